@@ -1,0 +1,230 @@
+#include "engine/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+namespace {
+
+struct LifecycleState {
+  int batchDepth = 0;
+  std::vector<Handle<Component>> waiting;  // to wake when the batch closes
+  std::vector<Handle<GameObject>> doomedObjects;
+  std::vector<Handle<Component>> doomedComponents;
+  std::vector<Component*> frame;  // reused snapshot of the frame's components
+};
+
+LifecycleState& State() {
+  static LifecycleState state;
+  return state;
+}
+
+// Visits the object's tree, stopping at inactive objects.
+template <class F>
+void ForEachActive(GameObject& object, F&& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  for (int i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), visit);
+}
+
+void Snapshot(std::vector<Component*>& out) {
+  out.clear();
+  for (Scene* scene : SceneManager::loadedScenes())
+    for (GameObject* root : scene->GetRootGameObjects())
+      ForEachActive(*root, [&](GameObject& o) {
+        for (const auto& c : o.components()) out.push_back(c.get());
+      });
+}
+
+}  // namespace
+
+Lifecycle::Batch::Batch() { ++State().batchDepth; }
+
+Lifecycle::Batch::~Batch() {
+  LifecycleState& s = State();
+  if (--s.batchDepth > 0) return;
+  // Waking can open new batches and queue more; take turns until none wait.
+  while (!s.waiting.empty()) {
+    std::vector<Handle<Component>> now;
+    now.swap(s.waiting);
+    ++s.batchDepth;
+    for (auto& handle : now) {
+      Component* c = handle.get();
+      if (!c || !c->gameObject()->activeInHierarchy()) continue;
+      Wake(*c);
+      if (c->enabled() && c->gameObject()->activeInHierarchy()) Enable(*c);
+    }
+    --s.batchDepth;
+  }
+}
+
+void Lifecycle::Wake(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  c.Awake();
+}
+
+void Lifecycle::Enable(Component& c) {
+  if (c.enableCalled_ || c.destroyRequested_) return;
+  c.enableCalled_ = true;
+  c.OnEnable();
+}
+
+void Lifecycle::Disable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  RoutineScheduler::StopAll(&c);
+  c.OnDisable();
+}
+
+void Lifecycle::ComponentAdded(Component& c) {
+  if (!c.gameObject()->activeInHierarchy()) return;
+  if (State().batchDepth > 0) {
+    State().waiting.push_back(&c);
+    return;
+  }
+  Wake(c);
+  if (c.enabled() && c.gameObject()->activeInHierarchy()) Enable(c);
+}
+
+void Lifecycle::ComponentEnabledChanged(Component& c) {
+  if (!c.gameObject()->activeInHierarchy()) return;
+  if (c.enabled()) {
+    if (!c.awoken_) {
+      ComponentAdded(c);
+      return;
+    }
+    Enable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+void Lifecycle::Activate(GameObject& object) {
+  std::vector<Handle<Component>> order;
+  ForEachActive(object, [&](GameObject& o) {
+    for (const auto& c : o.components()) order.push_back(c.get());
+  });
+  if (State().batchDepth > 0) {
+    for (auto& h : order) State().waiting.push_back(h);
+    return;
+  }
+  for (auto& h : order) {
+    Component* c = h.get();
+    if (!c || !c->gameObject()->activeInHierarchy()) continue;
+    Wake(*c);
+    if (c->enabled() && c->gameObject()->activeInHierarchy()) Enable(*c);
+  }
+}
+
+void Lifecycle::Deactivate(GameObject& object) {
+  // Every component below that is not active any more is disabled; the
+  // inactive ones below were never enabled.
+  std::vector<Handle<Component>> order;
+  object.ForEachInTree([&](GameObject& o) {
+    for (const auto& c : o.components()) order.push_back(c.get());
+  });
+  for (auto& h : order)
+    if (Component* c = h.get()) Disable(*c);
+}
+
+void Lifecycle::RequestDestroy(GameObject& object) {
+  if (object.destroyRequested_) return;
+  object.MarkDestroyRequested();
+  State().doomedObjects.push_back(&object);
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+  if (component.destroyRequested_) return;
+  component.destroyRequested_ = true;
+  State().doomedComponents.push_back(&component);
+}
+
+void Lifecycle::TeardownComponent(Component& c) {
+  Disable(c);
+  RoutineScheduler::StopAll(&c);
+  if (c.awoken_) c.OnDestroy();
+  c.awoken_ = false;
+}
+
+void Lifecycle::Teardown(GameObject& object) {
+  std::vector<Handle<Component>> order;
+  object.ForEachInTree([&](GameObject& o) {
+    o.destroyRequested_ = true;
+    for (const auto& c : o.components()) order.push_back(c.get());
+  });
+  for (auto& h : order)
+    if (Component* c = h.get()) {
+      c->destroyRequested_ = true;
+      TeardownComponent(*c);
+    }
+}
+
+void Lifecycle::RunStartAndUpdate() {
+  LifecycleState& s = State();
+  std::vector<Component*> frame;
+  frame.swap(s.frame);
+  Snapshot(frame);
+  // Objects made during this frame join next frame; the snapshot's pointers
+  // stay valid because destruction waits for the frame's end.
+  for (Component* c : frame)
+    if (!c->started_ && c->isActiveAndEnabled() && c->awoken_ && !c->destroyRequested_) {
+      c->started_ = true;
+      c->Start();
+    }
+  for (Component* c : frame)
+    if (c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_) c->Update();
+  frame.swap(s.frame);
+}
+
+void Lifecycle::RunLateUpdate() {
+  LifecycleState& s = State();
+  std::vector<Component*> frame;
+  frame.swap(s.frame);
+  Snapshot(frame);
+  for (Component* c : frame)
+    if (c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_) c->LateUpdate();
+  frame.swap(s.frame);
+}
+
+void Lifecycle::FlushDestroyed() {
+  LifecycleState& s = State();
+  // OnDestroy may destroy more; repeat until nothing is left.
+  while (!s.doomedObjects.empty() || !s.doomedComponents.empty()) {
+    std::vector<Handle<Component>> components;
+    components.swap(s.doomedComponents);
+    for (auto& h : components) {
+      Component* c = h.get();
+      if (!c) continue;
+      TeardownComponent(*c);
+      GameObject* owner = c->gameObject();
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [&](const auto& p) { return p.get() == c; }),
+                 list.end());
+    }
+    std::vector<Handle<GameObject>> objects;
+    objects.swap(s.doomedObjects);
+    for (auto& h : objects) {
+      GameObject* o = h.get();
+      if (!o) continue;  // went with an ancestor
+      Teardown(*o);
+      if (h.get()) o->Detach();  // the unique_ptr dies here
+    }
+  }
+}
+
+void Lifecycle::Clear() {
+  LifecycleState& s = State();
+  s.waiting.clear();
+  s.doomedObjects.clear();
+  s.doomedComponents.clear();
+  s.batchDepth = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+    begun_ = other.begun_;
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+void Routine::Resume() {
+  handle_.promise().ready = nullptr;
+  handle_.resume();
+  if (handle_.done() && handle_.promise().error) {
+    try {
+      std::rethrow_exception(handle_.promise().error);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("routine failed: ") + e.what());
+    } catch (...) {
+      Log::Error("routine failed with an unknown error");
+    }
+    handle_.promise().error = nullptr;
+  }
+}
+
+void Routine::Begin() {
+  if (!handle_ || begun_) return;
+  begun_ = true;
+  Resume();
+}
+
+bool Routine::Step() {
+  if (Done()) return true;
+  if (!begun_) {
+    Begin();
+    return Done();
+  }
+  auto& promise = handle_.promise();
+  if (promise.child) {
+    if (!promise.child->Step()) return false;
+    promise.child.reset();
+    Resume();
+    return Done();
+  }
+  if (promise.ready && !promise.ready()) return false;
+  Resume();
+  return Done();
+}
+
+bool Routine::await_ready() noexcept {
+  Begin();
+  return Done();
+}
+
+bool Routine::await_suspend(Handle parent) {
+  parent.promise().ready = nullptr;
+  parent.promise().child = std::make_unique<Routine>(std::move(*this));
+  return true;
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  double end = Time::timeAsDouble() + seconds;
+  h.promise().ready = [end] { return Time::timeAsDouble() >= end; };
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+  double end = Time::unscaledTimeAsDouble() + seconds;
+  h.promise().ready = [end] { return Time::unscaledTimeAsDouble() >= end; };
+}
+
+namespace {
+
+struct Entry {
+  uint64_t id;
+  const Component* owner;
+  Routine routine;
+  int64_t lastFrame;  // the frame of its last step, so it steps once a frame
+  bool stopped = false;
+};
+
+struct SchedulerState {
+  std::vector<Entry> entries;
+  uint64_t nextId = 1;
+  int running = 0;  // > 0 while StepAll walks the list
+};
+
+SchedulerState& State() {
+  static SchedulerState state;
+  return state;
+}
+
+void Compact() {
+  auto& entries = State().entries;
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [](const Entry& e) { return e.stopped || e.routine.Done(); }),
+                entries.end());
+}
+
+}  // namespace
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  if (!routine.valid()) return {};
+  SchedulerState& s = State();
+  uint64_t id = s.nextId++;
+  // The first part runs at once, as when a routine is started in Update.
+  routine.Begin();
+  if (routine.Done()) return {id};
+  s.entries.push_back(Entry{id, owner, std::move(routine), Time::frameCount()});
+  return {id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  for (Entry& e : State().entries)
+    if (e.id == handle.id) e.stopped = true;
+  if (State().running == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+  for (Entry& e : State().entries)
+    if (e.owner == owner) e.stopped = true;
+  if (State().running == 0) Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) {
+  for (const Entry& e : State().entries)
+    if (e.id == handle.id) return !e.stopped && !e.routine.Done();
+  return false;
+}
+
+size_t RoutineScheduler::Count() {
+  size_t n = 0;
+  for (const Entry& e : State().entries)
+    if (!e.stopped && !e.routine.Done()) ++n;
+  return n;
+}
+
+void RoutineScheduler::StepAll() {
+  SchedulerState& s = State();
+  int64_t frame = Time::frameCount();
+  ++s.running;
+  // Routines started while stepping are appended and wait for the next frame;
+  // index access because the vector may grow.
+  for (size_t i = 0; i < s.entries.size(); ++i) {
+    if (s.entries[i].stopped || s.entries[i].lastFrame == frame) continue;
+    s.entries[i].lastFrame = frame;
+    // Move out while it runs: it may start or stop routines.
+    Routine routine = std::move(s.entries[i].routine);
+    routine.Step();
+    s.entries[i].routine = std::move(routine);
+  }
+  --s.running;
+  Compact();
+}
+
+void RoutineScheduler::Clear() {
+  State().entries.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/Tween.h"
+
+namespace engine {
+
+void TweenManager::Update() {}
+void TweenManager::KillAll() {}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+
+bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& out,
+                          std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--data-dir") {
+      if (!(out.dataDir = value("a folder"))) return false;
+    } else if (arg == "--assets") {
+      if (!(out.assetsDir = value("a folder"))) return false;
+    } else if (arg == "--screenshot") {
+      if (!(out.screenshot = value("a file name"))) return false;
+    } else if (arg == "--frames") {
+      auto text = value("a number of frames");
+      if (!text) return false;
+      int n = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+      if (ec != std::errc() || end != text->data() + text->size() || n < 0) {
+        error = "--frames needs a whole number of frames, not \"" + *text + "\"";
+        return false;
+      }
+      out.frames = n;
+    } else {
+      error = "unknown option " + arg + " (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string LaunchOptions::Usage() {
+  return "usage: kingdoms [options]\n"
+         "  --data-dir DIR     folder for saves, preferences and table overrides\n"
+         "                     (default $XDG_DATA_HOME/kingdoms)\n"
+         "  --assets DIR       built-in resources folder (default: the shipped assets/)\n"
+         "  --headless         run without a window\n"
+         "  --frames N         run N frames, then exit\n"
+         "  --screenshot FILE  write the last frame as a PNG when exiting\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game was started with on the command line.
+struct LaunchOptions {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  bool headless = false;
+  int frames = -1;  // -1 runs until the player quits
+  std::optional<std::string> screenshot;
+  bool help = false;
+  bool version = false;
+
+  // Fills the options from argv; on a bad argument returns false and sets
+  // error to a message for the user.
+  static bool Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
+  static std::string Usage();
+};

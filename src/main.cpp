@@ -1,0 +1,52 @@
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+void OnSignal(int) { quitRequested = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LaunchOptions options;
+  std::string error;
+  if (!LaunchOptions::Parse({argv + 1, argv + argc}, options, error)) {
+    std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(LaunchOptions::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("kingdoms %s\n", KINGDOMS_VERSION);
+    return 0;
+  }
+  if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
+  if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  // Until the start-up scene exists the game opens an empty one.
+  engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+  engine::SceneManager::LoadScene("Empty");
+  engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION + (options.headless ? " (headless)" : ""));
+
+  if (options.frames >= 0) {
+    engine::Loop::RunFrames(options.frames);
+  } else {
+    engine::Loop::RunRealtime([] { return !quitRequested; });
+  }
+  engine::Loop::Reset();
+  return 0;
+}

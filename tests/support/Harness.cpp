@@ -1,0 +1,74 @@
+#include "support/Harness.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Loop.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+
+namespace test {
+
+Harness::Harness() {
+  static std::atomic<int> counter{0};
+  dataDir_ = std::filesystem::temp_directory_path() /
+             ("kingdoms-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directories(dataDir_);
+  engine::Files::SetPersistentDataPath(dataDir_);
+  engine::Loop::Reset();
+  engine::Random::Seed(12345);
+  engine::Log::SetStderrEnabled(false);
+  sink_ = engine::Log::AddSink(
+      [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
+}
+
+Harness::~Harness() {
+  engine::Loop::Reset();
+  engine::SceneManager::ClearRegistry();
+  engine::Log::RemoveSink(sink_);
+  engine::Log::SetStderrEnabled(true);
+  engine::Clock::UseSystemClock();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+engine::Scene& Harness::BuildScene(const std::string& name,
+                                   std::function<void(engine::Scene&)> builder) {
+  engine::SceneManager::Register(name, std::move(builder));
+  engine::SceneManager::LoadScene(name);
+  return *engine::SceneManager::activeScene();
+}
+
+void Harness::Step(int frames, double step) { engine::Loop::RunFrames(frames, step); }
+
+bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames, double step) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    engine::Loop::Step(step);
+  }
+  return condition();
+}
+
+engine::GameObject* Harness::Find(const std::string& path) const {
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    if (engine::GameObject* found = scene->Find(path)) return found;
+  return nullptr;
+}
+
+bool Harness::LogContains(const std::string& text) const {
+  for (const Line& line : log_)
+    if (line.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int Harness::CountLog(engine::LogLevel level) const {
+  int n = 0;
+  for (const Line& line : log_)
+    if (line.level == level) ++n;
+  return n;
+}
+
+}  // namespace test
