@@ -42,7 +42,9 @@ bool Holds(const AnimatorCondition& condition, int value) {
 
 }  // namespace
 
-Animator::Animator(ControllerPtr controller) { SetController(std::move(controller)); }
+Animator::Animator(ControllerPtr controller) {
+  SetController(std::move(controller));
+}
 
 Animator::Animator(const Animator& other) : Cloneable<Animator>(other), speed(other.speed) {
   SetController(other.controller_);
@@ -85,7 +87,9 @@ int Animator::FindState(const std::string& name) const {
   return -1;
 }
 
-bool Animator::HasState(const std::string& stateName) const { return FindState(stateName) >= 0; }
+bool Animator::HasState(const std::string& stateName) const {
+  return FindState(stateName) >= 0;
+}
 
 void Animator::Enter(int state, double seconds) {
   state_ = state;
@@ -115,8 +119,8 @@ int* Animator::Parameter(const std::string& name, AnimatorParameterType type) {
       if (p.name == name && p.type == type) return &values_[name];
   }
   if (warned_.insert(std::string("parameter:") + name).second) {
-    Log::Warning("Animator on " + OwnerName() + ": no " + TypeName(type) +
-                 " parameter \"" + name + "\"");
+    Log::Warning("Animator on " + OwnerName() + ": no " + TypeName(type) + " parameter \"" + name +
+                 "\"");
   }
   return nullptr;
 }
@@ -213,12 +217,12 @@ bool Animator::TryTransitions() {
       int target = FindState(transition.to);
       if (target < 0) {
         if (warned_.insert("state:" + transition.to).second)
-          Log::Warning("Animator on " + OwnerName() + ": no state \"" + transition.to +
-                       "\"");
+          Log::Warning("Animator on " + OwnerName() + ": no state \"" + transition.to + "\"");
         continue;
       }
-      bool usesTrigger = std::any_of(transition.conditions.begin(), transition.conditions.end(),
-                                     [&](const AnimatorCondition& c) { return IsTrigger(c.parameter); });
+      bool usesTrigger =
+          std::any_of(transition.conditions.begin(), transition.conditions.end(),
+                      [&](const AnimatorCondition& c) { return IsTrigger(c.parameter); });
       // From any state, only a trigger restarts the state already playing;
       // a bool that stays true would otherwise restart it every frame.
       if (anyState && target == state_ && !usesTrigger) continue;

@@ -98,9 +98,9 @@ class Animator : public Cloneable<Animator> {
   std::map<std::string, std::function<void()>> handlers_;
   std::set<std::string> warned_;
   int state_ = -1;
-  double time_ = 0;          // seconds into the state, unbounded when it loops
-  bool fresh_ = false;       // the state was just entered: events at its start are due
-  int generation_ = 0;       // counts state changes, so events stop when one happens
+  double time_ = 0;     // seconds into the state, unbounded when it loops
+  bool fresh_ = false;  // the state was just entered: events at its start are due
+  int generation_ = 0;  // counts state changes, so events stop when one happens
   bool rebindOnEnable_ = false;
 };
 

@@ -18,7 +18,9 @@ std::unique_ptr<AudioBackend>& Current() {
 
 }  // namespace
 
-AudioBackend& Audio::backend() { return *Current(); }
+AudioBackend& Audio::backend() {
+  return *Current();
+}
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   // Close the old device before a new one opens.
@@ -38,6 +40,8 @@ bool Audio::UseDevice() {
   return true;
 }
 
-SilentAudioBackend* Audio::silent() { return dynamic_cast<SilentAudioBackend*>(&backend()); }
+SilentAudioBackend* Audio::silent() {
+  return dynamic_cast<SilentAudioBackend*>(&backend());
+}
 
 }  // namespace engine

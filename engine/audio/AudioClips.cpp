@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClips.h"
 
 #include <algorithm>
-#include <map>
 #include <cctype>
+#include <map>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -21,11 +21,8 @@ struct Bank {
 
 Bank& State() {
   static Bank bank;
-  static bool hooked = [] {
-    Loop::AddResetHook([] { AudioClips::Clear(); });
-    return true;
-  }();
-  (void)hooked;
+  [[maybe_unused]] static const bool hooked =
+      (Loop::AddResetHook([] { AudioClips::Clear(); }), true);
   return bank;
 }
 

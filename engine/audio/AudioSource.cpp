@@ -66,7 +66,9 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return voice_ && Audio::backend().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+  return voice_ && Audio::backend().IsPlaying(voice_);
+}
 
 void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
   if (!clip) return;
@@ -81,12 +83,17 @@ void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
 
 int AudioSource::oneShotCount() const {
   AudioBackend& backend = Audio::backend();
-  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(),
-                                        [&](const OneShot& s) { return backend.IsPlaying(s.voice); }));
+  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) {
+    return backend.IsPlaying(s.voice);
+  }));
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 }  // namespace engine

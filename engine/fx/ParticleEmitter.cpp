@@ -18,7 +18,9 @@ float Pick(const FloatRange& range) {
   return range.min == range.max ? range.min : Random::Range(range.min, range.max);
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void ParticleEmitter::StopAndClear() {
   Clear();
 }
 
-void ParticleEmitter::Clear() { particles_.clear(); }
+void ParticleEmitter::Clear() {
+  particles_.clear();
+}
 
 void ParticleEmitter::OnEnable() {
   if (!playOnAwake) return;
@@ -66,7 +70,9 @@ void ParticleEmitter::OnEnable() {
   Play();
 }
 
-void ParticleEmitter::OnDisable() { StopAndClear(); }
+void ParticleEmitter::OnDisable() {
+  StopAndClear();
+}
 
 void ParticleEmitter::Update() {
   if (!isAlive()) return;

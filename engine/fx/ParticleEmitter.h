@@ -94,7 +94,7 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   bool playing_ = false;
   bool emitting_ = false;
   double cycleTime_ = 0;
-  double rateCarry_ = 0;  // fraction of a particle owed by the rate
+  double rateCarry_ = 0;     // fraction of a particle owed by the rate
   bool cycleStart_ = false;  // bursts at time 0 are still due
 };
 
