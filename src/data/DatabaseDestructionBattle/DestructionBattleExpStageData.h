@@ -10,7 +10,8 @@
 
 namespace DatabaseDestructionBattle {
 
-// One stage of the exp destruction battle: the HP of its enemies and the experience paid per kill.
+// One stage of the experience destruction battle: the HP of its enemies and the experience paid per
+// kill.
 class DestructionBattleExpStageData {
  public:
   // Columns, in column order; the first is the key.
