@@ -4,6 +4,7 @@
 #include "data/TableSetCache.h"
 #include "data/rows/SampleData.h"
 #include "engine/Files.h"
+#include "data/Fixtures.h"
 #include "support/Harness.h"
 
 namespace {
@@ -13,7 +14,7 @@ using DatabaseSample::SampleData;
 class SampleRowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Files::SetResourcesPath(KINGDOMS_DATA_FIXTURES);
+    engine::Files::SetResourcesPath(test::DataFixtures());
     Tabrel::QX::TableSetCache::Clear();
     Tabrel::QX::TableLoadErrors::Clear();
     SampleData::isLoaded = false;
