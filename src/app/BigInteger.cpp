@@ -95,6 +95,14 @@ std::vector<uint8_t> MagnitudeBytes(const Value& value) {
   return bytes;
 }
 
+// Number of bits of the magnitude; 0 for zero.
+size_t BitLength(const Value& value) {
+  if (value.is_zero()) return 0;
+  Value magnitude = value;
+  if (magnitude.sign() < 0) magnitude.backend().negate();
+  return msb(magnitude) + 1;
+}
+
 }  // namespace
 
 BigInteger BigInteger::FromDouble(double value) {
@@ -160,7 +168,7 @@ double BigInteger::ToDouble() const { return value_.convert_to<double>(); }
 float BigInteger::Ratio(const BigInteger& a, const BigInteger& b) {
   if (b.IsZero()) return 0.0f;
   // Scale both down together so that neither overflows a double.
-  size_t bits = std::max(a.IsZero() ? 0 : msb(abs(a.value_)), msb(abs(b.value_)));
+  size_t bits = std::max(BitLength(a.value_), BitLength(b.value_));
   if (bits <= 1000) return static_cast<float>(a.ToDouble() / b.ToDouble());
   unsigned shift = static_cast<unsigned>(bits - 1000);
   Value x = a.value_ >> shift, y = b.value_ >> shift;

@@ -49,7 +49,8 @@ std::string Decimal::ToString() const {
       digits.insert(0, static_cast<size_t>(scale) + 1 - digits.size(), '0');
     digits.insert(digits.size() - static_cast<size_t>(scale), ".");
   }
-  return (unscaled.Sign() < 0 ? "-" : "") + digits;
+  if (unscaled.Sign() < 0) digits.insert(digits.begin(), '-');
+  return digits;
 }
 
 bool operator==(const Decimal& a, const Decimal& b) {
