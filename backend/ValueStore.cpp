@@ -57,11 +57,11 @@ ValueStore::Path ValueStore::Resolve(const std::string& uid, const std::string& 
   bool knownRoot = false;
   for (const char* root : kRoots) knownRoot = knownRoot || parts[0] == root;
   if (!knownRoot) throw ServiceError::NotFound("no database path \"" + text + "\"");
-  if (parts.size() < 2 || parts[1].empty()) {
-    throw ServiceError::PermissionDenied("only the paths under your own user id can be used");
-  }
   for (const std::string& part : parts) {
     if (part.empty()) throw ServiceError::NotFound("no database path \"" + text + "\"");
+  }
+  if (parts.size() < 2) {
+    throw ServiceError::PermissionDenied("only the paths under your own user id can be used");
   }
   Path path{parts[0], parts[1], parts.size() > 2 ? parts[2] : std::string()};
   bool fieldAllowed = parts.size() == 2 ||
