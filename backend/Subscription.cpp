@@ -16,6 +16,7 @@ bool Subscription::Push(StreamEvent event) {
       events_.clear();
     } else {
       events_.push_back(std::move(event));
+      ++accepted_;
     }
   }
   ready_.notify_all();
@@ -47,6 +48,11 @@ bool Subscription::closed() const {
 bool Subscription::overflowed() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return overflowed_;
+}
+
+std::uint64_t Subscription::accepted() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return accepted_;
 }
 
 }  // namespace backend

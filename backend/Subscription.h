@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,9 @@ class Subscription {
   bool closed() const;
   // True when it was closed because the reader fell behind.
   bool overflowed() const;
+  // Events queued since the start; a reader that has taken this many has
+  // caught up (the in-process client waits for that in tests).
+  std::uint64_t accepted() const;
 
  private:
   std::size_t capacity_;
@@ -38,6 +42,7 @@ class Subscription {
   std::deque<StreamEvent> events_;
   bool closed_ = false;
   bool overflowed_ = false;
+  std::uint64_t accepted_ = 0;
 };
 
 }  // namespace backend

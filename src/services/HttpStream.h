@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "services/BackendTransport.h"
+
+namespace httplib {
+class Client;
+}
+
+// One watch or chat subscription over HTTP: a thread that holds the
+// server-sent event stream open and hands each event on.
+class HttpStream : public BackendStream, public std::enable_shared_from_this<HttpStream> {
+ public:
+  HttpStream(const std::string& origin, std::string route, std::string token,
+             BackendTransport::OnEvent onEvent, BackendTransport::OnEnd onEnd);
+  ~HttpStream() override;
+
+  void Start();
+  void Cancel() override;
+
+ private:
+  void Run();
+
+  std::unique_ptr<httplib::Client> client_;
+  std::string route_;
+  std::string token_;
+  BackendTransport::OnEvent onEvent_;
+  BackendTransport::OnEnd onEnd_;
+  std::atomic<bool> cancelled_{false};
+  std::atomic<bool> finished_{false};
+  std::thread thread_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/BackendTransport.h"
+#include "services/WorkerQueue.h"
+
+namespace httplib {
+class Client;
+}
+
+class HttpStream;
+
+// The transport of a game pointed at a back-end server: JSON over HTTP, the
+// routes of the back end's protocol, one connection kept open on a worker
+// thread for requests and one per stream (server-sent events).
+class HttpTransport : public BackendTransport {
+ public:
+  // "http://host:port" (the scheme may be left out); none, with the reason
+  // in error, for anything else.
+  static std::shared_ptr<HttpTransport> Connect(const std::string& address, std::string* error);
+
+  explicit HttpTransport(std::string origin);
+  ~HttpTransport() override;
+
+  void Send(BackendRequest request, Done done) override;
+  std::shared_ptr<BackendStream> Open(BackendRequest request, OnEvent onEvent,
+                                      OnEnd onEnd) override;
+  void WaitIdle() override { worker_.WaitIdle(); }
+  bool reachable() const override { return reachable_; }
+  std::string address() const override { return origin_; }
+
+  // The method and route of a request, e.g. {"GET", "/v1/db/1/user_data/abc"}.
+  static std::pair<std::string, std::string> Route(const BackendRequest& request);
+
+ private:
+  BackendReply Execute(const BackendRequest& request);
+
+  std::string origin_;
+  std::unique_ptr<httplib::Client> client_;  // used on the worker thread only
+  std::atomic<bool> reachable_{true};
+  std::mutex streamsMutex_;
+  std::vector<std::weak_ptr<HttpStream>> streams_;
+  WorkerQueue worker_;
+};
