@@ -1,0 +1,62 @@
+#include "data/Decimal.h"
+
+#include "data/NumberText.h"
+
+namespace Tabrel::QX {
+namespace {
+
+const BigInteger& Limit() {
+  static const BigInteger limit = BigInteger::Pow(2, 96);
+  return limit;
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::Parse(const std::string& text) {
+  std::string_view view = NumberText::Trim(text);
+  size_t i = 0;
+  bool negative = false;
+  if (i < view.size() && (view[i] == '+' || view[i] == '-')) negative = view[i++] == '-';
+  std::string digits;
+  int scale = 0;
+  bool point = false;
+  for (; i < view.size(); ++i) {
+    char c = view[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+      if (point) ++scale;
+    } else if (c == ',' && !point && !digits.empty()) {
+      continue;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits.empty() || scale > 28) return std::nullopt;
+  Decimal result;
+  result.unscaled = BigInteger::Parse(digits);
+  if (result.unscaled >= Limit()) return std::nullopt;
+  if (negative) result.unscaled = -result.unscaled;
+  result.scale = scale;
+  return result;
+}
+
+std::string Decimal::ToString() const {
+  std::string digits = BigInteger::Abs(unscaled).ToString();
+  if (scale > 0) {
+    if (digits.size() <= static_cast<size_t>(scale))
+      digits.insert(0, static_cast<size_t>(scale) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<size_t>(scale), ".");
+  }
+  if (unscaled.Sign() < 0) digits.insert(digits.begin(), '-');
+  return digits;
+}
+
+bool operator==(const Decimal& a, const Decimal& b) {
+  int scale = std::max(a.scale, b.scale);
+  return a.unscaled * BigInteger::Pow(10, scale - a.scale) ==
+         b.unscaled * BigInteger::Pow(10, scale - b.scale);
+}
+
+}  // namespace Tabrel::QX

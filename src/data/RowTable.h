@@ -1,0 +1,72 @@
+#pragma once
+
+// Everything a row class needs: the field bindings and the load template.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/FieldBinding.h"
+#include "data/SheetReader.h"
+#include "engine/Log.h"
+#include "player/InventoryItemInfo.h"
+
+namespace Tabrel::QX {
+
+// Loads the sheet Row::kSheetName of the table set Row::kTableSet into the
+// row class's map and list: every row in file order, by the value of its
+// first field. Returns true when the table is completely loaded (or already
+// was). A missing table-set file returns false quietly and leaves isLoaded as
+// it was. Any other failure records one error in TableLoadErrors, logs it,
+// keeps the rows read before it, leaves isLoaded false and returns false;
+// nothing is thrown, so the caller can go on with the other tables.
+template <class Row>
+bool LoadRowTable(std::map<typename Row::Key, std::shared_ptr<Row>>& map,
+                  std::vector<std::shared_ptr<Row>>& list, bool& isLoaded, bool forceReload) {
+  if (isLoaded && !forceReload) {
+    engine::Log::Info(std::string(Row::kSheetName) +
+                      " is already loaded! if you want reload then, forceReload parameter set true");
+    return true;
+  }
+  map.clear();
+  list.clear();
+  SheetReader sheet(Row::kTableSet, Row::kSheetName);
+  SheetReader::OpenResult opened = sheet.Open();
+  if (opened == SheetReader::OpenResult::Missing) return false;
+  if (opened == SheetReader::OpenResult::Failed) {
+    isLoaded = false;
+    return false;
+  }
+  const std::vector<FieldBinding<Row>>& fields = Row::Fields();
+  for (size_t i = 0; i < sheet.RowCount(); ++i) {
+    auto row = std::make_shared<Row>();
+    for (size_t j = 0; j < sheet.ColumnCount(); ++j) {
+      bool stored = sheet.ReadCell(i, j, fields.size(), [&](CellValue&& value) {
+        return fields[j].store(*row, std::move(value));
+      });
+      if (!stored) {
+        isLoaded = false;
+        return false;
+      }
+    }
+    CellValue keyValue = fields[0].read(*row);
+    const typename Row::Key* key = std::get_if<typename Row::Key>(&keyValue);
+    if (!key) {
+      sheet.FailKeyType(i);
+      isLoaded = false;
+      return false;
+    }
+    if (map.count(*key)) {
+      sheet.FailDuplicateKey(i);
+      isLoaded = false;
+      return false;
+    }
+    list.push_back(row);
+    map.emplace(*key, row);
+  }
+  isLoaded = true;
+  return true;
+}
+
+}  // namespace Tabrel::QX

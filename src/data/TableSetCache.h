@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace Tabrel::QX {
+
+// Table-set files read and parsed once per load pass: a table set holds
+// several tables, and each asks for the same file. The table manager calls
+// Clear when all tables are loaded, so a later reload reads the files anew.
+class TableSetCache {
+ public:
+  struct Entry {
+    bool found = false;
+    // The file the text came from, as named in messages.
+    std::string origin;
+    // Empty when the text is not JSON; parseError then says why.
+    std::optional<nlohmann::ordered_json> json;
+    std::string parseError;
+  };
+
+  // Reads and parses the table set through QuadraCore's reader on the first
+  // ask after a Clear; later asks get the same entry.
+  static const Entry& Get(const std::string& tableSet);
+  static void Clear();
+};
+
+}  // namespace Tabrel::QX
