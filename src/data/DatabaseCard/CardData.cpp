@@ -1,0 +1,23 @@
+#include "data/DatabaseCard/CardData.h"
+
+namespace DatabaseCard {
+
+const std::vector<Tabrel::QX::FieldBinding<CardData>>& CardData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<CardData>> fields = {
+      Tabrel::QX::Bind(&CardData::idx),
+      Tabrel::QX::Bind(&CardData::name_string_idx),
+      Tabrel::QX::Bind(&CardData::skill_idx),
+      Tabrel::QX::Bind(&CardData::nationality),
+      Tabrel::QX::Bind(&CardData::attribute),
+      Tabrel::QX::Bind(&CardData::grade),
+      Tabrel::QX::Bind(&CardData::status_idx),
+      Tabrel::QX::Bind(&CardData::own_value_start),
+      Tabrel::QX::Bind(&CardData::own_value_levelup),
+      Tabrel::QX::Bind(&CardData::character_img_name),
+      Tabrel::QX::Bind(&CardData::character_small_img_name),
+      Tabrel::QX::Bind(&CardData::stamp_group_idx),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseCard

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseDestructionBattle {
+
+// One stage of the experience destruction battle: the HP of its enemies and the experience paid per
+// kill.
+class DestructionBattleExpStageData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;               // stage number within the battle kind, from 1
+  int item_drop_amount = 0;  // experience per kill
+  std::string enemy_hp;      // HP of every enemy of the stage, decimal text of a big integer
+
+  static constexpr const char* kTableSet = "DatabaseDestructionBattle";
+  static constexpr const char* kSheetName = "DestructionBattleExpStageData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
+      DestructionBattleExpStageDataMap;
+  static inline std::vector<std::shared_ptr<DestructionBattleExpStageData>>
+      DestructionBattleExpStageDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleExpStageData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
+        DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseDestructionBattle

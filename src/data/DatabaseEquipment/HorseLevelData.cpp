@@ -1,0 +1,29 @@
+#include "data/DatabaseEquipment/HorseLevelData.h"
+
+namespace DatabaseEquipment {
+
+const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& HorseLevelData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>> fields = {
+      Tabrel::QX::Bind(&HorseLevelData::idx),
+      Tabrel::QX::Bind(&HorseLevelData::rank),
+      Tabrel::QX::Bind(&HorseLevelData::level),
+      Tabrel::QX::Bind(&HorseLevelData::currency_type),
+      Tabrel::QX::Bind(&HorseLevelData::currency_value),
+      Tabrel::QX::Bind(&HorseLevelData::awakeup_rate),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat1),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat1_value),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat2),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat2_value),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat3),
+      Tabrel::QX::Bind(&HorseLevelData::own_stat3_value),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat1),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat1_value),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat2),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat2_value),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat3),
+      Tabrel::QX::Bind(&HorseLevelData::equip_stat3_value),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseEquipment

@@ -1,0 +1,29 @@
+#include "data/DatabaseEquipment/WeaponLevelData.h"
+
+namespace DatabaseEquipment {
+
+const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>> fields = {
+      Tabrel::QX::Bind(&WeaponLevelData::idx),
+      Tabrel::QX::Bind(&WeaponLevelData::rank),
+      Tabrel::QX::Bind(&WeaponLevelData::level),
+      Tabrel::QX::Bind(&WeaponLevelData::currency_type),
+      Tabrel::QX::Bind(&WeaponLevelData::currency_value),
+      Tabrel::QX::Bind(&WeaponLevelData::awakeup_rate),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat1),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat1_value),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat2),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat2_value),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat3),
+      Tabrel::QX::Bind(&WeaponLevelData::own_stat3_value),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat1),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat1_value),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat2),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat2_value),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat3),
+      Tabrel::QX::Bind(&WeaponLevelData::equip_stat3_value),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseEquipment

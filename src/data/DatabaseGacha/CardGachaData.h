@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// One prize of the card draw: a card and its weight in the pool of one card gacha level.
+class CardGachaData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;        // row key
+  int box_idx = 0;    // the card gacha level whose prize pool holds the row
+  int item_idx = 0;   // the prize: a card id
+  int item_rate = 0;  // weight of the row within its pool
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "CardGachaData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
+  static inline std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList, isLoaded,
+                                            forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

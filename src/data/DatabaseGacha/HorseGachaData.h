@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// One prize of the horse draw: a horse and its weight in the pool of one horse gacha level.
+class HorseGachaData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;        // row key
+  int box_idx = 0;    // the horse gacha level whose prize pool holds the row
+  int item_idx = 0;   // the prize: a horse item id
+  int item_rate = 0;  // weight of the row within its pool
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "HorseGachaData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<HorseGachaData>> HorseGachaDataMap;
+  static inline std::vector<std::shared_ptr<HorseGachaData>> HorseGachaDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<HorseGachaData>(HorseGachaDataMap, HorseGachaDataList, isLoaded,
+                                             forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

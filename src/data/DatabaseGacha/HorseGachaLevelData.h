@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// One level of the horse draw: the total draws that raise it and the reward for reaching it.
+class HorseGachaLevelData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;  // the gacha level
+  // total horse draws at which the level rises to the next; 0 never
+  int horse_gacha_levelup_count = 0;
+  int horse_gacha_levelup_reward_idx = 0;     // item id granted on reaching this level
+  int horse_gacha_levelup_reward_amount = 0;  // how many of that item
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "HorseGachaLevelData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
+  static inline std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<HorseGachaLevelData>(HorseGachaLevelDataMap, HorseGachaLevelDataList,
+                                                  isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// One stamp ability: the stat a stamp raises and the bounds of its value by stamp grade.
+class StampAbilityData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;            // ability id, stored in a stamp slot of the player record
+  int group_idx = 0;      // stamp group in which the ability can be drawn
+  int status_idx = 0;     // E_Status raised
+  float status_unit = 0;  // step of the drawn value
+  // bounds b1..b5: grade g < 5 draws from b(g) below b(g+1); grade 5 takes b5
+  std::vector<float> result_value;
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "StampAbilityData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
+  static inline std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList, isLoaded,
+                                               forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

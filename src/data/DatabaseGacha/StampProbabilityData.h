@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// The weight of one stamp grade within one stamp group.
+class StampProbabilityData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;                // row key
+  int group_idx = 0;          // stamp group: 1 training stamps, else a card's stamp group
+  int grade_idx = 0;          // the stamp grade, 1 to 5
+  int probability_value = 0;  // weight of the grade; shown with 1000 as 100%
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "StampProbabilityData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<StampProbabilityData>> StampProbabilityDataMap;
+  static inline std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<StampProbabilityData>(StampProbabilityDataMap,
+                                                   StampProbabilityDataList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

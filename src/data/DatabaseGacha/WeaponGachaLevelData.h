@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseGacha {
+
+// One level of the weapon draw: the total draws that raise it and the reward for reaching it.
+class WeaponGachaLevelData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;  // the gacha level
+  // total weapon draws at which the level rises to the next; 0 never
+  int weapon_gacha_levelup_count = 0;
+  int weapon_gacha_levelup_reward_idx = 0;     // item id granted on reaching this level
+  int weapon_gacha_levelup_reward_amount = 0;  // how many of that item
+
+  static constexpr const char* kTableSet = "DatabaseGacha";
+  static constexpr const char* kSheetName = "WeaponGachaLevelData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
+  static inline std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap,
+                                                   WeaponGachaLevelDataList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseGacha

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseQuest {
+
+// One repeatable quest, keyed by its quest kind; a claim pays per reached multiple of its goal.
+class NormalQuest {
+ public:
+  // Columns, in column order; the first is the key.
+  int quest_idx = 0;            // E_Quest kind
+  int order = 0;                // only exposed by the quest record
+  int quest_count = 0;          // goal per reward; must be positive
+  int quest_reward_idx = 0;     // item id of the reward
+  int quest_reward_amount = 0;  // amount paid per reached multiple of the goal
+
+  static constexpr const char* kTableSet = "DatabaseQuest";
+  static constexpr const char* kSheetName = "NormalQuest";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<NormalQuest>> NormalQuestMap;
+  static inline std::vector<std::shared_ptr<NormalQuest>> NormalQuestList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<NormalQuest>(NormalQuestMap, NormalQuestList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseQuest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseSkill {
+
+// One skill of a hero card or raid boss: what it does when fired, its ranges, strikes or
+// projectiles, damage factor, buff and cool-down.
+class SkillData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;  // skill id
+  int name_string_idx = 0;
+  int tooltip_string_idx = 0;
+  int skill_effect_type = 0;  // 2 heals, 3 timed stat buff, 4 projectiles, else a direct strike
+  int target_type = 0;        // read only by the tooltip
+  int attribute_type = 0;     // element as shown: tooltip word and name colour
+  int condition_range = 0;  // range step the nearest enemy must be within before auto play fires it
+  int effect_range = 0;     // range step of the skill's area
+  int collision_count = 0;  // enemies one projectile can hit before it ends
+  int projectile_count = 0;       // projectiles fired by one use
+  float projectile_interval = 0;  // seconds between two projectiles
+  int repeat_count = 0;           // strikes of a direct-strike skill
+  float repeat_interval = 0;      // seconds between two strikes
+  float skill_coefficient = 0;    // damage (or buff) factor at level 0
+  float levelup_coefficient = 0;  // increase of that factor per card level
+  int buff_idx = 0;               // E_Status a buff skill raises
+  float buff_duration_time = 0;   // seconds the buff lasts
+  float cooltime_second = 0;
+  int effect_number = 0;   // E_Effect pool of the visual effect
+  int effect_parent = 0;   // 2 attaches the effect to the scrolling background
+  std::string skill_icon;  // sprite name
+  std::string sound_name;  // effect clip played when the skill fires
+
+  static constexpr const char* kTableSet = "DatabaseSkill";
+  static constexpr const char* kSheetName = "SkillData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
+  static inline std::vector<std::shared_ptr<SkillData>> SkillDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<SkillData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<SkillData>(SkillDataMap, SkillDataList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseSkill

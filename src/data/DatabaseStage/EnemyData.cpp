@@ -1,0 +1,26 @@
+#include "data/DatabaseStage/EnemyData.h"
+
+namespace DatabaseStage {
+
+const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<EnemyData>> fields = {
+      Tabrel::QX::Bind(&EnemyData::idx),
+      Tabrel::QX::Bind(&EnemyData::chapter),
+      Tabrel::QX::Bind(&EnemyData::stage),
+      Tabrel::QX::Bind(&EnemyData::group_idx),
+      Tabrel::QX::Bind(&EnemyData::rank),
+      Tabrel::QX::Bind(&EnemyData::name_string_idx),
+      Tabrel::QX::Bind(&EnemyData::attribute),
+      Tabrel::QX::Bind(&EnemyData::grade),
+      Tabrel::QX::Bind(&EnemyData::nationality),
+      Tabrel::QX::Bind(&EnemyData::atk),
+      Tabrel::QX::Bind(&EnemyData::hp),
+      Tabrel::QX::Bind(&EnemyData::spd),
+      Tabrel::QX::Bind(&EnemyData::character_img1_name),
+      Tabrel::QX::Bind(&EnemyData::character_img2_name),
+      Tabrel::QX::Bind(&EnemyData::character_img3_name),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseStage

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseStage {
+
+// One band of world rankings and the raid reward it earns.
+class RaidRewardData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;            // row key
+  int ranking_min = 0;    // best (lowest) ranking of the band
+  int ranking_max = 0;    // worst ranking of the band, included
+  int currency_type = 0;  // not read by the game
+  int reward_amount = 0;
+
+  static constexpr const char* kTableSet = "DatabaseStage";
+  static constexpr const char* kSheetName = "RaidRewardData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
+  static inline std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList, isLoaded,
+                                             forceReload);
+  }
+};
+
+}  // namespace DatabaseStage

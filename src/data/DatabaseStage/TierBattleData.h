@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseStage {
+
+// The promotion battle that grants one tier: its enemy group, enemy count and background.
+class TierBattleData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;        // row key
+  int tier = 0;       // the tier a win grants; a player of tier T fights the row of tier T + 1
+  int group_idx = 0;  // TierBattleEnemyData group
+  int wave = 0;       // not read by the game
+  int normal_enemy_count = 0;  // normal enemies spawned with the boss in one wave
+  int boss_enemy_count = 0;    // not read by the game
+  int map_number = 0;          // battle background number
+
+  static constexpr const char* kTableSet = "DatabaseStage";
+  static constexpr const char* kSheetName = "TierBattleData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
+  static inline std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList, isLoaded,
+                                             forceReload);
+  }
+};
+
+}  // namespace DatabaseStage

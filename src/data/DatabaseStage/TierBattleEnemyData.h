@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseStage {
+
+// One enemy of the tier promotion battle; per group the first rank-1 row is every normal enemy and
+// the first rank-2 row the boss.
+class TierBattleEnemyData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;                      // enemy id, also the id of its battle card
+  int group_idx = 0;                // enemy group, matched against TierBattleData.group_idx
+  int rank = 0;                     // E_EnemyRank: 1 normal, else boss
+  int name_string_idx = 0;          // not read by the game
+  int attribute = 0;                // E_Attribute
+  int grade = 0;                    // not read: the card's grade follows rank
+  int nationality = 0;              // E_Nationality
+  std::string atk;                  // attack power, decimal text of a big integer
+  std::string hp;                   // HP, decimal text of a big integer, used unchanged
+  float spd = 0;                    // seconds between two attacks
+  std::string character_img1_name;  // picture in the face atlas
+  std::string character_img2_name;  // second picture; blank for none
+  std::string character_img3_name;  // third picture; blank for none
+
+  static constexpr const char* kTableSet = "DatabaseStage";
+  static constexpr const char* kSheetName = "TierBattleEnemyData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
+  static inline std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
+                                                  isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseStage

@@ -1,0 +1,23 @@
+#include "data/DatabaseStore/StoreData.h"
+
+namespace DatabaseStore {
+
+const std::vector<Tabrel::QX::FieldBinding<StoreData>>& StoreData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<StoreData>> fields = {
+      Tabrel::QX::Bind(&StoreData::idx),
+      Tabrel::QX::Bind(&StoreData::type),
+      Tabrel::QX::Bind(&StoreData::product_id),
+      Tabrel::QX::Bind(&StoreData::package_title),
+      Tabrel::QX::Bind(&StoreData::sell_price_type),
+      Tabrel::QX::Bind(&StoreData::sell_price_count),
+      Tabrel::QX::Bind(&StoreData::package_product),
+      Tabrel::QX::Bind(&StoreData::sell_limit_type),
+      Tabrel::QX::Bind(&StoreData::sell_count),
+      Tabrel::QX::Bind(&StoreData::price_cash_aos),
+      Tabrel::QX::Bind(&StoreData::price_cash_ios),
+      Tabrel::QX::Bind(&StoreData::store_icon),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseStore

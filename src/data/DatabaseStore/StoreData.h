@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseStore {
+
+// One store product: how it is paid, its price, its contents and its purchase limit.
+class StoreData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;   // product id; 1 to 4 the store buffs, 5 their bundle, 6 the auto-play buff
+  int type = 0;  // 4 mileage, 5 diamonds, 9 a battle pass's premium track, else real money
+  std::string product_id;    // the product's identifier in the platform's app store
+  int package_title = 0;     // not read by the game
+  int sell_price_type = 0;   // not read by the game
+  int sell_price_count = 0;  // price in mileage or diamonds
+  // item stacks granted on purchase, in order
+  std::vector<std::optional<InventoryItemInfo>> package_product;
+  int sell_limit_type = 0;  // E_LimitType of the purchase limit
+  int sell_count = 0;       // purchases allowed within the limit period
+  int price_cash_aos = 0;   // text id of the Android price label; 0 shows sell_price_count
+  int price_cash_ios = 0;   // the same on Apple devices
+  std::string store_icon;   // not read by the game
+
+  static constexpr const char* kTableSet = "DatabaseStore";
+  static constexpr const char* kSheetName = "StoreData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
+  static inline std::vector<std::shared_ptr<StoreData>> StoreDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<StoreData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<StoreData>(StoreDataMap, StoreDataList, isLoaded, forceReload);
+  }
+};
+
+}  // namespace DatabaseStore

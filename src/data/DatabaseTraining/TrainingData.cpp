@@ -1,0 +1,18 @@
+#include "data/DatabaseTraining/TrainingData.h"
+
+namespace DatabaseTraining {
+
+const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields() {
+  static const std::vector<Tabrel::QX::FieldBinding<TrainingData>> fields = {
+      Tabrel::QX::Bind(&TrainingData::idx),
+      Tabrel::QX::Bind(&TrainingData::status_idx),
+      Tabrel::QX::Bind(&TrainingData::levelup_training_value),
+      Tabrel::QX::Bind(&TrainingData::basic_price),
+      Tabrel::QX::Bind(&TrainingData::levelup_price_multiplier),
+      Tabrel::QX::Bind(&TrainingData::levelup_price_increase_max_level),
+      Tabrel::QX::Bind(&TrainingData::max_level),
+  };
+  return fields;
+}
+
+}  // namespace DatabaseTraining

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseTraining {
+
+// One stat trained with gold: the gain per training level and the gold price curve.
+class TrainingData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;                         // row id
+  int status_idx = 0;                  // E_Status trained
+  float levelup_training_value = 0;    // stat gained per training level
+  int basic_price = 0;                 // base B of the gold price formula
+  float levelup_price_multiplier = 0;  // growth r of the gold price formula
+  // level M after which the price grows by a constant step
+  int levelup_price_increase_max_level = 0;
+  int max_level = 0;
+
+  static constexpr const char* kTableSet = "DatabaseTraining";
+  static constexpr const char* kSheetName = "TrainingData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
+  static inline std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded,
+                                           forceReload);
+  }
+};
+
+}  // namespace DatabaseTraining

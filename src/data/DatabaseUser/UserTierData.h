@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RowTable.h"
+
+namespace DatabaseUser {
+
+// One step of the tier ladder: the three leaders the player commands at it, its attack and health
+// bonus, and the reward claimed on the profile screen.
+class UserTierData {
+ public:
+  // Columns, in column order; the first is the key.
+  int idx = 0;          // tier step from 0; its tier grade is idx / 6 + 1
+  int starlevel = 0;    // stars drawn on the three leaders' big cards
+  int leader1_idx = 0;  // LeaderData id of the liu leader
+  int leader2_idx = 0;  // LeaderData id of the cao leader
+  int leader3_idx = 0;  // LeaderData id of the sun leader
+  int Status1_idx = 0;  // not read: the first bonus is always attack
+  float value1 = 0;     // attack damage multiplier while this is the player's tier
+  int Status2_idx = 0;  // not read: the second bonus is always health
+  float value2 = 0;     // health multiplier while this is the player's tier
+  int name_idx = 0;     // text id of the tier's name
+  int explain_idx = 0;  // text id of the description; {0} and {1} are value1 and value2
+  std::vector<std::optional<InventoryItemInfo>> tier_reward;
+
+  static constexpr const char* kTableSet = "DatabaseUser";
+  static constexpr const char* kSheetName = "UserTierData";
+  using Key = int;
+  static inline bool isLoaded = false;
+  static inline std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
+  static inline std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
+
+  static const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& Fields();
+  static void Load(bool forceReload = false) {
+    Tabrel::QX::LoadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, isLoaded,
+                                           forceReload);
+  }
+};
+
+}  // namespace DatabaseUser
