@@ -17,6 +17,7 @@
 #include "services/GpgsManager.h"
 #include "services/HttpTransport.h"
 #include "services/InProcessTransport.h"
+#include "services/RankingInfo.h"
 #include "services/ReplyValue.h"
 #include "services/ServiceScreens.h"
 #include "services/ServiceTexts.h"
@@ -635,15 +636,7 @@ engine::Routine FirebaseManager::IEGetMyStageRanking() {
   co_await ready;
   nlohmann::json args = RankingArguments(0);
   if (UserInfoManager::Instance() && UserInfoManager::user()) {
-    UserDataForRanking data = UserInfoManager::Instance()->GetUserDataForRanking();
-    nlohmann::ordered_json info;
-    info["leaderIdx"] = data.leaderIdx;
-    info["tier"] = data.tier;
-    info["level"] = data.level;
-    info["cards"] = data.cards;
-    info["weapon"] = data.weapon;
-    info["horse"] = data.horse;
-    args["info"] = info.dump();
+    args["info"] = RankingInfo::UserDataJson(UserInfoManager::Instance()->GetUserDataForRanking());
   }
   SendFunction(
       E_Function::fun_getMyStageRanking, args,

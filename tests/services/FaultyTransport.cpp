@@ -62,6 +62,7 @@ std::optional<FaultyTransport::Rule> FaultyTransport::Match(const BackendRequest
     if (rule.times == 0) continue;
     if (rule.op && *rule.op != request.op) continue;
     if (!rule.target.empty() && rule.target != request.target) continue;
+    if (rule.instance && *rule.instance != request.instance) continue;
     if (rule.times > 0) --rule.times;
     return rule;
   }
@@ -76,7 +77,7 @@ void FaultyTransport::Send(BackendRequest request, Done done) {
   }
   switch (rule->fault) {
     case Fault::Error:
-      inner_->Send(std::move(request), [done](BackendReply) {
+      failures_.Post([done] {
         BackendReply failed;
         failed.status = 500;
         failed.body = {{"error", {{"status", "INTERNAL"}, {"message", "injected failure"}}}};

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "services/BackendTransport.h"
+#include "services/WorkerQueue.h"
 
 namespace test {
 
-// Wraps a transport and spoils chosen answers: a failure instead of the
-// answer, the answer held back until the test releases it, no answer at
-// all, or a reply whose body is replaced. Every request is recorded.
+// Wraps a transport and spoils chosen requests: a failure (the request
+// never reaches the service), the answer held back until the test releases
+// it, no answer at all, or a reply whose body is replaced. Every request is
+// recorded.
 class FaultyTransport : public BackendTransport {
  public:
   enum class Fault { Error, Delay, NoAnswer, Malformed };
@@ -21,6 +23,7 @@ class FaultyTransport : public BackendTransport {
     Fault fault = Fault::Error;
     std::optional<BackendRequest::Op> op;  // any when empty
     std::string target;                    // any when empty
+    std::optional<int> instance;           // any when empty
     nlohmann::json body;                   // the body of a malformed reply
     int times = -1;                        // -1: every matching request
   };
@@ -42,7 +45,10 @@ class FaultyTransport : public BackendTransport {
   void Send(BackendRequest request, Done done) override;
   std::shared_ptr<BackendStream> Open(BackendRequest request, OnEvent onEvent,
                                       OnEnd onEnd) override;
-  void WaitIdle() override { inner_->WaitIdle(); }
+  void WaitIdle() override {
+    inner_->WaitIdle();
+    failures_.WaitIdle();
+  }
   bool reachable() const override { return inner_->reachable(); }
   std::string address() const override { return inner_->address(); }
 
@@ -54,6 +60,7 @@ class FaultyTransport : public BackendTransport {
   std::vector<Rule> rules_;
   std::vector<BackendRequest> sent_;
   std::vector<std::function<void()>> held_;
+  WorkerQueue failures_;  // answers the failed requests, like a transport would
 };
 
 }  // namespace test
