@@ -367,16 +367,22 @@ std::string FirebaseManager::GetUserEmail() const {
 
 // Databases ------------------------------------------------------------------
 
+int FirebaseManager::NowSlot() const {
+  // Before the start-up has chosen a slot (a stage scene started on its
+  // own), the loaded record's slot, so its upload reaches its own database.
+  return nowServer != 0 ? nowServer : CurrentServer();
+}
+
 DatabaseReference* FirebaseManager::nowReference() const {
-  return nowServer == 2 ? referenceServer2.get() : referenceServer1.get();
+  return NowSlot() == 2 ? referenceServer2.get() : referenceServer1.get();
 }
 
 UserInfo* FirebaseManager::userInfoNowServer() const {
-  return nowServer == 2 ? userInfoServer2.get() : userInfoServer1.get();
+  return NowSlot() == 2 ? userInfoServer2.get() : userInfoServer1.get();
 }
 
 FirebaseManager::CloudRead FirebaseManager::readNowServer() const {
-  return nowServer == 2 ? readServer2 : readServer1;
+  return NowSlot() == 2 ? readServer2 : readServer1;
 }
 
 void FirebaseManager::SaveUserData(const std::string& userStr, std::function<void()> onSuccess,

@@ -131,6 +131,8 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   std::string GetUserId() const;
   std::string GetUserEmail() const;
 
+  // The instance of nowServer; before a slot is chosen, of the loaded
+  // record's slot.
   DatabaseReference* nowReference() const;
   UserInfo* userInfoNowServer() const;
   CloudRead readNowServer() const;
@@ -186,6 +188,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void Later(Action action);
   void Fail(Action onFailed);
   int CurrentServer() const;
+  int NowSlot() const;
   nlohmann::json RankingArguments(int stage) const;
   void AppendLog(const std::string& kind, nlohmann::ordered_json data, bool withUser,
                  bool upload);
