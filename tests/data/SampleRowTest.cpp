@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "data/TableLoadErrors.h"
-#include "data/TableSetCache.h"
-#include "data/rows/SampleData.h"
-#include "engine/Files.h"
-#include "data/Fixtures.h"
-#include "support/Harness.h"
+#include "data/TableTest.h"
 
 namespace {
 
 using DatabaseSample::SampleData;
 
-class SampleRowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Files::SetResourcesPath(test::DataFixtures());
-    Tabrel::QX::TableSetCache::Clear();
-    Tabrel::QX::TableLoadErrors::Clear();
-    SampleData::isLoaded = false;
-  }
-  test::Harness harness;
-};
+class SampleRowTest : public test::TableTest {};
 
 TEST_F(SampleRowTest, EveryFieldTypeOfTheGameLoadsByPosition) {
   SampleData::Load();
-  ASSERT_TRUE(SampleData::isLoaded) << harness.log().back().text;
+  ASSERT_TRUE(SampleData::isLoaded);
   ASSERT_EQ(SampleData::SampleDataList.size(), 3u);
   const SampleData& first = *SampleData::SampleDataMap.at(1);
   EXPECT_FLOAT_EQ(first.value, 0.5f);
@@ -34,13 +20,18 @@ TEST_F(SampleRowTest, EveryFieldTypeOfTheGameLoadsByPosition) {
   EXPECT_EQ(first.words, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(first.reward, InventoryItemInfo(101, 5000));
   ASSERT_EQ(first.rewards.size(), 3u);
+  EXPECT_EQ(first.rewards[0], InventoryItemInfo(101, 5));
   EXPECT_FALSE(first.rewards[1].has_value());
+  EXPECT_EQ(first.rewards[2], InventoryItemInfo(201, 1));
   const SampleData& second = *SampleData::SampleDataMap.at(2);
-  EXPECT_EQ(second.value, 0.0f);
+  EXPECT_EQ(second.value, 0.0f);  // "12abc" in a float column
+  EXPECT_EQ(second.name, " two ");
+  EXPECT_TRUE(second.numbers.empty());
   EXPECT_FALSE(second.reward.has_value());
   EXPECT_EQ(second.words, (std::vector<std::string>{""}));
   const SampleData& third = *SampleData::SampleDataList[2];
   EXPECT_FLOAT_EQ(third.value, 1000.25f);
+  EXPECT_TRUE(third.numbers.empty());  // the empty cell
   EXPECT_EQ(third.words, (std::vector<std::string>{"a", " b"}));
   EXPECT_FALSE(Tabrel::QX::TableLoadErrors::Any());
 }
