@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Digits(char first, int zeros) { return first + std::string(zeros, '0'); }
+std::string Digits(char first, int zeros) {
+  return first + std::string(zeros, '0');
+}
 
 TEST(BigNumberTest, MyriadFormOfTextsAndIntegers) {
   const std::pair<std::string, std::string> cases[] = {
@@ -38,14 +40,15 @@ TEST(BigNumberTest, MyriadFormOfTextsAndIntegers) {
     std::string plain;
     for (char c : input)
       if (c != ',') plain += c;
-    if (!plain.empty())
+    if (!plain.empty()) {
       EXPECT_EQ(BigNumber::GetBigIntegerStringForKorean(BigInteger::Parse(plain)), expected);
+    }
   }
 }
 
 TEST(BigNumberTest, NegativeNumbersKeepTheirSign) {
   const std::pair<std::string, std::string> cases[] = {
-      {"-5", "-5"},          {"-9999", "-9999"},       {"-10000", "-1A"},
+      {"-5", "-5"},          {"-9999", "-9999"},         {"-10000", "-1A"},
       {"-12345", "-1A2345"}, {"-123456789", "-1B2345A"}, {"-100010000", "-1B1A"},
   };
   for (const auto& [input, expected] : cases) {
@@ -78,8 +81,8 @@ TEST(BigNumberTest, UnitNames) {
 
 TEST(BigNumberTest, ThousandsForm) {
   const std::pair<long long, std::string> cases[] = {
-      {0, "0"},          {7, "7"},           {123, "123"},         {1234, "1.23A"},
-      {12345, "12.3A"},  {123456, "123A"},   {1234567, "1.23B"},   {999999999, "999B"},
+      {0, "0"},         {7, "7"},         {123, "123"},       {1234, "1.23A"},
+      {12345, "12.3A"}, {123456, "123A"}, {1234567, "1.23B"}, {999999999, "999B"},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(BigNumber::GetBigIntegerString(BigInteger(value)), expected) << value;

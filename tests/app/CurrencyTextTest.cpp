@@ -20,9 +20,18 @@ using Type = ExtensionMethods::CurrencyType;
 
 TEST(CurrencyTextTest, ToCurrencyString) {
   const std::pair<double, std::string> cases[] = {
-      {0.5, "0"},           {-0.99, "0"},         {999.9, "999"},        {1000, "1A"},
-      {1500, "1.50A"},      {123456, "123.46A"},  {12345678, "12.35B"},  {999999, "1000A"},
-      {-1500, "-1.50A"},    {1e306, "1CX"},       {2.5e81, "2.50AA"},    {-12, "-12"},
+      {0.5, "0"},
+      {-0.99, "0"},
+      {999.9, "999"},
+      {1000, "1A"},
+      {1500, "1.50A"},
+      {123456, "123.46A"},
+      {12345678, "12.35B"},
+      {999999, "1000A"},
+      {-1500, "-1.50A"},
+      {1e306, "1CX"},
+      {2.5e81, "2.50AA"},
+      {-12, "-12"},
       {std::numeric_limits<double>::infinity(), "Infinity"},
       {-std::numeric_limits<double>::infinity(), "Infinity"},
   };

@@ -17,9 +17,8 @@ using engine::GameObject;
 class DataSetTest : public ::testing::Test {
  protected:
   DataSet& Build(const std::string& scene = "Intro") {
-    harness.BuildScene(scene, [](engine::Scene&) {
-      GameObject::Create("DataSet")->AddComponent<DataSet>();
-    });
+    harness.BuildScene(
+        scene, [](engine::Scene&) { GameObject::Create("DataSet")->AddComponent<DataSet>(); });
     return *DataSet::Instance();
   }
   test::Harness harness;

@@ -150,8 +150,7 @@ TEST_F(DrawTest, EitherOfTwoGrades) {
   for (int i = 0; i < 500; ++i)
     seen.insert(table->GetRandomCardDataByGrade(E_Grade::rare, E_Grade::ultraRare)->idx);
   EXPECT_EQ(seen, (std::set<int>{3, 6}));
-  EXPECT_EQ(table->GetRandomCardDataByGrade(E_Grade::superSpecialRare, E_Grade::ultraRare)->idx,
-            6);
+  EXPECT_EQ(table->GetRandomCardDataByGrade(E_Grade::superSpecialRare, E_Grade::ultraRare)->idx, 6);
   EXPECT_NE(table->GetRandomCardDataByGrade(E_Grade::none, E_Grade::ultraRare), nullptr);
 }
 

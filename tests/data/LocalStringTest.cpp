@@ -16,8 +16,12 @@ class LocalStringTest : public test::ManagerTest {
 
 TEST_F(LocalStringTest, EachLanguageReadsItsColumnAndOthersReadEnglish) {
   const std::pair<E_Language, const char*> cases[] = {
-      {E_Language::ko, "안녕"},     {E_Language::en, "Hello"},   {E_Language::ja, "こんにちは"},
-      {E_Language::zhcn, "你好"},   {E_Language::zhtw, "妳好"},  {E_Language::NONE, "Hello"},
+      {E_Language::ko, "안녕"},
+      {E_Language::en, "Hello"},
+      {E_Language::ja, "こんにちは"},
+      {E_Language::zhcn, "你好"},
+      {E_Language::zhtw, "妳好"},
+      {E_Language::NONE, "Hello"},
       {static_cast<E_Language>(14), "Hello"},
   };
   TableDataManager& table = Build("text");

@@ -69,8 +69,8 @@ TEST_F(SkillTooltipTest, AValueHoldingAPlaceholderIsNotFilledAgain) {
 
 TEST(TooltipNumberTest, TwoDecimalsAndPlainForms) {
   const std::pair<float, const char*> twoDecimals[] = {
-      {130.0f, "130"}, {33.3f, "33.3"}, {12.345f, "12.35"}, {0.004f, "0"}, {1.005f, "1.01"},
-      {-2.5f, "-2.5"}, {-0.001f, "0"}, {1234567.0f, "1234567"}, {0.1f, "0.1"}, {99.999f, "100"},
+      {130.0f, "130"}, {33.3f, "33.3"}, {12.345f, "12.35"},      {0.004f, "0"}, {1.005f, "1.01"},
+      {-2.5f, "-2.5"}, {-0.001f, "0"},  {1234567.0f, "1234567"}, {0.1f, "0.1"}, {99.999f, "100"},
   };
   for (const auto& [value, text] : twoDecimals) EXPECT_EQ(TooltipNumber::TwoDecimals(value), text);
   const std::pair<float, const char*> plain[] = {

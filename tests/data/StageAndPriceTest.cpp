@@ -9,7 +9,9 @@ namespace {
 
 class StageAndPriceTest : public test::ManagerTest {};
 
-int Id(const std::shared_ptr<DatabaseStage::StageData>& stage) { return stage ? stage->idx : -1; }
+int Id(const std::shared_ptr<DatabaseStage::StageData>& stage) {
+  return stage ? stage->idx : -1;
+}
 
 TEST_F(StageAndPriceTest, NextStageWithinAndAcrossChapters) {
   TableDataManager& table = Build("stages");
@@ -90,7 +92,7 @@ TEST_F(StageAndPriceTest, CardPricesClampGradeEnforcementAndLevel) {
     int price, count, maxLevel;
   };
   const Case cases[] = {
-      {1, 0, 10, 1, 20}, {0, 0, 10, 1, 20}, {-3, 1, 20, 2, 30},
+      {1, 0, 10, 1, 20}, {0, 0, 10, 1, 20},   {-3, 1, 20, 2, 30},
       {1, 9, 60, 6, 80}, {3, -1, 300, 3, 40}, {7, 5, 5000, 9, 120},
   };
   for (const Case& c : cases) {
@@ -117,8 +119,8 @@ TEST_F(StageAndPriceTest, AMissingPriceRowCannotBePaidAndAMissingCapAllowsNoLeve
 
 TEST_F(StageAndPriceTest, RaidRewardBands) {
   TableDataManager& table = Build("levels");
-  const std::pair<int, int> cases[] = {{1, 1000}, {2, 500}, {10, 500}, {11, 200}, {100, 200},
-                                       {201, 50}, {500, 50}};
+  const std::pair<int, int> cases[] = {{1, 1000},  {2, 500},  {10, 500}, {11, 200},
+                                       {100, 200}, {201, 50}, {500, 50}};
   for (const auto& [ranking, amount] : cases) {
     std::optional<EquipmentInfo> reward = table.GetRaidReward(ranking);
     ASSERT_TRUE(reward) << ranking;

@@ -84,14 +84,20 @@ void UnloadAllTables() {
   DatabaseCard::CollectionData::CollectionDataMap.clear();
   DatabaseCard::CollectionData::CollectionDataList.clear();
   DatabaseCard::CollectionData::isLoaded = false;
-  DatabaseDestructionBattle::DestructionBattleExpStageData::DestructionBattleExpStageDataMap.clear();
-  DatabaseDestructionBattle::DestructionBattleExpStageData::DestructionBattleExpStageDataList.clear();
+  DatabaseDestructionBattle::DestructionBattleExpStageData::DestructionBattleExpStageDataMap
+      .clear();
+  DatabaseDestructionBattle::DestructionBattleExpStageData::DestructionBattleExpStageDataList
+      .clear();
   DatabaseDestructionBattle::DestructionBattleExpStageData::isLoaded = false;
-  DatabaseDestructionBattle::DestructionBattleGoldStageData::DestructionBattleGoldStageDataMap.clear();
-  DatabaseDestructionBattle::DestructionBattleGoldStageData::DestructionBattleGoldStageDataList.clear();
+  DatabaseDestructionBattle::DestructionBattleGoldStageData::DestructionBattleGoldStageDataMap
+      .clear();
+  DatabaseDestructionBattle::DestructionBattleGoldStageData::DestructionBattleGoldStageDataList
+      .clear();
   DatabaseDestructionBattle::DestructionBattleGoldStageData::isLoaded = false;
-  DatabaseDestructionBattle::DestructionBattleStoneStageData::DestructionBattleStoneStageDataMap.clear();
-  DatabaseDestructionBattle::DestructionBattleStoneStageData::DestructionBattleStoneStageDataList.clear();
+  DatabaseDestructionBattle::DestructionBattleStoneStageData::DestructionBattleStoneStageDataMap
+      .clear();
+  DatabaseDestructionBattle::DestructionBattleStoneStageData::DestructionBattleStoneStageDataList
+      .clear();
   DatabaseDestructionBattle::DestructionBattleStoneStageData::isLoaded = false;
   DatabaseEquipment::EquipGradeData::EquipGradeDataMap.clear();
   DatabaseEquipment::EquipGradeData::EquipGradeDataList.clear();
