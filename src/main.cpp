@@ -14,7 +14,9 @@ namespace {
 
 volatile std::sig_atomic_t quitRequested = 0;
 
-void OnSignal(int) { quitRequested = 1; }
+void OnSignal(int) {
+  quitRequested = 1;
+}
 
 }  // namespace
 

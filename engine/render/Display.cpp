@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -37,11 +38,17 @@ bool StartHeadlessVideo() {
 
 Display::Display() = default;
 
-Display::~Display() { Close(); }
+Display::~Display() {
+  Close();
+}
 
-Renderer* Display::renderer() const { return renderer_.get(); }
+Renderer* Display::renderer() const {
+  return renderer_.get();
+}
 
-Display* Display::current() { return currentDisplay; }
+Display* Display::current() {
+  return currentDisplay;
+}
 
 bool Display::Open(const Settings& settings, std::string& error) {
   Close();
@@ -89,9 +96,12 @@ void Display::Close() {
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  else if (wasOpen) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  if (videoStarted_)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  else if (wasOpen)
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
   videoStarted_ = false;
+  if (wasOpen) FontLibrary::Shutdown();
   if (currentDisplay == this) currentDisplay = nullptr;
 }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+Camera* Canvas::worldCamera() const {
+  return worldCamera_.get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
   worldCamera_ = camera;
@@ -69,8 +71,8 @@ void Canvas::UpdateFraming() {
   Vec3 parentScale = Vec3::One();
   if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
   auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-  t.SetLocalScale({divide(unit, parentScale.x), divide(unit, parentScale.y),
-                   divide(unit, parentScale.z)});
+  t.SetLocalScale(
+      {divide(unit, parentScale.x), divide(unit, parentScale.y), divide(unit, parentScale.z)});
   t.SetPosition(position);
 }
 

@@ -44,8 +44,9 @@ void Image::Draw(DrawContext& context) {
     return;
   }
 
-  Rect unit = fillMethod_ == FillMethod::Horizontal ? FillGeometry::Horizontal(fillAmount_, fillOrigin_)
-                                                    : FillGeometry::Vertical(fillAmount_, fillOrigin_);
+  Rect unit = fillMethod_ == FillMethod::Horizontal
+                  ? FillGeometry::Horizontal(fillAmount_, fillOrigin_)
+                  : FillGeometry::Vertical(fillAmount_, fillOrigin_);
   auto full = context.PixelCorners(transform(), r);
   auto shown = context.PixelCorners(transform(), Part(r, unit));
   if (DrawContext::IsAxisAligned(full)) {

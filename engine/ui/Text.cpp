@@ -14,7 +14,9 @@ constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
 
 }  // namespace
 
-void Text::SetFontSize(int size) { fontSize_ = std::clamp(size, 1, FontLibrary::kMaxPixelSize); }
+void Text::SetFontSize(int size) {
+  fontSize_ = std::clamp(size, 1, FontLibrary::kMaxPixelSize);
+}
 
 TextLayout::Settings Text::LayoutSettings(int fontSize) const {
   TextLayout::Settings s;

@@ -55,8 +55,7 @@ TEST_F(CameraTest, FollowsTheScreenSize) {
   camera->SetOrthographicSize(10 * 768.f / 1024.f);
   engine::Screen::SetSize(1024, 768);
   // As the frame rule of the battle camera wants: 20 units across any screen.
-  EXPECT_NEAR(camera->ScreenToWorldPoint({1024, 0, 0}).x -
-                  camera->ScreenToWorldPoint({0, 0, 0}).x,
+  EXPECT_NEAR(camera->ScreenToWorldPoint({1024, 0, 0}).x - camera->ScreenToWorldPoint({0, 0, 0}).x,
               20, 1e-3);
 }
 

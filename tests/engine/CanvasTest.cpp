@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{{2560, 720}, 0, 2}, ScaleCase{{2560, 720}, 1, 1},
                       ScaleCase{{2560, 720}, 0.5f, 1.41421f},
                       // Halving one side and doubling the other keeps 1 at 0.5.
-                      ScaleCase{{2560, 360}, 0.5f, 1},
-                      ScaleCase{{1024, 768}, 0.5f, 0.92376f},
+                      ScaleCase{{2560, 360}, 0.5f, 1}, ScaleCase{{1024, 768}, 0.5f, 0.92376f},
                       ScaleCase{{1280, 720}, 7, 1}));
 
 TEST(CanvasScaleTest, DegenerateReferenceScalesByOne) {

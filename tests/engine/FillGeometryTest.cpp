@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -15,9 +15,15 @@ using Span = RichText::Span;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kYellow = Color::FromBytes(0xFF, 0xF9, 0x00);
 
-Span Plain(std::string text) { return {std::move(text), std::nullopt, false, std::nullopt}; }
-Span Colored(std::string text, Color color) { return {std::move(text), color, false, std::nullopt}; }
-Span Bold(std::string text) { return {std::move(text), std::nullopt, true, std::nullopt}; }
+Span Plain(std::string text) {
+  return {std::move(text), std::nullopt, false, std::nullopt};
+}
+Span Colored(std::string text, Color color) {
+  return {std::move(text), color, false, std::nullopt};
+}
+Span Bold(std::string text) {
+  return {std::move(text), std::nullopt, true, std::nullopt};
+}
 
 struct Case {
   const char* name;
@@ -34,13 +40,14 @@ TEST_P(RichTextParse, GivesStyledSpans) {
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParse,
     ::testing::Values(
-        Case{"plain", "안녕하세요 삼국지", {Plain("안녕하세요 삼국지")}},
-        Case{"empty", "", {}},
-        Case{"rgbHex", "<color=#FFF900>Lv.3</color> 관우",
+        Case{"plain", "안녕하세요 삼국지", {Plain("안녕하세요 삼국지")}}, Case{"empty", "", {}},
+        Case{"rgbHex",
+             "<color=#FFF900>Lv.3</color> 관우",
              {Colored("Lv.3", kYellow), Plain(" 관우")}},
         Case{"rgbaHex", "<color=#FF000080>x</color>", {Colored("x", Color{1, 0, 0, 128 / 255.f})}},
         Case{"lowerCaseHex", "<color=#ff0000>x</color>", {Colored("x", kRed)}},
-        Case{"named", " <color=red>계정 레벨30에 자동 잠금해제</color>",
+        Case{"named",
+             " <color=red>계정 레벨30에 자동 잠금해제</color>",
              {Plain(" "), Colored("계정 레벨30에 자동 잠금해제", kRed)}},
         Case{"quotedValue", "<color=\"red\">x</color>", {Colored("x", kRed)}},
         Case{"bold", "a<b>b</b>c", {Plain("a"), Bold("b"), Plain("c")}},

@@ -24,7 +24,8 @@ TextLayout::Settings Size(int size) {
 
 TEST(TextLayoutTest, WidthGrowsWithTheText) {
   float previous = 0;
-  for (const char* text : {"삼", "삼국", "삼국지", "삼국지 영웅전", "삼국지 영웅전 Three Kingdoms"}) {
+  for (const char* text :
+       {"삼", "삼국", "삼국지", "삼국지 영웅전", "삼국지 영웅전 Three Kingdoms"}) {
     float width = TextLayout::Build(text, Size(24), kWide, 1).size.x;
     EXPECT_GT(width, previous) << text;
     previous = width;
