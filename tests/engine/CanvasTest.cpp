@@ -166,6 +166,9 @@ TEST_F(CanvasTest, DrawOrderFollowsCameraDepthThenSortingOrderOverlaysLast) {
   Canvas* hidden = MakeCanvas(&full);
   hidden->gameObject()->SetActive(false);
   EXPECT_EQ(Canvas::InDrawOrder(), (std::vector<Canvas*>{low, high, overlay}));
+  // A camera that is switched off shows none of its canvases.
+  camera->SetEnabled(false);
+  EXPECT_EQ(Canvas::InDrawOrder(), (std::vector<Canvas*>{overlay}));
 }
 
 TEST_F(CanvasTest, GroupsMultiplyAlphaAndAndTheirFlags) {
