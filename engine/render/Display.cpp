@@ -27,11 +27,15 @@ bool HasDisplayServer() {
 // Starts SDL's video with a driver that needs no display server, for the
 // event queue; the offscreen surface itself needs no video at all.
 bool StartHeadlessVideo() {
+  bool started = false;
   for (const char* driver : {"offscreen", "dummy"}) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started) break;
   }
-  return false;
+  // The choice was for this start only; a later window gets the real driver.
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return started;
 }
 
 }  // namespace

@@ -193,6 +193,8 @@ TEST(ScreenshotTest, ResizedOffscreenDisplayReframesCanvases) {
   EXPECT_TRUE(Near(PixelAt(argb, 799, 599), kBar));
   SDL_FreeSurface(argb);
   SDL_FreeSurface(shot);
+  display.Close();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST(ScreenshotTest, TextRunCacheStaysBounded) {

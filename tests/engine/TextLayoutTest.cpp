@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/render/DrawPass.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "support/Harness.h"
 
 namespace {
@@ -132,6 +136,43 @@ TEST(TextLayoutTest, LabelMeasuresItsPreferredSize) {
   EXPECT_NEAR(label->preferredHeight(), oneLine, 0.01f);
   label->SetText("유비 관우 장비 조운");
   EXPECT_GT(label->preferredWidth(), width);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextLayoutTest, BestFitShrinksTheTextUntilItFits) {
+  test::Harness harness;
+  auto* root = engine::GameObject::Create("Canvas");
+  root->AddComponent<engine::Canvas>()->SetScaleMode(engine::Canvas::ScaleMode::ConstantPixelSize);
+  auto* object = engine::GameObject::Create("Label", root);
+  object->transform().SetSizeDelta({240, 60});
+  auto* label = object->AddComponent<Text>("제갈량의 남만 정벌 이야기 세 번째");
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(8);
+  label->SetResizeTextMaxSize(40);
+
+  engine::NullRenderer renderer;
+  engine::DrawPass::DrawFrame(renderer);
+  ASSERT_FALSE(renderer.commands().empty());
+  std::string shown;
+  int size = renderer.commands()[0].bounds.height;
+  for (const auto& command : renderer.commands()) {
+    shown += command.text;
+    EXPECT_EQ(command.bounds.height, size);
+  }
+  EXPECT_LT(size, 40);
+  EXPECT_GT(size, 8);
+  // Nothing was cut: every character is still there.
+  EXPECT_EQ(engine::Utf8::Length(shown) + renderer.commands().size() - 1,
+            engine::Utf8::Length("제갈량의 남만 정벌 이야기 세 번째"));
+  // One size larger would not fit the box.
+  TextLayout::Settings s;
+  s.fontSize = size + 1;
+  EXPECT_FALSE(TextLayout::Build(label->text(), s, {240, 60}, 1).fits);
+  s.fontSize = size;
+  EXPECT_TRUE(TextLayout::Build(label->text(), s, {240, 60}, 1).fits);
 }
 
 }  // namespace
