@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/Clock.h"
+#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Loop.h"
 #include "engine/Random.h"
@@ -23,12 +24,15 @@ Harness::Harness() {
   engine::Log::SetStderrEnabled(false);
   sink_ = engine::Log::AddSink(
       [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
+  engine::Device::SetUrlOpener([this](const std::string& url) { openedUrls_.push_back(url); });
 }
 
 Harness::~Harness() {
   engine::Loop::Reset();
   engine::SceneManager::ClearRegistry();
   engine::Log::RemoveSink(sink_);
+  // Tests never launch a browser, not even after the harness is gone.
+  engine::Device::SetUrlOpener([](const std::string&) {});
   engine::Log::SetStderrEnabled(true);
   engine::Clock::UseSystemClock();
   std::error_code ec;

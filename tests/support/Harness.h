@@ -12,7 +12,8 @@
 namespace test {
 
 // A headless test world: a fresh engine, a seeded random source, a temporary
-// data folder, the log captured, and a fixed frame step.
+// data folder, the log captured, addresses the game opens recorded instead of
+// launched, and a fixed frame step.
 class Harness {
  public:
   static constexpr double kStep = 1.0 / 60.0;
@@ -38,10 +39,12 @@ class Harness {
   bool LogContains(const std::string& text) const;
   int CountLog(engine::LogLevel level) const;
   void ClearLog() { log_.clear(); }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
  private:
   std::filesystem::path dataDir_;
   std::vector<Line> log_;
+  std::vector<std::string> openedUrls_;
   int sink_ = 0;
 };
 
