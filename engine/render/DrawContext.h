@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/Rect.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 
 // What a graphic needs while it draws: the renderer, how world points land on
 // the output (through a camera, or for overlay canvases world units are
@@ -23,6 +25,9 @@ class DrawContext {
   const Camera* camera() const { return camera_; }
   // Output pixel (y down) of a world point.
   Vec2 ToPixels(Vec3 world) const;
+  // The output corners of a rectangle in a transform's local space, in the
+  // order top-left, top-right, bottom-right, bottom-left.
+  std::array<Vec2, 4> PixelCorners(const Transform& transform, const Rect& local) const;
 
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
@@ -36,6 +41,8 @@ class DrawContext {
   static std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect);
   // Bounding pixel rectangle of the four corners.
   static Rect Bounds(const std::array<Vec2, 4>& corners);
+  // Whether the corners form an unrotated rectangle (possibly mirrored).
+  static bool IsAxisAligned(const std::array<Vec2, 4>& corners);
 
  private:
   Renderer& renderer_;

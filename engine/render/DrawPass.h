@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Color.h"
+
 namespace engine {
 
 class Canvas;
@@ -20,6 +22,8 @@ class DrawPass {
   static void DrawFrame(Renderer& renderer);
   // The scenes only, between BeginFrame and EndFrame.
   static void DrawScenes(Renderer& renderer);
+  // What the frame is cleared to: the main camera's background colour.
+  static Color BackgroundColor();
   static void DrawWorld(Renderer& renderer, const Camera& camera);
   static void DrawCanvas(Renderer& renderer, Canvas& canvas);
 

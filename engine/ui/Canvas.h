@@ -28,8 +28,8 @@ class Canvas : public Cloneable<Canvas> {
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   // The camera of a camera canvas; without one it draws as an overlay.
-  Camera* worldCamera() const { return worldCamera_.get(); }
-  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  Camera* worldCamera() const;
+  void SetWorldCamera(Camera* camera);
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float distance) { planeDistance_ = distance; }
   int sortingOrder() const { return sortingOrder_; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "engine/Color.h"
@@ -42,9 +41,6 @@ class Graphic : public Component {
   // The colour to draw with: own colour times the inherited alpha, grey when
   // the material asks.
   Color DrawColor(const DrawContext& context, Color color) const;
-  // The output corners of a local rectangle (top-left, top-right,
-  // bottom-right, bottom-left).
-  std::array<Vec2, 4> PixelCorners(const DrawContext& context, const Rect& local) const;
 
  private:
   Color color_ = Color::White();

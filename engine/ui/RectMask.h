@@ -19,7 +19,7 @@ class RectMask : public Cloneable<RectMask> {
   Rect PixelRect(const DrawContext& context) const;
   // Whether a screen point (pixels, y up) lies inside the mask.
   bool ContainsScreenPoint(Vec2 screen) const;
-  // Whether every enabled mask above the object (not on it) lets the screen
+  // Whether every enabled mask on the object or above it lets the screen
   // point through, so a hit there may land on the object.
   static bool IsVisibleAt(const GameObject& object, Vec2 screen);
 
