@@ -26,6 +26,7 @@ struct Pointer {
   Vec2 pressPosition;
   Handle<GameObject> hovered;
   Handle<GameObject> press;
+  Handle<GameObject> click;
   Handle<GameObject> drag;
   bool dragging = false;
   bool eligibleForClick = false;
@@ -147,14 +148,12 @@ void EventSystem::PointerDown(Vec2 position) {
   if (InputField* field = focused())
     if (!IsWithin(target, *field->gameObject())) field->DeactivateInputField();
 
-  GameObject* press = nullptr;
+  p.press = FindHandler<IPointerDownHandler>(target);
+  p.click = FindHandler<IPointerClickHandler>(target);
+  p.eligibleForClick = p.click.get() != nullptr;
   PointerEventData data = DataFor(p, {});
-  for (GameObject* o = target; o && !press; o = o->parent())
-    if (Execute<IPointerDownHandler>(o, [&](IPointerDownHandler& h) { h.OnPointerDown(data); }))
-      press = o;
-  if (!press) press = FindHandler<IPointerClickHandler>(target);
-  p.press = press;
-  p.eligibleForClick = true;
+  Execute<IPointerDownHandler>(p.press.get(),
+                               [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 
   p.drag = FindHandler<IDragHandler>(target);
   if (p.drag) {
@@ -180,13 +179,13 @@ void EventSystem::PointerMove(Vec2 position) {
     p.dragging = true;
     PointerEventData data = DataFor(p, delta);
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
-    // The drag takes the pointer over from a press held elsewhere.
+    // The drag takes the pointer over from a press or a click held elsewhere.
     if (GameObject* press = p.press.get(); press && press != drag) {
+      p.press.reset();
       data = DataFor(p, delta);
       Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-      p.press.reset();
-      p.eligibleForClick = false;
     }
+    if (p.click.get() != drag) p.eligibleForClick = false;
   }
   if (p.dragging && p.drag) {
     PointerEventData data = DataFor(p, delta);
@@ -201,11 +200,11 @@ void EventSystem::PointerUp(Vec2 position) {
   Pointer& p = S().pointer;
   p.hovered = HitAt(position);
   PointerEventData data = DataFor(p, {});
-  GameObject* press = p.press.get();
-  Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  if (press && p.eligibleForClick && press == FindHandler<IPointerClickHandler>(p.hovered.get())) {
+  Execute<IPointerUpHandler>(p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  GameObject* click = p.click.get();
+  if (click && p.eligibleForClick && click == FindHandler<IPointerClickHandler>(p.hovered.get())) {
     data = DataFor(p, {});
-    Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (p.dragging && p.drag) {
     data = DataFor(p, {});

@@ -12,15 +12,17 @@ class InputField;
 // feeds input calls Process before each Loop::Step: the program after
 // pumping the display's events, tests after injecting theirs. Process starts
 // the input frame (see Input) and then, in order of arrival:
-// - a press goes to the nearest pointer-down handler above the topmost hit
-//   object (see GraphicRaycaster), or failing one to the nearest click
-//   handler; a press elsewhere than on the focused input field ends its edit;
-// - a release tells the pressed object, and clicks it when the release lands
-//   on the same click handler and the pointer never went further than the
-//   drag threshold from the press;
-// - moving beyond the threshold starts a drag on the nearest drag handler
-//   above the hit object; when that is not the pressed object, the press ends
-//   there (the button under a scroll view neither stays pressed nor clicks);
+// - each kind of event goes to the nearest object, from the topmost hit
+//   object (see GraphicRaycaster) up the parent chain, with a handler for it;
+// - a press goes to the nearest pointer-down handler; a press elsewhere than
+//   on the focused input field ends its edit;
+// - a release tells the pressed object, and is a click on the nearest click
+//   handler when the release lands on that same handler and the pointer
+//   never went further than the drag threshold from the press;
+// - moving beyond the threshold starts a drag on the nearest drag handler;
+//   when the press or the click belongs to another object, the press ends
+//   there and no click follows (the button under a scroll view neither stays
+//   pressed nor clicks);
 // - keys and typed text go to the focused input field.
 // Handlers run only on active and enabled components.
 class EventSystem {

@@ -12,6 +12,8 @@ namespace {
 
 // Closer than this the spring counts as home.
 constexpr float kSettled = 0.01f;
+// Offsets smaller than this are rounding, not a gap.
+constexpr float kRounding = 0.0005f;
 // Slower than this (units per second) the content counts as still.
 constexpr float kStill = 1;
 
@@ -104,13 +106,23 @@ void ScrollRect::SetDecelerationRate(float rate) {
 
 Rect ScrollRect::ViewBounds() const {
   Transform* c = content();
-  return InSpace(c ? c->parent() : nullptr, viewport()->worldRect());
+  Transform* view = viewport();
+  // Usually the content hangs right under the viewport: no conversion, so
+  // the ends line up exactly.
+  if (c && c->parent() == view) return view->rect();
+  return InSpace(c ? c->parent() : nullptr, view->worldRect());
 }
 
 Rect ScrollRect::ContentBounds() const {
   Transform* c = content();
   if (!c) return {};
-  Rect bounds = InSpace(c->parent(), c->worldRect());
+  Rect own = c->rect();
+  Vec3 at = c->localPosition(), scale = c->localScale();
+  Rect bounds{at.x + own.x * scale.x, at.y + own.y * scale.y, own.width * scale.x,
+              own.height * scale.y};
+  if (bounds.width < 0) bounds = {bounds.x + bounds.width, bounds.y, -bounds.width, bounds.height};
+  if (bounds.height < 0)
+    bounds = {bounds.x, bounds.y + bounds.height, bounds.width, -bounds.height};
   Rect view = ViewBounds();
   Vec2 pivot = c->pivot();
   if (bounds.width < view.width) {
@@ -143,6 +155,9 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     else if (c.y > v.y)
       offset.y = v.y - c.y;
   }
+  // Rounding in the conversions must not keep the spring busy.
+  if (std::abs(offset.x) < kRounding) offset.x = 0;
+  if (std::abs(offset.y) < kRounding) offset.y = 0;
   return offset;
 }
 
@@ -167,7 +182,8 @@ float ScrollRect::NormalizedAlong(int axis) const {
   Rect v = ViewBounds(), c = ContentBounds();
   float viewMin = Along(v.min(), axis), contentMin = Along(c.min(), axis);
   float viewSize = Along(v.size(), axis), contentSize = Along(c.size(), axis);
-  if (contentSize <= viewSize) return viewMin > contentMin ? 1 : 0;
+  // All of it is shown: it counts as at its start.
+  if (contentSize <= viewSize) return axis == 0 ? 0 : 1;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
 

@@ -25,7 +25,8 @@ class Transform;
 // all the motion runs in LateUpdate on unscaled time, and onValueChanged
 // hears the normalised position on each frame the content or the sizes
 // changed. Normalised positions run 0 to 1: horizontally 0 shows the left
-// end, vertically 1 shows the top.
+// end, vertically 1 shows the top; a content that fits reads as at its start
+// (0 across, 1 down).
 class ScrollRect : public Cloneable<ScrollRect>,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
