@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -26,22 +27,32 @@ bool HasDisplayServer() {
 // Starts SDL's video with a driver that needs no display server, for the
 // event queue; the offscreen surface itself needs no video at all.
 bool StartHeadlessVideo() {
+  bool started = false;
   for (const char* driver : {"offscreen", "dummy"}) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started) break;
   }
-  return false;
+  // The choice was for this start only; a later window gets the real driver.
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return started;
 }
 
 }  // namespace
 
 Display::Display() = default;
 
-Display::~Display() { Close(); }
+Display::~Display() {
+  Close();
+}
 
-Renderer* Display::renderer() const { return renderer_.get(); }
+Renderer* Display::renderer() const {
+  return renderer_.get();
+}
 
-Display* Display::current() { return currentDisplay; }
+Display* Display::current() {
+  return currentDisplay;
+}
 
 bool Display::Open(const Settings& settings, std::string& error) {
   Close();
@@ -89,9 +100,12 @@ void Display::Close() {
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  else if (wasOpen) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  if (videoStarted_)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  else if (wasOpen)
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
   videoStarted_ = false;
+  if (wasOpen) FontLibrary::Shutdown();
   if (currentDisplay == this) currentDisplay = nullptr;
 }
 

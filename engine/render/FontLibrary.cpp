@@ -19,8 +19,12 @@ struct FontState {
   std::optional<FontLocator::Match> bold;
   bool syntheticBold = false;
   bool ttfStarted = false;
-  bool openFailed = false;
-  std::unordered_map<int, TTF_Font*> fonts;
+  bool ttfFailed = false;
+  bool openFailed[2] = {false, false};
+  // One font per style, switched between sizes: opening the collection file
+  // costs milliseconds, a size switch microseconds.
+  TTF_Font* fonts[2] = {nullptr, nullptr};
+  int sizes[2] = {0, 0};
   std::unordered_map<uint64_t, float> advances;
   std::unordered_map<int, FontLibrary::Metrics> metrics;
 };
@@ -30,7 +34,9 @@ FontState& State() {
   return state;
 }
 
-int Key(int pixelSize, bool bold) { return pixelSize * 2 + (bold ? 1 : 0); }
+int Key(int pixelSize, bool bold) {
+  return pixelSize * 2 + (bold ? 1 : 0);
+}
 
 int ClampSize(int pixelSize) {
   return std::clamp(pixelSize, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize);
@@ -39,9 +45,10 @@ int ClampSize(int pixelSize) {
 bool StartTtf() {
   FontState& s = State();
   if (s.ttfStarted) return true;
+  if (s.ttfFailed) return false;
   if (TTF_Init() != 0) {
-    if (!s.openFailed) Log::Error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
-    s.openFailed = true;
+    if (!s.ttfFailed) Log::Error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
+    s.ttfFailed = true;
     return false;
   }
   s.ttfStarted = true;
@@ -84,23 +91,27 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   Locate();
   if (!s.regular || !StartTtf()) return nullptr;
   pixelSize = ClampSize(pixelSize);
-  int key = Key(pixelSize, bold);
-  auto it = s.fonts.find(key);
-  if (it != s.fonts.end()) return it->second;
-
-  const FontLocator::Match& face = bold ? *s.bold : *s.regular;
-  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+  int style = bold ? 1 : 0;
+  TTF_Font*& font = s.fonts[style];
   if (!font) {
-    if (!s.openFailed)
+    if (s.openFailed[style]) return nullptr;
+    const FontLocator::Match& face = bold ? *s.bold : *s.regular;
+    font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+    if (!font) {
       Log::Error("fonts: cannot open " + face.path + ": " + TTF_GetError() +
                  "; text will not be drawn");
-    s.openFailed = true;
-  } else {
+      s.openFailed[style] = true;
+      return nullptr;
+    }
     if (bold && s.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // Layout adds glyph advances one by one; rasterising must agree with it.
     TTF_SetFontKerning(font, 0);
+    s.sizes[style] = pixelSize;
   }
-  s.fonts[key] = font;
+  if (s.sizes[style] != pixelSize) {
+    if (TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
+    s.sizes[style] = pixelSize;
+  }
   return font;
 }
 
@@ -151,14 +162,17 @@ float FontLibrary::Width(std::string_view utf8, int pixelSize, bool bold) {
 
 void FontLibrary::Shutdown() {
   FontState& s = State();
-  for (auto& [key, font] : s.fonts)
-    if (font) TTF_CloseFont(font);
-  s.fonts.clear();
+  for (int style = 0; style < 2; ++style) {
+    if (s.fonts[style]) TTF_CloseFont(s.fonts[style]);
+    s.fonts[style] = nullptr;
+    s.sizes[style] = 0;
+  }
   s.advances.clear();
   s.metrics.clear();
   if (s.ttfStarted) TTF_Quit();
   s.ttfStarted = false;
-  s.openFailed = false;
+  s.ttfFailed = false;
+  s.openFailed[0] = s.openFailed[1] = false;
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class FontLibrary {
   static Metrics GetMetrics(int pixelSize, bool bold);
   static float Advance(char32_t codepoint, int pixelSize, bool bold);
   static float Width(std::string_view utf8, int pixelSize, bool bold);
-  // The SDL_ttf font, or null when there is none.
+  // The SDL_ttf font set to this size, or null when there is none. The same
+  // font serves every size, so use it before asking for another size.
   static _TTF_Font* Get(int pixelSize, bool bold);
   // Closes the fonts (they are opened again when next asked for).
   static void Shutdown();

@@ -10,8 +10,12 @@ int screenHeight = Screen::kDefaultHeight;
 
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::width() {
+  return screenWidth;
+}
+int Screen::height() {
+  return screenHeight;
+}
 
 void Screen::SetSize(int width, int height) {
   // A minimised window reports 0; keep the maths away from dividing by it.

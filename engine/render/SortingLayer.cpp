@@ -18,7 +18,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
   Layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Layers(); }
+const std::vector<std::string>& SortingLayer::layers() {
+  return Layers();
+}
 
 int SortingLayer::IndexOf(const std::string& name) {
   const auto& layers = Layers();

@@ -55,7 +55,8 @@ std::string Placeholder::LabelFor(std::string_view name) {
   if (parts.size() == 1) {
     appendFirst(label, parts[0], 2);
   } else {
-    for (size_t k = 0; k < parts.size() && k < kMaxLabelLength; ++k) appendFirst(label, parts[k], 1);
+    for (size_t k = 0; k < parts.size() && k < kMaxLabelLength; ++k)
+      appendFirst(label, parts[k], 1);
   }
   return label;
 }
@@ -73,12 +74,30 @@ Color Placeholder::FromHsv(float hue, float saturation, float value) {
   float m = value - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(h)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   return {r + m, g + m, b + m, 1};
 }

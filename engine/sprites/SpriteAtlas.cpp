@@ -36,7 +36,9 @@ std::vector<std::string> SpriteAtlas::RegisteredNames() {
   return names;
 }
 
-void SpriteAtlas::ClearRegistry() { Registry().clear(); }
+void SpriteAtlas::ClearRegistry() {
+  Registry().clear();
+}
 
 std::filesystem::path SpriteAtlas::FolderOf(const std::string& atlasName) {
   return Files::ResourcesPath() / "sprites" / atlasName;
@@ -49,7 +51,9 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(const std::string& name) {
   return AddSprite(name);
 }
 
-bool SpriteAtlas::HasSprite(const std::string& name) const { return sprites_.count(name) > 0; }
+bool SpriteAtlas::HasSprite(const std::string& name) const {
+  return sprites_.count(name) > 0;
+}
 
 std::shared_ptr<const Sprite> SpriteAtlas::AddSprite(const std::string& name, Vec2 pixelSize,
                                                      float pixelsPerUnit) {

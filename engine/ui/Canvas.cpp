@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+Camera* Canvas::worldCamera() const {
+  return worldCamera_.get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
   worldCamera_ = camera;
@@ -49,6 +51,13 @@ Camera* Canvas::drawCamera() const {
   return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
 }
 
+bool Canvas::hasLiveCamera() const {
+  Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  if (root->renderMode_ != RenderMode::ScreenSpaceCamera) return true;
+  Camera* camera = root->worldCamera_.get();
+  return !camera || camera->isActiveAndEnabled();
+}
+
 void Canvas::UpdateFraming() {
   if (!gameObject() || !isRootCanvas()) return;
   Transform& t = transform();
@@ -69,8 +78,8 @@ void Canvas::UpdateFraming() {
   Vec3 parentScale = Vec3::One();
   if (Transform* parent = t.parent()) parentScale = parent->lossyScale();
   auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-  t.SetLocalScale({divide(unit, parentScale.x), divide(unit, parentScale.y),
-                   divide(unit, parentScale.z)});
+  t.SetLocalScale(
+      {divide(unit, parentScale.x), divide(unit, parentScale.y), divide(unit, parentScale.z)});
   t.SetPosition(position);
 }
 
@@ -93,7 +102,8 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 std::vector<Canvas*> Canvas::InDrawOrder() {
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : FindObjectsOfType<Canvas>())
-    if (canvas->isActiveAndEnabled() && canvas->drawsSeparately()) canvases.push_back(canvas);
+    if (canvas->isActiveAndEnabled() && canvas->drawsSeparately() && canvas->hasLiveCamera())
+      canvases.push_back(canvas);
   struct Key {
     bool overlay;
     float depth;

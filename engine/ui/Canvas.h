@@ -55,6 +55,8 @@ class Canvas : public Cloneable<Canvas> {
   bool drawsSeparately() const { return isRootCanvas() || overrideSorting_; }
   // The camera its tree is drawn through: null for overlays.
   Camera* drawCamera() const;
+  // False when its camera is switched off, which hides the canvas.
+  bool hasLiveCamera() const;
 
   // Places a root canvas over the current screen (a nested one is left).
   void UpdateFraming();

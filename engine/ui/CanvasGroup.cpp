@@ -22,7 +22,9 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.f, 1.f); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.f, 1.f);
+}
 
 float CanvasGroup::AlphaOf(const GameObject& object) {
   float alpha = 1;

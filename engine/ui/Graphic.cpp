@@ -14,6 +14,12 @@ Canvas* Graphic::canvas() const {
   return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 
+bool Graphic::ContainsScreenPoint(Vec2 screen) const {
+  Canvas* owner = canvas();
+  Vec3 world = owner ? owner->ScreenToWorld(screen) : Vec3{screen.x, screen.y, 0};
+  return transform().worldRect().Contains(world.xy());
+}
+
 Color Graphic::DrawColor(const DrawContext& context, Color color) const {
   color.a *= context.alpha();
   return grey() ? Material::ToGrey(color) : color;

@@ -33,6 +33,9 @@ class Graphic : public Component {
   Transform& rectTransform() const { return transform(); }
   // The rectangle in local units, relative to the pivot.
   Rect rect() const { return transform().rect(); }
+  // Whether a screen point (pixels, y up) falls in the rectangle as its
+  // canvas shows it.
+  bool ContainsScreenPoint(Vec2 screen) const;
 
   virtual void Draw(DrawContext& context) = 0;
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // A sub-rectangle of r given in r's unit square.
-Rect Part(const Rect& r, const Rect& unit) {
+Rect SubRect(const Rect& r, const Rect& unit) {
   return {r.x + unit.x * r.width, r.y + unit.y * r.height, unit.width * r.width,
           unit.height * r.height};
 }
@@ -44,10 +44,11 @@ void Image::Draw(DrawContext& context) {
     return;
   }
 
-  Rect unit = fillMethod_ == FillMethod::Horizontal ? FillGeometry::Horizontal(fillAmount_, fillOrigin_)
-                                                    : FillGeometry::Vertical(fillAmount_, fillOrigin_);
+  Rect unit = fillMethod_ == FillMethod::Horizontal
+                  ? FillGeometry::Horizontal(fillAmount_, fillOrigin_)
+                  : FillGeometry::Vertical(fillAmount_, fillOrigin_);
   auto full = context.PixelCorners(transform(), r);
-  auto shown = context.PixelCorners(transform(), Part(r, unit));
+  auto shown = context.PixelCorners(transform(), SubRect(r, unit));
   if (DrawContext::IsAxisAligned(full)) {
     // Cutting the whole picture at the fill edge keeps the shape's corners.
     std::optional<Rect> before = context.clip();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() { transform().MakeRect(); }
+void LayoutGroup::Awake() {
+  transform().MakeRect();
+}
 
 std::vector<Transform*> LayoutGroup::LayoutChildren() const {
   std::vector<Transform*> children;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void RectMask::Awake() { transform().MakeRect(); }
+void RectMask::Awake() {
+  transform().MakeRect();
+}
 
 Rect RectMask::PixelRect(const DrawContext& context) const {
   return DrawContext::Bounds(context.PixelCorners(transform(), transform().rect()));

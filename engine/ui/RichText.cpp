@@ -15,14 +15,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors{{
-    {"red", 0xFF0000},       {"green", 0x008000},     {"blue", 0x0000FF},
-    {"white", 0xFFFFFF},     {"black", 0x000000},     {"yellow", 0xFFFF00},
-    {"cyan", 0x00FFFF},      {"magenta", 0xFF00FF},   {"grey", 0x808080},
-    {"gray", 0x808080},      {"orange", 0xFFA500},    {"purple", 0x800080},
-    {"brown", 0xA52A2A},     {"aqua", 0x00FFFF},      {"lime", 0x00FF00},
-    {"maroon", 0x800000},    {"navy", 0x000080},      {"olive", 0x808000},
-    {"silver", 0xC0C0C0},    {"teal", 0x008080},      {"fuchsia", 0xFF00FF},
-    {"darkblue", 0x0000A0},  {"lightblue", 0xADD8E6},
+    {"red", 0xFF0000},     {"green", 0x008000},    {"blue", 0x0000FF},      {"white", 0xFFFFFF},
+    {"black", 0x000000},   {"yellow", 0xFFFF00},   {"cyan", 0x00FFFF},      {"magenta", 0xFF00FF},
+    {"grey", 0x808080},    {"gray", 0x808080},     {"orange", 0xFFA500},    {"purple", 0x800080},
+    {"brown", 0xA52A2A},   {"aqua", 0x00FFFF},     {"lime", 0x00FF00},      {"maroon", 0x800000},
+    {"navy", 0x000080},    {"olive", 0x808000},    {"silver", 0xC0C0C0},    {"teal", 0x008080},
+    {"fuchsia", 0xFF00FF}, {"darkblue", 0x0000A0}, {"lightblue", 0xADD8E6},
 }};
 
 std::string Lower(std::string_view text) {

@@ -14,7 +14,9 @@ constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
 
 }  // namespace
 
-void Text::SetFontSize(int size) { fontSize_ = std::clamp(size, 1, FontLibrary::kMaxPixelSize); }
+void Text::SetFontSize(int size) {
+  fontSize_ = std::clamp(size, 1, FontLibrary::kMaxPixelSize);
+}
 
 TextLayout::Settings Text::LayoutSettings(int fontSize) const {
   TextLayout::Settings s;
@@ -85,11 +87,15 @@ void Text::Draw(DrawContext& context) {
   Rect r = rect();
   auto corners = context.PixelCorners(transform(), r);
   Vec2 topLeft{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
-  Vec2 box{std::abs(corners[1].x - corners[0].x), std::abs(corners[3].y - corners[0].y)};
+  // Rounded to a fraction of a pixel, so a moving camera's float noise does
+  // not lay the text out again every frame.
+  auto steady = [](float v) { return std::round(v * 64) / 64; };
+  Vec2 box{steady(std::abs(corners[1].x - corners[0].x)),
+           steady(std::abs(corners[3].y - corners[0].y))};
   // Pixels per UI unit, measured along the label's height.
   Vec2 up = context.ToPixels(transform().TransformPoint({0, 1, 0})) -
             context.ToPixels(transform().TransformPoint({0, 0, 0}));
-  float scale = up.Length();
+  float scale = std::round(up.Length() * 1024) / 1024;
   if (!(scale > 0)) return;
 
   const TextLayout::Result& layout = LayoutFor(box, scale);

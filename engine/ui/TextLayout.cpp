@@ -32,7 +32,9 @@ struct SpanStyle {
   bool bold;
 };
 
-bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsSpace(char32_t cp) {
+  return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
 
 }  // namespace
 
@@ -101,7 +103,8 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
   if (!glyphs.empty()) endLine(lineStart, glyphs.size());
 
   // Line heights from the largest style on each line.
-  FontLibrary::Metrics base = FontLibrary::GetMetrics(pixelSizeOf(settings.fontSize), settings.bold);
+  FontLibrary::Metrics base =
+      FontLibrary::GetMetrics(pixelSizeOf(settings.fontSize), settings.bold);
   for (Line& line : lines) {
     line.ascent = base.ascent;
     line.lineSkip = base.lineSkip;

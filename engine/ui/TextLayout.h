@@ -22,8 +22,8 @@ class TextLayout {
     int fontSize = 14;
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;       // else lines run past the box
-    bool truncate = true;   // lines below the box are dropped (the first stays)
+    bool wrap = true;      // else lines run past the box
+    bool truncate = true;  // lines below the box are dropped (the first stays)
     float lineSpacing = 1;
     bool richText = true;
 

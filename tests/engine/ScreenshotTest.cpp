@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -110,8 +112,8 @@ TEST(ScreenshotTest, PanelKoreanTextAndFilledImageRenderHeadless) {
     icon->AddComponent<engine::Image>(engine::Sprite::CreatePlaceholder("icon_gold"));
 
     GameObject* cooldown = UiChild("Cooldown", panel, {-80, -110}, {160, 160});
-    auto* pie = cooldown->AddComponent<engine::Image>(
-        engine::Sprite::CreatePlaceholder("skill_cooldown"));
+    auto* pie =
+        cooldown->AddComponent<engine::Image>(engine::Sprite::CreatePlaceholder("skill_cooldown"));
     pie->SetFillMethod(engine::Image::FillMethod::Radial360);
     pie->SetFillOrigin(engine::Image::kRadialTop);
     pie->SetFillAmount(0.65f);
@@ -149,6 +151,65 @@ TEST(ScreenshotTest, PanelKoreanTextAndFilledImageRenderHeadless) {
   EXPECT_TRUE(Near(PixelAt(shot, b.x + b.w / 5, b.y + b.h / 2), kBar));
   EXPECT_TRUE(Near(PixelAt(shot, b.x + b.w * 4 / 5, b.y + b.h / 2), kPanel));
   SDL_FreeSurface(shot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenshotTest, ResizedOffscreenDisplayReframesCanvases) {
+  test::Harness harness;
+  engine::Display display;
+  std::string error;
+  engine::Display::Settings settings;
+  settings.headless = true;
+  ASSERT_TRUE(display.Open(settings, error)) << error;
+  EXPECT_EQ(engine::Screen::width(), 1280);
+
+  GameObject* full = nullptr;
+  harness.BuildScene("Resize", [&](engine::Scene&) {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::Canvas>();
+    full = GameObject::Create("Full", root);
+    full->transform().SetStretch();
+    full->AddComponent<engine::Image>()->SetColor(kBar);
+  });
+  display.Resize(800, 600);
+  EXPECT_EQ(engine::Screen::width(), 800);
+  EXPECT_EQ(engine::Screen::height(), 600);
+  display.DrawFrame();
+  EXPECT_EQ(full->transform().worldRect(), (engine::Rect{0, 0, 800, 600}));
+  auto* image = full->GetComponent<engine::Image>();
+  EXPECT_TRUE(image->ContainsScreenPoint({799, 1}));
+  EXPECT_FALSE(image->ContainsScreenPoint({801, 300}));
+
+  const std::string path = (harness.dataDir() / "resized.png").string();
+  ASSERT_TRUE(display.SaveScreenshot(path, error)) << error;
+  SDL_Surface* shot = IMG_Load(path.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 800);
+  EXPECT_EQ(shot->h, 600);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_TRUE(Near(PixelAt(argb, 799, 599), kBar));
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(shot);
+  display.Close();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST(ScreenshotTest, TextRunCacheStaysBounded) {
+  test::Harness harness;
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(320, 200, error);
+  ASSERT_TRUE(renderer) << error;
+  // A counter that changes every frame, as damage numbers do.
+  for (int i = 0; i < 2600; ++i) {
+    renderer->BeginFrame(engine::Color::Black());
+    renderer->DrawText({std::to_string(i), 20, false}, {10, 10}, engine::Color::White());
+    renderer->EndFrame();
+  }
+  EXPECT_LE(renderer->cachedTextRuns(), 2001u);
+  EXPECT_GT(renderer->cachedTextRuns(), 0u);
 }
 
 }  // namespace
