@@ -146,6 +146,9 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       InjectText(event.text.text);
       return;
+    case SDL_MOUSEWHEEL:
+      S().pendingActivity = true;
+      return;
     default:
       return;
   }

@@ -26,11 +26,11 @@ Graphic* GraphicRaycaster::RaycastCanvas(const Canvas& canvas, Vec2 screen) {
     if (!RectMask::IsVisibleAt(*parent, screen)) return nullptr;
     blocks = CanvasGroup::BlocksRaycastsOf(*parent);
   }
-  return Walk(*root, canvas, canvas.ScreenToWorld(screen).xy(), screen, blocks);
+  return Walk(*root, canvas, screen, blocks);
 }
 
-Graphic* GraphicRaycaster::Walk(const GameObject& object, const Canvas& canvas, Vec2 world,
-                                Vec2 screen, bool blocks) {
+Graphic* GraphicRaycaster::Walk(const GameObject& object, const Canvas& canvas, Vec2 screen,
+                                bool blocks) {
   if (!object.activeSelf()) return nullptr;
   if (&object != canvas.gameObject()) {
     // Drawn in its own turn, or not at all.
@@ -48,13 +48,13 @@ Graphic* GraphicRaycaster::Walk(const GameObject& object, const Canvas& canvas, 
   // What is drawn last lies on top: later children, then children over the
   // object's own graphics.
   for (int i = object.childCount() - 1; i >= 0; --i)
-    if (Graphic* hit = Walk(*object.GetChild(i), canvas, world, screen, blocks)) return hit;
+    if (Graphic* hit = Walk(*object.GetChild(i), canvas, screen, blocks)) return hit;
   if (!blocks) return nullptr;
   const auto& components = object.components();
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
     auto* graphic = dynamic_cast<Graphic*>(it->get());
     if (graphic && graphic->enabled() && graphic->raycastTarget() &&
-        graphic->transform().worldRect().Contains(world))
+        graphic->ContainsScreenPoint(screen))
       return graphic;
   }
   return nullptr;

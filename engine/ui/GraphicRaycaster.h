@@ -22,8 +22,7 @@ class GraphicRaycaster {
   static Graphic* RaycastCanvas(const Canvas& canvas, Vec2 screen);
 
  private:
-  static Graphic* Walk(const GameObject& object, const Canvas& canvas, Vec2 world, Vec2 screen,
-                       bool blocks);
+  static Graphic* Walk(const GameObject& object, const Canvas& canvas, Vec2 screen, bool blocks);
 };
 
 }  // namespace engine
