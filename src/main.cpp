@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
 namespace {
@@ -49,8 +51,11 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // Input gathered at a frame's end reaches the UI before the next frame.
+  display.SetEventCallback(engine::Input::HandleSdlEvent);
   engine::Loop::SetFrameEndHook([&display] {
     display.PumpEvents();
+    engine::EventSystem::Process();
     display.DrawFrame();
   });
 
