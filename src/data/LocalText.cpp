@@ -4,19 +4,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-
-namespace {
-
-LocalText::LabelWriter& Writer() {
-  static LocalText::LabelWriter writer;
-  return writer;
-}
-
-}  // namespace
-
-void LocalText::SetLabelWriter(LabelWriter writer) {
-  Writer() = std::move(writer);
-}
+#include "engine/ui/Text.h"
 
 std::string LocalText::Resolve() const {
   TableDataManager* table = TableDataManager::Instance();
@@ -40,6 +28,10 @@ std::string LocalText::Resolve() const {
 void LocalText::Start() {
   if (idx == 0) return;
   text_ = Resolve();
-  if (Writer() && !Writer()(*gameObject(), text_))
+  engine::Text* label = gameObject()->GetComponent<engine::Text>();
+  if (!label) {
     engine::Log::Error("LocalText on " + gameObject()->name() + ": the object has no label");
+    return;
+  }
+  label->SetText(text_);
 }
