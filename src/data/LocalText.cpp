@@ -6,10 +6,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 
-std::string LocalText::Resolve() const {
-  TableDataManager* table = TableDataManager::Instance();
-  if (!table) return "";
-  std::string text = table->GetLocalString(hasAppleIdx ? appleIdx : idx);
+std::string LocalText::Resolve(TableDataManager& table) const {
+  std::string text = table.GetLocalString(hasAppleIdx ? appleIdx : idx);
   if (!hasReplace) return text;
   std::vector<std::string> values;
   for (size_t i = 0; i < isStringReplace.size(); ++i) {
@@ -20,14 +18,16 @@ std::string LocalText::Resolve() const {
       values.push_back(placeholder);  // stays as written
       continue;
     }
-    values.push_back(isStringReplace[i] ? replaceStr[i] : table->GetLocalString(replaceIdx[i]));
+    values.push_back(isStringReplace[i] ? replaceStr[i] : table.GetLocalString(replaceIdx[i]));
   }
   return PlaceholderText::Fill(text, values);
 }
 
 void LocalText::Start() {
   if (idx == 0) return;
-  text_ = Resolve();
+  TableDataManager* table = TableDataManager::Instance();  // logs when there is none
+  if (!table) return;
+  text_ = Resolve(*table);
   engine::Text* label = gameObject()->GetComponent<engine::Text>();
   if (!label) {
     engine::Log::Error("LocalText on " + gameObject()->name() + ": the object has no label");

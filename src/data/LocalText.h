@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 
+class TableDataManager;
+
 // Puts a localised text on the label (engine::Text) of its object, once, before the object's first
 // frame: the text of idx (or of appleIdx), with its placeholders filled from other texts or fixed
 // strings. idx 0 leaves the label as it is. A later change of language does not refresh it.
@@ -26,7 +28,7 @@ class LocalText : public engine::Component {
   void Start() override;
 
  private:
-  std::string Resolve() const;
+  std::string Resolve(TableDataManager& table) const;
 
   std::string text_;
 };

@@ -106,4 +106,11 @@ TEST_F(TuningAndLabelTest, AnObjectWithoutALabelIsAnError) {
   EXPECT_TRUE(LoggedError("LocalText on Label: the object has no label"));
 }
 
+TEST_F(TuningAndLabelTest, WithoutATableManagerTheLabelKeepsItsText) {
+  harness.BuildScene("NoTables", [](engine::Scene&) {});
+  LocalText& label = Label([](LocalText& l) { l.idx = 100; });
+  EXPECT_EQ(label.gameObject()->GetComponent<engine::Text>()->text(), "before");
+  EXPECT_TRUE(harness.LogContains("no active object of type"));
+}
+
 }  // namespace
