@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/BigInteger.h"
-
-// An owned weapon, horse, treasure or book: the item id, its upgrade level, its level (0 = not
-// yet owned) and the spare copies.
+// An owned weapon, horse, treasure or book: item id, upgrade level, level
+// (0 = a placeholder not yet owned) and spare copies.
 class EquipmentInfo {
  public:
   int idx = 0;
   int enforcement = 0;
   int level = 0;
-  BigInteger count;
+  int count = 0;
 };

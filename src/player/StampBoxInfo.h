@@ -1,7 +1,7 @@
 #pragma once
 
-// One stamp box of a card or of a training stamp tab: the ability drawn into it (0 = empty),
-// its grade 1 to 5, the rolled value, and whether the player locked it against re-rolls.
+// One stamp box: the stamp ability it holds (0 = empty), its grade 1 to 5,
+// the rolled stat value and whether it is kept when its row is rolled again.
 class StampBoxInfo {
  public:
   int idx = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Kind of stat or buff, numbered like the ids of the status table.
-enum class E_Status : int {
+// The stat kinds, numbered like the status table's ids (1 to 34).
+enum class E_Status {
   NONE = 0,
   attackDamageMultiplier = 1,
   attackDamageIncrease = 2,
