@@ -295,14 +295,9 @@ nlohmann::json Service::GetMyStageRanking(const std::string& uid, const Argument
 }
 
 nlohmann::json Service::GetWorldRanking(const std::string& uid, const Arguments& args) {
-  CheckUserId(args, uid, true);
-  SubmitRanking(Rankings::Board::kWorld, uid, args, "score");
-  int instance = InstanceOf(args);
-  std::optional<std::string> best = rankings_.ScoreOf(Rankings::Board::kWorld, instance, uid);
-  return nlohmann::json::array(
-      {{{"myRanking", rankings_.RankOf(Rankings::Board::kWorld, instance, uid)},
-        {"myScore", best.value_or("-999")},
-        {"topRanklist", rankings_.TopList(Rankings::Board::kWorld, instance)}}});
+  nlohmann::json reply = GetMyWorldRanking(uid, args);
+  reply[0]["topRanklist"] = rankings_.TopList(Rankings::Board::kWorld, InstanceOf(args));
+  return reply;
 }
 
 nlohmann::json Service::GetMyWorldRanking(const std::string& uid, const Arguments& args) {

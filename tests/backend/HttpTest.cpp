@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "BackendFixture.h"
+#include "EventStream.h"
 #include "HttpClient.h"
 
 #include "backend/AdminCommand.h"
