@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -41,26 +40,6 @@ DateTime ToDate(const RecordJson::Json& value, const std::string& where) {
 
 int RecordJson::ToInt(const Json& value, const std::string& path) {
   return ReadWhole(value, path);
-}
-
-RecordJson::Json RecordJson::FromFloat(float value) {
-  if (!std::isfinite(value)) return 0.0;
-  // The double nearest to the float's shortest decimal form, so the text
-  // shows that form ("0.1", not "0.10000000149011612").
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
-}
-
-RecordJson::Json RecordJson::FromText(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
-}
-
-RecordJson::Json RecordJson::FromDates(const std::vector<DateTime>& dates) {
-  Json array = Json::array();
-  for (const DateTime& date : dates) array.push_back(date.ToIsoString());
-  return array;
 }
 
 const RecordJson::Json* RecordJson::Find(const Json& object, const char* key) {

@@ -121,13 +121,13 @@ void UserInfoTraining::Repair() {
   for (StampTabInfo& tab : stamps) tab.Repair();
 }
 
-RecordJson::Json UserInfoTraining::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["trainings"] = RecordJson::FromRecords(trainings);
-  j["leaderSkillLevels"] = leaderSkillLevels;
-  j["stamps"] = RecordJson::FromRecords(stamps);
-  j["nowStampTab"] = nowStampTab;
-  return j;
+void UserInfoTraining::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Records("trainings", trainings);
+  w.Ints("leaderSkillLevels", leaderSkillLevels);
+  w.Records("stamps", stamps);
+  w.Member("nowStampTab", nowStampTab);
+  w.EndObject();
 }
 
 UserInfoTraining UserInfoTraining::FromJson(const RecordJson::Json& json,

@@ -106,10 +106,10 @@ TEST_F(InventoryTest, EquipmentEntersItsListByKind) {
 }
 
 TEST_F(InventoryTest, ItemsOfNoKindChangeNothingAndDiamondsSaveAtOnce) {
-  std::string before = UserInfoManager::Instance()->userInfo()->inventory.ToJson().dump();
+  std::string before = UserInfoManager::Instance()->userInfo()->ToJsonText();
   inv().AddInventoryItem(950, BigInteger(1));
   inv().AddInventoryItem(1046, BigInteger(1));
-  EXPECT_EQ(UserInfoManager::Instance()->userInfo()->inventory.ToJson().dump(), before);
+  EXPECT_EQ(UserInfoManager::Instance()->userInfo()->ToJsonText(), before);
   EXPECT_FALSE(TakeWrite());
   StepSeconds(31);
   EXPECT_TRUE(TakeWrite());

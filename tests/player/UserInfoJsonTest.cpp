@@ -100,7 +100,7 @@ TEST(UserInfoJsonTest, BigIntegersAreTwosComplementBase64Companions) {
                                                    {BigInteger(255), "/wA="}}) {
     UserInfo record;
     record.user.goldCount = c.value;
-    RecordJson::Json json = record.ToJson();
+    RecordJson::Json json = RecordJson::Json::parse(record.ToJsonText());
     EXPECT_EQ(json["user"]["goldCountBytes"], c.base64) << c.value;
     EXPECT_FALSE(json["user"].contains("goldCount"));
     EXPECT_EQ(UserInfo::FromJson(json).user.goldCount, c.value);
