@@ -5,8 +5,8 @@
 // the durable save under 10 ms. Reading the text back is shown for scale.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include <filesystem>
 

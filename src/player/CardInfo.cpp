@@ -2,7 +2,9 @@
 
 #include "player/RecordTables.h"
 
-std::shared_ptr<DatabaseCard::CardData> CardInfo::data() const { return RecordTables::Card(idx); }
+std::shared_ptr<DatabaseCard::CardData> CardInfo::data() const {
+  return RecordTables::Card(idx);
+}
 
 void CardInfo::Write(RecordWriter& w) const {
   w.BeginObject();

@@ -28,8 +28,8 @@ int ReadWhole(const RecordJson::Json& value, const std::string& where) {
 }
 
 DateTime ToDate(const RecordJson::Json& value, const std::string& where) {
-  if (!value.is_string()) RecordJson::Fail(where, std::string("expected a date text, found ") +
-                                                      value.type_name());
+  if (!value.is_string())
+    RecordJson::Fail(where, std::string("expected a date text, found ") + value.type_name());
   std::string error;
   std::optional<DateTime> date = DateTime::ParseIso(value.get_ref<const std::string&>(), &error);
   if (!date) RecordJson::Fail(where, error);
@@ -48,8 +48,7 @@ const RecordJson::Json* RecordJson::Find(const Json& object, const char* key) {
 }
 
 void RecordJson::RequireObject(const Json& value, const std::string& path) {
-  if (!value.is_object())
-    Fail(path, std::string("expected an object, found ") + value.type_name());
+  if (!value.is_object()) Fail(path, std::string("expected an object, found ") + value.type_name());
 }
 
 void RecordJson::Fail(const std::string& path, const std::string& what) {
@@ -109,7 +108,8 @@ void RecordJson::ReadBig(const Json& object, const char* member, BigInteger& out
   std::string where = MemberPath(path, key);
   if (v->is_string()) {
     std::string error;
-    std::optional<BigInteger> value = BigInteger::FromBase64(v->get_ref<const std::string&>(), &error);
+    std::optional<BigInteger> value =
+        BigInteger::FromBase64(v->get_ref<const std::string&>(), &error);
     if (!value) Fail(where, "bad Base64 big integer: " + error);
     out = std::move(*value);
     return;

@@ -10,7 +10,11 @@ namespace {
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not one.
 size_t Utf8Length(std::string_view text, size_t i) {
   unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  size_t length = c < 0x80           ? 1
+                  : (c >> 5) == 0x6  ? 2
+                  : (c >> 4) == 0xE  ? 3
+                  : (c >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || i + length > text.size()) return 0;
   for (size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
@@ -141,9 +145,13 @@ void RecordWriter::Text(const std::optional<std::string>& text) {
     Null();
 }
 
-void RecordWriter::Date(const DateTime& date) { Text(std::string_view(date.ToIsoString())); }
+void RecordWriter::Date(const DateTime& date) {
+  Text(std::string_view(date.ToIsoString()));
+}
 
-void RecordWriter::Big(const BigInteger& value) { Text(std::string_view(value.ToBase64())); }
+void RecordWriter::Big(const BigInteger& value) {
+  Text(std::string_view(value.ToBase64()));
+}
 
 void RecordWriter::BigMember(std::string_view key, const BigInteger& value) {
   Separate();

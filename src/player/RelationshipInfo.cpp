@@ -13,8 +13,7 @@ void RelationshipInfo::Write(RecordWriter& w) const {
   w.EndObject();
 }
 
-RelationshipInfo RelationshipInfo::FromJson(const RecordJson::Json& json,
-                                            const std::string& path) {
+RelationshipInfo RelationshipInfo::FromJson(const RecordJson::Json& json, const std::string& path) {
   RecordJson::RequireObject(json, path);
   RelationshipInfo info;
   RecordJson::Read(json, "idx", info.idx, path);

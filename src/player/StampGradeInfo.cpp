@@ -1,6 +1,8 @@
 #include "player/StampGradeInfo.h"
 
-void StampGradeInfo::Repair() { boxes.resize(kBoxCount); }
+void StampGradeInfo::Repair() {
+  boxes.resize(kBoxCount);
+}
 
 void StampGradeInfo::Write(RecordWriter& w) const {
   w.BeginObject();

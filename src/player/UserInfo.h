@@ -4,7 +4,6 @@
 
 #include "player/RecordJson.h"
 #include "player/RecordWriter.h"
-#include "player/RecordWriter.h"
 #include "player/UserInfoAdvertisement.h"
 #include "player/UserInfoInventory.h"
 #include "player/UserInfoQuest.h"

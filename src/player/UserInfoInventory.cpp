@@ -32,7 +32,9 @@ void RefuseCount(const char* what, int idx, const BigInteger& count) {
 
 }  // namespace
 
-UserInfoInventory::UserInfoInventory() { Repair(); }
+UserInfoInventory::UserInfoInventory() {
+  Repair();
+}
 
 E_InventoryItemType UserInfoInventory::GetItemType(int itemIdx) {
   if (itemIdx <= 200) return E_InventoryItemType::currency;

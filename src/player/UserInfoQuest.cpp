@@ -16,10 +16,18 @@ bool AnyWaiting(const std::vector<QuestInfo>& list) {
 
 }  // namespace
 
-QuestInfo* UserInfoQuest::GetNormalQuest(int questIdx) { return FindQuest(normalList, questIdx); }
-QuestInfo* UserInfoQuest::GetDailyQuest(int questIdx) { return FindQuest(dailyList, questIdx); }
-bool UserInfoQuest::IsExistNormalQuestToReward() const { return AnyWaiting(normalList); }
-bool UserInfoQuest::IsExistDailyQuestToReward() const { return AnyWaiting(dailyList); }
+QuestInfo* UserInfoQuest::GetNormalQuest(int questIdx) {
+  return FindQuest(normalList, questIdx);
+}
+QuestInfo* UserInfoQuest::GetDailyQuest(int questIdx) {
+  return FindQuest(dailyList, questIdx);
+}
+bool UserInfoQuest::IsExistNormalQuestToReward() const {
+  return AnyWaiting(normalList);
+}
+bool UserInfoQuest::IsExistDailyQuestToReward() const {
+  return AnyWaiting(dailyList);
+}
 
 void UserInfoQuest::Write(RecordWriter& w) const {
   w.BeginObject();

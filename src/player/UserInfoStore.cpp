@@ -33,8 +33,8 @@ bool SamePeriod(E_LimitType type, const DateTime& a, const DateTime& b) {
 
 std::shared_ptr<StoreData> ProductOrError(int productIdx, const char* caller) {
   auto row = RecordTables::Store(productIdx);
-  if (!row) engine::Log::Error(std::string(caller) + ": no store product " +
-                               std::to_string(productIdx));
+  if (!row)
+    engine::Log::Error(std::string(caller) + ": no store product " + std::to_string(productIdx));
   return row;
 }
 
@@ -113,7 +113,8 @@ void UserInfoStore::SetPurchaseLimitInfo(int productIdx) {
     info->totalPurchaseCount += 1;
     return;
   }
-  info->totalPurchaseCount = SamePeriod(type, info->lastDate, now) ? info->totalPurchaseCount + 1 : 1;
+  info->totalPurchaseCount =
+      SamePeriod(type, info->lastDate, now) ? info->totalPurchaseCount + 1 : 1;
   info->lastDate = now;
 }
 
@@ -214,7 +215,9 @@ bool UserInfoStore::HasAlarmForBattlePass(int tab) const {
   return false;
 }
 
-void UserInfoStore::Repair() { storeBuffs.resize(kStoreBuffCount, false); }
+void UserInfoStore::Repair() {
+  storeBuffs.resize(kStoreBuffCount, false);
+}
 
 void UserInfoStore::GachaInfo::AddExp(int count) {
   int64_t sum = static_cast<int64_t>(totalExp) + count;
@@ -335,7 +338,8 @@ UserInfoStore UserInfoStore::FromJson(const RecordJson::Json& json, const std::s
     RecordJson::RequireObject(*passes, where);
     for (const auto& [key, value] : passes->items()) {
       std::string entryPath = RecordJson::MemberPath(where, key);
-      store.storeBattlePass.Set(RecordJson::ParseIntKey(key, entryPath), ReadFlag(value, entryPath));
+      store.storeBattlePass.Set(RecordJson::ParseIntKey(key, entryPath),
+                                ReadFlag(value, entryPath));
     }
   }
   return store;

@@ -187,7 +187,9 @@ std::string UserInfoUser::GetString(E_Currency currency) const {
   return "0";
 }
 
-void UserInfoUser::AddExp(int exp) { AddExp(BigInteger(exp)); }
+void UserInfoUser::AddExp(int exp) {
+  AddExp(BigInteger(exp));
+}
 
 void UserInfoUser::AddExp(const BigInteger& exp) {
   totalExp += exp;

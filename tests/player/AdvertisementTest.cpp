@@ -44,7 +44,7 @@ TEST_F(AdvertisementTest, ASecondActivationRestartsTheHour) {
   ad().SetBuffPlay(E_Ad::dia1);
   EXPECT_TRUE(ad().IsActive(E_Ad::dia1));
   EXPECT_EQ(RecordedCalls::Instance().Count("SetQuestData"), 2);  // no quest for dia1
-  ad().SetBuffPlay(E_Ad::sweep);  // has no buff: refused
+  ad().SetBuffPlay(E_Ad::sweep);                                  // has no buff: refused
   EXPECT_TRUE(harness.LogContains("has no buff"));
   EXPECT_FALSE(ad().IsActive(E_Ad::sweep));
 }

@@ -42,16 +42,23 @@ TEST_F(InventoryTest, ItemKindsByIdRange) {
     int idx;
     E_InventoryItemType kind;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {-4, E_InventoryItemType::currency}, {0, E_InventoryItemType::currency},
-           {200, E_InventoryItemType::currency}, {201, E_InventoryItemType::weapon},
-           {300, E_InventoryItemType::weapon},  {301, E_InventoryItemType::horse},
-           {401, E_InventoryItemType::treasure}, {500, E_InventoryItemType::treasure},
-           {501, E_InventoryItemType::book},    {900, E_InventoryItemType::book},
-           {901, E_InventoryItemType::currency}, {903, E_InventoryItemType::currency},
-           {904, E_InventoryItemType::none},    {1000, E_InventoryItemType::none},
-           {1001, E_InventoryItemType::card},   {1045, E_InventoryItemType::card},
-           {1046, E_InventoryItemType::none}}) {
+  for (const Case& c : std::initializer_list<Case>{{-4, E_InventoryItemType::currency},
+                                                   {0, E_InventoryItemType::currency},
+                                                   {200, E_InventoryItemType::currency},
+                                                   {201, E_InventoryItemType::weapon},
+                                                   {300, E_InventoryItemType::weapon},
+                                                   {301, E_InventoryItemType::horse},
+                                                   {401, E_InventoryItemType::treasure},
+                                                   {500, E_InventoryItemType::treasure},
+                                                   {501, E_InventoryItemType::book},
+                                                   {900, E_InventoryItemType::book},
+                                                   {901, E_InventoryItemType::currency},
+                                                   {903, E_InventoryItemType::currency},
+                                                   {904, E_InventoryItemType::none},
+                                                   {1000, E_InventoryItemType::none},
+                                                   {1001, E_InventoryItemType::card},
+                                                   {1045, E_InventoryItemType::card},
+                                                   {1046, E_InventoryItemType::none}}) {
     EXPECT_EQ(UserInfo::Inventory::GetItemType(c.idx), c.kind) << c.idx;
   }
 }

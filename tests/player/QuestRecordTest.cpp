@@ -40,8 +40,8 @@ TEST_F(QuestRecordTest, DataOfAMainQuestIsTheKindItsStepNames) {
   DatabaseQuest::DailyQuest daily;
   daily.quest_idx = 5;
   daily.order = 2;
-  playertest::Put(DatabaseQuest::DailyQuest::DailyQuestMap, DatabaseQuest::DailyQuest::DailyQuestList,
-                  daily, 5);
+  playertest::Put(DatabaseQuest::DailyQuest::DailyQuestMap,
+                  DatabaseQuest::DailyQuest::DailyQuestList, daily, 5);
   EXPECT_EQ(QuestInfo(5, E_QuestType::daily).order(), 2);
   EXPECT_EQ(QuestInfo(6, E_QuestType::daily).order(), 0);
   DatabaseQuest::DailyQuest::DailyQuestMap.clear();

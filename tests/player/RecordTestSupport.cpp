@@ -120,8 +120,8 @@ void AddBattlePassReward(int idx, int pass, int goal) {
   row.idx = idx;
   row.pass_levelup_group_idx = pass;
   row.goal_count = goal;
-  Put(BattlePassRewardData::BattlePassRewardDataMap,
-      BattlePassRewardData::BattlePassRewardDataList, row, idx);
+  Put(BattlePassRewardData::BattlePassRewardDataMap, BattlePassRewardData::BattlePassRewardDataList,
+      row, idx);
 }
 
 void AddStampSlot(int managedIdx, int tierCondition) {
@@ -158,8 +158,7 @@ std::string ReadFixture(const std::string& name) {
 }
 
 void SetNow(const DateTime& now) {
-  engine::Clock::Set(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(now.time));
+  engine::Clock::Set(std::chrono::time_point_cast<std::chrono::system_clock::duration>(now.time));
 }
 
 void RecordTest::SetUp() {
@@ -171,9 +170,13 @@ void RecordTest::SetUp() {
   });
 }
 
-void RecordTest::TearDown() { ClearTables(); }
+void RecordTest::TearDown() {
+  ClearTables();
+}
 
-UserInfoManager::InitResult RecordTest::InitSlot(int slot) { return manager->Init(slot); }
+UserInfoManager::InitResult RecordTest::InitSlot(int slot) {
+  return manager->Init(slot);
+}
 
 bool RecordTest::TakeWrite(int slot) {
   std::filesystem::path file = UserInfoManager::GetFullFilePath(slot);

@@ -24,9 +24,9 @@ std::string LibraryFloatText(float value) {
 }
 
 TEST(RecordWriterTest, FloatsInTheSaveForm) {
-  for (float value : {0.0f, 1.0f, -2.0f, 0.1f, 0.035f, 12.5f, 0.0125f, 3.14159f, 0.0001f,
-                      0.00012f, 1e-5f, 123456.0f, 1e15f, 1.5e15f, 1e16f, 3.4e38f, -7.25e-9f,
-                      16777216.0f, 0.3f}) {
+  for (float value :
+       {0.0f, 1.0f, -2.0f, 0.1f, 0.035f, 12.5f, 0.0125f, 3.14159f, 0.0001f, 0.00012f, 1e-5f,
+        123456.0f, 1e15f, 1.5e15f, 1e16f, 3.4e38f, -7.25e-9f, 16777216.0f, 0.3f}) {
     EXPECT_EQ(FloatText(value), LibraryFloatText(value)) << value;
   }
   EXPECT_EQ(FloatText(0.0f), "0.0");
@@ -50,7 +50,7 @@ TEST(RecordWriterTest, TextsAreEscapedAndKeptValidUtf8) {
     RecordWriter w;
     w.Text(std::string_view(c.text));
     EXPECT_EQ(w.text(), c.written);
-    EXPECT_NO_THROW((void)nlohmann::json::parse(w.text()));
+    EXPECT_FALSE(nlohmann::json::parse(w.text(), nullptr, false).is_discarded());
   }
 }
 

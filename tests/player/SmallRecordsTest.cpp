@@ -17,8 +17,11 @@ TEST(RaidRankInfoTest, FillsFromOneRankingEntry) {
                         {"rank", "3"}}));
   EXPECT_EQ(info.rank, 3);
   EXPECT_EQ(info.score, "123456789012345678901234567890");
-  EXPECT_TRUE(info.Set({{"userID", "u2"}, {"score", 77}, {"displayName", "x"},
-                        {"profileImagePath", "p"}, {"rank", 12}}));
+  EXPECT_TRUE(info.Set({{"userID", "u2"},
+                        {"score", 77},
+                        {"displayName", "x"},
+                        {"profileImagePath", "p"},
+                        {"rank", 12}}));
   EXPECT_EQ(info.score, "77");
   EXPECT_EQ(info.rank, 12);
 }
@@ -27,10 +30,13 @@ TEST(RaidRankInfoTest, AnEntryWithoutRankFailsAndChangesNothing) {
   test::Harness harness;
   RaidRankInfo info;
   info.rank = 9;
-  EXPECT_FALSE(info.Set({{"userID", "u1"}, {"score", "1"}, {"displayName", "a"},
-                         {"profileImagePath", "p"}}));
-  EXPECT_FALSE(info.Set({{"userID", "u1"}, {"score", "1"}, {"displayName", "a"},
-                         {"profileImagePath", "p"}, {"rank", "first"}}));
+  EXPECT_FALSE(info.Set(
+      {{"userID", "u1"}, {"score", "1"}, {"displayName", "a"}, {"profileImagePath", "p"}}));
+  EXPECT_FALSE(info.Set({{"userID", "u1"},
+                         {"score", "1"},
+                         {"displayName", "a"},
+                         {"profileImagePath", "p"},
+                         {"rank", "first"}}));
   EXPECT_EQ(info.rank, 9);
   EXPECT_TRUE(info.userID.empty());
 }

@@ -53,8 +53,8 @@ TEST_F(TrainingTest, LeaderSkillCapByTier) {
   struct Case {
     int tier, cap;
   };
-  for (const Case& c : std::initializer_list<Case>{{0, 10}, {2, 10}, {3, 20}, {6, 30}, {9, 30},
-                                                   {10, 60}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{0, 10}, {2, 10}, {3, 20}, {6, 30}, {9, 30}, {10, 60}}) {
     UserInfoManager::user()->userTier = c.tier;
     EXPECT_EQ(training().GetLeaderSkillMaxLevel(row), c.cap) << c.tier;
   }
@@ -64,9 +64,14 @@ TEST_F(TrainingTest, ManagedBoxNumbers) {
   struct Case {
     int managed, slot, order;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {0, 0, 0}, {5, 0, 5}, {6, 1, 0}, {11, 1, 5}, {17, 2, 5}, {29, 4, 5}, {30, 0, 30},
-           {-1, 0, -1}}) {
+  for (const Case& c : std::initializer_list<Case>{{0, 0, 0},
+                                                   {5, 0, 5},
+                                                   {6, 1, 0},
+                                                   {11, 1, 5},
+                                                   {17, 2, 5},
+                                                   {29, 4, 5},
+                                                   {30, 0, 30},
+                                                   {-1, 0, -1}}) {
     EXPECT_EQ(UserInfo::Training::GetSlot(c.managed), c.slot) << c.managed;
     EXPECT_EQ(UserInfo::Training::GetBoxOrder(c.managed), c.order) << c.managed;
   }

@@ -19,22 +19,25 @@ std::string NewRecordText() {
   const std::string zero = "\"AA==\"";
   const std::string destruction = "{\"highStage\":0,\"lastPlayDate\":" + min +
                                   ",\"lastPlayStage\":0,\"todayCount\":0,\"todayInitCount\":0,"
-                                  "\"highScoreBytes\":" + zero + "}";
+                                  "\"highScoreBytes\":" +
+                                  zero + "}";
   std::string user =
       "{\"userID\":0,\"server\":0,\"accountType\":0,\"displayName\":null,\"deviceId\":null,"
-      "\"nowLevel\":1,\"userTier\":0,\"lastRewardedTierLevel\":0,\"lastRewardedTierDate\":" + min +
+      "\"nowLevel\":1,\"userTier\":0,\"lastRewardedTierLevel\":0,\"lastRewardedTierDate\":" +
+      min +
       ",\"mileageCount\":0,\"statPointCount\":0,\"destructionUserInfo\":{\"gold\":" + destruction +
       ",\"exp\":" + destruction + ",\"stone\":" + destruction +
       "},\"attributeStoneHighScore\":{},\"lastPlayStage\":0,\"highestStage\":0,"
-      "\"sweepAdTodayCount\":0,\"sweepDiaTodayCount\":0,\"lastSweepDate\":" + min +
-      ",\"nowTroop\":0,\"openSlotCount\":2,\"serverAccessDate\":" + min + ",\"saveDate\":" + min +
-      ",\"lastRaidDate\":" + min + ",\"raidTodayCount\":0,\"profileImagePath\":\"char_69_1_s\","
-      "\"lastDailyQuestInitDate\":" + min + ",\"lastAttendanceDate\":" + min +
-      ",\"attendanceCount\":0,\"version\":null";
-  for (const char* big : {"totalExp", "nowExp", "goldCount", "diaCount", "pearlCount",
-                          "equipmentEnchantStoneCount", "redEnchantStoneCount",
-                          "blueEnchantStoneCount", "greenEnchantStoneCount", "scrollCount",
-                          "diceCount"})
+      "\"sweepAdTodayCount\":0,\"sweepDiaTodayCount\":0,\"lastSweepDate\":" +
+      min + ",\"nowTroop\":0,\"openSlotCount\":2,\"serverAccessDate\":" + min +
+      ",\"saveDate\":" + min + ",\"lastRaidDate\":" + min +
+      ",\"raidTodayCount\":0,\"profileImagePath\":\"char_69_1_s\","
+      "\"lastDailyQuestInitDate\":" +
+      min + ",\"lastAttendanceDate\":" + min + ",\"attendanceCount\":0,\"version\":null";
+  for (const char* big :
+       {"totalExp", "nowExp", "goldCount", "diaCount", "pearlCount", "equipmentEnchantStoneCount",
+        "redEnchantStoneCount", "blueEnchantStoneCount", "greenEnchantStoneCount", "scrollCount",
+        "diceCount"})
     user += std::string(",\"") + big + "Bytes\":" + zero;
   user += "}";
   std::string advertisement = "{\"isBuffUsed\":[" + Repeat("false", 4) + "],\"buffEndDates\":[" +
@@ -191,7 +194,8 @@ TEST(UserInfoJsonTest, UnreadableTextsNameWhatIsWrong) {
            {R"({"user":{"saveDate":"yesterday"}})", "user.saveDate"},
            {R"({"user":{"saveDate":null}})", "user.saveDate"},
            {R"({"user":{"displayName":12}})", "user.displayName"},
-           {R"({"user":{"attributeStoneHighScore":{"purple":3}}})", "attributeStoneHighScore.purple"},
+           {R"({"user":{"attributeStoneHighScore":{"purple":3}}})",
+            "attributeStoneHighScore.purple"},
            {R"({"user":{"destructionUserInfo":{"gold":{"highScoreBytes":"A"}}}})",
             "destructionUserInfo.gold.highScoreBytes"},
            {R"({"store":{"dicPurchaseInfo":{"seven":{}}}})", "store.dicPurchaseInfo.seven"},
