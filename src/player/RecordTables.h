@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/BigInteger.h"
-
 namespace Database {
 class CommonData;
 }

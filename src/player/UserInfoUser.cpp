@@ -38,11 +38,13 @@ const std::vector<EnumName<E_Attribute>>& AttributeNames() {
   return names;
 }
 
+// The value's name; a value without one is written as its number, as the
+// key reader accepts.
 template <class E>
-const char* NameOf(const std::vector<EnumName<E>>& names, E value) {
+std::string NameOf(const std::vector<EnumName<E>>& names, E value) {
   for (const auto& entry : names)
     if (entry.value == value) return entry.name;
-  return nullptr;
+  return std::to_string(static_cast<int>(value));
 }
 
 bool SameLetters(const std::string& a, const char* b) {
@@ -57,11 +59,8 @@ E ParseEnumKey(const std::vector<EnumName<E>>& names, const std::string& key,
                const std::string& path) {
   for (const auto& entry : names)
     if (SameLetters(key, entry.name)) return entry.value;
-  if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10) {
-    int number = std::stoi(key);
-    for (const auto& entry : names)
-      if (static_cast<int>(entry.value) == number) return entry.value;
-  }
+  if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10)
+    return static_cast<E>(std::stoi(key));
   RecordJson::Fail(path, "unknown dictionary key \"" + key + "\"");
 }
 
