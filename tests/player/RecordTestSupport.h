@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GrownRecord.h"
 #include "app/DateTime.h"
 #include "player/InventoryItemInfo.h"
 #include "player/UserInfoManager.h"
@@ -48,10 +49,6 @@ std::string ReadFixture(const std::string& name);
 
 // Sets the injectable clock.
 void SetNow(const DateTime& now);
-
-// A fully grown record: every card owned and levelled with full stamps,
-// all equipment, every stamp box filled, full stores and quest lists.
-UserInfo GrownRecord();
 
 // A test world with the record manager in a scene and the tables above.
 class RecordTest : public ::testing::Test {

@@ -19,22 +19,25 @@ std::string NewRecordText() {
   const std::string zero = "\"AA==\"";
   const std::string destruction = "{\"highStage\":0,\"lastPlayDate\":" + min +
                                   ",\"lastPlayStage\":0,\"todayCount\":0,\"todayInitCount\":0,"
-                                  "\"highScoreBytes\":" + zero + "}";
+                                  "\"highScoreBytes\":" +
+                                  zero + "}";
   std::string user =
       "{\"userID\":0,\"server\":0,\"accountType\":0,\"displayName\":null,\"deviceId\":null,"
-      "\"nowLevel\":1,\"userTier\":0,\"lastRewardedTierLevel\":0,\"lastRewardedTierDate\":" + min +
+      "\"nowLevel\":1,\"userTier\":0,\"lastRewardedTierLevel\":0,\"lastRewardedTierDate\":" +
+      min +
       ",\"mileageCount\":0,\"statPointCount\":0,\"destructionUserInfo\":{\"gold\":" + destruction +
       ",\"exp\":" + destruction + ",\"stone\":" + destruction +
       "},\"attributeStoneHighScore\":{},\"lastPlayStage\":0,\"highestStage\":0,"
-      "\"sweepAdTodayCount\":0,\"sweepDiaTodayCount\":0,\"lastSweepDate\":" + min +
-      ",\"nowTroop\":0,\"openSlotCount\":2,\"serverAccessDate\":" + min + ",\"saveDate\":" + min +
-      ",\"lastRaidDate\":" + min + ",\"raidTodayCount\":0,\"profileImagePath\":\"char_69_1_s\","
-      "\"lastDailyQuestInitDate\":" + min + ",\"lastAttendanceDate\":" + min +
-      ",\"attendanceCount\":0,\"version\":null";
-  for (const char* big : {"totalExp", "nowExp", "goldCount", "diaCount", "pearlCount",
-                          "equipmentEnchantStoneCount", "redEnchantStoneCount",
-                          "blueEnchantStoneCount", "greenEnchantStoneCount", "scrollCount",
-                          "diceCount"})
+      "\"sweepAdTodayCount\":0,\"sweepDiaTodayCount\":0,\"lastSweepDate\":" +
+      min + ",\"nowTroop\":0,\"openSlotCount\":2,\"serverAccessDate\":" + min +
+      ",\"saveDate\":" + min + ",\"lastRaidDate\":" + min +
+      ",\"raidTodayCount\":0,\"profileImagePath\":\"char_69_1_s\","
+      "\"lastDailyQuestInitDate\":" +
+      min + ",\"lastAttendanceDate\":" + min + ",\"attendanceCount\":0,\"version\":null";
+  for (const char* big :
+       {"totalExp", "nowExp", "goldCount", "diaCount", "pearlCount", "equipmentEnchantStoneCount",
+        "redEnchantStoneCount", "blueEnchantStoneCount", "greenEnchantStoneCount", "scrollCount",
+        "diceCount"})
     user += std::string(",\"") + big + "Bytes\":" + zero;
   user += "}";
   std::string advertisement = "{\"isBuffUsed\":[" + Repeat("false", 4) + "],\"buffEndDates\":[" +
@@ -100,7 +103,7 @@ TEST(UserInfoJsonTest, BigIntegersAreTwosComplementBase64Companions) {
                                                    {BigInteger(255), "/wA="}}) {
     UserInfo record;
     record.user.goldCount = c.value;
-    RecordJson::Json json = record.ToJson();
+    RecordJson::Json json = RecordJson::Json::parse(record.ToJsonText());
     EXPECT_EQ(json["user"]["goldCountBytes"], c.base64) << c.value;
     EXPECT_FALSE(json["user"].contains("goldCount"));
     EXPECT_EQ(UserInfo::FromJson(json).user.goldCount, c.value);
@@ -191,7 +194,8 @@ TEST(UserInfoJsonTest, UnreadableTextsNameWhatIsWrong) {
            {R"({"user":{"saveDate":"yesterday"}})", "user.saveDate"},
            {R"({"user":{"saveDate":null}})", "user.saveDate"},
            {R"({"user":{"displayName":12}})", "user.displayName"},
-           {R"({"user":{"attributeStoneHighScore":{"purple":3}}})", "attributeStoneHighScore.purple"},
+           {R"({"user":{"attributeStoneHighScore":{"purple":3}}})",
+            "attributeStoneHighScore.purple"},
            {R"({"user":{"destructionUserInfo":{"gold":{"highScoreBytes":"A"}}}})",
             "destructionUserInfo.gold.highScoreBytes"},
            {R"({"store":{"dicPurchaseInfo":{"seven":{}}}})", "store.dicPurchaseInfo.seven"},
@@ -208,6 +212,19 @@ TEST(UserInfoJsonTest, UnreadableTextsNameWhatIsWrong) {
           << c.text << " -> " << e.what();
     }
   }
+}
+
+TEST(UserInfoJsonTest, EnumerationKeysByNameOrNumber) {
+  UserInfo read =
+      UserInfo::FromJsonText(R"({"user":{"attributeStoneHighScore":{"Green":4,"1":9,"7":2},)"
+                             R"("destructionUserInfo":{"2":{"highStage":5}}}})");
+  EXPECT_EQ(*read.user.attributeStoneHighScore.Find(E_Attribute::green), 4);
+  EXPECT_EQ(*read.user.attributeStoneHighScore.Find(E_Attribute::red), 9);
+  EXPECT_EQ(read.user.destructionUserInfo.Find(E_Destruction::exp)->highStage, 5);
+  // Written back by name; a value without a name keeps its number.
+  std::string text = read.ToJsonText();
+  EXPECT_NE(text.find(R"("attributeStoneHighScore":{"green":4,"red":9,"7":2})"), std::string::npos);
+  EXPECT_EQ(UserInfo::FromJsonText(text).ToJsonText(), text);
 }
 
 TEST(UserInfoJsonTest, NullEntriesOfFixedArraysReadAsEmptyBoxes) {
