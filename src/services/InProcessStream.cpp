@@ -44,7 +44,8 @@ bool InProcessStream::CaughtUp() const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!settled_) return false;
   if (ended_ || !events_) return true;
-  return delivered_ >= events_->accepted();
+  // A closed subscription is caught up once its end has been handed on.
+  return !events_->closed() && delivered_ >= events_->accepted();
 }
 
 void InProcessStream::Run() {

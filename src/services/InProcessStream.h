@@ -24,7 +24,8 @@ class InProcessStream : public BackendStream,
 
   void Start();
   void Cancel() override;
-  // Opened (or refused) and every queued event handed on.
+  // Opened (or refused), every queued event handed on, and its end too
+  // once it has ended.
   bool CaughtUp() const;
 
  private:
