@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The nonces of Apple sign-in: a raw nonce of 32 characters of a 64-letter
+// URL-safe alphabet (digits, letters, '-' and '_'), drawn from secure random
+// bytes, and its SHA-256 as 64 lower-case hex digits. Apple gets the hash,
+// the back-end credential the raw nonce.
+class AppleNonce {
+ public:
+  static constexpr std::size_t kLength = 32;
+  static constexpr const char* kAlphabet =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
+
+  // Fills the bytes; false when no random bytes could be had.
+  using RandomBytes = std::function<bool(std::uint8_t* bytes, std::size_t count)>;
+
+  // Bytes are drawn 16 at a time; a byte below 64 picks the letter at that
+  // place, any other is skipped. Empty when the random source fails.
+  static std::string GenerateRaw(std::size_t length = kLength);
+  static std::string GenerateRaw(std::size_t length, const RandomBytes& randomBytes);
+  static std::string Sha256Hex(const std::string& text);
+};
