@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace backend {
 
@@ -125,7 +128,14 @@ void HttpServer::Run() {
 
 void HttpServer::Start() {
   // The socket already listens after Bind, so clients may connect at once.
-  thread_ = std::thread([this] { Run(); });
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([this, ended] {
+    Run();
+    *ended = true;
+  });
+  // The server's stop() only reaches a loop that has begun: a Stop right
+  // after Start would otherwise leave the thread waiting for connections.
+  while (!server_->is_running() && !*ended) std::this_thread::yield();
 }
 
 void HttpServer::Stop() {
