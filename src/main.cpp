@@ -11,6 +11,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
+  if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
 
   engine::Display display;
   engine::Display::Settings settings;

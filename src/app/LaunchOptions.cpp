@@ -23,6 +23,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
       if (!(out.dataDir = value("a folder"))) return false;
     } else if (arg == "--assets") {
       if (!(out.assetsDir = value("a folder"))) return false;
+    } else if (arg == "--backend") {
+      if (!(out.backend = value("a server address"))) return false;
     } else if (arg == "--screenshot") {
       if (!(out.screenshot = value("a file name"))) return false;
     } else if (arg == "--frames") {
@@ -50,6 +52,8 @@ std::string LaunchOptions::Usage() {
          "  --assets DIR       built-in resources folder (default: the shipped assets/)\n"
          "  --headless         run without a window\n"
          "  --frames N         run N frames, then exit\n"
+         "  --backend URL      use the back-end server at URL (http://host:port; also\n"
+         "                     KINGDOMS_BACKEND_URL); by default it runs in the game\n"
          "  --screenshot FILE  write the last frame as a PNG when exiting\n"
          "  --help             show this text\n"
          "  --version          show the version\n";

@@ -11,6 +11,9 @@ struct LaunchOptions {
   bool headless = false;
   int frames = -1;  // -1 runs until the player quits
   std::optional<std::string> screenshot;
+  // The back-end server (http://host:port); without it the back end runs
+  // inside the game.
+  std::optional<std::string> backend;
   bool help = false;
   bool version = false;
 
