@@ -30,10 +30,13 @@ BackendConnection::BackendConnection(std::shared_ptr<BackendTransport> transport
 void BackendConnection::Send(BackendRequest request, Done done) {
   if (request.token.empty()) request.token = token();
   std::shared_ptr<MainThreadQueue> queue = mainThread_;
-  transport_->Send(std::move(request), [queue, done = std::move(done)](BackendReply reply) {
-    if (!done) return;
-    queue->Post([done, reply = std::move(reply)] { done(reply); });
-  });
+  std::string userId = this->userId();
+  transport_->Send(std::move(request),
+                   [queue, userId, done = std::move(done)](BackendReply reply) {
+                     if (!done) return;
+                     reply.Redact(userId, "(user)");
+                     queue->Post([done, reply = std::move(reply)] { done(reply); });
+                   });
 }
 
 std::shared_ptr<BackendStream> BackendConnection::Open(BackendRequest request, OnEvent onEvent,
@@ -49,7 +52,8 @@ std::shared_ptr<BackendStream> BackendConnection::Open(BackendRequest request, O
           if (*live && onEvent) onEvent(data);
         });
       },
-      [queue, live, onEnd = std::move(onEnd)](BackendReply reply) {
+      [queue, live, userId = this->userId(), onEnd = std::move(onEnd)](BackendReply reply) {
+        reply.Redact(userId, "(user)");
         queue->Post([live, onEnd, reply = std::move(reply)] {
           if (*live && onEnd) onEnd(reply);
         });
@@ -60,6 +64,16 @@ std::shared_ptr<BackendStream> BackendConnection::Open(BackendRequest request, O
 void BackendConnection::SetToken(std::string token) {
   std::lock_guard<std::mutex> lock(mutex_);
   token_ = std::move(token);
+}
+
+void BackendConnection::SetUserId(std::string userId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  userId_ = std::move(userId);
+}
+
+std::string BackendConnection::userId() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return userId_;
 }
 
 std::string BackendConnection::token() const {

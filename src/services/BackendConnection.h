@@ -12,7 +12,8 @@
 // token of the signed-in session, and the queue that brings completions to
 // the main thread. Replies come in on the transport's worker thread and are
 // handed to the main thread there; every callback given here runs on the
-// main thread, when the owner drains the queue.
+// main thread, when the owner drains the queue. Error texts come without
+// the user id, so they can go to the debug log.
 class BackendConnection {
  public:
   using Done = std::function<void(const BackendReply&)>;
@@ -29,6 +30,9 @@ class BackendConnection {
 
   void SetToken(std::string token);
   std::string token() const;
+  // The signed-in user, whose id is taken out of the replies' error texts.
+  void SetUserId(std::string userId);
+  std::string userId() const;
 
   BackendTransport& transport() const { return *transport_; }
   const std::shared_ptr<BackendTransport>& sharedTransport() const { return transport_; }
@@ -39,4 +43,5 @@ class BackendConnection {
   std::shared_ptr<MainThreadQueue> mainThread_;
   mutable std::mutex mutex_;
   std::string token_;
+  std::string userId_;
 };

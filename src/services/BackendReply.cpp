@@ -17,6 +17,28 @@ std::string BackendReply::Describe() const {
   return text;
 }
 
+namespace {
+
+void ReplaceAll(std::string& in, const std::string& text, const std::string& with) {
+  for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + with.size()))
+    in.replace(at, text.size(), with);
+}
+
+}  // namespace
+
+void BackendReply::Redact(const std::string& text, const std::string& with) {
+  if (text.empty()) return;
+  ReplaceAll(problem, text, with);
+  if (!body.is_object()) return;
+  auto error = body.find("error");
+  if (error == body.end() || !error->is_object()) return;
+  auto message = error->find("message");
+  if (message == error->end() || !message->is_string()) return;
+  std::string redacted = message->get<std::string>();
+  ReplaceAll(redacted, text, with);
+  *message = redacted;
+}
+
 BackendReply BackendReply::NoAnswer(std::string problem) {
   BackendReply reply;
   reply.problem = std::move(problem);

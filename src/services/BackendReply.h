@@ -19,5 +19,10 @@ struct BackendReply {
   // and message.
   std::string Describe() const;
 
+  // Replaces every occurrence of the text in what Describe shows (the
+  // service names paths by user id in its messages; the debug log must not
+  // show them).
+  void Redact(const std::string& text, const std::string& with);
+
   static BackendReply NoAnswer(std::string problem);
 };

@@ -89,6 +89,7 @@ void FirebaseAuth::SignOut() {
 void FirebaseAuth::Forget() {
   currentUser_.reset();
   connection_->SetToken("");
+  connection_->SetUserId("");
   std::error_code ec;
   std::filesystem::remove(SessionPath(), ec);
 }
@@ -110,6 +111,7 @@ void FirebaseAuth::Adopt(const std::string& userId, const std::string& token, bo
   user.isAnonymous = isAnonymous;
   currentUser_ = user;
   connection_->SetToken(token);
+  connection_->SetUserId(userId);
   Store();
 }
 
@@ -125,6 +127,7 @@ void FirebaseAuth::Restore() {
   user.isAnonymous = session.value("isAnonymous", true);
   currentUser_ = user;
   connection_->SetToken(session["token"]);
+  connection_->SetUserId(user.userId);
 }
 
 void FirebaseAuth::Store() {

@@ -172,6 +172,15 @@ TEST_F(CloudSaveTest, RefusedOrFailedUploadsReachTheCaller) {
   EXPECT_TRUE(harness.LogContains("유저 아이디없음."));
 }
 
+TEST_F(CloudSaveTest, ErrorTextsKeepTheUserIdOutOfTheLog) {
+  ReadAtStart(1);
+  harness.ClearLog();
+  // The service names the path, and so the user id, in its refusal.
+  EXPECT_EQ(Upload("5"), ReplyWait::State::Failed);
+  EXPECT_TRUE(harness.LogContains("(user)"));
+  EXPECT_FALSE(harness.LogContains(uid));
+}
+
 TEST_F(CloudSaveTest, AFailedDeviceReadIsToldApart) {
   FaultyTransport::Rule rule;
   rule.op = Op::ReadValue;

@@ -3,9 +3,12 @@
 
 #include "ServicesFixture.h"
 
+#include <thread>
+
 #include "backend/Admin.h"
 #include "backend/Service.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "player/UserInfoManager.h"
 #include "services/MailResult.h"
 #include "services/RankingInfo.h"
@@ -161,6 +164,32 @@ TEST_F(FunctionsTest, AnAnswerAfterTheTimeOutIsIgnored) {
     Settle(2);
     EXPECT_EQ(wait->state(), State::TimedOut);
   }
+}
+
+// Replies come in on the transport's thread; the callers' handlers run on
+// the main thread, at a frame, never inside the call.
+TEST_F(FunctionsTest, HandlersRunOnTheMainThreadAtALaterFrame) {
+  std::thread::id main = std::this_thread::get_id();
+  std::thread::id ranOn;
+  std::int64_t calledAt = engine::Time::frameCount(), ranAt = -1;
+  firebase->CheckUserMailBox(
+      [&](const nlohmann::json&) {
+        ranOn = std::this_thread::get_id();
+        ranAt = engine::Time::frameCount();
+      },
+      nullptr);
+  transport->WaitIdle();
+  EXPECT_EQ(ranAt, -1);
+  Settle();
+  EXPECT_EQ(ranOn, main);
+  EXPECT_GT(ranAt, calledAt);
+  // Failures too, even one found before anything is sent.
+  firebase->functions.reset();
+  bool failed = false;
+  firebase->CheckUserMailBox(nullptr, [&] { failed = true; });
+  EXPECT_FALSE(failed);
+  Settle();
+  EXPECT_TRUE(failed);
 }
 
 TEST_F(FunctionsTest, ACallBeforeTheFunctionsAreSetUpFails) {

@@ -140,6 +140,20 @@ TEST_F(SignInTest, GamesServiceFailureReachesTheCaller) {
   EXPECT_FALSE(firebase->willLoad);
 }
 
+// The back end refusing the games account reaches the caller too, instead
+// of leaving the start-up scene waiting for willLoad.
+TEST_F(SignInTest, BackEndFailureOfTheGamesServiceSignInReachesTheCaller) {
+  FaultyTransport::Rule rule;
+  rule.op = Op::SignInWithProvider;
+  transport->Add(rule);
+  int failed = 0, succeeded = 0;
+  GpgsManager::Instance()->Login([&] { ++failed; }, [&] { ++succeeded; }, false);
+  Settle(6);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(succeeded, 0);
+  EXPECT_FALSE(firebase->willLoad);
+}
+
 TEST_F(SignInTest, RemoteConfigurationHasItsDefaultAndThenTheFetchedValue) {
   // The fetch of SetUp has landed: the service's own "0".
   EXPECT_EQ(firebase->GetRemoteValue("ios_cheat_ver"), "0");
