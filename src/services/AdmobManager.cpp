@@ -13,7 +13,9 @@ void AdmobManager::Awake() {
     _AdmobRewardBasedVideo = gameObject()->AddComponent<AdmobRewardBasedVideo>();
 }
 
-void AdmobManager::Start() { engine::Log::Info("Rewarded video: service ready"); }
+void AdmobManager::Start() {
+  engine::Log::Info("Rewarded video: service ready");
+}
 
 void AdmobManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -31,8 +31,8 @@ class AdmobManager : public engine::Component {
 
   // Placements buff1 to dia1 play; any other is ignored. Without a running
   // manager the request fails at once (OnAdFailedToLoad).
-  static void Show(E_Ad eRewadType, Action OnAdLoaded, Action OnAdFailedToLoad,
-                   Action OnAdOpening, Action OnAdStarted, Action OnAdRewarded, Action OnAdClosed,
+  static void Show(E_Ad eRewadType, Action OnAdLoaded, Action OnAdFailedToLoad, Action OnAdOpening,
+                   Action OnAdStarted, Action OnAdRewarded, Action OnAdClosed,
                    Action OnAdLeavingApplication);
 
  protected:

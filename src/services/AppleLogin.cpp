@@ -16,7 +16,9 @@ AppleLogin::ServiceFactory& Factory() {
 
 }  // namespace
 
-void AppleLogin::SetServiceFactory(ServiceFactory factory) { Factory() = std::move(factory); }
+void AppleLogin::SetServiceFactory(ServiceFactory factory) {
+  Factory() = std::move(factory);
+}
 
 void AppleLogin::Start() {
   if (Factory()) service_ = Factory()();
@@ -66,8 +68,8 @@ void AppleLogin::FourthWithQuick(Action onFailed, Action onSuccess) {
       });
 }
 
-void AppleLogin::CheckCredentialStatusForUserId(const std::string& appleUserId,
-                                                Action onSuccess, Action onFailed) {
+void AppleLogin::CheckCredentialStatusForUserId(const std::string& appleUserId, Action onSuccess,
+                                                Action onFailed) {
   auto forget = [onFailed] {
     if (onFailed) onFailed();
     engine::Preferences::DeleteKey(kUserIdKey);

@@ -39,8 +39,8 @@ class AppleLogin : public engine::Component {
   void Update() override;
 
  private:
-  void SignInToBackEnd(const IAppleAuthService::Credential& credential,
-                       const std::string& rawNonce, Action onFailed, Action onSuccess);
+  void SignInToBackEnd(const IAppleAuthService::Credential& credential, const std::string& rawNonce,
+                       Action onFailed, Action onSuccess);
 
   std::unique_ptr<IAppleAuthService> service_;
 };

@@ -31,12 +31,11 @@ void BackendConnection::Send(BackendRequest request, Done done) {
   if (request.token.empty()) request.token = token();
   std::shared_ptr<MainThreadQueue> queue = mainThread_;
   std::string userId = this->userId();
-  transport_->Send(std::move(request),
-                   [queue, userId, done = std::move(done)](BackendReply reply) {
-                     if (!done) return;
-                     reply.Redact(userId, "(user)");
-                     queue->Post([done, reply = std::move(reply)] { done(reply); });
-                   });
+  transport_->Send(std::move(request), [queue, userId, done = std::move(done)](BackendReply reply) {
+    if (!done) return;
+    reply.Redact(userId, "(user)");
+    queue->Post([done, reply = std::move(reply)] { done(reply); });
+  });
 }
 
 std::shared_ptr<BackendStream> BackendConnection::Open(BackendRequest request, OnEvent onEvent,

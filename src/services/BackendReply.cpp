@@ -20,7 +20,8 @@ std::string BackendReply::Describe() const {
 namespace {
 
 void ReplaceAll(std::string& in, const std::string& text, const std::string& with) {
-  for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + with.size()))
+  for (std::size_t at = in.find(text); at != std::string::npos;
+       at = in.find(text, at + with.size()))
     in.replace(at, text.size(), with);
 }
 

@@ -5,8 +5,7 @@
 CallableFunctions::CallableFunctions(std::shared_ptr<BackendConnection> connection)
     : connection_(std::move(connection)) {}
 
-void CallableFunctions::Call(const std::string& name, const nlohmann::json& data,
-                             Done done) const {
+void CallableFunctions::Call(const std::string& name, const nlohmann::json& data, Done done) const {
   BackendRequest request;
   request.op = BackendRequest::Op::CallFunction;
   request.target = name;

@@ -75,7 +75,9 @@ void ChatClient::Publish(const std::string& channel, const std::string& messageJ
   });
 }
 
-void ChatClient::Service() { inbox_->Drain(); }
+void ChatClient::Service() {
+  inbox_->Drain();
+}
 
 void ChatClient::Disconnect() {
   if (stream_) stream_->Cancel();

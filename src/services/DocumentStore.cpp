@@ -13,6 +13,7 @@ void DocumentStore::Add(const std::string& kind, const nlohmann::ordered_json& r
   request.target = kind;
   request.body = nlohmann::json::parse(record.dump());
   connection_->Send(std::move(request), [kind](const BackendReply& reply) {
-    if (!reply.ok()) engine::Log::Warning("The " + kind + " log was not written: " + reply.Describe());
+    if (!reply.ok())
+      engine::Log::Warning("The " + kind + " log was not written: " + reply.Describe());
   });
 }

@@ -49,7 +49,8 @@ void FirebaseAuth::SignInWithGamesService(const std::string& identityToken, Done
 void FirebaseAuth::LinkWithGamesService(const std::string& identityToken, Done done) {
   nlohmann::json credential = nlohmann::json::parse(identityToken, nullptr, false);
   std::string problem;
-  if (!currentUser_) problem = "nobody is signed in";
+  if (!currentUser_)
+    problem = "nobody is signed in";
   else if (!IsText(credential, "playerId") || !IsText(credential, "credential"))
     problem = "the identity token is not valid";
   if (!problem.empty()) {
@@ -61,8 +62,8 @@ void FirebaseAuth::LinkWithGamesService(const std::string& identityToken, Done d
   request.body = {{"playerId", credential["playerId"]}, {"credential", credential["credential"]}};
   std::string userId = currentUser_->userId;
   connection_->Send(std::move(request), [this, userId, done](const BackendReply& reply) {
-    bool linked = reply.ok() && IsText(reply.body, "uid") &&
-                  reply.body["uid"].get<std::string>() == userId;
+    bool linked =
+        reply.ok() && IsText(reply.body, "uid") && reply.body["uid"].get<std::string>() == userId;
     if (linked && currentUser_ && currentUser_->userId == userId) {
       currentUser_->isAnonymous = false;
       Store();
@@ -73,8 +74,7 @@ void FirebaseAuth::LinkWithGamesService(const std::string& identityToken, Done d
 
 void FirebaseAuth::SignInWithApple(const std::string&, const std::string&, const std::string&,
                                    Done done) {
-  if (done)
-    connection_->mainThread().Post([done] { done("the back end has no Apple sign-in"); });
+  if (done) connection_->mainThread().Post([done] { done("the back end has no Apple sign-in"); });
 }
 
 void FirebaseAuth::SignOut() {

@@ -92,23 +92,36 @@ std::string CheckReply(E_Function type, const nlohmann::json& result) {
   return "";
 }
 
-std::string Slot(int instance) { return "slot " + std::to_string(instance); }
+std::string Slot(int instance) {
+  return "slot " + std::to_string(instance);
+}
 
 }  // namespace
 
 const char* FirebaseManager::FunctionName(E_Function function) {
   switch (function) {
-    case E_Function::fun_getUserMailBox: return "fun_getUserMailBox";
-    case E_Function::fun_receiveMailBox: return "fun_receiveMailBox";
-    case E_Function::fun_receiveAllMailBox: return "fun_receiveAllMailBox";
-    case E_Function::fun_getStageRanking: return "fun_getStageRanking";
-    case E_Function::fun_getMyStageRanking: return "fun_getMyStageRanking";
-    case E_Function::fun_getWorldRanking: return "fun_getWorldRanking";
-    case E_Function::fun_getMyWorldRanking: return "fun_getMyWorldRanking";
-    case E_Function::fun_startCheck: return "fun_startCheck";
-    case E_Function::fun_checkNickname: return "fun_checkNickname";
-    case E_Function::fun_deleteUser: return "fun_deleteUser";
-    case E_Function::fun_useCoupon: return "fun_useCoupon";
+    case E_Function::fun_getUserMailBox:
+      return "fun_getUserMailBox";
+    case E_Function::fun_receiveMailBox:
+      return "fun_receiveMailBox";
+    case E_Function::fun_receiveAllMailBox:
+      return "fun_receiveAllMailBox";
+    case E_Function::fun_getStageRanking:
+      return "fun_getStageRanking";
+    case E_Function::fun_getMyStageRanking:
+      return "fun_getMyStageRanking";
+    case E_Function::fun_getWorldRanking:
+      return "fun_getWorldRanking";
+    case E_Function::fun_getMyWorldRanking:
+      return "fun_getMyWorldRanking";
+    case E_Function::fun_startCheck:
+      return "fun_startCheck";
+    case E_Function::fun_checkNickname:
+      return "fun_checkNickname";
+    case E_Function::fun_deleteUser:
+      return "fun_deleteUser";
+    case E_Function::fun_useCoupon:
+      return "fun_useCoupon";
   }
   return "";
 }
@@ -141,7 +154,9 @@ void FirebaseManager::Initialize() {
   NeighbourServices::SetEconomyLog(this);
 }
 
-void FirebaseManager::Update() { mainThread_->Drain(); }
+void FirebaseManager::Update() {
+  mainThread_->Drain();
+}
 
 void FirebaseManager::OnDestroy() {
   StopDeviceWatch();
@@ -156,7 +171,9 @@ void FirebaseManager::Later(Action action) {
   if (action) mainThread_->Post(std::move(action));
 }
 
-void FirebaseManager::Fail(Action onFailed) { Later(std::move(onFailed)); }
+void FirebaseManager::Fail(Action onFailed) {
+  Later(std::move(onFailed));
+}
 
 // Set-up -------------------------------------------------------------------
 
@@ -243,7 +260,8 @@ void FirebaseManager::RemoteDataFetchComplete(const std::string& error) {
   }
   engine::Log::Info("Remote configuration: fetch completed successfully");
   remoteConfig->Activate();
-  engine::Log::Info("Remote configuration: values active since " + DateTime::UtcNow().ToIsoString());
+  engine::Log::Info("Remote configuration: values active since " +
+                    DateTime::UtcNow().ToIsoString());
 }
 
 std::string FirebaseManager::GetRemoteValue(const std::string& key) const {
@@ -412,8 +430,9 @@ void FirebaseManager::SaveUserData(const std::string& userStr, std::function<voi
     Fail(onFailed);
     return;
   }
-  root->Child("user_data").Child(uid).SetRawJsonValue(
-      userStr, [onSuccess, onFailed](const std::string& error) {
+  root->Child("user_data")
+      .Child(uid)
+      .SetRawJsonValue(userStr, [onSuccess, onFailed](const std::string& error) {
         if (!error.empty()) {
           engine::Log::Error("폴티드 " + error);
           if (onFailed) onFailed();
@@ -443,13 +462,15 @@ void FirebaseManager::ReadCloudSave(int instance) {
   }
   ended = false;
   state = CloudRead::Reading;
-  root->Child("user_data").Child(uid).GetValue(
-      [this, instance](const std::string& error, const nlohmann::json& value) {
+  root->Child("user_data")
+      .Child(uid)
+      .GetValue([this, instance](const std::string& error, const nlohmann::json& value) {
         bool& ended = instance == 2 ? isMyInfoFoundServer2 : isMyInfoFoundServer1;
         CloudRead& state = instance == 2 ? readServer2 : readServer1;
         std::unique_ptr<UserInfo>& copy = instance == 2 ? userInfoServer2 : userInfoServer1;
         if (!error.empty()) {
-          engine::Log::Error("The cloud copy of " + Slot(instance) + " could not be read: " + error);
+          engine::Log::Error("The cloud copy of " + Slot(instance) +
+                             " could not be read: " + error);
           state = CloudRead::Failed;
         } else if (value.is_null()) {
           state = CloudRead::Empty;
@@ -458,8 +479,8 @@ void FirebaseManager::ReadCloudSave(int instance) {
             copy = std::make_unique<UserInfo>(UserInfo::FromJsonText(value.dump()));
             state = CloudRead::Found;
           } catch (const std::exception& e) {
-            engine::Log::Error("The cloud copy of " + Slot(instance) + " is not a record: " +
-                               e.what());
+            engine::Log::Error("The cloud copy of " + Slot(instance) +
+                               " is not a record: " + e.what());
             state = CloudRead::Failed;
           }
         }
@@ -480,8 +501,9 @@ void FirebaseManager::GetDeviceIdInServer(int server) {
     isMyDeviceIdTaskCompleted = true;
     return;
   }
-  root->Child("device_id").Child(uid).GetValue(
-      [this](const std::string& error, const nlohmann::json& value) {
+  root->Child("device_id")
+      .Child(uid)
+      .GetValue([this](const std::string& error, const nlohmann::json& value) {
         if (!error.empty()) {
           engine::Log::Error("The device of the account could not be read: " + error);
           isDeviceIdReadFailed = true;
@@ -501,8 +523,9 @@ void FirebaseManager::SetDeviceIdInServer() {
     engine::Log::Error("Device claim: not signed in or not set up");
     return;
   }
-  root->Child("device_id").Child(uid).SetValue(
-      engine::Device::deviceUniqueIdentifier(), [this, uid](const std::string& error) {
+  root->Child("device_id")
+      .Child(uid)
+      .SetValue(engine::Device::deviceUniqueIdentifier(), [this, uid](const std::string& error) {
         if (!error.empty()) engine::Log::Warning("The device claim was not written: " + error);
         deviceWatchUserId_ = uid;
         WatchDevice();
@@ -552,8 +575,10 @@ void FirebaseManager::SetNicknameInServer(const std::string& nickname) {
   DatabaseReference* root = nowReference();
   std::string uid = GetUserId();
   if (!root || uid.empty()) return;
-  root->Child("nickname").Child(uid).Child("displayName").SetValue(
-      nickname, [](const std::string& error) {
+  root->Child("nickname")
+      .Child(uid)
+      .Child("displayName")
+      .SetValue(nickname, [](const std::string& error) {
         if (!error.empty()) engine::Log::Warning("The nickname was not stored: " + error);
       });
 }
@@ -565,8 +590,8 @@ int FirebaseManager::CurrentServer() const {
   return UserInfoManager::GetRecentServer();
 }
 
-void FirebaseManager::SendFunction(E_Function type, nlohmann::json parameter,
-                                   ReplyAction onSuccess, Action onFailed) {
+void FirebaseManager::SendFunction(E_Function type, nlohmann::json parameter, ReplyAction onSuccess,
+                                   Action onFailed) {
   if (!functions) {
     engine::Log::Error("함수호출불가");
     Fail(onFailed);
@@ -635,7 +660,9 @@ void FirebaseManager::GetStageRanking(ReplyAction onSuccess, Action onFailed) {
                });
 }
 
-void FirebaseManager::GetMyStageRanking() { StartRoutine(IEGetMyStageRanking()); }
+void FirebaseManager::GetMyStageRanking() {
+  StartRoutine(IEGetMyStageRanking());
+}
 
 engine::Routine FirebaseManager::IEGetMyStageRanking() {
   engine::WaitUntil ready{[this] { return isFunctionInited; }};
@@ -720,8 +747,7 @@ void FirebaseManager::DeleteUser(ReplyAction onSuccess, Action onFailed) {
                });
 }
 
-void FirebaseManager::UseCoupon(const std::string& coupon, ReplyAction onSuccess,
-                                Action onFailed) {
+void FirebaseManager::UseCoupon(const std::string& coupon, ReplyAction onSuccess, Action onFailed) {
   SendFunction(E_Function::fun_useCoupon,
                {{"userID", GetUserId()},
                 {"coupon_id", coupon},
@@ -731,8 +757,8 @@ void FirebaseManager::UseCoupon(const std::string& coupon, ReplyAction onSuccess
 
 // Logs and analytics ---------------------------------------------------------
 
-void FirebaseManager::AppendLog(const std::string& kind, nlohmann::ordered_json data,
-                                bool withUser, bool upload) {
+void FirebaseManager::AppendLog(const std::string& kind, nlohmann::ordered_json data, bool withUser,
+                                bool upload) {
   if (!db) return;
   if (!data.is_object()) data = nlohmann::ordered_json::object();
   data["server"] = CurrentServer();

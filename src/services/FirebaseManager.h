@@ -190,8 +190,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   int CurrentServer() const;
   int NowSlot() const;
   nlohmann::json RankingArguments(int stage) const;
-  void AppendLog(const std::string& kind, nlohmann::ordered_json data, bool withUser,
-                 bool upload);
+  void AppendLog(const std::string& kind, nlohmann::ordered_json data, bool withUser, bool upload);
   void SendEvent(const std::string& name, nlohmann::json params);
   void FlushEvents();
   void ReadCloudSave(int instance);

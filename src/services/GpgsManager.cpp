@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "services/FirebaseManager.h"
 
-void GpgsManager::Start() { Init(); }
+void GpgsManager::Start() {
+  Init();
+}
 
 void GpgsManager::Init() {
   if (activated_) return;

@@ -60,22 +60,38 @@ HttpTransport::~HttpTransport() {
 std::pair<std::string, std::string> HttpTransport::Route(const BackendRequest& request) {
   using Op = BackendRequest::Op;
   switch (request.op) {
-    case Op::CreateProviderAccount: return {"POST", "/v1/provider/accounts"};
-    case Op::SignInAnonymously: return {"POST", "/v1/auth/anonymous"};
-    case Op::SignInWithProvider: return {"POST", "/v1/auth/provider"};
-    case Op::LinkProvider: return {"POST", "/v1/auth/link"};
-    case Op::CurrentUser: return {"GET", "/v1/auth/user"};
-    case Op::SignOut: return {"POST", "/v1/auth/signout"};
-    case Op::ReadValue: return {"GET", DatabaseRoute(request)};
-    case Op::WriteValue: return {"PUT", DatabaseRoute(request)};
-    case Op::RemoveValue: return {"DELETE", DatabaseRoute(request)};
-    case Op::WatchValue: return {"GET", DatabaseRoute(request) + "?watch=1"};
-    case Op::CallFunction: return {"POST", "/v1/functions/" + request.target};
-    case Op::AppendLog: return {"POST", "/v1/logs/" + request.target};
-    case Op::LogEvent: return {"POST", "/v1/analytics"};
-    case Op::GetRemoteConfig: return {"GET", "/v1/config"};
-    case Op::PublishChat: return {"POST", "/v1/chat/" + request.target};
-    case Op::SubscribeChat: return {"GET", "/v1/chat/" + request.target};
+    case Op::CreateProviderAccount:
+      return {"POST", "/v1/provider/accounts"};
+    case Op::SignInAnonymously:
+      return {"POST", "/v1/auth/anonymous"};
+    case Op::SignInWithProvider:
+      return {"POST", "/v1/auth/provider"};
+    case Op::LinkProvider:
+      return {"POST", "/v1/auth/link"};
+    case Op::CurrentUser:
+      return {"GET", "/v1/auth/user"};
+    case Op::SignOut:
+      return {"POST", "/v1/auth/signout"};
+    case Op::ReadValue:
+      return {"GET", DatabaseRoute(request)};
+    case Op::WriteValue:
+      return {"PUT", DatabaseRoute(request)};
+    case Op::RemoveValue:
+      return {"DELETE", DatabaseRoute(request)};
+    case Op::WatchValue:
+      return {"GET", DatabaseRoute(request) + "?watch=1"};
+    case Op::CallFunction:
+      return {"POST", "/v1/functions/" + request.target};
+    case Op::AppendLog:
+      return {"POST", "/v1/logs/" + request.target};
+    case Op::LogEvent:
+      return {"POST", "/v1/analytics"};
+    case Op::GetRemoteConfig:
+      return {"GET", "/v1/config"};
+    case Op::PublishChat:
+      return {"POST", "/v1/chat/" + request.target};
+    case Op::SubscribeChat:
+      return {"GET", "/v1/chat/" + request.target};
   }
   return {"GET", "/"};
 }

@@ -5,9 +5,8 @@
 
 #include "backend/Service.h"
 
-InProcessStream::InProcessStream(std::shared_ptr<backend::Service> service,
-                                 BackendRequest request, BackendTransport::OnEvent onEvent,
-                                 BackendTransport::OnEnd onEnd)
+InProcessStream::InProcessStream(std::shared_ptr<backend::Service> service, BackendRequest request,
+                                 BackendTransport::OnEvent onEvent, BackendTransport::OnEnd onEnd)
     : service_(std::move(service)),
       request_(std::move(request)),
       onEvent_(std::move(onEvent)),

@@ -15,8 +15,7 @@ class Subscription;
 
 // One watch or chat subscription on the in-process service: a thread that
 // opens it and hands each event on as it is queued.
-class InProcessStream : public BackendStream,
-                        public std::enable_shared_from_this<InProcessStream> {
+class InProcessStream : public BackendStream, public std::enable_shared_from_this<InProcessStream> {
  public:
   InProcessStream(std::shared_ptr<backend::Service> service, BackendRequest request,
                   BackendTransport::OnEvent onEvent, BackendTransport::OnEnd onEnd);

@@ -15,13 +15,27 @@ BackendReply Execute(backend::Service& service, const BackendRequest& request) {
   backend::Reply reply;
   const std::string& token = request.token;
   switch (request.op) {
-    case Op::CreateProviderAccount: reply = service.CreateProviderAccount(); break;
-    case Op::SignInAnonymously: reply = service.SignInAnonymously(); break;
-    case Op::SignInWithProvider: reply = service.SignInWithProvider(request.body); break;
-    case Op::LinkProvider: reply = service.LinkProvider(token, request.body); break;
-    case Op::CurrentUser: reply = service.CurrentUser(token); break;
-    case Op::SignOut: reply = service.SignOut(token); break;
-    case Op::ReadValue: reply = service.ReadValue(token, request.instance, request.target); break;
+    case Op::CreateProviderAccount:
+      reply = service.CreateProviderAccount();
+      break;
+    case Op::SignInAnonymously:
+      reply = service.SignInAnonymously();
+      break;
+    case Op::SignInWithProvider:
+      reply = service.SignInWithProvider(request.body);
+      break;
+    case Op::LinkProvider:
+      reply = service.LinkProvider(token, request.body);
+      break;
+    case Op::CurrentUser:
+      reply = service.CurrentUser(token);
+      break;
+    case Op::SignOut:
+      reply = service.SignOut(token);
+      break;
+    case Op::ReadValue:
+      reply = service.ReadValue(token, request.instance, request.target);
+      break;
     case Op::WriteValue:
       reply = service.WriteValue(token, request.instance, request.target, request.body);
       break;
@@ -31,10 +45,18 @@ BackendReply Execute(backend::Service& service, const BackendRequest& request) {
     case Op::CallFunction:
       reply = service.CallFunction(token, request.target, request.body);
       break;
-    case Op::AppendLog: reply = service.AppendLog(token, request.target, request.body); break;
-    case Op::LogEvent: reply = service.LogEvent(token, request.body); break;
-    case Op::GetRemoteConfig: reply = service.GetRemoteConfig(); break;
-    case Op::PublishChat: reply = service.PublishChat(token, request.target, request.body); break;
+    case Op::AppendLog:
+      reply = service.AppendLog(token, request.target, request.body);
+      break;
+    case Op::LogEvent:
+      reply = service.LogEvent(token, request.body);
+      break;
+    case Op::GetRemoteConfig:
+      reply = service.GetRemoteConfig();
+      break;
+    case Op::PublishChat:
+      reply = service.PublishChat(token, request.target, request.body);
+      break;
     case Op::WatchValue:
     case Op::SubscribeChat:
       return BackendReply::NoAnswer("a stream is opened with Open");
@@ -61,8 +83,8 @@ InProcessTransport::~InProcessTransport() {
     if (std::shared_ptr<InProcessStream> stream = weak.lock()) stream->Cancel();
 }
 
-std::shared_ptr<backend::Service> InProcessTransport::OpenService(
-    const std::filesystem::path& file, std::string* error) {
+std::shared_ptr<backend::Service> InProcessTransport::OpenService(const std::filesystem::path& file,
+                                                                  std::string* error) {
   try {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -87,7 +109,8 @@ std::shared_ptr<BackendStream> InProcessTransport::Open(BackendRequest request, 
                                                   std::move(onEnd));
   {
     std::lock_guard<std::mutex> lock(streamsMutex_);
-    std::erase_if(streams_, [](const std::weak_ptr<InProcessStream>& weak) { return weak.expired(); });
+    std::erase_if(streams_,
+                  [](const std::weak_ptr<InProcessStream>& weak) { return weak.expired(); });
     streams_.push_back(stream);
   }
   stream->Start();

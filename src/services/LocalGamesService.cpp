@@ -59,5 +59,6 @@ void LocalGamesService::StoreAccount(const nlohmann::json& account) {
   if (!engine::Files::WriteTextAtomic(AccountPath(), stored.dump(), &error))
     engine::Log::Warning("Games service: the account could not be kept: " + error);
   identityToken_ =
-      nlohmann::json{{"playerId", account["playerId"]}, {"credential", account["credential"]}}.dump();
+      nlohmann::json{{"playerId", account["playerId"]}, {"credential", account["credential"]}}
+          .dump();
 }

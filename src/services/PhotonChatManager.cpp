@@ -19,11 +19,15 @@ FirebaseManager* Firebase() {
   return FirebaseManager::Exists() ? FirebaseManager::Instance() : nullptr;
 }
 
-bool LeftNaviOn() { return SystemManager::Exists() && SystemManager::Instance()->isLeftNaviOn; }
+bool LeftNaviOn() {
+  return SystemManager::Exists() && SystemManager::Instance()->isLeftNaviOn;
+}
 
 }  // namespace
 
-void PhotonChatManager::Awake() { Instance = this; }
+void PhotonChatManager::Awake() {
+  Instance = this;
+}
 
 void PhotonChatManager::OnDestroy() {
   chatClient.reset();
@@ -59,7 +63,9 @@ engine::Routine PhotonChatManager::IEKeepAlive() {
   }
 }
 
-bool PhotonChatManager::IsLogin() const { return chatClient && chatClient->CanChat(); }
+bool PhotonChatManager::IsLogin() const {
+  return chatClient && chatClient->CanChat();
+}
 
 void PhotonChatManager::SetLogin() {
   FirebaseManager* firebase = Firebase();
@@ -67,8 +73,8 @@ void PhotonChatManager::SetLogin() {
     engine::Log::Warning("Chat: the back end is not started");
     return;
   }
-  chatClient = std::make_unique<ChatClient>(firebase->app->sharedTransport(),
-                                            firebase->app->token(), *this);
+  chatClient =
+      std::make_unique<ChatClient>(firebase->app->sharedTransport(), firebase->app->token(), *this);
   chatClient->Connect(userName);
   isChatConnected = true;
 }
@@ -87,7 +93,8 @@ void PhotonChatManager::OnDisconnected() {
   isChatConnected = false;
 }
 
-void PhotonChatManager::OnGetMessages(const std::string&, const std::vector<std::string>& messages) {
+void PhotonChatManager::OnGetMessages(const std::string&,
+                                      const std::vector<std::string>& messages) {
   for (const std::string& message : messages) SetMessage(message);
 }
 

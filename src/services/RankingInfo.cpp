@@ -31,7 +31,8 @@ std::optional<UserDataForRanking> RankingInfo::ParseUserData(const std::string& 
   number("weapon", data.weapon);
   number("horse", data.horse);
   if (const nlohmann::json* cards = ReplyValue::Find(json, "cards"); cards && cards->is_array())
-    for (const nlohmann::json& card : *cards) data.cards.push_back(ReplyValue::Int(&card).value_or(0));
+    for (const nlohmann::json& card : *cards)
+      data.cards.push_back(ReplyValue::Int(&card).value_or(0));
   return data;
 }
 

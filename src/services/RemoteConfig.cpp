@@ -36,7 +36,9 @@ void RemoteConfig::Fetch(std::int64_t, Done done) {
   });
 }
 
-void RemoteConfig::Activate() { active_ = fetched_; }
+void RemoteConfig::Activate() {
+  active_ = fetched_;
+}
 
 std::string RemoteConfig::GetValue(const std::string& key) const {
   auto found = active_.find(key);

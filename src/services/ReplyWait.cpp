@@ -2,7 +2,9 @@
 
 #include "engine/Time.h"
 
-std::shared_ptr<ReplyWait> ReplyWait::Make() { return std::shared_ptr<ReplyWait>(new ReplyWait()); }
+std::shared_ptr<ReplyWait> ReplyWait::Make() {
+  return std::shared_ptr<ReplyWait>(new ReplyWait());
+}
 
 void ReplyWait::Settle(State state, const nlohmann::json& reply) {
   if (state_ != State::Waiting) return;

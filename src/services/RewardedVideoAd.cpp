@@ -14,9 +14,15 @@ float playSeconds = RewardedVideoAd::kDefaultPlaySeconds;
 
 }  // namespace
 
-void RewardedVideoAd::SetOutcome(Outcome outcome) { nextOutcome = outcome; }
-RewardedVideoAd::Outcome RewardedVideoAd::outcome() { return nextOutcome; }
-void RewardedVideoAd::SetPlaySeconds(float seconds) { playSeconds = seconds; }
+void RewardedVideoAd::SetOutcome(Outcome outcome) {
+  nextOutcome = outcome;
+}
+RewardedVideoAd::Outcome RewardedVideoAd::outcome() {
+  return nextOutcome;
+}
+void RewardedVideoAd::SetPlaySeconds(float seconds) {
+  playSeconds = seconds;
+}
 
 RewardedVideoAd::RewardedVideoAd(std::string unitId, Events events,
                                  engine::GameObject* overlayParent)
@@ -25,9 +31,13 @@ RewardedVideoAd::RewardedVideoAd(std::string unitId, Events events,
       outcome_(nextOutcome),
       overlayParent_(overlayParent) {}
 
-RewardedVideoAd::~RewardedVideoAd() { CloseOverlay(); }
+RewardedVideoAd::~RewardedVideoAd() {
+  CloseOverlay();
+}
 
-void RewardedVideoAd::LoadAd() { state_ = State::Loading; }
+void RewardedVideoAd::LoadAd() {
+  state_ = State::Loading;
+}
 
 void RewardedVideoAd::Show() {
   if (state_ != State::Loaded) return;

@@ -28,7 +28,9 @@ void ClearAtReset() {
 
 }  // namespace
 
-IServiceScreens& ServiceScreens::Get() { return installed ? *installed : noScreens; }
+IServiceScreens& ServiceScreens::Get() {
+  return installed ? *installed : noScreens;
+}
 
 void ServiceScreens::Set(IServiceScreens* screens) {
   ClearAtReset();

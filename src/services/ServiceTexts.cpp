@@ -9,11 +9,16 @@ namespace {
 
 std::string Column(const Database::StringData& row, int language) {
   switch (language) {
-    case 22: return row.ja;
-    case 23: return row.ko;
-    case 40: return row.zhcn;
-    case 41: return row.zhtw;
-    default: return row.en;
+    case 22:
+      return row.ja;
+    case 23:
+      return row.ko;
+    case 40:
+      return row.zhcn;
+    case 41:
+      return row.zhtw;
+    default:
+      return row.en;
   }
 }
 

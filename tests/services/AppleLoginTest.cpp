@@ -74,8 +74,9 @@ class ScriptedApple : public IAppleAuthService {
                         OnError) override {
     EXPECT_EQ(options, 3);
     hashedNonces.push_back(hashedNonce);
-    pending.push_back(
-        [onCredential] { onCredential(Credential{true, "apple-7", "token", "code", "Ann Lee"}); });
+    pending.push_back([onCredential] {
+      onCredential(Credential{true, "apple-7", "token", "code", "Ann Lee"});
+    });
   }
   void GetCredentialState(const std::string&, std::function<void(CredentialState)> onState,
                           OnError) override {
@@ -135,14 +136,15 @@ TEST_F(AppleLoginTest, ARevokedIdIsForgottenAfterTheFailureRuns) {
   engine::Preferences::SetString(AppleLogin::kUserIdKey, "apple-7");
   apple->state = IAppleAuthService::CredentialState::Revoked;
   bool keptDuringFailure = false;
-  login->CheckCredentialStatusForUserId("apple-7", [&] { ++succeeded; }, [&] {
-    keptDuringFailure = engine::Preferences::HasKey(AppleLogin::kUserIdKey);
-  });
+  login->CheckCredentialStatusForUserId(
+      "apple-7", [&] { ++succeeded; },
+      [&] { keptDuringFailure = engine::Preferences::HasKey(AppleLogin::kUserIdKey); });
   harness.Step();
   EXPECT_TRUE(keptDuringFailure);
   EXPECT_FALSE(engine::Preferences::HasKey(AppleLogin::kUserIdKey));
   apple->state = IAppleAuthService::CredentialState::Authorized;
-  login->CheckCredentialStatusForUserId("apple-7", [&] { ++succeeded; }, nullptr);
+  login->CheckCredentialStatusForUserId(
+      "apple-7", [&] { ++succeeded; }, nullptr);
   harness.Step();
   EXPECT_EQ(succeeded, 1);
 }

@@ -32,7 +32,9 @@ struct Wrapper {
 const std::vector<Wrapper>& Wrappers() {
   static const std::vector<Wrapper> wrappers = {
       {"fun_getUserMailBox", 0,
-       [](FirebaseManager& f, const Wait& w) { f.CheckUserMailBox(w->OnSuccess(), w->OnFailed()); }},
+       [](FirebaseManager& f, const Wait& w) {
+         f.CheckUserMailBox(w->OnSuccess(), w->OnFailed());
+       }},
       {"fun_receiveMailBox", 0,
        [](FirebaseManager& f, const Wait& w) {
          f.ReceiveMailBox("1", w->OnSuccess(), w->OnFailed());
@@ -118,9 +120,9 @@ TEST_F(FunctionsTest, EveryWrapperReportsAFailure) {
 // A reply without the keys its callers read is a failure of the call.
 TEST_F(FunctionsTest, AMalformedReplyIsAFailureNotACrash) {
   const std::vector<nlohmann::json> bodies = {
-      {{"data", {{"result", "OK"}}}},        // no "result"
-      {{"result", {{{"unexpected", 1}}}}},   // a list of the wrong entries
-      {{"result", "OK"}},                    // not a list
+      {{"data", {{"result", "OK"}}}},       // no "result"
+      {{"result", {{{"unexpected", 1}}}}},  // a list of the wrong entries
+      {{"result", "OK"}},                   // not a list
   };
   for (const Wrapper& wrapper : Wrappers()) {
     for (const nlohmann::json& body : bodies) {
@@ -230,9 +232,9 @@ TEST_F(FunctionsTest, AMailIsReceivedOnce) {
   std::int64_t id = Admin().SendMail(uid, 1, 117, 5, {{"en", "Pearls"}}, 30);
   std::vector<std::string> results;
   for (int i = 0; i < 2; ++i) {
-    firebase->ReceiveMailBox(std::to_string(id), [&](const nlohmann::json& reply) {
-      results.push_back(reply[0]["result"]);
-    }, nullptr);
+    firebase->ReceiveMailBox(
+        std::to_string(id),
+        [&](const nlohmann::json& reply) { results.push_back(reply[0]["result"]); }, nullptr);
     Settle(2);
   }
   EXPECT_EQ(results, (std::vector<std::string>{"OK", "ALREADY_RECEIVED"}));
@@ -274,17 +276,17 @@ TEST_F(FunctionsTest, TheOwnStageRankArrivesInTheField) {
   nlohmann::ordered_json info = nlohmann::ordered_json::parse(sent["info"].get<std::string>());
   std::vector<std::string> keys;
   for (auto& [key, value] : info.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"leaderIdx", "tier", "level", "cards", "weapon",
-                                            "horse"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"leaderIdx", "tier", "level", "cards", "weapon", "horse"}));
 }
 
 TEST_F(FunctionsTest, ARankReplyWithoutItsRankLeavesTheRankAsItWas) {
   firebase->myStageRanking = 4;
   firebase->myWorldRanking = 6;
   const std::vector<nlohmann::json> bodies = {
-      {{"result", nlohmann::json::array()}},              // nobody ranked: unchanged
-      {{"result", {{{"myScore", "5"}}}}},                 // no "myRanking"
-      {{"result", {{{"myRanking", "first"}}}}},           // not a number
+      {{"result", nlohmann::json::array()}},     // nobody ranked: unchanged
+      {{"result", {{{"myScore", "5"}}}}},        // no "myRanking"
+      {{"result", {{{"myRanking", "first"}}}}},  // not a number
   };
   for (const nlohmann::json& body : bodies) {
     SCOPED_TRACE(body.dump());

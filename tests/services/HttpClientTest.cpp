@@ -33,7 +33,8 @@ using Op = BackendRequest::Op;
 // Another device: plain requests on a transport of its own.
 class OtherDevice {
  public:
-  explicit OtherDevice(const std::string& origin) : transport_(std::make_shared<HttpTransport>(origin)) {}
+  explicit OtherDevice(const std::string& origin)
+      : transport_(std::make_shared<HttpTransport>(origin)) {}
   BackendReply Call(BackendRequest request) {
     request.token = token;
     BackendReply out;

@@ -60,7 +60,9 @@ TEST_F(LogsTest, CurrencyLogsCarryTheSlotUserAndTimeAndUploadTheRecord) {
   EXPECT_EQ(Logs("pearl").at(0)["data"]["type_id"], 11);
   EXPECT_EQ(Logs("scroll").size(), 1u);
   EXPECT_EQ(Uploads(), 3);
-  EXPECT_EQ(service->ReadValue(firebase->app->token(), 2, "user_data/" + uid).body["value"]["user"]["server"], 2);
+  EXPECT_EQ(service->ReadValue(firebase->app->token(), 2, "user_data/" + uid)
+                .body["value"]["user"]["server"],
+            2);
 }
 
 TEST_F(LogsTest, PlayLogsAddTheSlotAndUploadChatLogsDoNot) {

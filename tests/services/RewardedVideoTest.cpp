@@ -37,7 +37,9 @@ class RewardedVideoTest : public ::testing::Test {
                        note("rewarded"), note("closed"), note("leaving"));
   }
   void PlayOut() { harness.Step(static_cast<int>(RewardedVideoAd::kDefaultPlaySeconds * 60) + 10); }
-  bool OverlayShown() { return harness.Find("Admob/RewardedVideo local-rewarded-buff1") != nullptr; }
+  bool OverlayShown() {
+    return harness.Find("Admob/RewardedVideo local-rewarded-buff1") != nullptr;
+  }
 
   Harness harness;
   RecordingScreens screens;
@@ -91,8 +93,8 @@ TEST_F(RewardedVideoTest, EveryEndingResumesTheGame) {
     PlayOut();
     EXPECT_EQ(got, c.events);
     EXPECT_EQ(engine::Time::timeScale(), 1.5f);
-    EXPECT_EQ(screens.music, c.paused ? (std::vector<std::string>{"stop", "main"})
-                                      : std::vector<std::string>{});
+    EXPECT_EQ(screens.music,
+              c.paused ? (std::vector<std::string>{"stop", "main"}) : std::vector<std::string>{});
   }
 }
 
@@ -115,8 +117,8 @@ TEST_F(RewardedVideoTest, ASecondRequestWhileOnePlaysIsRefused) {
 TEST_F(RewardedVideoTest, ANewRequestFromTheClosingCallbackPlays) {
   std::vector<std::string> next;
   AdmobManager::Show(
-      E_Ad::buff1, nullptr, nullptr, nullptr, nullptr, nullptr,
-      [&] { Request(E_Ad::buff2, next); }, nullptr);
+      E_Ad::buff1, nullptr, nullptr, nullptr, nullptr, nullptr, [&] { Request(E_Ad::buff2, next); },
+      nullptr);
   PlayOut();
   PlayOut();
   EXPECT_EQ(next, (std::vector<std::string>{"loaded", "opening", "rewarded", "closed"}));

@@ -11,7 +11,8 @@ namespace test {
 
 void ServicesFixture::SetUp() {
   std::string error;
-  service = InProcessTransport::OpenService(harness.dataDir() / "service" / "backend.sqlite", &error);
+  service =
+      InProcessTransport::OpenService(harness.dataDir() / "service" / "backend.sqlite", &error);
   ASSERT_TRUE(service) << error;
   transport = std::make_shared<FaultyTransport>(std::make_shared<InProcessTransport>(service));
   FirebaseManager::UseTransport(transport);
@@ -52,7 +53,9 @@ std::string ServicesFixture::SignInGuest() {
   return firebase->GetUserId();
 }
 
-void ServicesFixture::LoadRecord(int slot) { records->Init(slot); }
+void ServicesFixture::LoadRecord(int slot) {
+  records->Init(slot);
+}
 
 std::string ServicesFixture::TokenOfGuest(std::string* uid) {
   backend::Reply reply = service->SignInAnonymously();

@@ -44,8 +44,8 @@ TEST_F(SignInTest, GuestSignInFailureReachesTheCallerOnce) {
     Fault fault;
     nlohmann::json body;
   };
-  for (const Case& c : {Case{"error", Fault::Error, nullptr},
-                        Case{"malformed", Fault::Malformed, {{"uid", 7}}}}) {
+  for (const Case& c :
+       {Case{"error", Fault::Error, nullptr}, Case{"malformed", Fault::Malformed, {{"uid", 7}}}}) {
     SCOPED_TRACE(c.name);
     transport->Clear();
     FailSignIn(c.fault, c.body);
