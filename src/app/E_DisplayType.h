@@ -1,7 +1,7 @@
 #pragma once
 
-// Number format of a stat value on screen (the status table's display_type column).
-enum class E_DisplayType : int {
+// Number formats of stat values on screen.
+enum class E_DisplayType {
   integer = 0,
   percentage = 1,
   float1 = 2,

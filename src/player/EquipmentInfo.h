@@ -1,13 +1,20 @@
 #pragma once
 
-#include "app/BigInteger.h"
+#include <string>
 
-// An owned weapon, horse, treasure or book: the item id, its upgrade level, its level (0 = not
-// yet owned) and the spare copies.
+#include "player/RecordJson.h"
+
+// An owned weapon, horse, treasure or book: item id, upgrade level, level
+// (0 = a placeholder not yet owned) and spare copies.
 class EquipmentInfo {
  public:
   int idx = 0;
   int enforcement = 0;
   int level = 0;
-  BigInteger count;
+  int count = 0;
+
+  bool isOn() const { return level > 0; }
+
+  RecordJson::Json ToJson() const;
+  static EquipmentInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

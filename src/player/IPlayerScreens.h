@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "player/InventoryItemInfo.h"
+
+// What the record's rules show on screen: the top bar's displays, badges and
+// new-item lists, the level-up popup and the skill bar. The navigation frame
+// and popups implement it; each call does nothing while they are not loaded.
+class IPlayerScreens {
+ public:
+  virtual ~IPlayerScreens() = default;
+  // Currency displays and rank of the top bar.
+  virtual void RefreshTopBar() = 0;
+  virtual void RefreshExp(int value) = 0;
+  virtual void RefreshAdBuff() = 0;
+  // Appends to the top bar's new-card list and refreshes the troop badge.
+  virtual void AddNewCard(int cardIdx) = 0;
+  // Appends to the new-equipment list and refreshes the equipment badge.
+  virtual void AddNewEquipment(int itemIdx) = 0;
+  virtual void RefreshTreasureBadge() = 0;
+  virtual void ShowLevelUp(int oldLevel, int newLevel,
+                           const std::vector<InventoryItemInfo>& rewards) = 0;
+  // Plays the opening of the skill-bar card at this index.
+  virtual void OpenSkillSlot(int index) = 0;
+};

@@ -1,0 +1,26 @@
+#include "player/StampBoxInfo.h"
+
+#include "player/RecordTables.h"
+
+std::shared_ptr<DatabaseGacha::StampAbilityData> StampBoxInfo::data() const {
+  return idx == 0 ? nullptr : RecordTables::StampAbility(idx);
+}
+
+RecordJson::Json StampBoxInfo::ToJson() const {
+  RecordJson::Json j = RecordJson::Json::object();
+  j["idx"] = idx;
+  j["grade"] = grade;
+  j["value"] = RecordJson::FromFloat(value);
+  j["isLocked"] = isLocked;
+  return j;
+}
+
+StampBoxInfo StampBoxInfo::FromJson(const RecordJson::Json& json, const std::string& path) {
+  RecordJson::RequireObject(json, path);
+  StampBoxInfo box;
+  RecordJson::Read(json, "idx", box.idx, path);
+  RecordJson::Read(json, "grade", box.grade, path);
+  RecordJson::Read(json, "value", box.value, path);
+  RecordJson::Read(json, "isLocked", box.isLocked, path);
+  return box;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/RecordJson.h"
+#include "player/StampBoxInfo.h"
+
+// One row of a stamp page: six stamp boxes.
+class StampGradeInfo {
+ public:
+  static constexpr int kBoxCount = 6;
+  std::vector<StampBoxInfo> boxes = std::vector<StampBoxInfo>(kBoxCount);
+
+  // Brings boxes to six entries (an empty box for each missing one).
+  void Repair();
+
+  RecordJson::Json ToJson() const;
+  static StampGradeInfo FromJson(const RecordJson::Json& json, const std::string& path);
+};

@@ -1,0 +1,46 @@
+#include "player/UserInfoQuest.h"
+
+namespace {
+
+QuestInfo* FindQuest(std::vector<QuestInfo>& list, int questIdx) {
+  for (QuestInfo& quest : list)
+    if (quest.idx == questIdx) return &quest;
+  return nullptr;
+}
+
+bool AnyWaiting(const std::vector<QuestInfo>& list) {
+  for (const QuestInfo& quest : list)
+    if (quest.stateNum == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+QuestInfo* UserInfoQuest::GetNormalQuest(int questIdx) { return FindQuest(normalList, questIdx); }
+QuestInfo* UserInfoQuest::GetDailyQuest(int questIdx) { return FindQuest(dailyList, questIdx); }
+bool UserInfoQuest::IsExistNormalQuestToReward() const { return AnyWaiting(normalList); }
+bool UserInfoQuest::IsExistDailyQuestToReward() const { return AnyWaiting(dailyList); }
+
+RecordJson::Json UserInfoQuest::ToJson() const {
+  RecordJson::Json j = RecordJson::Json::object();
+  j["mainQuest"] = mainQuest ? mainQuest->ToJson() : RecordJson::Json(nullptr);
+  j["dailyList"] = RecordJson::FromRecords(dailyList);
+  j["normalList"] = RecordJson::FromRecords(normalList);
+  j["isTutorialDone"] = isTutorialDone;
+  return j;
+}
+
+UserInfoQuest UserInfoQuest::FromJson(const RecordJson::Json& json, const std::string& path) {
+  RecordJson::RequireObject(json, path);
+  UserInfoQuest quest;
+  if (const RecordJson::Json* main = RecordJson::Find(json, "mainQuest")) {
+    if (main->is_null())
+      quest.mainQuest.reset();
+    else
+      quest.mainQuest = QuestInfo::FromJson(*main, RecordJson::MemberPath(path, "mainQuest"));
+  }
+  RecordJson::ReadList(json, "dailyList", quest.dailyList, path);
+  RecordJson::ReadList(json, "normalList", quest.normalList, path);
+  RecordJson::Read(json, "isTutorialDone", quest.isTutorialDone, path);
+  return quest;
+}

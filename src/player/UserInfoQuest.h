@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "player/QuestInfo.h"
+#include "player/RecordJson.h"
+
+// The quest part of the player record (UserInfo::Quest): the current main
+// quest (none in a new record), the daily and normal quest lists and the
+// tutorial flag. The quest manager creates, counts and completes the
+// entries; the record never saves by itself.
+class UserInfoQuest {
+ public:
+  std::optional<QuestInfo> mainQuest;
+  std::vector<QuestInfo> dailyList;
+  std::vector<QuestInfo> normalList;
+  bool isTutorialDone = false;
+
+  // The first entry with that quest kind, or null.
+  QuestInfo* GetNormalQuest(int questIdx);
+  QuestInfo* GetDailyQuest(int questIdx);
+  // Some entry waits for its reward (state 1).
+  bool IsExistNormalQuestToReward() const;
+  bool IsExistDailyQuestToReward() const;
+
+  RecordJson::Json ToJson() const;
+  static UserInfoQuest FromJson(const RecordJson::Json& json, const std::string& path);
+};

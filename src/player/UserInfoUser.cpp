@@ -1,0 +1,379 @@
+#include "player/UserInfoUser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/NeighbourServices.h"
+#include "data/DatabaseStage/StageData.h"
+#include "data/DatabaseUser/PlayerExpData.h"
+#include "data/DatabaseUser/UserTierData.h"
+#include "engine/Log.h"
+#include "player/BigAmount.h"
+#include "player/InventoryItemInfo.h"
+#include "player/RecordTables.h"
+#include "player/UserInfoManager.h"
+
+namespace {
+
+constexpr int kStatPointsPerLevelRow = 19;
+
+template <class E>
+struct EnumName {
+  E value;
+  const char* name;
+};
+
+const std::vector<EnumName<E_Destruction>>& DestructionNames() {
+  static const std::vector<EnumName<E_Destruction>> names = {
+      {E_Destruction::gold, "gold"}, {E_Destruction::exp, "exp"}, {E_Destruction::stone, "stone"}};
+  return names;
+}
+
+const std::vector<EnumName<E_Attribute>>& AttributeNames() {
+  static const std::vector<EnumName<E_Attribute>> names = {{E_Attribute::none, "none"},
+                                                           {E_Attribute::red, "red"},
+                                                           {E_Attribute::blue, "blue"},
+                                                           {E_Attribute::green, "green"}};
+  return names;
+}
+
+template <class E>
+const char* NameOf(const std::vector<EnumName<E>>& names, E value) {
+  for (const auto& entry : names)
+    if (entry.value == value) return entry.name;
+  return nullptr;
+}
+
+bool SameLetters(const std::string& a, const char* b) {
+  std::string lower;
+  for (char c : a) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == b;
+}
+
+// Keys are value names; the decimal number of a value is accepted too.
+template <class E>
+E ParseEnumKey(const std::vector<EnumName<E>>& names, const std::string& key,
+               const std::string& path) {
+  for (const auto& entry : names)
+    if (SameLetters(key, entry.name)) return entry.value;
+  if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10) {
+    int number = std::stoi(key);
+    for (const auto& entry : names)
+      if (static_cast<int>(entry.value) == number) return entry.value;
+  }
+  RecordJson::Fail(path, "unknown dictionary key \"" + key + "\"");
+}
+
+std::string GroupThousands(const std::string& digits) {
+  bool negative = !digits.empty() && digits[0] == '-';
+  std::string plain = negative ? digits.substr(1) : digits;
+  std::string out;
+  int n = static_cast<int>(plain.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += plain[i];
+  }
+  return negative ? "-" + out : out;
+}
+
+nlohmann::ordered_json GainLog(int typeId, const BigInteger& amount) {
+  nlohmann::ordered_json record = nlohmann::ordered_json::object();
+  record["type"] = 1;
+  record["type_id"] = typeId;
+  record["count"] = amount.ToString();
+  return record;
+}
+
+}  // namespace
+
+UserInfoUser::UserInfoUser() {
+  destructionUserInfo[E_Destruction::gold];
+  destructionUserInfo[E_Destruction::exp];
+  destructionUserInfo[E_Destruction::stone];
+}
+
+std::shared_ptr<DatabaseUser::UserTierData> UserInfoUser::nowTierData() const {
+  auto row = RecordTables::UserTier(userTier);
+  if (!row) engine::Log::Error("user tier row missing: " + std::to_string(userTier));
+  return row;
+}
+
+BigInteger* UserInfoUser::BigBalance(E_Currency currency) {
+  return const_cast<BigInteger*>(static_cast<const UserInfoUser*>(this)->BigBalance(currency));
+}
+
+const BigInteger* UserInfoUser::BigBalance(E_Currency currency) const {
+  switch (currency) {
+    case E_Currency::Dia:
+      return &diaCount;
+    case E_Currency::Gold:
+      return &goldCount;
+    case E_Currency::EquipmentEnchantStone:
+      return &equipmentEnchantStoneCount;
+    case E_Currency::RedEnchantStone:
+      return &redEnchantStoneCount;
+    case E_Currency::BlueEnchantStone:
+      return &blueEnchantStoneCount;
+    case E_Currency::GreenEnchantStone:
+      return &greenEnchantStoneCount;
+    case E_Currency::Pearl:
+      return &pearlCount;
+    case E_Currency::Scroll:
+      return &scrollCount;
+    case E_Currency::Exp:
+      return &nowExp;
+    case E_Currency::Dice:
+      return &diceCount;
+    default:
+      return nullptr;
+  }
+}
+
+void UserInfoUser::AddCurrency(E_Currency currency, int amount) {
+  AddCurrency(currency, BigInteger(amount));
+}
+
+void UserInfoUser::AddCurrency(E_Currency currency, const BigInteger& amount) {
+  switch (currency) {
+    case E_Currency::Dia:
+    case E_Currency::Pearl:
+      *BigBalance(currency) += amount;
+      UserInfoManager::SaveNow();
+      return;
+    case E_Currency::Exp:
+      AddExp(amount);
+      break;
+    case E_Currency::Mileage:
+    case E_Currency::Stat: {
+      int& balance = currency == E_Currency::Mileage ? mileageCount : statPointCount;
+      std::optional<int> sum = BigAmount::ToInt(BigInteger(balance) + amount);
+      if (!sum) {
+        engine::Log::Error("AddCurrency: " + std::to_string(static_cast<int>(currency)) +
+                           " would leave the int range; amount " + amount.ToString() + " refused");
+        return;
+      }
+      balance = *sum;
+      break;
+    }
+    default:
+      if (BigInteger* balance = BigBalance(currency)) *balance += amount;
+      break;
+  }
+  UserInfoManager::Save();
+}
+
+bool UserInfoUser::IsPurchasableInBi(E_Currency currency, const BigInteger& count) const {
+  const BigInteger* balance = BigBalance(currency);
+  if (!balance) {
+    engine::Log::Error("형식이 잘못되었습니다. 노멀 int를 사용하세요");
+    return false;
+  }
+  return *balance >= count;
+}
+
+bool UserInfoUser::IsPurchasable(E_Currency currency, int count) const {
+  if (currency == E_Currency::Mileage) return mileageCount >= count;
+  if (currency == E_Currency::Stat) return statPointCount >= count;
+  const BigInteger* balance = BigBalance(currency);
+  return balance && *balance >= BigInteger(count);
+}
+
+std::string UserInfoUser::GetString(E_Currency currency) const {
+  if (currency == E_Currency::Mileage) return GroupThousands(std::to_string(mileageCount));
+  if (currency == E_Currency::Stat) return GroupThousands(std::to_string(statPointCount));
+  if (const BigInteger* balance = BigBalance(currency)) return GroupThousands(balance->ToString());
+  engine::Log::Error("그런 재화없으.");
+  return "0";
+}
+
+void UserInfoUser::AddExp(int exp) { AddExp(BigInteger(exp)); }
+
+void UserInfoUser::AddExp(const BigInteger& exp) {
+  totalExp += exp;
+  nowExp += exp;
+  UserInfoManager::Save();
+  NeighbourServices::screens().RefreshExp(-1);
+}
+
+bool UserInfoUser::LevelUp() {
+  const int oldLevel = nowLevel;
+  std::vector<InventoryItemInfo> rewards{InventoryItemInfo(static_cast<int>(E_Currency::Stat), 0)};
+  const BigInteger statPointsPerLevel =
+      BigInteger(static_cast<int>(RecordTables::CommonValue(kStatPointsPerLevelRow)));
+  while (auto row = RecordTables::LevelupData(nowLevel + 1)) {
+    BigInteger need;
+    if (!BigInteger::TryParse(row->exp_need, need)) {
+      engine::Log::Error("LevelUp: level " + std::to_string(nowLevel + 1) +
+                         " has no experience number: \"" + row->exp_need + "\"");
+      break;
+    }
+    if (need > nowExp) break;
+    nowExp -= need;
+    nowLevel += 1;
+    rewards[0].count += statPointsPerLevel;
+    for (const auto& reward : row->level_up_reward) {
+      if (!reward) continue;
+      bool merged = false;
+      for (InventoryItemInfo& entry : rewards) {
+        if (entry.idx != reward->idx) continue;
+        entry.count += reward->count;
+        merged = true;
+      }
+      if (!merged) rewards.push_back(*reward);
+    }
+  }
+  if (nowLevel == oldLevel) return false;
+
+  for (const InventoryItemInfo& entry : rewards) {
+    if (entry.idx == static_cast<int>(E_Currency::Dia))
+      NeighbourServices::economyLog().LogDiaData(GainLog(8, entry.count));
+    if (entry.idx == static_cast<int>(E_Currency::Pearl))
+      NeighbourServices::economyLog().LogPearlData(GainLog(1, entry.count));
+    AddCurrency(static_cast<E_Currency>(entry.idx), entry.count);
+  }
+  UserInfoManager::Save();
+  NeighbourServices::screens().ShowLevelUp(oldLevel, nowLevel, rewards);
+  int slotsBefore = OpenSlotsAt(oldLevel);
+  int slotsAfter = OpenSlotsAt(nowLevel);
+  if (slotsBefore != slotsAfter) NeighbourServices::screens().OpenSkillSlot(slotsAfter - 1);
+  RefreshCardSlotOpen();
+  return true;
+}
+
+int UserInfoUser::GetSlotOpenLevel(int slotCount) {
+  return static_cast<int>(RecordTables::CommonValue(std::clamp(slotCount + 9, 10, 17)));
+}
+
+int UserInfoUser::OpenSlotsAt(int level) {
+  for (int k = 8; k >= 1; --k)
+    if (level >= GetSlotOpenLevel(k)) return k;
+  return 0;
+}
+
+void UserInfoUser::RefreshCardSlotOpen() {
+  int open = OpenSlotsAt(nowLevel);
+  if (open > openSlotCount) openSlotCount = open;
+}
+
+std::shared_ptr<DatabaseStage::StageData> UserInfoUser::GetGoalStage() const {
+  return RecordTables::Stage(highestStage);
+}
+
+RecordJson::Json UserInfoUser::ToJson() const {
+  using RJ = RecordJson;
+  RJ::Json j = RJ::Json::object();
+  j["userID"] = userID;
+  j["server"] = server;
+  j["accountType"] = accountType;
+  j["displayName"] = RJ::FromText(displayName);
+  j["deviceId"] = RJ::FromText(deviceId);
+  j["nowLevel"] = nowLevel;
+  j["userTier"] = userTier;
+  j["lastRewardedTierLevel"] = lastRewardedTierLevel;
+  j["lastRewardedTierDate"] = RJ::FromDate(lastRewardedTierDate);
+  j["mileageCount"] = mileageCount;
+  j["statPointCount"] = statPointCount;
+  RJ::Json destruction = RJ::Json::object();
+  for (const auto& [kind, info] : destructionUserInfo)
+    destruction[NameOf(DestructionNames(), kind)] = info.ToJson();
+  j["destructionUserInfo"] = std::move(destruction);
+  RJ::Json highScores = RJ::Json::object();
+  for (const auto& [attribute, score] : attributeStoneHighScore)
+    highScores[NameOf(AttributeNames(), attribute)] = score;
+  j["attributeStoneHighScore"] = std::move(highScores);
+  j["lastPlayStage"] = lastPlayStage;
+  j["highestStage"] = highestStage;
+  j["sweepAdTodayCount"] = sweepAdTodayCount;
+  j["sweepDiaTodayCount"] = sweepDiaTodayCount;
+  j["lastSweepDate"] = RJ::FromDate(lastSweepDate);
+  j["nowTroop"] = nowTroop;
+  j["openSlotCount"] = openSlotCount;
+  j["serverAccessDate"] = RJ::FromDate(serverAccessDate);
+  j["saveDate"] = RJ::FromDate(saveDate);
+  j["lastRaidDate"] = RJ::FromDate(lastRaidDate);
+  j["raidTodayCount"] = raidTodayCount;
+  j["profileImagePath"] = RJ::FromText(profileImagePath);
+  j["lastDailyQuestInitDate"] = RJ::FromDate(lastDailyQuestInitDate);
+  j["lastAttendanceDate"] = RJ::FromDate(lastAttendanceDate);
+  j["attendanceCount"] = attendanceCount;
+  j["version"] = RJ::FromText(version);
+  j["totalExpBytes"] = RJ::FromBig(totalExp);
+  j["nowExpBytes"] = RJ::FromBig(nowExp);
+  j["goldCountBytes"] = RJ::FromBig(goldCount);
+  j["diaCountBytes"] = RJ::FromBig(diaCount);
+  j["pearlCountBytes"] = RJ::FromBig(pearlCount);
+  j["equipmentEnchantStoneCountBytes"] = RJ::FromBig(equipmentEnchantStoneCount);
+  j["redEnchantStoneCountBytes"] = RJ::FromBig(redEnchantStoneCount);
+  j["blueEnchantStoneCountBytes"] = RJ::FromBig(blueEnchantStoneCount);
+  j["greenEnchantStoneCountBytes"] = RJ::FromBig(greenEnchantStoneCount);
+  j["scrollCountBytes"] = RJ::FromBig(scrollCount);
+  j["diceCountBytes"] = RJ::FromBig(diceCount);
+  return j;
+}
+
+UserInfoUser UserInfoUser::FromJson(const RecordJson::Json& json, const std::string& path) {
+  using RJ = RecordJson;
+  RJ::RequireObject(json, path);
+  UserInfoUser u;
+  RJ::Read(json, "userID", u.userID, path);
+  RJ::Read(json, "server", u.server, path);
+  RJ::Read(json, "accountType", u.accountType, path);
+  RJ::Read(json, "displayName", u.displayName, path);
+  RJ::Read(json, "deviceId", u.deviceId, path);
+  RJ::Read(json, "nowLevel", u.nowLevel, path);
+  RJ::Read(json, "userTier", u.userTier, path);
+  RJ::Read(json, "lastRewardedTierLevel", u.lastRewardedTierLevel, path);
+  RJ::Read(json, "lastRewardedTierDate", u.lastRewardedTierDate, path);
+  RJ::Read(json, "mileageCount", u.mileageCount, path);
+  RJ::Read(json, "statPointCount", u.statPointCount, path);
+  if (const RJ::Json* destruction = RJ::Find(json, "destructionUserInfo");
+      destruction && !destruction->is_null()) {
+    std::string where = RJ::MemberPath(path, "destructionUserInfo");
+    RJ::RequireObject(*destruction, where);
+    for (const auto& [key, value] : destruction->items()) {
+      std::string entryPath = RJ::MemberPath(where, key);
+      E_Destruction kind = ParseEnumKey(DestructionNames(), key, entryPath);
+      u.destructionUserInfo.Set(kind, value.is_null()
+                                          ? DestructionUserInfo()
+                                          : DestructionUserInfo::FromJson(value, entryPath));
+    }
+  }
+  if (const RJ::Json* scores = RJ::Find(json, "attributeStoneHighScore");
+      scores && !scores->is_null()) {
+    std::string where = RJ::MemberPath(path, "attributeStoneHighScore");
+    RJ::RequireObject(*scores, where);
+    for (const auto& [key, value] : scores->items()) {
+      E_Attribute attribute = ParseEnumKey(AttributeNames(), key, RJ::MemberPath(where, key));
+      u.attributeStoneHighScore.Set(attribute, RJ::ToInt(value, RJ::MemberPath(where, key)));
+    }
+  }
+  RJ::Read(json, "lastPlayStage", u.lastPlayStage, path);
+  RJ::Read(json, "highestStage", u.highestStage, path);
+  RJ::Read(json, "sweepAdTodayCount", u.sweepAdTodayCount, path);
+  RJ::Read(json, "sweepDiaTodayCount", u.sweepDiaTodayCount, path);
+  RJ::Read(json, "lastSweepDate", u.lastSweepDate, path);
+  RJ::Read(json, "nowTroop", u.nowTroop, path);
+  RJ::Read(json, "openSlotCount", u.openSlotCount, path);
+  RJ::Read(json, "serverAccessDate", u.serverAccessDate, path);
+  RJ::Read(json, "saveDate", u.saveDate, path);
+  RJ::Read(json, "lastRaidDate", u.lastRaidDate, path);
+  RJ::Read(json, "raidTodayCount", u.raidTodayCount, path);
+  RJ::Read(json, "profileImagePath", u.profileImagePath, path);
+  RJ::Read(json, "lastDailyQuestInitDate", u.lastDailyQuestInitDate, path);
+  RJ::Read(json, "lastAttendanceDate", u.lastAttendanceDate, path);
+  RJ::Read(json, "attendanceCount", u.attendanceCount, path);
+  RJ::Read(json, "version", u.version, path);
+  RJ::ReadBig(json, "totalExp", u.totalExp, path);
+  RJ::ReadBig(json, "nowExp", u.nowExp, path);
+  RJ::ReadBig(json, "goldCount", u.goldCount, path);
+  RJ::ReadBig(json, "diaCount", u.diaCount, path);
+  RJ::ReadBig(json, "pearlCount", u.pearlCount, path);
+  RJ::ReadBig(json, "equipmentEnchantStoneCount", u.equipmentEnchantStoneCount, path);
+  RJ::ReadBig(json, "redEnchantStoneCount", u.redEnchantStoneCount, path);
+  RJ::ReadBig(json, "blueEnchantStoneCount", u.blueEnchantStoneCount, path);
+  RJ::ReadBig(json, "greenEnchantStoneCount", u.greenEnchantStoneCount, path);
+  RJ::ReadBig(json, "scrollCount", u.scrollCount, path);
+  RJ::ReadBig(json, "diceCount", u.diceCount, path);
+  return u;
+}
