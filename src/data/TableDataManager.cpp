@@ -846,7 +846,7 @@ std::optional<EquipmentInfo> TableDataManager::GetRaidReward(int ranking) const 
     if (row->ranking_min <= ranking && ranking <= row->ranking_max) {
       EquipmentInfo reward;
       reward.idx = row->idx;
-      reward.count = BigInteger(row->reward_amount);
+      reward.count = row->reward_amount;
       return reward;
     }
   }

@@ -4,5 +4,5 @@
 
 std::optional<int> BigAmount::ToInt(const BigInteger& value) {
   if (value < BigInteger(INT_MIN) || value > BigInteger(INT_MAX)) return std::nullopt;
-  return value.value().convert_to<int>();
+  return static_cast<int>(value.ToDouble());
 }
