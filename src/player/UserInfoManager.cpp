@@ -196,7 +196,10 @@ void UserInfoManager::RequestSave() {
 
 engine::Routine UserInfoManager::IESave() {
   saveTime = engine::Time::timeAsDouble() + kSaveDelay;
-  co_await engine::WaitUntil{[this] { return saveTime < engine::Time::timeAsDouble(); }};
+  // saveTime is read at every check: an immediate save meanwhile moves it.
+  // (A named awaitable: g++ 12 destroys a temporary one twice.)
+  engine::WaitUntil due{[this] { return saveTime < engine::Time::timeAsDouble(); }};
+  co_await due;
   if (_userInfo) WriteNow();
 }
 

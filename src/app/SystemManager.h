@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/DateTime.h"
+#include "app/E_DisplayType.h"
+#include "app/KoreanCalendar.h"
+#include "app/Singleton.h"
+#include "engine/Color.h"
+#include "engine/Routine.h"
+
+// The application-wide service manager: frames the screen for any aspect
+// ratio, holds the display options and the speed factors battle code
+// multiplies durations and movements by, formats stat numbers by display
+// type, holds the waits of the hold-to-repeat buttons, answers the Korean
+// calendar questions, runs the connection watchdog of the stage battle and
+// the save-and-quit sequence. Camera shake and the camera walk come with the
+// battle camera; their settings are kept here already.
+class SystemManager : public Singleton<SystemManager> {
+ public:
+  static constexpr float rgbConvertMultiplier = 0.00392f;
+  static constexpr float checkInterval = 5.0f;
+  static constexpr int kFailedChecksBeforeQuestion = 3;
+  static constexpr double kUploadWaitSeconds = 10;
+  static constexpr double kQuitDelaySeconds = 1;
+
+  // Screen framing: nowOrthSize is the cameras' orthographic size, so that
+  // 2 x targetXPos world units of width are visible on every screen.
+  float nowOrthSize = 0;
+  float nowBackgroundScaleSize = 0;
+  float targetXPos = 10;
+  float backgroundYSize = 3.2f;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+
+  bool isAutoBattle = false;
+  bool isShakeOn = false;
+  bool isCutinOn = false;
+  bool isHpDamageOn = false;
+  // Hand-over from the tier battle to the leader-skill cards: 0 none, 1 after
+  // reaching tier 6, 2 after tier 18.
+  int afterTierBattleActivate = 0;
+  bool isLeftNaviOn = false;
+  // The hold-to-repeat waits of the growth screens' buttons, in seconds: the
+  // first repeat after 0.5 s, then each next entry, then the last one.
+  std::array<float, 8> waitTimes = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.05f, 0.03f, 0.02f};
+  // Speed factor of movements and its reciprocal for durations.
+  float nowTimeScale = 1;
+  float nowTimeMultiplier = 1;
+  float xAddValue = 0;
+
+  // Connection watchdog (switched on by the stage battle).
+  bool shouldCheckInternetConnection = false;
+  float lastCheckTime = 0;
+  int nonConnectionCount = 0;
+
+  // Camera shake and walk settings, used once the battle camera exists.
+  float shakeCameraAmount = 0.1f;
+  float shakeCameraTime = 0.3f;
+  float shakeCameraTimeInterval = 0.02f;
+  float cameraPosForMove = 0;
+  float cameraMoveTime = 0;
+  float cameraMoveDelay = 0;
+  float cameraPosForIdle = 0;
+  float cameraIdleTime = 0;
+  float cameraIdleDelay = 0;
+  float cameraOrthMultiplier = 1;
+
+  // Outcome of the upload before quitting: 0 waiting, 1 uploaded, 2 failed.
+  // Shared with the upload's callbacks, which may run on another thread.
+  std::shared_ptr<std::atomic<int>> resultNum = std::make_shared<std::atomic<int>>(0);
+
+  static bool isApple() { return _isApple; }
+  float centerX() const { return xAddValue + 3.88f; }
+
+  // Frames the screen of the last known size, or of this size.
+  void SetScreen();
+  void SetScreen(int width, int height);
+  // A scale of 0 or less is refused (its reciprocal has no meaning).
+  void SetTimeScale(float scale);
+
+  static std::string GetDisplayNumber(float num, E_DisplayType type);
+  static engine::Color GetColorByRGB(float r, float g, float b);
+  // The device's language (not the game's setting): "ko", "ja", else "en".
+  static std::string GetLanagugeCode();
+  static bool IsAndroid() { return true; }
+
+  static DateTime GetInitTime() { return KoreanCalendar::GetInitTime(); }
+  static bool IsSameDay(const DateTime& a, const DateTime& b, double addedHours) {
+    return KoreanCalendar::IsSameDay(a, b, addedHours);
+  }
+  static bool IsSameWeek(const DateTime& a, const DateTime& b, double addedHours) {
+    return KoreanCalendar::IsSameWeek(a, b, addedHours);
+  }
+  static bool IsSameMonth(const DateTime& a, const DateTime& b, double addedHours) {
+    return KoreanCalendar::IsSameMonth(a, b, addedHours);
+  }
+  static bool IsSameDayInKorea(const DateTime& a, const DateTime& b) {
+    return KoreanCalendar::IsSameDayInKorea(a, b);
+  }
+  static bool IsSameWeekInKorea(const DateTime& a, const DateTime& b) {
+    return KoreanCalendar::IsSameWeekInKorea(a, b);
+  }
+  static bool IsSameMonthInKorea(const DateTime& a, const DateTime& b) {
+    return KoreanCalendar::IsSameMonthInKorea(a, b);
+  }
+
+  // One watchdog check: after three checks in a row without network the
+  // game stands still, the record is saved and the player is asked to
+  // reconnect.
+  void CheckConnection();
+  // Uploads the record and quits, after at most about 11 s of real time.
+  void SaveAndQuit();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void ShowConnectionQuestion();
+  void OnConfirmConnection();
+  engine::Routine IEAskAgain();
+  engine::Routine IESaveAndQuit();
+
+  static inline bool _isApple = false;
+};
