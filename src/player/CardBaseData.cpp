@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseStage/EnemyData.h"
@@ -103,11 +104,11 @@ E_Nationality CardBaseData::LeaderNationality(int leaderIdx) {
 
 std::string CardBaseData::PickEnemyPicture(const std::string& img1, const std::string& img2,
                                            const std::string& img3) {
-  int n = 1;
-  if (!IsBlank(img2)) ++n;
-  if (!IsBlank(img3)) ++n;
-  int k = engine::Random::Range(0, n);
-  if (k == 1) return img2;
-  if (k == 2) return img3;
-  return img1;
+  // Rows fill the second name before the third; a row that leaves the second blank still never
+  // gets a blank picture.
+  std::vector<const std::string*> names = {&img1};
+  if (!IsBlank(img2)) names.push_back(&img2);
+  if (!IsBlank(img3)) names.push_back(&img3);
+  int k = engine::Random::Range(0, static_cast<int>(names.size()));
+  return *names[k];
 }

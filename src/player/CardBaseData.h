@@ -49,7 +49,7 @@ class CardBaseData {
 
   // The nation of a leader by its id range: below 200 chok, 200s we, 300s oh, 400 and up etc.
   static E_Nationality LeaderNationality(int leaderIdx);
-  // One of up to three pictures, uniformly; a blank second or third name does not count.
+  // One of up to three pictures, uniformly; a blank second or third name is no choice.
   static std::string PickEnemyPicture(const std::string& img1, const std::string& img2,
                                       const std::string& img3);
 };
