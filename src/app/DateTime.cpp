@@ -34,7 +34,9 @@ DateTime::TimePoint DateTime::MinTimePoint() {
   return TimePoint(sys_days(year{1} / January / 1));
 }
 
-DateTime DateTime::UtcNow() { return FromUtc(engine::Clock::Now()); }
+DateTime DateTime::UtcNow() {
+  return FromUtc(engine::Clock::Now());
+}
 
 DateTime DateTime::FromUtc(system_clock::time_point point) {
   return DateTime(floor<Ticks>(point), Kind::Utc);
@@ -45,7 +47,9 @@ DateTime DateTime::Utc(int y, unsigned m, unsigned d, int hour, int minute, int 
   return DateTime(TimePoint(day) + hours(hour) + minutes(minute) + seconds(second), Kind::Utc);
 }
 
-year_month_day DateTime::Date() const { return year_month_day(floor<days>(time)); }
+year_month_day DateTime::Date() const {
+  return year_month_day(floor<days>(time));
+}
 
 hh_mm_ss<DateTime::Ticks> DateTime::TimeOfDay() const {
   return hh_mm_ss<Ticks>(time - floor<days>(time));

@@ -38,8 +38,18 @@ IFrameScreens& NeighbourServices::frame() {
   return State().frame ? *State().frame : RecordedCalls::Instance();
 }
 
-void NeighbourServices::SetUploader(IRecordUploader* service) { State().uploader = service; }
-void NeighbourServices::SetEconomyLog(IEconomyLog* service) { State().economyLog = service; }
-void NeighbourServices::SetQuests(IQuestReporter* service) { State().quests = service; }
-void NeighbourServices::SetScreens(IPlayerScreens* service) { State().screens = service; }
-void NeighbourServices::SetFrame(IFrameScreens* service) { State().frame = service; }
+void NeighbourServices::SetUploader(IRecordUploader* service) {
+  State().uploader = service;
+}
+void NeighbourServices::SetEconomyLog(IEconomyLog* service) {
+  State().economyLog = service;
+}
+void NeighbourServices::SetQuests(IQuestReporter* service) {
+  State().quests = service;
+}
+void NeighbourServices::SetScreens(IPlayerScreens* service) {
+  State().screens = service;
+}
+void NeighbourServices::SetFrame(IFrameScreens* service) {
+  State().frame = service;
+}

@@ -43,23 +43,39 @@ void RecordedCalls::LogScrollData(nlohmann::ordered_json record) {
 void RecordedCalls::SetQuestData(E_Quest kind, int value) {
   Record("SetQuestData", std::to_string(static_cast<int>(kind)) + ":" + std::to_string(value));
 }
-void RecordedCalls::RefreshTopBar() { Record("RefreshTopBar"); }
-void RecordedCalls::RefreshExp(int value) { Record("RefreshExp", std::to_string(value)); }
-void RecordedCalls::RefreshAdBuff() { Record("RefreshAdBuff"); }
-void RecordedCalls::AddNewCard(int cardIdx) { Record("AddNewCard", std::to_string(cardIdx)); }
+void RecordedCalls::RefreshTopBar() {
+  Record("RefreshTopBar");
+}
+void RecordedCalls::RefreshExp(int value) {
+  Record("RefreshExp", std::to_string(value));
+}
+void RecordedCalls::RefreshAdBuff() {
+  Record("RefreshAdBuff");
+}
+void RecordedCalls::AddNewCard(int cardIdx) {
+  Record("AddNewCard", std::to_string(cardIdx));
+}
 void RecordedCalls::AddNewEquipment(int itemIdx) {
   Record("AddNewEquipment", std::to_string(itemIdx));
 }
-void RecordedCalls::RefreshTreasureBadge() { Record("RefreshTreasureBadge"); }
+void RecordedCalls::RefreshTreasureBadge() {
+  Record("RefreshTreasureBadge");
+}
 void RecordedCalls::ShowLevelUp(int oldLevel, int newLevel,
                                 const std::vector<InventoryItemInfo>& rewards) {
   std::string detail = std::to_string(oldLevel) + "->" + std::to_string(newLevel);
   for (const InventoryItemInfo& reward : rewards) detail += " " + reward.ToString();
   Record("ShowLevelUp", detail);
 }
-void RecordedCalls::OpenSkillSlot(int index) { Record("OpenSkillSlot", std::to_string(index)); }
+void RecordedCalls::OpenSkillSlot(int index) {
+  Record("OpenSkillSlot", std::to_string(index));
+}
 void RecordedCalls::ShowConnectionQuestion(std::function<void()>, std::function<void()>) {
   Record("ShowConnectionQuestion");
 }
-void RecordedCalls::ShowNetworkSpinner() { Record("ShowNetworkSpinner"); }
-void RecordedCalls::StopStageBattleRoutines() { Record("StopStageBattleRoutines"); }
+void RecordedCalls::ShowNetworkSpinner() {
+  Record("ShowNetworkSpinner");
+}
+void RecordedCalls::StopStageBattleRoutines() {
+  Record("StopStageBattleRoutines");
+}

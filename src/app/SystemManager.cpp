@@ -87,7 +87,9 @@ void SystemManager::Awake() {
   isShakeOn = engine::Preferences::GetInt("isShakeOn", 1) == 1;
 }
 
-void SystemManager::SetScreen() { SetScreen(screenWidth, screenHeight); }
+void SystemManager::SetScreen() {
+  SetScreen(screenWidth, screenHeight);
+}
 
 void SystemManager::SetScreen(int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -136,8 +138,8 @@ std::string SystemManager::GetDisplayNumber(float num, E_DisplayType type) {
 }
 
 engine::Color SystemManager::GetColorByRGB(float r, float g, float b) {
-  return engine::Color(r * rgbConvertMultiplier, g * rgbConvertMultiplier,
-                       b * rgbConvertMultiplier, 1);
+  return engine::Color(r * rgbConvertMultiplier, g * rgbConvertMultiplier, b * rgbConvertMultiplier,
+                       1);
 }
 
 std::string SystemManager::GetLanagugeCode() {
@@ -185,7 +187,9 @@ engine::Routine SystemManager::IEAskAgain() {
   ShowConnectionQuestion();
 }
 
-void SystemManager::SaveAndQuit() { StartRoutine(IESaveAndQuit()); }
+void SystemManager::SaveAndQuit() {
+  StartRoutine(IESaveAndQuit());
+}
 
 engine::Routine SystemManager::IESaveAndQuit() {
   NeighbourServices::frame().StopStageBattleRoutines();

@@ -2,16 +2,18 @@
 
 #include "player/RecordTables.h"
 
-std::shared_ptr<DatabaseCard::CardData> CardInfo::data() const { return RecordTables::Card(idx); }
+std::shared_ptr<DatabaseCard::CardData> CardInfo::data() const {
+  return RecordTables::Card(idx);
+}
 
-RecordJson::Json CardInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["level"] = level;
-  j["enforcement"] = enforcement;
-  j["count"] = count;
-  j["stamps"] = RecordJson::FromRecords(stamps);
-  return j;
+void CardInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("level", level);
+  w.Member("enforcement", enforcement);
+  w.Member("count", count);
+  w.Records("stamps", stamps);
+  w.EndObject();
 }
 
 CardInfo CardInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/StampBoxInfo.h"
 
 namespace DatabaseCard {
@@ -29,6 +30,6 @@ class CardInfo {
   // The card row of idx; null when the table has none.
   std::shared_ptr<DatabaseCard::CardData> data() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static CardInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

@@ -1,14 +1,14 @@
 #include "player/DestructionUserInfo.h"
 
-RecordJson::Json DestructionUserInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["highStage"] = highStage;
-  j["lastPlayDate"] = RecordJson::FromDate(lastPlayDate);
-  j["lastPlayStage"] = lastPlayStage;
-  j["todayCount"] = todayCount;
-  j["todayInitCount"] = todayInitCount;
-  j["highScoreBytes"] = RecordJson::FromBig(highScore);
-  return j;
+void DestructionUserInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("highStage", highStage);
+  w.Member("lastPlayDate", lastPlayDate);
+  w.Member("lastPlayStage", lastPlayStage);
+  w.Member("todayCount", todayCount);
+  w.Member("todayInitCount", todayInitCount);
+  w.BigMember("highScore", highScore);
+  w.EndObject();
 }
 
 DestructionUserInfo DestructionUserInfo::FromJson(const RecordJson::Json& json,

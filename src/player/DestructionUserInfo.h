@@ -5,6 +5,7 @@
 #include "app/BigInteger.h"
 #include "app/DateTime.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // The player's record of one destruction-battle kind: best stage, last
 // entry, the stage offered next, today's plays and paid resets, and the best
@@ -18,6 +19,6 @@ class DestructionUserInfo {
   int todayInitCount = 0;
   BigInteger highScore;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static DestructionUserInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

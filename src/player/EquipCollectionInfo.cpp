@@ -6,11 +6,11 @@ std::shared_ptr<DatabaseEquipment::EquipmentCollectionData> EquipCollectionInfo:
   return idx == 0 ? nullptr : RecordTables::EquipmentCollection(idx);
 }
 
-RecordJson::Json EquipCollectionInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["level"] = level;
-  return j;
+void EquipCollectionInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("level", level);
+  w.EndObject();
 }
 
 EquipCollectionInfo EquipCollectionInfo::FromJson(const RecordJson::Json& json,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 namespace DatabaseEquipment {
 class EquipmentCollectionData;
@@ -18,6 +19,6 @@ class EquipCollectionInfo {
   // The equipment-collection row of idx; null for 0 or a missing row.
   std::shared_ptr<DatabaseEquipment::EquipmentCollectionData> data() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static EquipCollectionInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

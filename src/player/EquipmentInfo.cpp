@@ -1,12 +1,12 @@
 #include "player/EquipmentInfo.h"
 
-RecordJson::Json EquipmentInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["enforcement"] = enforcement;
-  j["level"] = level;
-  j["count"] = count;
-  return j;
+void EquipmentInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("enforcement", enforcement);
+  w.Member("level", level);
+  w.Member("count", count);
+  w.EndObject();
 }
 
 EquipmentInfo EquipmentInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

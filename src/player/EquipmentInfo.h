@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // An owned weapon, horse, treasure or book: item id, upgrade level, level
 // (0 = a placeholder not yet owned) and spare copies.
@@ -15,6 +16,6 @@ class EquipmentInfo {
 
   bool isOn() const { return level > 0; }
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static EquipmentInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

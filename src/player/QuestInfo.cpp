@@ -32,13 +32,13 @@ int QuestInfo::order() const {
   return 0;
 }
 
-RecordJson::Json QuestInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["type"] = type;
-  j["value"] = value;
-  j["stateNum"] = stateNum;
-  return j;
+void QuestInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("type", type);
+  w.Member("value", value);
+  w.Member("stateNum", stateNum);
+  w.EndObject();
 }
 
 QuestInfo QuestInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

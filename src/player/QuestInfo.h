@@ -5,6 +5,7 @@
 
 #include "player/E_QuestType.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 namespace DatabaseQuest {
 class QuestData;
@@ -30,6 +31,6 @@ class QuestInfo {
   // there is none.
   int order() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static QuestInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

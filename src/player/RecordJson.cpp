@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -29,8 +28,8 @@ int ReadWhole(const RecordJson::Json& value, const std::string& where) {
 }
 
 DateTime ToDate(const RecordJson::Json& value, const std::string& where) {
-  if (!value.is_string()) RecordJson::Fail(where, std::string("expected a date text, found ") +
-                                                      value.type_name());
+  if (!value.is_string())
+    RecordJson::Fail(where, std::string("expected a date text, found ") + value.type_name());
   std::string error;
   std::optional<DateTime> date = DateTime::ParseIso(value.get_ref<const std::string&>(), &error);
   if (!date) RecordJson::Fail(where, error);
@@ -43,34 +42,13 @@ int RecordJson::ToInt(const Json& value, const std::string& path) {
   return ReadWhole(value, path);
 }
 
-RecordJson::Json RecordJson::FromFloat(float value) {
-  if (!std::isfinite(value)) return 0.0;
-  // The double nearest to the float's shortest decimal form, so the text
-  // shows that form ("0.1", not "0.10000000149011612").
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
-}
-
-RecordJson::Json RecordJson::FromText(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
-}
-
-RecordJson::Json RecordJson::FromDates(const std::vector<DateTime>& dates) {
-  Json array = Json::array();
-  for (const DateTime& date : dates) array.push_back(date.ToIsoString());
-  return array;
-}
-
 const RecordJson::Json* RecordJson::Find(const Json& object, const char* key) {
   auto it = object.find(key);
   return it == object.end() ? nullptr : &*it;
 }
 
 void RecordJson::RequireObject(const Json& value, const std::string& path) {
-  if (!value.is_object())
-    Fail(path, std::string("expected an object, found ") + value.type_name());
+  if (!value.is_object()) Fail(path, std::string("expected an object, found ") + value.type_name());
 }
 
 void RecordJson::Fail(const std::string& path, const std::string& what) {
@@ -130,7 +108,8 @@ void RecordJson::ReadBig(const Json& object, const char* member, BigInteger& out
   std::string where = MemberPath(path, key);
   if (v->is_string()) {
     std::string error;
-    std::optional<BigInteger> value = BigInteger::FromBase64(v->get_ref<const std::string&>(), &error);
+    std::optional<BigInteger> value =
+        BigInteger::FromBase64(v->get_ref<const std::string&>(), &error);
     if (!value) Fail(where, "bad Base64 big integer: " + error);
     out = std::move(*value);
     return;

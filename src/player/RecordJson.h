@@ -9,20 +9,13 @@
 #include "app/DateTime.h"
 #include "player/RecordFormatError.h"
 
-// The member codecs of the player record's JSON form. Writing: floats as their
-// shortest decimal form, dates in ISO form, absent texts as null, big
-// integers as Base64 of their two's-complement bytes. Reading: a missing key
-// leaves the member as it is; a member of the wrong shape throws
-// RecordFormatError naming it. `path` names the object being read.
+// Reading the player record's JSON form (RecordWriter writes it): a missing
+// key leaves the member as it is; a key that matches no member is ignored; a
+// member of the wrong shape throws RecordFormatError naming it. `path` names
+// the object being read.
 class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
-
-  static Json FromFloat(float value);
-  static Json FromText(const std::optional<std::string>& text);
-  static Json FromDate(const DateTime& date) { return date.ToIsoString(); }
-  static Json FromBig(const BigInteger& value) { return value.ToBase64(); }
-  static Json FromDates(const std::vector<DateTime>& dates);
 
   // The member under key, or null when the object has none.
   static const Json* Find(const Json& object, const char* key);
@@ -79,13 +72,6 @@ class RecordJson {
     }
     out = std::move(read);
   }
-  template <class T>
-  static Json FromRecords(const std::vector<T>& records) {
-    Json array = Json::array();
-    for (const T& record : records) array.push_back(record.ToJson());
-    return array;
-  }
-
   // Integer dictionary keys are their decimal text.
   static int ParseIntKey(const std::string& key, const std::string& path);
   static std::string MemberPath(const std::string& path, const std::string& key);

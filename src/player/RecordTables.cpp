@@ -52,7 +52,9 @@ using namespace DatabaseTraining;
 using namespace DatabaseTreasure;
 using namespace DatabaseUser;
 
-std::shared_ptr<CardData> RecordTables::Card(int idx) { return FindRow(CardData::CardDataMap, idx); }
+std::shared_ptr<CardData> RecordTables::Card(int idx) {
+  return FindRow(CardData::CardDataMap, idx);
+}
 std::shared_ptr<CollectionData> RecordTables::Collection(int idx) {
   return FindRow(CollectionData::CollectionDataMap, idx);
 }

@@ -11,7 +11,7 @@ class CommonData;
 namespace DatabaseCard {
 class CardData;
 class CollectionData;
-}
+}  // namespace DatabaseCard
 namespace DatabaseEquipment {
 class EquipmentCollectionData;
 }
@@ -23,14 +23,14 @@ class QuestData;
 class MainQuest;
 class DailyQuest;
 class NormalQuest;
-}
+}  // namespace DatabaseQuest
 namespace DatabaseStage {
 class StageData;
 }
 namespace DatabaseStore {
 class StoreData;
 class BattlePassData;
-}
+}  // namespace DatabaseStore
 namespace DatabaseTraining {
 class StampData;
 }
@@ -41,7 +41,7 @@ namespace DatabaseUser {
 class LeaderData;
 class PlayerExpData;
 class UserTierData;
-}
+}  // namespace DatabaseUser
 
 // The table reads of the player record, kept in one place so they can be
 // pointed at the table access manager once it exists. Row look-ups give null

@@ -6,15 +6,14 @@ std::shared_ptr<DatabaseCard::CollectionData> RelationshipInfo::data() const {
   return idx == 0 ? nullptr : RecordTables::Collection(idx);
 }
 
-RecordJson::Json RelationshipInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["level"] = level;
-  return j;
+void RelationshipInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("level", level);
+  w.EndObject();
 }
 
-RelationshipInfo RelationshipInfo::FromJson(const RecordJson::Json& json,
-                                            const std::string& path) {
+RelationshipInfo RelationshipInfo::FromJson(const RecordJson::Json& json, const std::string& path) {
   RecordJson::RequireObject(json, path);
   RelationshipInfo info;
   RecordJson::Read(json, "idx", info.idx, path);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 namespace DatabaseCard {
 class CollectionData;
@@ -18,6 +19,6 @@ class RelationshipInfo {
   // The card-collection row of idx; null for 0 or a missing row.
   std::shared_ptr<DatabaseCard::CollectionData> data() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static RelationshipInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

@@ -13,9 +13,9 @@
 class SaveFile {
  public:
   struct Loaded {
-    bool exists = false;            // there was a file to read
-    std::optional<UserInfo> record; // empty when missing or unreadable
-    std::string error;              // why it could not be read
+    bool exists = false;             // there was a file to read
+    std::optional<UserInfo> record;  // empty when missing or unreadable
+    std::string error;               // why it could not be read
   };
 
   static std::filesystem::path BackupPath(const std::filesystem::path& file);

@@ -20,7 +20,9 @@ void SaveProblems::Report(Problem problem) {
   List().push_back(std::move(problem));
 }
 
-const std::vector<SaveProblems::Problem>& SaveProblems::problems() { return List(); }
+const std::vector<SaveProblems::Problem>& SaveProblems::problems() {
+  return List();
+}
 
 bool SaveProblems::Has(Kind kind) {
   for (const Problem& problem : List())
@@ -28,4 +30,6 @@ bool SaveProblems::Has(Kind kind) {
   return false;
 }
 
-void SaveProblems::Clear() { List().clear(); }
+void SaveProblems::Clear() {
+  List().clear();
+}

@@ -6,13 +6,13 @@ std::shared_ptr<DatabaseGacha::StampAbilityData> StampBoxInfo::data() const {
   return idx == 0 ? nullptr : RecordTables::StampAbility(idx);
 }
 
-RecordJson::Json StampBoxInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["idx"] = idx;
-  j["grade"] = grade;
-  j["value"] = RecordJson::FromFloat(value);
-  j["isLocked"] = isLocked;
-  return j;
+void StampBoxInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("idx", idx);
+  w.Member("grade", grade);
+  w.Member("value", value);
+  w.Member("isLocked", isLocked);
+  w.EndObject();
 }
 
 StampBoxInfo StampBoxInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

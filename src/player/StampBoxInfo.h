@@ -4,6 +4,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 namespace DatabaseGacha {
 class StampAbilityData;
@@ -21,6 +22,6 @@ class StampBoxInfo {
   // The ability row of idx; null for an empty box or a missing row.
   std::shared_ptr<DatabaseGacha::StampAbilityData> data() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static StampBoxInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

@@ -1,11 +1,13 @@
 #include "player/StampGradeInfo.h"
 
-void StampGradeInfo::Repair() { boxes.resize(kBoxCount); }
+void StampGradeInfo::Repair() {
+  boxes.resize(kBoxCount);
+}
 
-RecordJson::Json StampGradeInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["boxes"] = RecordJson::FromRecords(boxes);
-  return j;
+void StampGradeInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Records("boxes", boxes);
+  w.EndObject();
 }
 
 StampGradeInfo StampGradeInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

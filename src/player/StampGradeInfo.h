@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/StampBoxInfo.h"
 
 // One row of a stamp page: six stamp boxes.
@@ -15,6 +16,6 @@ class StampGradeInfo {
   // Brings boxes to six entries (an empty box for each missing one).
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static StampGradeInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

@@ -5,10 +5,10 @@ void StampTabInfo::Repair() {
   for (StampGradeInfo& row : gradeInfo) row.Repair();
 }
 
-RecordJson::Json StampTabInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["gradeInfo"] = RecordJson::FromRecords(gradeInfo);
-  return j;
+void StampTabInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Records("gradeInfo", gradeInfo);
+  w.EndObject();
 }
 
 StampTabInfo StampTabInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

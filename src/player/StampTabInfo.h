@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/StampGradeInfo.h"
 
 // One stamp page: five rows of six boxes.
@@ -15,6 +16,6 @@ class StampTabInfo {
   // Brings the page to five rows of six boxes.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static StampTabInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

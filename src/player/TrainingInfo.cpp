@@ -1,10 +1,10 @@
 #include "player/TrainingInfo.h"
 
-RecordJson::Json TrainingInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["type"] = type;
-  j["level"] = level;
-  return j;
+void TrainingInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("type", type);
+  w.Member("level", level);
+  w.EndObject();
 }
 
 TrainingInfo TrainingInfo::FromJson(const RecordJson::Json& json, const std::string& path) {

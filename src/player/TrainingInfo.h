@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // The trained level of one stat kind.
 class TrainingInfo {
@@ -10,6 +11,6 @@ class TrainingInfo {
   int type = 0;  // E_Status
   int level = 0;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static TrainingInfo FromJson(const RecordJson::Json& json, const std::string& path);
 };

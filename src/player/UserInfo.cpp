@@ -20,20 +20,27 @@ void UserInfo::Repair() {
   inventory.Repair();
 }
 
-RecordJson::Json UserInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["user"] = user.ToJson();
-  j["advertisement"] = advertisement.ToJson();
-  j["store"] = store.ToJson();
-  j["training"] = training.ToJson();
-  j["inventory"] = inventory.ToJson();
-  j["quest"] = quest.ToJson();
-  return j;
+void UserInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Key("user");
+  user.Write(w);
+  w.Key("advertisement");
+  advertisement.Write(w);
+  w.Key("store");
+  store.Write(w);
+  w.Key("training");
+  training.Write(w);
+  w.Key("inventory");
+  inventory.Write(w);
+  w.Key("quest");
+  quest.Write(w);
+  w.EndObject();
 }
 
 std::string UserInfo::ToJsonText() const {
-  // A text that is not valid UTF-8 (a typed name) must not stop the save.
-  return ToJson().dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+  RecordWriter writer;
+  Write(writer);
+  return writer.Take();
 }
 
 UserInfo UserInfo::FromJson(const RecordJson::Json& json) {

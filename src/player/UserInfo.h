@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/UserInfoAdvertisement.h"
 #include "player/UserInfoInventory.h"
 #include "player/UserInfoQuest.h"
@@ -33,7 +34,7 @@ class UserInfo {
   // Brings every fixed-length array to its length with empty entries.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   // Compact text: no spaces, no line breaks.
   std::string ToJsonText() const;
   // Throws RecordFormatError for a text that is not JSON or not a record.

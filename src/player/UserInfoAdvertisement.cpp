@@ -71,15 +71,13 @@ void UserInfoAdvertisement::Repair() {
   buffEndDates.resize(kEndDateCount);
 }
 
-RecordJson::Json UserInfoAdvertisement::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  RecordJson::Json used = RecordJson::Json::array();
-  for (bool flag : isBuffUsed) used.push_back(flag);
-  j["isBuffUsed"] = std::move(used);
-  j["buffEndDates"] = RecordJson::FromDates(buffEndDates);
-  j["lastDiaDate"] = RecordJson::FromDate(lastDiaDate);
-  j["todayDiaCount"] = todayDiaCount;
-  return j;
+void UserInfoAdvertisement::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Bools("isBuffUsed", isBuffUsed);
+  w.Dates("buffEndDates", buffEndDates);
+  w.Member("lastDiaDate", lastDiaDate);
+  w.Member("todayDiaCount", todayDiaCount);
+  w.EndObject();
 }
 
 UserInfoAdvertisement UserInfoAdvertisement::FromJson(const RecordJson::Json& json,

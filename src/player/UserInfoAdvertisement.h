@@ -6,6 +6,7 @@
 #include "app/DateTime.h"
 #include "player/E_Ad.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // The advertisement part of the player record (UserInfo::Advertisement):
 // the end times of the timed video buffs, their one free activation each,
@@ -39,6 +40,6 @@ class UserInfoAdvertisement {
   // Brings the fixed arrays to their length.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoAdvertisement FromJson(const RecordJson::Json& json, const std::string& path);
 };

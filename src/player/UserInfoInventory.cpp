@@ -32,7 +32,9 @@ void RefuseCount(const char* what, int idx, const BigInteger& count) {
 
 }  // namespace
 
-UserInfoInventory::UserInfoInventory() { Repair(); }
+UserInfoInventory::UserInfoInventory() {
+  Repair();
+}
 
 E_InventoryItemType UserInfoInventory::GetItemType(int itemIdx) {
   if (itemIdx <= 200) return E_InventoryItemType::currency;
@@ -277,12 +279,12 @@ void UserInfoInventory::Repair() {
   for (CardInfo& card : cards) card.stamps.resize(CardInfo::kStampCount);
 }
 
-RecordJson::Json UserInfoInventory::TroopInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["troopIdx"] = troopIdx;
-  j["leader"] = leader;
-  j["slots"] = slots;
-  return j;
+void UserInfoInventory::TroopInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("troopIdx", troopIdx);
+  w.Member("leader", leader);
+  w.Ints("slots", slots);
+  w.EndObject();
 }
 
 UserInfoInventory::TroopInfo UserInfoInventory::TroopInfo::FromJson(const RecordJson::Json& json,
@@ -295,18 +297,18 @@ UserInfoInventory::TroopInfo UserInfoInventory::TroopInfo::FromJson(const Record
   return troop;
 }
 
-RecordJson::Json UserInfoInventory::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["troops"] = RecordJson::FromRecords(troops);
-  j["cards"] = RecordJson::FromRecords(cards);
-  j["weapons"] = RecordJson::FromRecords(weapons);
-  j["horses"] = RecordJson::FromRecords(horses);
-  j["treasures"] = RecordJson::FromRecords(treasures);
-  j["relationships"] = RecordJson::FromRecords(relationships);
-  j["equipCollections"] = RecordJson::FromRecords(equipCollections);
-  j["equippedWeapon"] = equippedWeapon;
-  j["equippedHorse"] = equippedHorse;
-  return j;
+void UserInfoInventory::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Records("troops", troops);
+  w.Records("cards", cards);
+  w.Records("weapons", weapons);
+  w.Records("horses", horses);
+  w.Records("treasures", treasures);
+  w.Records("relationships", relationships);
+  w.Records("equipCollections", equipCollections);
+  w.Member("equippedWeapon", equippedWeapon);
+  w.Member("equippedHorse", equippedHorse);
+  w.EndObject();
 }
 
 UserInfoInventory UserInfoInventory::FromJson(const RecordJson::Json& json,

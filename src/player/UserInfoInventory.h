@@ -10,6 +10,7 @@
 #include "player/EquipmentInfo.h"
 #include "player/InventoryItemInfo.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/RelationshipInfo.h"
 
 // The inventory part of the player record (UserInfo::Inventory): the four
@@ -26,7 +27,7 @@ class UserInfoInventory {
     int troopIdx = 0;
     int leader = 0;
     std::vector<int> slots = std::vector<int>(kSlotCount, 0);
-    RecordJson::Json ToJson() const;
+    void Write(RecordWriter& writer) const;
     static TroopInfo FromJson(const RecordJson::Json& json, const std::string& path);
   };
 
@@ -82,7 +83,7 @@ class UserInfoInventory {
   // stamp boxes.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoInventory FromJson(const RecordJson::Json& json, const std::string& path);
 
  private:

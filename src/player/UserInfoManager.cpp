@@ -44,15 +44,29 @@ void UserInfoManager::OnDestroy() {
 UserInfo::User* UserInfoManager::user() {
   return instance_ && instance_->_userInfo ? &instance_->_userInfo->user : nullptr;
 }
-UserInfo::Advertisement& UserInfoManager::advertisement() { return RequireRecord().advertisement; }
-UserInfo::Store& UserInfoManager::store() { return RequireRecord().store; }
-UserInfo::Training& UserInfoManager::training() { return RequireRecord().training; }
-UserInfo::Inventory& UserInfoManager::inventory() { return RequireRecord().inventory; }
-UserInfo::Quest& UserInfoManager::quest() { return RequireRecord().quest; }
+UserInfo::Advertisement& UserInfoManager::advertisement() {
+  return RequireRecord().advertisement;
+}
+UserInfo::Store& UserInfoManager::store() {
+  return RequireRecord().store;
+}
+UserInfo::Training& UserInfoManager::training() {
+  return RequireRecord().training;
+}
+UserInfo::Inventory& UserInfoManager::inventory() {
+  return RequireRecord().inventory;
+}
+UserInfo::Quest& UserInfoManager::quest() {
+  return RequireRecord().quest;
+}
 
-int UserInfoManager::GetRecentServer() { return engine::Preferences::GetInt("Server", 1); }
+int UserInfoManager::GetRecentServer() {
+  return engine::Preferences::GetInt("Server", 1);
+}
 
-fs::path UserInfoManager::GetDataPath() { return engine::Files::PersistentDataPath(); }
+fs::path UserInfoManager::GetDataPath() {
+  return engine::Files::PersistentDataPath();
+}
 
 std::string UserInfoManager::GetInfoFileNameByServer(int slot) {
   return "userinfo_server" + std::to_string(slot) + ".json";
@@ -217,7 +231,9 @@ void UserInfoManager::DeleteAcount() {
   InitForFirst();
 }
 
-void UserInfoManager::SaveToServer() { SaveToServerWithAction(nullptr, nullptr); }
+void UserInfoManager::SaveToServer() {
+  SaveToServerWithAction(nullptr, nullptr);
+}
 
 void UserInfoManager::SaveToServerWithAction(std::function<void()> onSuccess,
                                              std::function<void()> onFailure) {

@@ -16,18 +16,30 @@ bool AnyWaiting(const std::vector<QuestInfo>& list) {
 
 }  // namespace
 
-QuestInfo* UserInfoQuest::GetNormalQuest(int questIdx) { return FindQuest(normalList, questIdx); }
-QuestInfo* UserInfoQuest::GetDailyQuest(int questIdx) { return FindQuest(dailyList, questIdx); }
-bool UserInfoQuest::IsExistNormalQuestToReward() const { return AnyWaiting(normalList); }
-bool UserInfoQuest::IsExistDailyQuestToReward() const { return AnyWaiting(dailyList); }
+QuestInfo* UserInfoQuest::GetNormalQuest(int questIdx) {
+  return FindQuest(normalList, questIdx);
+}
+QuestInfo* UserInfoQuest::GetDailyQuest(int questIdx) {
+  return FindQuest(dailyList, questIdx);
+}
+bool UserInfoQuest::IsExistNormalQuestToReward() const {
+  return AnyWaiting(normalList);
+}
+bool UserInfoQuest::IsExistDailyQuestToReward() const {
+  return AnyWaiting(dailyList);
+}
 
-RecordJson::Json UserInfoQuest::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["mainQuest"] = mainQuest ? mainQuest->ToJson() : RecordJson::Json(nullptr);
-  j["dailyList"] = RecordJson::FromRecords(dailyList);
-  j["normalList"] = RecordJson::FromRecords(normalList);
-  j["isTutorialDone"] = isTutorialDone;
-  return j;
+void UserInfoQuest::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Key("mainQuest");
+  if (mainQuest)
+    mainQuest->Write(w);
+  else
+    w.Null();
+  w.Records("dailyList", dailyList);
+  w.Records("normalList", normalList);
+  w.Member("isTutorialDone", isTutorialDone);
+  w.EndObject();
 }
 
 UserInfoQuest UserInfoQuest::FromJson(const RecordJson::Json& json, const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "player/QuestInfo.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // The quest part of the player record (UserInfo::Quest): the current main
 // quest (none in a new record), the daily and normal quest lists and the
@@ -25,6 +26,6 @@ class UserInfoQuest {
   bool IsExistNormalQuestToReward() const;
   bool IsExistDailyQuestToReward() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoQuest FromJson(const RecordJson::Json& json, const std::string& path);
 };

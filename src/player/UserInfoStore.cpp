@@ -33,8 +33,8 @@ bool SamePeriod(E_LimitType type, const DateTime& a, const DateTime& b) {
 
 std::shared_ptr<StoreData> ProductOrError(int productIdx, const char* caller) {
   auto row = RecordTables::Store(productIdx);
-  if (!row) engine::Log::Error(std::string(caller) + ": no store product " +
-                               std::to_string(productIdx));
+  if (!row)
+    engine::Log::Error(std::string(caller) + ": no store product " + std::to_string(productIdx));
   return row;
 }
 
@@ -113,7 +113,8 @@ void UserInfoStore::SetPurchaseLimitInfo(int productIdx) {
     info->totalPurchaseCount += 1;
     return;
   }
-  info->totalPurchaseCount = SamePeriod(type, info->lastDate, now) ? info->totalPurchaseCount + 1 : 1;
+  info->totalPurchaseCount =
+      SamePeriod(type, info->lastDate, now) ? info->totalPurchaseCount + 1 : 1;
   info->lastDate = now;
 }
 
@@ -214,7 +215,9 @@ bool UserInfoStore::HasAlarmForBattlePass(int tab) const {
   return false;
 }
 
-void UserInfoStore::Repair() { storeBuffs.resize(kStoreBuffCount, false); }
+void UserInfoStore::Repair() {
+  storeBuffs.resize(kStoreBuffCount, false);
+}
 
 void UserInfoStore::GachaInfo::AddExp(int count) {
   int64_t sum = static_cast<int64_t>(totalExp) + count;
@@ -226,13 +229,13 @@ void UserInfoStore::GachaInfo::AddExp(int count) {
   totalExp = static_cast<int>(sum);
 }
 
-RecordJson::Json UserInfoStore::PurchaseInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["totalPurchaseCount"] = totalPurchaseCount;
-  j["lastDate"] = RecordJson::FromDate(lastDate);
-  j["limitType"] = limitType;
-  j["maxLimit"] = maxLimit;
-  return j;
+void UserInfoStore::PurchaseInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("totalPurchaseCount", totalPurchaseCount);
+  w.Member("lastDate", lastDate);
+  w.Member("limitType", limitType);
+  w.Member("maxLimit", maxLimit);
+  w.EndObject();
 }
 
 UserInfoStore::PurchaseInfo UserInfoStore::PurchaseInfo::FromJson(const RecordJson::Json& json,
@@ -246,11 +249,11 @@ UserInfoStore::PurchaseInfo UserInfoStore::PurchaseInfo::FromJson(const RecordJs
   return info;
 }
 
-RecordJson::Json UserInfoStore::ReceivedInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["isFreeReceived"] = isFreeReceived;
-  j["isPassReceived"] = isPassReceived;
-  return j;
+void UserInfoStore::ReceivedInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("isFreeReceived", isFreeReceived);
+  w.Member("isPassReceived", isPassReceived);
+  w.EndObject();
 }
 
 UserInfoStore::ReceivedInfo UserInfoStore::ReceivedInfo::FromJson(const RecordJson::Json& json,
@@ -262,12 +265,12 @@ UserInfoStore::ReceivedInfo UserInfoStore::ReceivedInfo::FromJson(const RecordJs
   return info;
 }
 
-RecordJson::Json UserInfoStore::GachaInfo::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["level"] = level;
-  j["totalExp"] = totalExp;
-  j["lastReceiveRewardLevel"] = lastReceiveRewardLevel;
-  return j;
+void UserInfoStore::GachaInfo::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("level", level);
+  w.Member("totalExp", totalExp);
+  w.Member("lastReceiveRewardLevel", lastReceiveRewardLevel);
+  w.EndObject();
 }
 
 UserInfoStore::GachaInfo UserInfoStore::GachaInfo::FromJson(const RecordJson::Json& json,
@@ -280,26 +283,37 @@ UserInfoStore::GachaInfo UserInfoStore::GachaInfo::FromJson(const RecordJson::Js
   return info;
 }
 
-RecordJson::Json UserInfoStore::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["isIapPlayer"] = isIapPlayer;
-  RecordJson::Json buffs = RecordJson::Json::array();
-  for (bool owned : storeBuffs) buffs.push_back(owned);
-  j["storeBuffs"] = std::move(buffs);
-  RecordJson::Json purchases = RecordJson::Json::object();
-  for (const auto& [idx, info] : dicPurchaseInfo) purchases[std::to_string(idx)] = info.ToJson();
-  j["dicPurchaseInfo"] = std::move(purchases);
-  RecordJson::Json received = RecordJson::Json::object();
-  for (const auto& [idx, info] : dicReceivedInfo) received[std::to_string(idx)] = info.ToJson();
-  j["dicReceivedInfo"] = std::move(received);
-  j["cardGacha"] = cardGacha.ToJson();
-  j["weaponGacha"] = weaponGacha.ToJson();
-  j["horseGacha"] = horseGacha.ToJson();
-  j["treasureGacha"] = treasureGacha.ToJson();
-  RecordJson::Json passes = RecordJson::Json::object();
-  for (const auto& [idx, bought] : storeBattlePass) passes[std::to_string(idx)] = bought;
-  j["storeBattlePass"] = std::move(passes);
-  return j;
+void UserInfoStore::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("isIapPlayer", isIapPlayer);
+  w.Bools("storeBuffs", storeBuffs);
+  w.Key("dicPurchaseInfo");
+  w.BeginObject();
+  for (const auto& [idx, info] : dicPurchaseInfo) {
+    w.Key(std::to_string(idx));
+    info.Write(w);
+  }
+  w.EndObject();
+  w.Key("dicReceivedInfo");
+  w.BeginObject();
+  for (const auto& [idx, info] : dicReceivedInfo) {
+    w.Key(std::to_string(idx));
+    info.Write(w);
+  }
+  w.EndObject();
+  w.Key("cardGacha");
+  cardGacha.Write(w);
+  w.Key("weaponGacha");
+  weaponGacha.Write(w);
+  w.Key("horseGacha");
+  horseGacha.Write(w);
+  w.Key("treasureGacha");
+  treasureGacha.Write(w);
+  w.Key("storeBattlePass");
+  w.BeginObject();
+  for (const auto& [idx, bought] : storeBattlePass) w.Member(std::to_string(idx), bought);
+  w.EndObject();
+  w.EndObject();
 }
 
 UserInfoStore UserInfoStore::FromJson(const RecordJson::Json& json, const std::string& path) {
@@ -324,7 +338,8 @@ UserInfoStore UserInfoStore::FromJson(const RecordJson::Json& json, const std::s
     RecordJson::RequireObject(*passes, where);
     for (const auto& [key, value] : passes->items()) {
       std::string entryPath = RecordJson::MemberPath(where, key);
-      store.storeBattlePass.Set(RecordJson::ParseIntKey(key, entryPath), ReadFlag(value, entryPath));
+      store.storeBattlePass.Set(RecordJson::ParseIntKey(key, entryPath),
+                                ReadFlag(value, entryPath));
     }
   }
   return store;

@@ -7,6 +7,7 @@
 #include "player/E_StoreBuff.h"
 #include "player/OrderedMap.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 // The store part of the player record (UserInfo::Store): purchase counts
 // against each product's limit, the permanent store buffs, the bought battle
@@ -24,14 +25,14 @@ class UserInfoStore {
     DateTime lastDate;
     int limitType = 0;  // E_LimitType
     int maxLimit = 0;
-    RecordJson::Json ToJson() const;
+    void Write(RecordWriter& writer) const;
     static PurchaseInfo FromJson(const RecordJson::Json& json, const std::string& path);
   };
   // Which rewards of one battle-pass step were taken.
   struct ReceivedInfo {
     bool isFreeReceived = false;
     bool isPassReceived = false;
-    RecordJson::Json ToJson() const;
+    void Write(RecordWriter& writer) const;
     static ReceivedInfo FromJson(const RecordJson::Json& json, const std::string& path);
   };
   // Level and draw experience of one gacha kind.
@@ -41,7 +42,7 @@ class UserInfoStore {
     int lastReceiveRewardLevel = 0;
     // Adds draws to totalExp; a sum beyond the int range is refused.
     void AddExp(int count);
-    RecordJson::Json ToJson() const;
+    void Write(RecordWriter& writer) const;
     static GachaInfo FromJson(const RecordJson::Json& json, const std::string& path);
   };
 
@@ -78,6 +79,6 @@ class UserInfoStore {
   // Brings storeBuffs to its length.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoStore FromJson(const RecordJson::Json& json, const std::string& path);
 };

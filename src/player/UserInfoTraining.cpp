@@ -106,7 +106,8 @@ bool UserInfoTraining::IsExistEmptyStampSpace() const {
     for (int position = 0; position < static_cast<int>(boxes.size()); ++position) {
       auto slot = RecordTables::StampSlot(GetManagedIdx(row, position));
       if (!slot) {
-        engine::Log::Error("stamp slot row missing: " + std::to_string(GetManagedIdx(row, position)));
+        engine::Log::Error("stamp slot row missing: " +
+                           std::to_string(GetManagedIdx(row, position)));
         continue;
       }
       if (slot->usertier_condition <= tier && boxes[position].idx == 0) return true;
@@ -121,17 +122,16 @@ void UserInfoTraining::Repair() {
   for (StampTabInfo& tab : stamps) tab.Repair();
 }
 
-RecordJson::Json UserInfoTraining::ToJson() const {
-  RecordJson::Json j = RecordJson::Json::object();
-  j["trainings"] = RecordJson::FromRecords(trainings);
-  j["leaderSkillLevels"] = leaderSkillLevels;
-  j["stamps"] = RecordJson::FromRecords(stamps);
-  j["nowStampTab"] = nowStampTab;
-  return j;
+void UserInfoTraining::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Records("trainings", trainings);
+  w.Ints("leaderSkillLevels", leaderSkillLevels);
+  w.Records("stamps", stamps);
+  w.Member("nowStampTab", nowStampTab);
+  w.EndObject();
 }
 
-UserInfoTraining UserInfoTraining::FromJson(const RecordJson::Json& json,
-                                            const std::string& path) {
+UserInfoTraining UserInfoTraining::FromJson(const RecordJson::Json& json, const std::string& path) {
   RecordJson::RequireObject(json, path);
   UserInfoTraining training;
   RecordJson::ReadList(json, "trainings", training.trainings, path);

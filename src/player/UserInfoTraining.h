@@ -5,6 +5,7 @@
 
 #include "player/E_Status.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 #include "player/StampTabInfo.h"
 #include "player/TrainingInfo.h"
 
@@ -56,7 +57,7 @@ class UserInfoTraining {
   // Brings the leader-skill levels and every stamp page to their length.
   void Repair();
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoTraining FromJson(const RecordJson::Json& json, const std::string& path);
 
  private:

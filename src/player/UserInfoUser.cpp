@@ -187,7 +187,9 @@ std::string UserInfoUser::GetString(E_Currency currency) const {
   return "0";
 }
 
-void UserInfoUser::AddExp(int exp) { AddExp(BigInteger(exp)); }
+void UserInfoUser::AddExp(int exp) {
+  AddExp(BigInteger(exp));
+}
 
 void UserInfoUser::AddExp(const BigInteger& exp) {
   totalExp += exp;
@@ -260,56 +262,59 @@ std::shared_ptr<DatabaseStage::StageData> UserInfoUser::GetGoalStage() const {
   return RecordTables::Stage(highestStage);
 }
 
-RecordJson::Json UserInfoUser::ToJson() const {
-  using RJ = RecordJson;
-  RJ::Json j = RJ::Json::object();
-  j["userID"] = userID;
-  j["server"] = server;
-  j["accountType"] = accountType;
-  j["displayName"] = RJ::FromText(displayName);
-  j["deviceId"] = RJ::FromText(deviceId);
-  j["nowLevel"] = nowLevel;
-  j["userTier"] = userTier;
-  j["lastRewardedTierLevel"] = lastRewardedTierLevel;
-  j["lastRewardedTierDate"] = RJ::FromDate(lastRewardedTierDate);
-  j["mileageCount"] = mileageCount;
-  j["statPointCount"] = statPointCount;
-  RJ::Json destruction = RJ::Json::object();
-  for (const auto& [kind, info] : destructionUserInfo)
-    destruction[NameOf(DestructionNames(), kind)] = info.ToJson();
-  j["destructionUserInfo"] = std::move(destruction);
-  RJ::Json highScores = RJ::Json::object();
+void UserInfoUser::Write(RecordWriter& w) const {
+  w.BeginObject();
+  w.Member("userID", userID);
+  w.Member("server", server);
+  w.Member("accountType", accountType);
+  w.Member("displayName", displayName);
+  w.Member("deviceId", deviceId);
+  w.Member("nowLevel", nowLevel);
+  w.Member("userTier", userTier);
+  w.Member("lastRewardedTierLevel", lastRewardedTierLevel);
+  w.Member("lastRewardedTierDate", lastRewardedTierDate);
+  w.Member("mileageCount", mileageCount);
+  w.Member("statPointCount", statPointCount);
+  w.Key("destructionUserInfo");
+  w.BeginObject();
+  for (const auto& [kind, info] : destructionUserInfo) {
+    w.Key(NameOf(DestructionNames(), kind));
+    info.Write(w);
+  }
+  w.EndObject();
+  w.Key("attributeStoneHighScore");
+  w.BeginObject();
   for (const auto& [attribute, score] : attributeStoneHighScore)
-    highScores[NameOf(AttributeNames(), attribute)] = score;
-  j["attributeStoneHighScore"] = std::move(highScores);
-  j["lastPlayStage"] = lastPlayStage;
-  j["highestStage"] = highestStage;
-  j["sweepAdTodayCount"] = sweepAdTodayCount;
-  j["sweepDiaTodayCount"] = sweepDiaTodayCount;
-  j["lastSweepDate"] = RJ::FromDate(lastSweepDate);
-  j["nowTroop"] = nowTroop;
-  j["openSlotCount"] = openSlotCount;
-  j["serverAccessDate"] = RJ::FromDate(serverAccessDate);
-  j["saveDate"] = RJ::FromDate(saveDate);
-  j["lastRaidDate"] = RJ::FromDate(lastRaidDate);
-  j["raidTodayCount"] = raidTodayCount;
-  j["profileImagePath"] = RJ::FromText(profileImagePath);
-  j["lastDailyQuestInitDate"] = RJ::FromDate(lastDailyQuestInitDate);
-  j["lastAttendanceDate"] = RJ::FromDate(lastAttendanceDate);
-  j["attendanceCount"] = attendanceCount;
-  j["version"] = RJ::FromText(version);
-  j["totalExpBytes"] = RJ::FromBig(totalExp);
-  j["nowExpBytes"] = RJ::FromBig(nowExp);
-  j["goldCountBytes"] = RJ::FromBig(goldCount);
-  j["diaCountBytes"] = RJ::FromBig(diaCount);
-  j["pearlCountBytes"] = RJ::FromBig(pearlCount);
-  j["equipmentEnchantStoneCountBytes"] = RJ::FromBig(equipmentEnchantStoneCount);
-  j["redEnchantStoneCountBytes"] = RJ::FromBig(redEnchantStoneCount);
-  j["blueEnchantStoneCountBytes"] = RJ::FromBig(blueEnchantStoneCount);
-  j["greenEnchantStoneCountBytes"] = RJ::FromBig(greenEnchantStoneCount);
-  j["scrollCountBytes"] = RJ::FromBig(scrollCount);
-  j["diceCountBytes"] = RJ::FromBig(diceCount);
-  return j;
+    w.Member(NameOf(AttributeNames(), attribute), score);
+  w.EndObject();
+  w.Member("lastPlayStage", lastPlayStage);
+  w.Member("highestStage", highestStage);
+  w.Member("sweepAdTodayCount", sweepAdTodayCount);
+  w.Member("sweepDiaTodayCount", sweepDiaTodayCount);
+  w.Member("lastSweepDate", lastSweepDate);
+  w.Member("nowTroop", nowTroop);
+  w.Member("openSlotCount", openSlotCount);
+  w.Member("serverAccessDate", serverAccessDate);
+  w.Member("saveDate", saveDate);
+  w.Member("lastRaidDate", lastRaidDate);
+  w.Member("raidTodayCount", raidTodayCount);
+  w.Member("profileImagePath", profileImagePath);
+  w.Member("lastDailyQuestInitDate", lastDailyQuestInitDate);
+  w.Member("lastAttendanceDate", lastAttendanceDate);
+  w.Member("attendanceCount", attendanceCount);
+  w.Member("version", version);
+  w.BigMember("totalExp", totalExp);
+  w.BigMember("nowExp", nowExp);
+  w.BigMember("goldCount", goldCount);
+  w.BigMember("diaCount", diaCount);
+  w.BigMember("pearlCount", pearlCount);
+  w.BigMember("equipmentEnchantStoneCount", equipmentEnchantStoneCount);
+  w.BigMember("redEnchantStoneCount", redEnchantStoneCount);
+  w.BigMember("blueEnchantStoneCount", blueEnchantStoneCount);
+  w.BigMember("greenEnchantStoneCount", greenEnchantStoneCount);
+  w.BigMember("scrollCount", scrollCount);
+  w.BigMember("diceCount", diceCount);
+  w.EndObject();
 }
 
 UserInfoUser UserInfoUser::FromJson(const RecordJson::Json& json, const std::string& path) {

@@ -12,6 +12,7 @@
 #include "player/E_Destruction.h"
 #include "player/OrderedMap.h"
 #include "player/RecordJson.h"
+#include "player/RecordWriter.h"
 
 namespace DatabaseStage {
 class StageData;
@@ -104,7 +105,7 @@ class UserInfoUser {
   bool IsEnterableStage(int stageIdx) const { return highestStage >= stageIdx; }
   std::shared_ptr<DatabaseStage::StageData> GetGoalStage() const;
 
-  RecordJson::Json ToJson() const;
+  void Write(RecordWriter& writer) const;
   static UserInfoUser FromJson(const RecordJson::Json& json, const std::string& path);
 
  private:

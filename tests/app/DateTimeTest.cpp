@@ -34,10 +34,10 @@ TEST(DateTimeTest, ReadsEveryFormTheRecordHolds) {
 }
 
 TEST(DateTimeTest, RefusesTextsThatAreNoDate) {
-  for (const char* text : {"", "2024-06-02", "2024-06-02 10:00:00Z", "2024-13-02T10:00:00Z",
-                           "2023-02-29T10:00:00Z", "2024-06-02T24:00:00Z",
-                           "2024-06-02T10:00:00.12345678Z", "2024-06-02T10:00:00.Z",
-                           "2024-06-02T10:00:00Zjunk", "0000-01-01T00:00:00"}) {
+  for (const char* text :
+       {"", "2024-06-02", "2024-06-02 10:00:00Z", "2024-13-02T10:00:00Z", "2023-02-29T10:00:00Z",
+        "2024-06-02T24:00:00Z", "2024-06-02T10:00:00.12345678Z", "2024-06-02T10:00:00.Z",
+        "2024-06-02T10:00:00Zjunk", "0000-01-01T00:00:00"}) {
     std::string error;
     EXPECT_FALSE(DateTime::ParseIso(text, &error)) << text;
     EXPECT_NE(error.find("not a date"), std::string::npos) << text;

@@ -65,8 +65,8 @@ TEST(KoreanCalendarTest, NextDailyResetOnTheInjectedClock) {
            {At(2024, 6, 2, 0, 0, 0), At(2024, 6, 2, 15)},
            {At(2024, 12, 31, 23, 0, 0), At(2025, 1, 1, 15)},
        }) {
-    engine::Clock::Set(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-        c.now.time));
+    engine::Clock::Set(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(c.now.time));
     DateTime reset = SystemManager::GetInitTime();
     EXPECT_EQ(reset, c.reset) << c.now.ToIsoString();
     EXPECT_EQ(reset.kind, DateTime::Kind::Utc);

@@ -143,10 +143,11 @@ TEST_F(SystemManagerTest, LanguageCodeFollowsTheDevice) {
     engine::SystemLanguage language;
     const char* code;
   };
-  for (const Case& c : std::initializer_list<Case>{{engine::SystemLanguage::Korean, "ko"},
-                                                   {engine::SystemLanguage::Japanese, "ja"},
-                                                   {engine::SystemLanguage::French, "en"},
-                                                   {engine::SystemLanguage::ChineseSimplified, "en"}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{engine::SystemLanguage::Korean, "ko"},
+                                   {engine::SystemLanguage::Japanese, "ja"},
+                                   {engine::SystemLanguage::French, "en"},
+                                   {engine::SystemLanguage::ChineseSimplified, "en"}}) {
     engine::Device::SetSystemLanguageOverride(c.language);
     EXPECT_EQ(SystemManager::GetLanagugeCode(), c.code);
   }
