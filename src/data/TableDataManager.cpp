@@ -145,7 +145,7 @@ void TableDataManager::AATemp::Add(int id) {
 void TableDataManager::Awake() {
   Singleton<TableDataManager>::Awake();
   std::string firstError;
-  bool complete = LoadAllTables(&firstError);
+  bool complete = LoadAllTables(false, &firstError);
   languageType = ChooseLanguage();
   if (complete)
     DataSet::SetLoaded(DataSet::kTables);
@@ -153,7 +153,7 @@ void TableDataManager::Awake() {
     DataSet::SetTableLoadFailed(firstError);
 }
 
-bool TableDataManager::LoadAllTables(std::string* firstError) {
+bool TableDataManager::LoadAllTables(bool forceReload, std::string* firstError) {
   using Tabrel::QX::TableLoadError;
   using Tabrel::QX::TableLoadErrors;
   using Tabrel::QX::TableSetCache;
@@ -165,7 +165,7 @@ bool TableDataManager::LoadAllTables(std::string* firstError) {
   bool complete = true;
   for (const AllTables::Entry& table : AllTables::List()) {
     size_t errorsAtTable = TableLoadErrors::All().size();
-    table.load(false);
+    table.load(forceReload);
     if (table.isLoaded()) continue;
     complete = false;
     // The loader records every failure but a missing file; name that one here, once per file.

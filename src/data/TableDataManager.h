@@ -63,11 +63,12 @@ class TableDataManager : public Singleton<TableDataManager> {
   E_Language languageType = E_Language::NONE;
   AATemp aaTemp;
 
-  // Loads every table not yet loaded, in the fixed order, each table-set file read and parsed
-  // once for the pass. A table that fails is recorded in Tabrel::QX::TableLoadErrors (a missing
-  // table-set file too) and the others still load. True when every table is loaded; otherwise
-  // firstError, when given, gets the first failure of this pass.
-  static bool LoadAllTables(std::string* firstError = nullptr);
+  // Loads every table not yet loaded (every table with forceReload), in the fixed order, each
+  // table-set file read and parsed once for the pass. A table that fails is recorded in
+  // Tabrel::QX::TableLoadErrors (a missing table-set file too) and the others still load. True
+  // when every table is loaded; otherwise firstError, when given, gets the first failure of
+  // this pass.
+  static bool LoadAllTables(bool forceReload = false, std::string* firstError = nullptr);
   // The local preference "UserLanguage", or the device's language when it is 0 or unset.
   static E_Language ChooseLanguage();
 
