@@ -18,8 +18,8 @@
 #include "data/DatabaseGacha/StampAbilityData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
 #include "player/StatusManager.h"
@@ -88,7 +88,8 @@ UserInfo GrownOnDemoData() {
     return top;
   };
   for (EquipmentInfo& weapon : record.inventory.weapons)
-    weapon.level = topLevel(DatabaseEquipment::WeaponLevelData::WeaponLevelDataList, weapon.idx % 100);
+    weapon.level =
+        topLevel(DatabaseEquipment::WeaponLevelData::WeaponLevelDataList, weapon.idx % 100);
   for (EquipmentInfo& horse : record.inventory.horses)
     horse.level = topLevel(DatabaseEquipment::HorseLevelData::HorseLevelDataList, horse.idx % 100);
   for (EquipmentInfo& treasure : record.inventory.treasures) {

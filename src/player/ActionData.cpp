@@ -8,5 +8,5 @@ E_Advantage ActionData::advantage() const {
   StatusManager* status = StatusManager::Instance();
   if (!status) return E_Advantage::none;
   return status->GetAttributeAdvantage(actionCard->baseData.attribute,
-                                              targetCard->baseData.attribute);
+                                       targetCard->baseData.attribute);
 }

@@ -76,9 +76,8 @@ CardBaseData::CardBaseData(const DatabaseStage::EnemyData& row)
       grade(row.rank == 1 ? E_Grade::enemy : E_Grade::boss),
       nationality(static_cast<E_Nationality>(row.nationality)),
       attribute(static_cast<E_Attribute>(row.attribute)),
-      character_img_name(
-          PickEnemyPicture(row.character_img1_name, row.character_img2_name,
-                           row.character_img3_name)) {}
+      character_img_name(PickEnemyPicture(row.character_img1_name, row.character_img2_name,
+                                          row.character_img3_name)) {}
 
 CardBaseData::CardBaseData(const DatabaseStage::TierBattleEnemyData& row)
     : cardType(row.rank == 1 ? E_Card::tierEnemy : E_Card::tierBoss),
@@ -86,9 +85,8 @@ CardBaseData::CardBaseData(const DatabaseStage::TierBattleEnemyData& row)
       grade(row.rank == 1 ? E_Grade::enemy : E_Grade::boss),
       nationality(static_cast<E_Nationality>(row.nationality)),
       attribute(static_cast<E_Attribute>(row.attribute)),
-      character_img_name(
-          PickEnemyPicture(row.character_img1_name, row.character_img2_name,
-                           row.character_img3_name)) {}
+      character_img_name(PickEnemyPicture(row.character_img1_name, row.character_img2_name,
+                                          row.character_img3_name)) {}
 
 bool CardBaseData::isBoss() const {
   return cardType == E_Card::myLeader || cardType == E_Card::bossEnemy ||

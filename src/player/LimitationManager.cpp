@@ -31,7 +31,9 @@ int LimitationManager::OpenStep(bool LimitationManager::*flag) {
   return 0;
 }
 
-void LimitationManager::Awake() { instance_ = this; }
+void LimitationManager::Awake() {
+  instance_ = this;
+}
 
 void LimitationManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
@@ -54,12 +56,12 @@ void LimitationManager::RefreshUI() {
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return;
   IRulesScreens& screens = RuleServices::screens();
   const std::pair<const char*, bool> icons[] = {
-      {"trainingIcon", training},       {"trainingIcon2", training},
-      {"troopIcon", troopFormation},    {"troopIcon2", troopFormation},
-      {"treasureIcon", gachaTreasure},  {"treasureIcon2", gachaTreasure},
-      {"equipIcon", equipWeapon},       {"equipIcon2", equipWeapon},
-      {"raidIcon", destructionBattle},  {"raidIcon2", destructionBattle},
-      {"gachaIcon", gachaWeapon},       {"collectionIcon", collection},
+      {"trainingIcon", training},      {"trainingIcon2", training},
+      {"troopIcon", troopFormation},   {"troopIcon2", troopFormation},
+      {"treasureIcon", gachaTreasure}, {"treasureIcon2", gachaTreasure},
+      {"equipIcon", equipWeapon},      {"equipIcon2", equipWeapon},
+      {"raidIcon", destructionBattle}, {"raidIcon2", destructionBattle},
+      {"gachaIcon", gachaWeapon},      {"collectionIcon", collection},
   };
   for (const auto& [icon, isOn] : icons) screens.SetIconAvailable(icon, isOn);
   RuleServices::battle().RefreshBossIconLock();

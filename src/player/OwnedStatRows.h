@@ -46,11 +46,11 @@ class OwnedStatRows {
     int level = 0;
   };
 
-  std::vector<Card> cards;            // on cards with a card row, in record order
-  std::vector<Stamp> cardStamps;      // boxes of the on cards whose ability row exists
-  std::vector<Stamp> stamps;          // boxes of the selected training stamp tab
-  std::vector<Weapon> weapons;        // on weapons at their level rows
-  std::vector<Horse> horses;          // on horses at their level rows
+  std::vector<Card> cards;              // on cards with a card row, in record order
+  std::vector<Stamp> cardStamps;        // boxes of the on cards whose ability row exists
+  std::vector<Stamp> stamps;            // boxes of the selected training stamp tab
+  std::vector<Weapon> weapons;          // on weapons at their level rows
+  std::vector<Horse> horses;            // on horses at their level rows
   std::vector<Collection> collections;  // card collections first, then equipment collections
   // The current troop leader's buff-passive skill, or null.
   const DatabaseSkill::LeaderSkillData* leaderPassive = nullptr;

@@ -4,13 +4,13 @@
 
 #include "app/DateTime.h"
 #include "app/KoreanCalendar.h"
+#include "app/NeighbourServices.h"
 #include "data/DatabaseQuest/DailyQuest.h"
 #include "data/DatabaseQuest/MainQuest.h"
 #include "data/DatabaseQuest/NormalQuest.h"
 #include "data/DatabaseQuest/QuestData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "app/NeighbourServices.h"
 #include "player/LimitationManager.h"
 #include "player/RecordTables.h"
 #include "player/RuleServices.h"
@@ -27,7 +27,9 @@ UserInfo* Record() {
   return manager ? manager->userInfo() : nullptr;
 }
 
-int Kind(E_Quest quest) { return static_cast<int>(quest); }
+int Kind(E_Quest quest) {
+  return static_cast<int>(quest);
+}
 
 }  // namespace
 
@@ -272,9 +274,15 @@ void QuestManager::OnClickRewardMain() {
 
 // ---- Records and kinds ---------------------------------------------------------------------
 
-QuestInfo QuestManager::GetMainQuestInfo(int idx) { return QuestInfo(idx, E_QuestType::main); }
-QuestInfo QuestManager::GetNormalQuestInfo(int idx) { return QuestInfo(idx, E_QuestType::normal); }
-QuestInfo QuestManager::GetDailyQuestInfo(int idx) { return QuestInfo(idx, E_QuestType::daily); }
+QuestInfo QuestManager::GetMainQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::main);
+}
+QuestInfo QuestManager::GetNormalQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::normal);
+}
+QuestInfo QuestManager::GetDailyQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::daily);
+}
 
 bool QuestManager::IsExtra(E_Quest quest) {
   switch (quest) {

@@ -27,14 +27,30 @@ void RecordedRuleCalls::Record(std::string name, std::string detail) {
   calls_.push_back({std::move(name), std::move(detail)});
 }
 
-void RecordedRuleCalls::RefreshStatus() { Record("RefreshStatus"); }
-void RecordedRuleCalls::RefreshLeaderSkillPanel() { Record("RefreshLeaderSkillPanel"); }
-void RecordedRuleCalls::RefreshBossIconLock() { Record("RefreshBossIconLock"); }
-void RecordedRuleCalls::SetTutorial() { Record("SetTutorial"); }
-void RecordedRuleCalls::RefreshMainQuest() { Record("RefreshMainQuest"); }
-void RecordedRuleCalls::HideMainQuest() { Record("HideMainQuest"); }
-void RecordedRuleCalls::RefreshQuestPopup() { Record("RefreshQuestPopup"); }
-void RecordedRuleCalls::ShowQuestPopup() { Record("ShowQuestPopup"); }
+void RecordedRuleCalls::RefreshStatus() {
+  Record("RefreshStatus");
+}
+void RecordedRuleCalls::RefreshLeaderSkillPanel() {
+  Record("RefreshLeaderSkillPanel");
+}
+void RecordedRuleCalls::RefreshBossIconLock() {
+  Record("RefreshBossIconLock");
+}
+void RecordedRuleCalls::SetTutorial() {
+  Record("SetTutorial");
+}
+void RecordedRuleCalls::RefreshMainQuest() {
+  Record("RefreshMainQuest");
+}
+void RecordedRuleCalls::HideMainQuest() {
+  Record("HideMainQuest");
+}
+void RecordedRuleCalls::RefreshQuestPopup() {
+  Record("RefreshQuestPopup");
+}
+void RecordedRuleCalls::ShowQuestPopup() {
+  Record("ShowQuestPopup");
+}
 
 void RecordedRuleCalls::ShowReward(const std::vector<InventoryItemInfo>& items, int titleTextIdx) {
   std::string detail;
@@ -42,7 +58,9 @@ void RecordedRuleCalls::ShowReward(const std::vector<InventoryItemInfo>& items, 
   Record("ShowReward", detail + "title " + std::to_string(titleTextIdx));
 }
 
-void RecordedRuleCalls::CloseBuffBox() { Record("CloseBuffBox"); }
+void RecordedRuleCalls::CloseBuffBox() {
+  Record("CloseBuffBox");
+}
 
 void RecordedRuleCalls::SetIconAvailable(const std::string& icon, bool isOn) {
   Record("SetIconAvailable", icon + (isOn ? " on" : " off"));

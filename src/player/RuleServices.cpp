@@ -30,6 +30,12 @@ IFunnelLog& RuleServices::funnelLog() {
   return State().funnelLog ? *State().funnelLog : RecordedRuleCalls::Instance();
 }
 
-void RuleServices::SetBattle(IRulesBattle* service) { State().battle = service; }
-void RuleServices::SetScreens(IRulesScreens* service) { State().screens = service; }
-void RuleServices::SetFunnelLog(IFunnelLog* service) { State().funnelLog = service; }
+void RuleServices::SetBattle(IRulesBattle* service) {
+  State().battle = service;
+}
+void RuleServices::SetScreens(IRulesScreens* service) {
+  State().screens = service;
+}
+void RuleServices::SetFunnelLog(IFunnelLog* service) {
+  State().funnelLog = service;
+}

@@ -33,31 +33,52 @@ bool IsPowerMultiplier(S status) {
   return status == S::attackDamageMultiplier || status == S::healthPowerMultiplier;
 }
 
-int Value(S status) { return static_cast<int>(status); }
+int Value(S status) {
+  return static_cast<int>(status);
+}
 
 // A float as a big integer, its fraction dropped (the powers multiply whole factors only).
-BigInteger Whole(float value) { return BigInteger::FromDouble(static_cast<double>(value)); }
+BigInteger Whole(float value) {
+  return BigInteger::FromDouble(static_cast<double>(value));
+}
 
 // The treasure or book whose level raises a stat; 0 for the stats none raises.
 int TreasureItemFor(S status) {
   switch (status) {
-    case S::attackDamageMultiplier: return 401;
-    case S::healthPowerMultiplier: return 402;
-    case S::criticalDamageIncrease: return 403;
-    case S::weaknessDamageIncrease: return 404;
-    case S::attackDamageIncreaseFire: return 405;
-    case S::attackDamageIncreaseWater: return 406;
-    case S::attackDamageIncreaseNature: return 407;
-    case S::attackDamageReduce: return 408;
-    case S::moveSpeedIncrease: return 501;
-    case S::attackSpeedIncrease: return 502;
-    case S::activeSkillCooltimeReduce: return 503;
-    case S::normalEnemyHealthPowerReduce: return 504;
-    case S::bossEnemyHealthPowerReduce: return 505;
-    case S::expGainIncrease: return 506;
-    case S::goldGainIncrease: return 507;
-    case S::equipmentDropIncrease: return 508;
-    default: return 0;
+    case S::attackDamageMultiplier:
+      return 401;
+    case S::healthPowerMultiplier:
+      return 402;
+    case S::criticalDamageIncrease:
+      return 403;
+    case S::weaknessDamageIncrease:
+      return 404;
+    case S::attackDamageIncreaseFire:
+      return 405;
+    case S::attackDamageIncreaseWater:
+      return 406;
+    case S::attackDamageIncreaseNature:
+      return 407;
+    case S::attackDamageReduce:
+      return 408;
+    case S::moveSpeedIncrease:
+      return 501;
+    case S::attackSpeedIncrease:
+      return 502;
+    case S::activeSkillCooltimeReduce:
+      return 503;
+    case S::normalEnemyHealthPowerReduce:
+      return 504;
+    case S::bossEnemyHealthPowerReduce:
+      return 505;
+    case S::expGainIncrease:
+      return 506;
+    case S::goldGainIncrease:
+      return 507;
+    case S::equipmentDropIncrease:
+      return 508;
+    default:
+      return 0;
   }
 }
 
@@ -158,7 +179,9 @@ const Database::StatusData* StatusRow(int idx) {
   return nullptr;
 }
 
-float At(const std::vector<float>& list, std::size_t i) { return i < list.size() ? list[i] : 0.0f; }
+float At(const std::vector<float>& list, std::size_t i) {
+  return i < list.size() ? list[i] : 0.0f;
+}
 
 std::string Number(float value) {
   std::string text = std::to_string(value);
@@ -187,7 +210,9 @@ StatusManager::RowsPass::~RowsPass() {
 
 // ---- Set-up --------------------------------------------------------------------------------
 
-void StatusManager::Awake() { Singleton<StatusManager>::Awake(); }
+void StatusManager::Awake() {
+  Singleton<StatusManager>::Awake();
+}
 
 std::array<std::array<E_Advantage, 4>, 4> StatusManager::MakeAdvantageTable() {
   std::array<std::array<E_Advantage, 4>, 4> table{};
@@ -311,7 +336,9 @@ float StatusManager::Kept(int index) const {
   return index > 0 && index < static_cast<int>(buffList.size()) ? buffList[index] : 0.0f;
 }
 
-float StatusManager::GetBuffValue(E_Status status) const { return Kept(Value(status)); }
+float StatusManager::GetBuffValue(E_Status status) const {
+  return Kept(Value(status));
+}
 
 float StatusManager::GetBuffValue(E_CalculatedStatus status) const {
   int i = static_cast<int>(status) - 100;
@@ -582,7 +609,8 @@ std::array<float, 3> StatusManager::GetSumByWeaponTotal() {
   if (!record_) return sum;
   int count = OwnedStatRows::WeaponRankCount();
   for (int id = 201; id <= 200 + count; ++id) {
-    const EquipmentInfo* held = record_->inventory.GetInventoryItem(E_InventoryItemType::weapon, id);
+    const EquipmentInfo* held =
+        record_->inventory.GetInventoryItem(E_InventoryItemType::weapon, id);
     if (!held || !held->isOn()) continue;
     const auto* row = OwnedStatRows::WeaponLevel(id - 200, held->level);
     if (!row) {

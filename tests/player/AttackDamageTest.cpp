@@ -80,8 +80,8 @@ TEST_F(AttackDamageTest, WeaknessDamageOnlyAgainstTheWeakerAttribute) {
 }
 
 TEST_F(AttackDamageTest, CriticalKindsMultiplyTheirFactors) {
-  Keep({{S::fatalDamageIncrease, 1},          // x2
-        {S::criticalDamageIncrease, 0.5f},    // x1.5
+  Keep({{S::fatalDamageIncrease, 1},        // x2
+        {S::criticalDamageIncrease, 0.5f},  // x1.5
         {S::normalAttackDamageIncrease, 0.25f},
         {S::normalAttackDamageMultiplier, 1}});  // x1.25
   EXPECT_EQ(Hit(A::none, A::none, E_Critical::normal), BigInteger(-1250));
@@ -90,9 +90,12 @@ TEST_F(AttackDamageTest, CriticalKindsMultiplyTheirFactors) {
 }
 
 TEST_F(AttackDamageTest, TheActingCardsAttributeAddsItsDamageTerm) {
-  Keep({{S::attackDamageIncreaseFire, 0.5f}, {S::attackDamageMultiplierFire, 1},
-        {S::attackDamageIncreaseWater, 0.25f}, {S::attackDamageMultiplierWater, 2},
-        {S::attackDamageIncreaseNature, 1}, {S::attackDamageMultiplierNature, 1}});
+  Keep({{S::attackDamageIncreaseFire, 0.5f},
+        {S::attackDamageMultiplierFire, 1},
+        {S::attackDamageIncreaseWater, 0.25f},
+        {S::attackDamageMultiplierWater, 2},
+        {S::attackDamageIncreaseNature, 1},
+        {S::attackDamageMultiplierNature, 1}});
   EXPECT_EQ(Hit(A::red, A::none, E_Critical::normal), BigInteger(-1500));
   EXPECT_EQ(Hit(A::blue, A::none, E_Critical::normal), BigInteger(-1500));
   EXPECT_EQ(Hit(A::green, A::none, E_Critical::normal), BigInteger(-2000));
@@ -159,8 +162,8 @@ TEST(CardBaseDataTest, LeaderNationsFollowTheIdRanges) {
   EXPECT_EQ(CardBaseData::LeaderNationality(250), E_Nationality::we);
   EXPECT_EQ(CardBaseData::LeaderNationality(399), E_Nationality::oh);
   EXPECT_EQ(CardBaseData::LeaderNationality(400), E_Nationality::etc);
-  CardBaseData leader(DatabaseUser::LeaderData{.idx = 250, .grade = 3, .attribute = 2,
-                                               .character_img_name = "lead"});
+  CardBaseData leader(DatabaseUser::LeaderData{
+      .idx = 250, .grade = 3, .attribute = 2, .character_img_name = "lead"});
   EXPECT_EQ(leader.cardType, E_Card::myLeader);
   EXPECT_EQ(leader.grade, E_Grade::specialRare);
   EXPECT_EQ(leader.nationality, E_Nationality::we);
@@ -170,8 +173,8 @@ TEST(CardBaseDataTest, LeaderNationsFollowTheIdRanges) {
 
 TEST(CardBaseDataTest, EnemiesTakeTheirRoleAndGradeFromTheirRank) {
   test::Harness harness;
-  CardBaseData wave(DatabaseStage::EnemyData{.idx = 7, .rank = 1, .grade = 5,
-                                             .character_img1_name = "a"});
+  CardBaseData wave(
+      DatabaseStage::EnemyData{.idx = 7, .rank = 1, .grade = 5, .character_img1_name = "a"});
   EXPECT_EQ(wave.cardType, E_Card::normalEnemy);
   EXPECT_EQ(wave.grade, E_Grade::enemy);
   EXPECT_FALSE(wave.isBoss());

@@ -70,8 +70,7 @@ void RulesFixture::Add(const StampAbilityData& r) {
       StampAbilityData::isLoaded, r, r.idx);
 }
 void RulesFixture::Add(const DailyQuest& r) {
-  Put(DailyQuest::DailyQuestMap, DailyQuest::DailyQuestList, DailyQuest::isLoaded, r,
-      r.quest_idx);
+  Put(DailyQuest::DailyQuestMap, DailyQuest::DailyQuestList, DailyQuest::isLoaded, r, r.quest_idx);
 }
 void RulesFixture::Add(const MainQuest& r) {
   Put(MainQuest::MainQuestMap, MainQuest::MainQuestList, MainQuest::isLoaded, r, r.idx);
@@ -132,9 +131,13 @@ void RulesFixture::ClearTables() {
   Empty(UserTierData::UserTierDataMap, UserTierData::UserTierDataList, UserTierData::isLoaded);
 }
 
-RulesFixture::RulesFixture() { ClearTables(); }
+RulesFixture::RulesFixture() {
+  ClearTables();
+}
 
-RulesFixture::~RulesFixture() { ClearTables(); }
+RulesFixture::~RulesFixture() {
+  ClearTables();
+}
 
 void RulesFixture::BuildManagers(const std::string& sceneName) {
   harness.BuildScene(sceneName, [this](engine::Scene&) {

@@ -51,12 +51,23 @@ class StatusFormulaTest : public test::RulesFixture {
         case S::goldGainIncrease:
           d = 1;
           break;
-        case S::attackDamageIncrease: d = 10; break;
-        case S::healthPowerIncrease: d = 100; break;
-        case S::criticalDamageIncrease: d = 0.5f; break;
-        case S::fatalDamageIncrease: d = 0.25f; break;
-        case S::attackSpeedIncrease: d = 2; break;
-        default: break;
+        case S::attackDamageIncrease:
+          d = 10;
+          break;
+        case S::healthPowerIncrease:
+          d = 100;
+          break;
+        case S::criticalDamageIncrease:
+          d = 0.5f;
+          break;
+        case S::fatalDamageIncrease:
+          d = 0.25f;
+          break;
+        case S::attackSpeedIncrease:
+          d = 2;
+          break;
+        default:
+          break;
       }
       Add(Database::StatusData{.idx = v, .default_value = d});
     }
@@ -64,14 +75,22 @@ class StatusFormulaTest : public test::RulesFixture {
 
   void AddTierAndLeader() {
     record().user.userTier = 3;
-    Add(DatabaseUser::UserTierData{.idx = 3, .leader1_idx = 101, .leader2_idx = 201,
-                                   .leader3_idx = 301, .value1 = 1.5f, .value2 = 1.25f});
-    Add(DatabaseUser::LeaderData{.idx = 301, .attribute = 1, .skill1_idx = 301,
-                                 .skill5_idx = 305});
+    Add(DatabaseUser::UserTierData{.idx = 3,
+                                   .leader1_idx = 101,
+                                   .leader2_idx = 201,
+                                   .leader3_idx = 301,
+                                   .value1 = 1.5f,
+                                   .value2 = 1.25f});
+    Add(DatabaseUser::LeaderData{.idx = 301, .attribute = 1, .skill1_idx = 301, .skill5_idx = 305});
     // The active skill names stat 16 too; only the buff passive counts.
-    Add(DatabaseSkill::LeaderSkillData{.idx = 301, .type = 2, .buff_idx = {16},
-                                       .skill_coefficient = {4}, .levelup_coefficient = {4}});
-    Add(DatabaseSkill::LeaderSkillData{.idx = 305, .type = 1, .buff_idx = {12, 14},
+    Add(DatabaseSkill::LeaderSkillData{.idx = 301,
+                                       .type = 2,
+                                       .buff_idx = {16},
+                                       .skill_coefficient = {4},
+                                       .levelup_coefficient = {4}});
+    Add(DatabaseSkill::LeaderSkillData{.idx = 305,
+                                       .type = 1,
+                                       .buff_idx = {12, 14},
                                        .skill_coefficient = {0.25f, 0.5f},
                                        .levelup_coefficient = {0.125f, 0.25f}});
     record().inventory.GetNowTroop().leader = 2;  // sun: leader3_idx
@@ -80,24 +99,39 @@ class StatusFormulaTest : public test::RulesFixture {
 
   void AddEquipment() {
     auto& inv = record().inventory;
-    Add(DatabaseEquipment::WeaponLevelData{
-        .idx = 1, .rank = 1, .level = 2, .own_stat1_value = 0.25f, .own_stat2_value = 0.5f,
-        .own_stat3_value = 0.125f, .equip_stat1_value = 1, .equip_stat2_value = 2,
-        .equip_stat3_value = 4});
-    Add(DatabaseEquipment::WeaponLevelData{
-        .idx = 2, .rank = 2, .level = 1, .own_stat1_value = 0.5f, .own_stat2_value = 0.25f,
-        .own_stat3_value = 0.25f, .equip_stat1_value = 0.25f, .equip_stat2_value = 0.5f,
-        .equip_stat3_value = 0.125f});
+    Add(DatabaseEquipment::WeaponLevelData{.idx = 1,
+                                           .rank = 1,
+                                           .level = 2,
+                                           .own_stat1_value = 0.25f,
+                                           .own_stat2_value = 0.5f,
+                                           .own_stat3_value = 0.125f,
+                                           .equip_stat1_value = 1,
+                                           .equip_stat2_value = 2,
+                                           .equip_stat3_value = 4});
+    Add(DatabaseEquipment::WeaponLevelData{.idx = 2,
+                                           .rank = 2,
+                                           .level = 1,
+                                           .own_stat1_value = 0.5f,
+                                           .own_stat2_value = 0.25f,
+                                           .own_stat3_value = 0.25f,
+                                           .equip_stat1_value = 0.25f,
+                                           .equip_stat2_value = 0.5f,
+                                           .equip_stat3_value = 0.125f});
     Add(DatabaseEquipment::WeaponLevelData{.idx = 3, .rank = 3, .level = 0, .own_stat1_value = 8});
     inv.weapons.push_back(EquipmentInfo{.idx = 201, .level = 2});
     inv.weapons.push_back(EquipmentInfo{.idx = 202, .level = 1});
     inv.weapons.push_back(EquipmentInfo{.idx = 203, .level = 0});  // not owned yet
     inv.equippedWeapon = 202;
 
-    Add(DatabaseEquipment::HorseLevelData{
-        .idx = 1, .rank = 1, .level = 1, .own_stat1_value = 0.5f, .own_stat2_value = 0.25f,
-        .own_stat3_value = 0.125f, .equip_stat1_value = 0.5f, .equip_stat2_value = 2,
-        .equip_stat3_value = 0.125f});
+    Add(DatabaseEquipment::HorseLevelData{.idx = 1,
+                                          .rank = 1,
+                                          .level = 1,
+                                          .own_stat1_value = 0.5f,
+                                          .own_stat2_value = 0.25f,
+                                          .own_stat3_value = 0.125f,
+                                          .equip_stat1_value = 0.5f,
+                                          .equip_stat2_value = 2,
+                                          .equip_stat3_value = 0.125f});
     inv.horses.push_back(EquipmentInfo{.idx = 301, .level = 1});
     inv.equippedHorse = 301;
   }
@@ -126,15 +160,15 @@ class StatusFormulaTest : public test::RulesFixture {
     int idx = 1;
     for (const T& t : {T{2, 1, 10}, T{4, 2, 5}, T{5, 0.125f, 4}, T{6, 0.25f, 2}, T{7, 0.25f, 1},
                        T{8, 0.5f, 2}, T{20, 0.5f, 1}, T{22, 0.25f, 2}}) {
-      Add(DatabaseTraining::TrainingData{.idx = idx++, .status_idx = t.stat,
-                                         .levelup_training_value = t.perLevel});
+      Add(DatabaseTraining::TrainingData{
+          .idx = idx++, .status_idx = t.stat, .levelup_training_value = t.perLevel});
       record().training.trainings.push_back(TrainingInfo{t.stat, t.level});
     }
     idx = 1;
     for (const T& t : {T{27, 1, 3}, T{29, 2, 2}, T{30, 0.25f, 1}, T{32, 0.25f, 2}, T{33, 0.25f, 4},
                        T{34, 0.5f, 1}}) {
-      Add(DatabaseTraining::GrowthData{.idx = idx++, .status_idx = t.stat,
-                                       .levelup_growth_value = t.perLevel});
+      Add(DatabaseTraining::GrowthData{
+          .idx = idx++, .status_idx = t.stat, .levelup_growth_value = t.perLevel});
       record().training.trainings.push_back(TrainingInfo{t.stat, t.level});
     }
   }
@@ -154,7 +188,9 @@ class StatusFormulaTest : public test::RulesFixture {
           Card{25, 0.5f, 0, 1}, Card{27, 1, 0, 1}, Card{29, 2, 0, 1},
           // A card naming attackDamageIncrease adds nothing anywhere; one not owned neither.
           Card{2, 64, 0, 1}, Card{1, 64, 0, 0}}) {
-      Add(DatabaseCard::CardData{.idx = idx, .status_idx = c.stat, .own_value_start = c.start,
+      Add(DatabaseCard::CardData{.idx = idx,
+                                 .status_idx = c.stat,
+                                 .own_value_start = c.start,
                                  .own_value_levelup = c.perLevel});
       record().inventory.cards.push_back(CardInfo(idx, c.level, 0));
       ++idx;
@@ -195,27 +231,27 @@ class StatusFormulaTest : public test::RulesFixture {
       int level;  // -1: not started
     };
     int idx = 1;
-    for (const Col& c : {Col{1, 0.25f, 0.25f, 1}, Col{3, 0.5f, 0.5f, -1}, Col{6, 0.5f, 1, 0},
-                         Col{10, 0.25f, 0, 0}, Col{11, 0.5f, 0, 0}, Col{20, 0.25f, 0, 0},
-                         Col{22, 0.5f, 0, 0}, Col{23, 0.25f, 0, 0}, Col{24, 0.5f, 0, 0},
-                         Col{25, 0.125f, 0, 0}, Col{27, 1, 0, 0}, Col{29, 2, 0, 0},
-                         Col{30, 0.25f, 0, 0}, Col{2, 64, 0, 0}}) {
-      Add(DatabaseCard::CollectionData{.idx = idx, .buff_idx = c.buff,
+    for (const Col& c :
+         {Col{1, 0.25f, 0.25f, 1}, Col{3, 0.5f, 0.5f, -1}, Col{6, 0.5f, 1, 0}, Col{10, 0.25f, 0, 0},
+          Col{11, 0.5f, 0, 0}, Col{20, 0.25f, 0, 0}, Col{22, 0.5f, 0, 0}, Col{23, 0.25f, 0, 0},
+          Col{24, 0.5f, 0, 0}, Col{25, 0.125f, 0, 0}, Col{27, 1, 0, 0}, Col{29, 2, 0, 0},
+          Col{30, 0.25f, 0, 0}, Col{2, 64, 0, 0}}) {
+      Add(DatabaseCard::CollectionData{.idx = idx,
+                                       .buff_idx = c.buff,
                                        .buff_start_value = c.start,
                                        .buff_increase_value = c.increase});
       if (c.level >= 0) record().inventory.relationships.push_back(RelationshipInfo{idx, c.level});
       ++idx;
     }
-    Add(DatabaseEquipment::EquipmentCollectionData{.idx = 1, .buff_idx = 3,
-                                                   .buff_start_value = 0.25f,
-                                                   .buff_increase_value = 0.25f});
+    Add(DatabaseEquipment::EquipmentCollectionData{
+        .idx = 1, .buff_idx = 3, .buff_start_value = 0.25f, .buff_increase_value = 0.25f});
     record().inventory.equipCollections.push_back(EquipCollectionInfo{1, 0});
   }
 
   void AddBuffs() {
     DateTime now = DateTime::UtcNow();
-    record().store.storeBuffs[1] = true;                  // move speed, bought
-    record().advertisement.buffEndDates[0] = now;         // attack, ends exactly now
+    record().store.storeBuffs[1] = true;                          // move speed, bought
+    record().advertisement.buffEndDates[0] = now;                 // attack, ends exactly now
     record().advertisement.buffEndDates[2] = now.AddSeconds(-1);  // experience, ended
   }
 };
@@ -282,7 +318,8 @@ TEST_F(StatusFormulaTest, EachSourceGivesItsValueForTheStatsItServes) {
       {"ad", &StatusManager::GetAdBuff, S::attackDamageIncrease, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ((m.*c.get)(c.stat), c.expected) << c.source << " of stat " << static_cast<int>(c.stat);
+    EXPECT_EQ((m.*c.get)(c.stat), c.expected)
+        << c.source << " of stat " << static_cast<int>(c.stat);
   EXPECT_EQ(m.GetSkillTimeBuff(S::attackDamageMultiplier), 1);
   EXPECT_EQ(m.GetSkillTimeBuff(S::criticalRateIncrease), 0);
 }
@@ -294,8 +331,9 @@ TEST_F(StatusFormulaTest, EveryStatFollowsItsFormula) {
     const char* formula;
   };
   const Case cases[] = {
-      {S::attackDamageMultiplier, 37.96875f, "D 1 x W 2 x T 1.5 x R 1.5 x CH 1.5 x CS 1.5 x Ad 2 "
-                                             "x Time 1 x St 1.25 x Tier 1.5"},
+      {S::attackDamageMultiplier, 37.96875f,
+       "D 1 x W 2 x T 1.5 x R 1.5 x CH 1.5 x CS 1.5 x Ad 2 "
+       "x Time 1 x St 1.25 x Tier 1.5"},
       {S::attackDamageIncrease, 20, "D 10 + Training 10"},
       {S::healthPowerMultiplier, 13.18359375f,
        "D 1 x H 2 x T 1.5 x R 1.25 x CH 1.5 x CS 1.25 x St 1.5 x Tier 1.25"},
@@ -334,8 +372,8 @@ TEST_F(StatusFormulaTest, EveryStatFollowsItsFormula) {
   ASSERT_EQ(std::size(cases), 34u);
   status->UpdateStatus();
   for (const Case& c : cases) {
-    EXPECT_EQ(status->RefreshBuff(c.stat), c.expected) << static_cast<int>(c.stat) << ": "
-                                                        << c.formula;
+    EXPECT_EQ(status->RefreshBuff(c.stat), c.expected)
+        << static_cast<int>(c.stat) << ": " << c.formula;
     EXPECT_EQ(status->GetBuffValue(c.stat), c.expected) << static_cast<int>(c.stat);
   }
 }

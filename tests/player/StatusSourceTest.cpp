@@ -41,10 +41,10 @@ TEST_F(StatusSourceTest, DamageReductionCombinesItsSharesMultiplicatively) {
 }
 
 TEST_F(StatusSourceTest, WeaponsAddTheirOwnValuesAndTheEquippedOnesEquipValue) {
-  Add(DatabaseEquipment::WeaponLevelData{.idx = 1, .rank = 1, .level = 1,
-                                         .own_stat1_value = 0.1f, .equip_stat1_value = 0.7f});
-  Add(DatabaseEquipment::WeaponLevelData{.idx = 2, .rank = 2, .level = 1,
-                                         .own_stat1_value = 0.2f, .equip_stat1_value = 0.5f});
+  Add(DatabaseEquipment::WeaponLevelData{
+      .idx = 1, .rank = 1, .level = 1, .own_stat1_value = 0.1f, .equip_stat1_value = 0.7f});
+  Add(DatabaseEquipment::WeaponLevelData{
+      .idx = 2, .rank = 2, .level = 1, .own_stat1_value = 0.2f, .equip_stat1_value = 0.5f});
   auto& inv = record().inventory;
   inv.weapons = {EquipmentInfo{.idx = 201, .level = 1}, EquipmentInfo{.idx = 202, .level = 1}};
   inv.equippedWeapon = 202;
@@ -76,8 +76,8 @@ TEST_F(StatusSourceTest, StoreBuffWinsOverTheAdvertisementTime) {
 }
 
 TEST_F(StatusSourceTest, CollectionAtLevelZeroAddsItsStartValue) {
-  Add(DatabaseCard::CollectionData{.idx = 7, .buff_idx = 30, .buff_start_value = 0.05f,
-                                   .buff_increase_value = 0.01f});
+  Add(DatabaseCard::CollectionData{
+      .idx = 7, .buff_idx = 30, .buff_start_value = 0.05f, .buff_increase_value = 0.01f});
   EXPECT_EQ(status->GetRelationshipBuff(S::itemDropIncrease), 0);
   record().inventory.relationships.push_back(RelationshipInfo{7, 0});
   EXPECT_FLOAT_EQ(status->GetRelationshipBuff(S::itemDropIncrease), 0.05f);
@@ -85,13 +85,20 @@ TEST_F(StatusSourceTest, CollectionAtLevelZeroAddsItsStartValue) {
 
 TEST_F(StatusSourceTest, LeaderPassiveFollowsTheTroopLeaderAtTheCurrentTier) {
   // Tier 1 names other leaders than tier 0.
-  Add(DatabaseUser::UserTierData{.idx = 1, .leader1_idx = 102, .leader2_idx = 201,
-                                 .leader3_idx = 301, .value1 = 1, .value2 = 1});
+  Add(DatabaseUser::UserTierData{.idx = 1,
+                                 .leader1_idx = 102,
+                                 .leader2_idx = 201,
+                                 .leader3_idx = 301,
+                                 .value1 = 1,
+                                 .value2 = 1});
   Add(DatabaseUser::LeaderData{.idx = 102, .skill1_idx = 103, .skill5_idx = 105});
-  Add(DatabaseSkill::LeaderSkillData{.idx = 103, .type = 3, .buff_idx = {16},
-                                     .skill_coefficient = {9}});
-  Add(DatabaseSkill::LeaderSkillData{.idx = 105, .type = 1, .buff_idx = {16},
-                                     .skill_coefficient = {0.2f}, .levelup_coefficient = {0.02f}});
+  Add(DatabaseSkill::LeaderSkillData{
+      .idx = 103, .type = 3, .buff_idx = {16}, .skill_coefficient = {9}});
+  Add(DatabaseSkill::LeaderSkillData{.idx = 105,
+                                     .type = 1,
+                                     .buff_idx = {16},
+                                     .skill_coefficient = {0.2f},
+                                     .levelup_coefficient = {0.02f}});
   record().training.leaderSkillLevels[4] = 5;
   EXPECT_EQ(status->GetLeaderSkillPassiveSkill(S::attackDamageMultiplierNature), 0);  // tier 0
   record().user.userTier = 1;
@@ -104,8 +111,11 @@ TEST_F(StatusSourceTest, LeaderPassiveFollowsTheTroopLeaderAtTheCurrentTier) {
 
 TEST_F(StatusSourceTest, EquipmentSumsCoverTheHeldRanks) {
   for (int rank = 1; rank <= 3; ++rank)
-    Add(DatabaseEquipment::WeaponLevelData{.idx = rank, .rank = rank, .level = 1,
-                                           .own_stat1_value = 0.5f, .own_stat2_value = 0.25f,
+    Add(DatabaseEquipment::WeaponLevelData{.idx = rank,
+                                           .rank = rank,
+                                           .level = 1,
+                                           .own_stat1_value = 0.5f,
+                                           .own_stat2_value = 0.25f,
                                            .own_stat3_value = 1});
   record().inventory.weapons = {EquipmentInfo{.idx = 201, .level = 1},
                                 EquipmentInfo{.idx = 203, .level = 1},
@@ -119,11 +129,11 @@ TEST_F(StatusSourceTest, EquipmentSumsCoverTheHeldRanks) {
 
 TEST_F(StatusSourceTest, MissingRowsAreReportedAndCountAsNeutral) {
   Add(Database::StatusData{.idx = 1, .default_value = 1});
-  record().user.userTier = 9;  // no tier row
-  record().inventory.weapons.push_back(EquipmentInfo{.idx = 205, .level = 4});  // no level row
+  record().user.userTier = 9;                                                     // no tier row
+  record().inventory.weapons.push_back(EquipmentInfo{.idx = 205, .level = 4});    // no level row
   record().inventory.treasures.push_back(EquipmentInfo{.idx = 401, .level = 2});  // no row
   record().inventory.cards.push_back(CardInfo(44, 1, 0));                         // no card row
-  record().training.stamps[0].gradeInfo[0].boxes[0].idx = 77;  // no ability row
+  record().training.stamps[0].gradeInfo[0].boxes[0].idx = 77;                     // no ability row
   harness.ClearLog();
   EXPECT_EQ(status->RefreshBuff(S::attackDamageMultiplier), 1);
   EXPECT_TRUE(harness.LogContains("no tier row"));
