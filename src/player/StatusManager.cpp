@@ -184,8 +184,7 @@ float At(const std::vector<float>& list, std::size_t i) {
 }
 
 std::string Number(float value) {
-  std::string text = std::to_string(value);
-  return text;
+  return std::to_string(value);
 }
 
 }  // namespace
@@ -208,11 +207,8 @@ StatusManager::RowsPass::~RowsPass() {
   manager_.rows_.Clear();
 }
 
-// ---- Set-up --------------------------------------------------------------------------------
-
-void StatusManager::Awake() {
-  Singleton<StatusManager>::Awake();
-}
+// ---- Advantage table
+// --------------------------------------------------------------------------------
 
 std::array<std::array<E_Advantage, 4>, 4> StatusManager::MakeAdvantageTable() {
   std::array<std::array<E_Advantage, 4>, 4> table{};

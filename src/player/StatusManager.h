@@ -98,9 +98,6 @@ class StatusManager : public Singleton<StatusManager> {
   // fatal hit only once the critical rate has reached 1. Uses the shared random source.
   E_Critical RollCritical() const;
 
- protected:
-  void Awake() override;
-
  private:
   // Brackets a computation that reads the record: the outermost pass looks up the owned rows
   // once, nested passes reuse them.
