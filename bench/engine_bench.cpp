@@ -1,6 +1,6 @@
 // One frame of a busy scene: 1,000 active objects, each with a component whose
-// Update runs, a routine waiting on scaled time and (once tweens exist) a
-// running tween. Target: under 1 ms a frame.
+// Update runs, a routine waiting on scaled time and a running tween.
+// Target: under 1 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,13 +9,18 @@
 #include "engine/Loop.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/Tweens.h"
 
 namespace {
 
 class Busy : public engine::Component {
  public:
   float sum = 0;
-  void Start() override { StartRoutine(Wait()); }
+  void Start() override {
+    StartRoutine(Wait());
+    engine::Tweens::DOLocalMove(transform(), {10, 0, 0}, 1000)
+        ->SetLoops(-1, engine::LoopType::Yoyo);
+  }
   void Update() override { sum += 1; }
   engine::Routine Wait() {
     for (;;) co_await engine::WaitForSeconds{1000};

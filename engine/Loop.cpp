@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 namespace {

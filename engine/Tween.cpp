@@ -1,8 +1,176 @@
 #include "engine/Tween.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+
 namespace engine {
 
-void TweenManager::Update() {}
-void TweenManager::KillAll() {}
+Tween::Tween(float duration, Ease ease)
+    : duration_(std::max(0.f, duration)),
+      ease_(ease),
+      overshoot_(DefaultEaseOvershoot(ease)),
+      period_(DefaultEasePeriod(ease)) {}
+
+Tween* Tween::SetEase(Ease ease) {
+  return SetEase(ease, DefaultEaseOvershoot(ease), DefaultEasePeriod(ease));
+}
+
+Tween* Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
+  ease_ = ease;
+  overshoot_ = overshootOrAmplitude;
+  period_ = period;
+  return this;
+}
+
+Tween* Tween::SetDelay(float seconds) {
+  if (!started_) delay_ = std::max(0.f, seconds);
+  return this;
+}
+
+Tween* Tween::SetLoops(int loops, LoopType type) {
+  loops_ = loops < 0 ? -1 : std::max(1, loops);
+  loopType_ = type;
+  return this;
+}
+
+Tween* Tween::SetUpdate(bool independentOfTimeScale) {
+  unscaled_ = independentOfTimeScale;
+  return this;
+}
+
+Tween* Tween::SetRelative(bool relative) {
+  relative_ = relative;
+  return this;
+}
+
+Tween* Tween::From(bool) {
+  Log::Warning("Tween: this kind of tween cannot play From");
+  return this;
+}
+
+Tween* Tween::SetTarget(Object* target) {
+  targetKey_ = target;
+  targetLife_ = Handle<Object>(target);
+  hasTarget_ = target != nullptr;
+  return this;
+}
+
+Tween* Tween::OnComplete(Callback callback) {
+  onComplete_ = std::move(callback);
+  return this;
+}
+
+Tween* Tween::OnUpdate(Callback callback) {
+  onUpdate_ = std::move(callback);
+  return this;
+}
+
+Tween* Tween::OnKill(Callback callback) {
+  onKill_ = std::move(callback);
+  return this;
+}
+
+bool Tween::Nested(const char* action) const {
+  if (!inSequence_) return false;
+  Log::Warning(std::string("Tween: cannot ") + action + " a tween inside a sequence");
+  return true;
+}
+
+void Tween::Pause() {
+  if (!Nested("pause")) paused_ = true;
+}
+
+void Tween::Play() {
+  if (!Nested("play")) paused_ = false;
+}
+
+void Tween::Kill(bool complete) {
+  if (killed_ || Nested("kill")) return;
+  if (complete && Finite() && TargetAlive()) {
+    GoTo(EndPosition());
+    if (killed_) return;  // OnComplete killed it
+  }
+  End();
+}
+
+void Tween::Complete() {
+  if (killed_ || Nested("complete") || !Finite()) return;
+  Kill(true);
+}
+
+void Tween::End() {
+  killed_ = true;
+  Callback onKill = std::move(onKill_);
+  onKill_ = nullptr;
+  if (onKill) onKill();
+}
+
+float Tween::EasedFraction(int loop, double time) const {
+  float fraction = duration_ > 0 ? static_cast<float>(time / duration_) : 1.f;
+  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+  return EaseValue(ease_, fraction, overshoot_, period_);
+}
+
+int Tween::LoopOffset(int loop) const {
+  return loopType_ == LoopType::Incremental ? loop : 0;
+}
+
+void Tween::GoTo(double position) {
+  if (killed_ || !TargetAlive()) return;
+  position = std::max(0.0, position);
+  if (Finite()) position = std::min(position, EndPosition());
+  position_ = position;
+  if (position < delay_) {
+    // Before the start again (inside a sequence playing backwards).
+    if (started_) RenderStart();
+    completed_ = false;
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    Startup();
+  }
+  double local = position - delay_;
+  int loop = 0;
+  double time = 0;
+  if (duration_ <= 0) {
+    loop = EffectiveLoops() - 1;
+  } else {
+    loop = static_cast<int>(std::floor(local / duration_));
+    time = local - loop * duration_;
+    if (Finite() && loop >= loops_) {
+      loop = loops_ - 1;
+      time = duration_;
+    }
+  }
+  Render(loop, time);
+  bool done = Finite() && position >= EndPosition();
+  if (!done) completed_ = false;
+  if (killed_) return;
+  if (onUpdate_) onUpdate_();
+  if (done && !completed_ && !killed_) {
+    completed_ = true;
+    if (onComplete_) onComplete_();
+  }
+}
+
+void Tween::Rewind() {
+  if (!started_ || killed_ || !TargetAlive()) return;
+  position_ = 0;
+  completed_ = false;
+  RenderStart();
+}
+
+bool Tween::Advance(double delta) {
+  // Float frame steps add up to a hair under the end; count that as the end.
+  constexpr double kEndTolerance = 1e-5;
+  double position = position_ + delta;
+  if (Finite() && position >= EndPosition() - kEndTolerance) position = EndPosition();
+  GoTo(position);
+  return completed_;
+}
 
 }  // namespace engine

@@ -66,13 +66,16 @@
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
+#include "data/Fixtures.h"
+#include "data/TableLoadErrors.h"
+#include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "support/Harness.h"
 
 namespace {
 
 std::filesystem::path FixtureRoot() {
-  return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "allsets";
+  return test::DataFixtures() / "allsets";
 }
 
 nlohmann::ordered_json ReadFixtureSet(const std::string& tableSet) {
@@ -125,7 +128,11 @@ class RowClassesTest : public ::testing::Test {
   void SetUp() override {
     previousResources_ = engine::Files::ResourcesPath();
     engine::Files::SetResourcesPath(FixtureRoot());
+    // Parses cached by an earlier test may come from other resources.
+    Tabrel::QX::TableSetCache::Clear();
+    Tabrel::QX::TableLoadErrors::Clear();
     for (const AllTables::Entry& table : AllTables::List()) table.load(true);
+    Tabrel::QX::TableSetCache::Clear();
   }
   void TearDown() override { engine::Files::SetResourcesPath(previousResources_); }
 
@@ -159,6 +166,7 @@ TEST_F(RowClassesTest, EveryTableLoadsBothRows) {
     EXPECT_TRUE(table.isLoaded()) << table.sheetName;
     EXPECT_EQ(table.rowCount(), 2u) << table.sheetName;
   }
+  EXPECT_FALSE(Tabrel::QX::TableLoadErrors::Any());
   EXPECT_EQ(harness_.CountLog(engine::LogLevel::Error), 0);
 }
 

@@ -1,0 +1,213 @@
+// Loading every table of the built-in data against parsing the same files with the JSON library
+// alone. The built-in data is assets/QXS.Data when all 13 files are there; otherwise a data set
+// of the same shape is made from the two-row test fixture, scaled up to a few thousand rows in
+// the big tables, in a temporary folder. Target: the whole load at most 1.5 times the parse.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/AllTables.h"
+#include "data/TableDataManager.h"
+#include "data/TableLoadErrors.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rows per sheet of the generated set; sheets not named get kOtherRows.
+const std::map<std::string, int> kBigSheets = {
+    {"StringData", 4000},    {"WeaponLevelData", 3000}, {"HorseLevelData", 3000},
+    {"EnemyData", 2000},     {"StageData", 1000},       {"ItemDrop", 1000},
+    {"PlayerExpData", 1000}, {"CardLevelData", 600},
+};
+constexpr int kOtherRows = 50;
+
+struct DataSource {
+  fs::path folder;  // the QXS.Data folder
+  bool generated = false;
+};
+
+std::vector<std::string> TableSets() {
+  std::set<std::string> sets;
+  for (const AllTables::Entry& table : AllTables::List()) sets.insert(table.tableSet);
+  return {sets.begin(), sets.end()};
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::optional<std::string> text = engine::Files::ReadText(path);
+  if (!text) {
+    std::fprintf(stderr, "cannot read %s\n", path.string().c_str());
+    std::exit(1);
+  }
+  return *text;
+}
+
+// Every sheet of the fixture repeated to its row count; the key column counts up so keys stay
+// unique, the other cells cycle through the fixture's rows.
+void Generate(const fs::path& target) {
+  fs::create_directories(target);
+  for (const std::string& tableSet : TableSets()) {
+    auto file = nlohmann::ordered_json::parse(
+        ReadFile(fs::path(KINGDOMS_TABLE_FIXTURE) / (tableSet + ".json")));
+    for (auto& [sheet, columns] : file["tableResult"].items()) {
+      auto big = kBigSheets.find(sheet);
+      int rows = big == kBigSheets.end() ? kOtherRows : big->second;
+      bool first = true;
+      for (auto& [header, cells] : columns.items()) {
+        nlohmann::ordered_json sample = cells;
+        cells = nlohmann::ordered_json::array();
+        for (int i = 0; i < rows; ++i) {
+          if (first)
+            cells.push_back(header.find(": string") != std::string::npos ? "key" + std::to_string(i)
+                                                                         : std::to_string(i + 1));
+          else
+            cells.push_back(sample[static_cast<size_t>(i) % sample.size()]);
+        }
+        first = false;
+      }
+    }
+    engine::Files::WriteTextAtomic(target / (tableSet + ".json"), file.dump(2));
+  }
+}
+
+const DataSource& Source() {
+  static const DataSource source = [] {
+    DataSource s;
+    fs::path assets = fs::path(KINGDOMS_SOURCE_ASSETS) / "QXS.Data";
+    bool complete = true;
+    for (const std::string& tableSet : TableSets())
+      complete = complete && fs::exists(assets / (tableSet + ".json"));
+    if (complete) {
+      s.folder = assets;
+      return s;
+    }
+    s.folder = fs::temp_directory_path() / ("kingdoms-tables-bench-" + std::to_string(::getpid())) /
+               "QXS.Data";
+    Generate(s.folder);
+    s.generated = true;
+    return s;
+  }();
+  return source;
+}
+
+// An empty data folder of our own, so no override file takes part.
+fs::path DataFolder() {
+  return fs::temp_directory_path() / ("kingdoms-tables-bench-data-" + std::to_string(::getpid()));
+}
+
+void UseSource() {
+  engine::Files::SetResourcesPath(Source().folder.parent_path());
+  fs::create_directories(DataFolder());
+  engine::Files::SetPersistentDataPath(DataFolder());
+}
+
+// Empties every table outside the timing, as at start-up: a forced load from a folder without
+// table-set files clears each map and list and reads nothing.
+void EmptyTables() {
+  engine::Files::SetResourcesPath(DataFolder());
+  TableDataManager::LoadAllTables(true);
+  Tabrel::QX::TableLoadErrors::Clear();
+  engine::Files::SetResourcesPath(Source().folder.parent_path());
+}
+
+void BM_LoadAllTables(benchmark::State& state) {
+  UseSource();
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptyTables();
+    state.ResumeTiming();
+    bool complete = TableDataManager::LoadAllTables(true);
+    if (!complete) {
+      state.SkipWithError(Tabrel::QX::TableLoadErrors::All().front().message.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+
+// Reading and parsing the 13 files, keeping the key order as the loader must.
+void ParseAll();
+
+void BM_ParseOnly(benchmark::State& state) {
+  UseSource();
+  for (auto _ : state) ParseAll();
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+void ParseAll() {
+  for (const std::string& tableSet : TableSets()) {
+    std::optional<std::string> text =
+        engine::Files::ReadText(Source().folder / (tableSet + ".json"));
+    auto parsed = nlohmann::ordered_json::parse(*text);
+    benchmark::DoNotOptimize(parsed);
+  }
+}
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The machine is shared with other builds, so the two are timed in alternation, round after
+// round, on this thread's CPU clock; the median of the rounds' ratios is the figure.
+struct Paired {
+  double bestLoad = 1e300;
+  double bestParse = 1e300;
+  double medianRatio = 0;
+};
+
+Paired MeasurePaired(int rounds) {
+  UseSource();
+  Paired result;
+  std::vector<double> ratios;
+  for (int i = 0; i < rounds; ++i) {
+    EmptyTables();
+    double start = ThreadCpuMs();
+    TableDataManager::LoadAllTables(true);
+    double load = ThreadCpuMs() - start;
+    start = ThreadCpuMs();
+    ParseAll();
+    double parse = ThreadCpuMs() - start;
+    result.bestLoad = std::min(result.bestLoad, load);
+    result.bestParse = std::min(result.bestParse, parse);
+    ratios.push_back(load / parse);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  result.medianRatio = ratios[ratios.size() / 2];
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Log::SetStderrEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  const DataSource& source = Source();
+  Paired paired = MeasurePaired(21);
+  std::size_t rows = 0;
+  for (const AllTables::Entry& table : AllTables::List()) rows += table.rowCount();
+  std::printf("data: %s (%s), %zu rows in 53 tables\n", source.folder.string().c_str(),
+              source.generated ? "generated from the test fixture" : "built-in", rows);
+  std::printf(
+      "21 alternating rounds, CPU time: whole load best %.2f ms, bare parse best %.2f ms, "
+      "median ratio %.2f (target at most 1.5)\n",
+      paired.bestLoad, paired.bestParse, paired.medianRatio);
+  std::error_code ec;
+  fs::remove_all(DataFolder(), ec);
+  if (source.generated) fs::remove_all(source.folder.parent_path(), ec);
+  benchmark::Shutdown();
+  return 0;
+}
