@@ -4,24 +4,10 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 
-namespace {
-
-LocalText::LabelWriter& Writer() {
-  static LocalText::LabelWriter writer;
-  return writer;
-}
-
-}  // namespace
-
-void LocalText::SetLabelWriter(LabelWriter writer) {
-  Writer() = std::move(writer);
-}
-
-std::string LocalText::Resolve() const {
-  TableDataManager* table = TableDataManager::Instance();
-  if (!table) return "";
-  std::string text = table->GetLocalString(hasAppleIdx ? appleIdx : idx);
+std::string LocalText::Resolve(TableDataManager& table) const {
+  std::string text = table.GetLocalString(hasAppleIdx ? appleIdx : idx);
   if (!hasReplace) return text;
   std::vector<std::string> values;
   for (size_t i = 0; i < isStringReplace.size(); ++i) {
@@ -32,14 +18,20 @@ std::string LocalText::Resolve() const {
       values.push_back(placeholder);  // stays as written
       continue;
     }
-    values.push_back(isStringReplace[i] ? replaceStr[i] : table->GetLocalString(replaceIdx[i]));
+    values.push_back(isStringReplace[i] ? replaceStr[i] : table.GetLocalString(replaceIdx[i]));
   }
   return PlaceholderText::Fill(text, values);
 }
 
 void LocalText::Start() {
   if (idx == 0) return;
-  text_ = Resolve();
-  if (Writer() && !Writer()(*gameObject(), text_))
+  TableDataManager* table = TableDataManager::Instance();  // logs when there is none
+  if (!table) return;
+  text_ = Resolve(*table);
+  engine::Text* label = gameObject()->GetComponent<engine::Text>();
+  if (!label) {
     engine::Log::Error("LocalText on " + gameObject()->name() + ": the object has no label");
+    return;
+  }
+  label->SetText(text_);
 }

@@ -11,8 +11,8 @@
 #include "data/E_Grade.h"
 #include "data/E_InventoryItem.h"
 #include "data/E_Language.h"
-#include "data/E_Leader.h"
-#include "data/E_Status.h"
+#include "player/E_Leader.h"
+#include "player/E_Status.h"
 #include "player/EquipmentInfo.h"
 #include "player/StampBoxInfo.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/BigNumber.h"
 #include "app/NeighbourServices.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
@@ -38,11 +39,13 @@ const std::vector<EnumName<E_Attribute>>& AttributeNames() {
   return names;
 }
 
+// The value's name; a value without one is written as its number, as the
+// key reader accepts.
 template <class E>
-const char* NameOf(const std::vector<EnumName<E>>& names, E value) {
+std::string NameOf(const std::vector<EnumName<E>>& names, E value) {
   for (const auto& entry : names)
     if (entry.value == value) return entry.name;
-  return nullptr;
+  return std::to_string(static_cast<int>(value));
 }
 
 bool SameLetters(const std::string& a, const char* b) {
@@ -57,11 +60,8 @@ E ParseEnumKey(const std::vector<EnumName<E>>& names, const std::string& key,
                const std::string& path) {
   for (const auto& entry : names)
     if (SameLetters(key, entry.name)) return entry.value;
-  if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10) {
-    int number = std::stoi(key);
-    for (const auto& entry : names)
-      if (static_cast<int>(entry.value) == number) return entry.value;
-  }
+  if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10)
+    return static_cast<E>(std::stoi(key));
   RecordJson::Fail(path, "unknown dictionary key \"" + key + "\"");
 }
 
@@ -183,6 +183,17 @@ std::string UserInfoUser::GetString(E_Currency currency) const {
   if (currency == E_Currency::Mileage) return GroupThousands(std::to_string(mileageCount));
   if (currency == E_Currency::Stat) return GroupThousands(std::to_string(statPointCount));
   if (const BigInteger* balance = BigBalance(currency)) return GroupThousands(balance->ToString());
+  engine::Log::Error("그런 재화없으.");
+  return "0";
+}
+
+std::string UserInfoUser::GetDividedString(E_Currency currency) const {
+  if (currency == E_Currency::Mileage)
+    return BigNumber::GetBigIntegerStringForKorean(BigInteger(mileageCount));
+  if (currency == E_Currency::Stat)
+    return BigNumber::GetBigIntegerStringForKorean(BigInteger(statPointCount));
+  if (const BigInteger* balance = BigBalance(currency))
+    return BigNumber::GetBigIntegerStringForKorean(*balance);
   engine::Log::Error("그런 재화없으.");
   return "0";
 }

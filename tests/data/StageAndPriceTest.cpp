@@ -124,7 +124,7 @@ TEST_F(StageAndPriceTest, RaidRewardBands) {
   for (const auto& [ranking, amount] : cases) {
     std::optional<EquipmentInfo> reward = table.GetRaidReward(ranking);
     ASSERT_TRUE(reward) << ranking;
-    EXPECT_EQ(reward->count, BigInteger(amount)) << ranking;
+    EXPECT_EQ(reward->count, amount) << ranking;
     EXPECT_EQ(reward->enforcement, 0);
     EXPECT_EQ(reward->level, 0);
   }

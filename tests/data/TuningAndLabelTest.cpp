@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/LocalText.h"
 #include "data/ManagerTest.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ using engine::GameObject;
 
 class TuningAndLabelTest : public test::ManagerTest {
  protected:
-  ~TuningAndLabelTest() override { LocalText::SetLabelWriter(nullptr); }
-
-  // A label object with its LocalText set up by the caller, run to its first frame.
-  LocalText& Label(const std::function<void(LocalText&)>& setUp) {
+  // A label object with its text "before" and a LocalText set up by the caller, run to its
+  // first frame.
+  LocalText& Label(const std::function<void(LocalText&)>& setUp, bool withText = true) {
     GameObject* object = GameObject::Create("Label");
+    if (withText) object->AddComponent<engine::Text>("before");
     LocalText* label = object->AddComponent<LocalText>();
     setUp(*label);
     harness.Step();
@@ -56,11 +57,6 @@ TEST_F(TuningAndLabelTest, TrainingGrowthByTypeOrAllZero) {
 
 TEST_F(TuningAndLabelTest, ALabelGetsItsTextWithPlaceholdersFromTextsAndStrings) {
   Build("text").languageType = E_Language::en;
-  std::vector<std::string> written;
-  LocalText::SetLabelWriter([&](GameObject& object, const std::string& text) {
-    written.push_back(object.name() + ":" + text);
-    return true;
-  });
   LocalText& label = Label([](LocalText& l) {
     l.idx = 103;
     l.hasReplace = true;
@@ -69,28 +65,27 @@ TEST_F(TuningAndLabelTest, ALabelGetsItsTextWithPlaceholdersFromTextsAndStrings)
     l.replaceStr = {"", "{2}"};
   });
   // "{1}" takes a string that looks like a placeholder; it is not filled again.
-  EXPECT_EQ(label.text(), "Hello meets {2} at {2}");
-  EXPECT_EQ(written, (std::vector<std::string>{"Label:Hello meets {2} at {2}"}));
+  engine::Text* text = label.gameObject()->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text(), "Hello meets {2} at {2}");
+  EXPECT_EQ(label.text(), text->text());
+  text->SetText("changed");
   harness.Step(3);
-  EXPECT_EQ(written.size(), 1u);  // filled once
+  EXPECT_EQ(text->text(), "changed");  // filled once
 }
 
 TEST_F(TuningAndLabelTest, TheAppleTextReplacesTheTextButIdZeroLeavesTheLabel) {
   Build("text").languageType = E_Language::en;
-  int writes = 0;
-  LocalText::SetLabelWriter([&](GameObject&, const std::string&) { return ++writes, true; });
   LocalText& apple = Label([](LocalText& l) {
     l.idx = 101;
     l.hasAppleIdx = true;
     l.appleIdx = 100;
   });
-  EXPECT_EQ(apple.text(), "Hello");
+  EXPECT_EQ(apple.gameObject()->GetComponent<engine::Text>()->text(), "Hello");
   LocalText& none = Label([](LocalText& l) {
     l.hasAppleIdx = true;
     l.appleIdx = 100;
   });
-  EXPECT_EQ(none.text(), "");
-  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(none.gameObject()->GetComponent<engine::Text>()->text(), "before");
 }
 
 TEST_F(TuningAndLabelTest, AMissingPlaceholderValueStaysAsWrittenWithAnError) {
@@ -107,9 +102,15 @@ TEST_F(TuningAndLabelTest, AMissingPlaceholderValueStaysAsWrittenWithAnError) {
 
 TEST_F(TuningAndLabelTest, AnObjectWithoutALabelIsAnError) {
   Build("text");
-  LocalText::SetLabelWriter([](GameObject&, const std::string&) { return false; });
-  Label([](LocalText& l) { l.idx = 100; });
+  Label([](LocalText& l) { l.idx = 100; }, false);
   EXPECT_TRUE(LoggedError("LocalText on Label: the object has no label"));
+}
+
+TEST_F(TuningAndLabelTest, WithoutATableManagerTheLabelKeepsItsText) {
+  harness.BuildScene("NoTables", [](engine::Scene&) {});
+  LocalText& label = Label([](LocalText& l) { l.idx = 100; });
+  EXPECT_EQ(label.gameObject()->GetComponent<engine::Text>()->text(), "before");
+  EXPECT_TRUE(harness.LogContains("no active object of type"));
 }
 
 }  // namespace

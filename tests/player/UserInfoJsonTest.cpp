@@ -214,6 +214,19 @@ TEST(UserInfoJsonTest, UnreadableTextsNameWhatIsWrong) {
   }
 }
 
+TEST(UserInfoJsonTest, EnumerationKeysByNameOrNumber) {
+  UserInfo read =
+      UserInfo::FromJsonText(R"({"user":{"attributeStoneHighScore":{"Green":4,"1":9,"7":2},)"
+                             R"("destructionUserInfo":{"2":{"highStage":5}}}})");
+  EXPECT_EQ(*read.user.attributeStoneHighScore.Find(E_Attribute::green), 4);
+  EXPECT_EQ(*read.user.attributeStoneHighScore.Find(E_Attribute::red), 9);
+  EXPECT_EQ(read.user.destructionUserInfo.Find(E_Destruction::exp)->highStage, 5);
+  // Written back by name; a value without a name keeps its number.
+  std::string text = read.ToJsonText();
+  EXPECT_NE(text.find(R"("attributeStoneHighScore":{"green":4,"red":9,"7":2})"), std::string::npos);
+  EXPECT_EQ(UserInfo::FromJsonText(text).ToJsonText(), text);
+}
+
 TEST(UserInfoJsonTest, NullEntriesOfFixedArraysReadAsEmptyBoxes) {
   UserInfo read = UserInfo::FromJsonText(
       R"({"inventory":{"cards":[null,{"idx":4,"level":1,"stamps":[null,{"idx":9},null]}],)"
