@@ -1761,17 +1761,32 @@ void DataConsistencyCheck::CheckStages() {
   if (stagesPerChapter.size() < 10)
     Add(t, "", "chapter",
         "only " + std::to_string(stagesPerChapter.size()) + " chapters; the road has 10 or more");
-  for (const auto& [number, count] : stagesPerChapter)
-    if (count < 20)
+  for (const auto& [number, count] : stagesPerChapter) {
+    if (count > 20)
+      Add(t, "", "stage",
+          "chapter " + Str(number) + " has " + Str(count) +
+              " stages; the stage select shows at most 20");
+    else if (count < 20)
       Add(t, "", "stage", "chapter " + Str(number) + " has " + Str(count) + " stages, not 20");
+  }
 }
 
 void DataConsistencyCheck::CheckChapters() {
   using DatabaseStage::ChapterData;
   const std::string t = Table<ChapterData>();
+  std::set<int> used;
+  for (const auto& stage : DatabaseStage::StageData::StageDataList) used.insert(stage->chapter);
   std::set<std::string> pages;
+  int expected = 1;
   for (const auto& row : ChapterData::ChapterDataList) {
     const std::string key = Str(row->idx);
+    // The chapter select makes one button per row and gives button i chapter i + 1.
+    if (row->idx != expected)
+      Add(t, key, "idx",
+          "chapters run from 1 without gaps in file order; expected " + Str(expected));
+    expected = row->idx + 1;
+    if (!used.count(row->idx))
+      Add(t, key, "idx", "no stage of this chapter; its button opens nothing");
     NeedText(t, key, "name_string_idx", row->name_string_idx);
     NeedText(t, key, "name_sub_string_idx", row->name_sub_string_idx, true);
     if (row->map_number < 1) Add(t, key, "map_number", "backgrounds are numbered from 1");
@@ -1900,6 +1915,14 @@ void DataConsistencyCheck::CheckTierBattles() {
     if (row->map_number < 1) Add(t, key, "map_number", "backgrounds are numbered from 1");
   }
   const auto& ladder = DatabaseUser::UserTierData::UserTierDataList;
+  // The tier tab scrolls five boxes over one line per battle row, box r showing tier row r + 1.
+  size_t battles = TierBattleData::TierBattleDataList.size();
+  if (battles < 5)
+    Add(t, "", "", "holds " + std::to_string(battles) + " rows; the tier tab shows five boxes");
+  if (ladder.size() < battles + 1)
+    Add(t, "", "",
+        "holds " + std::to_string(battles) + " rows but the tier ladder only " +
+            std::to_string(ladder.size()) + "; the tier tab shows tier row r + 1 per row r");
   for (size_t i = 0; i + 1 < ladder.size(); ++i)
     if (!tiers.count(ladder[i]->idx + 1))
       Add(t, "", "tier",
