@@ -107,8 +107,13 @@ double BalanceEstimate::AttackPower() const {
   if (training && trained != trainingLevels_.end())
     base += training->levelup_training_value * trained->second;
   double weapon = 1;
-  if (const auto* step = WeaponStep(1, weaponLevel_))
-    weapon += step->own_stat1_value + step->equip_stat1_value;
+  for (const auto& [rank, count] : weaponsFound_) {
+    if (count < 1) continue;
+    const auto* step = WeaponStep(rank, rank == weaponRank_ ? weaponLevel_ : 1);
+    if (!step) continue;
+    weapon += step->own_stat1_value;
+    if (rank == weaponRank_) weapon += step->equip_stat1_value;
+  }
   double tier = 1;
   auto tierRow = DatabaseUser::UserTierData::UserTierDataMap.find(tier_);
   if (tierRow != DatabaseUser::UserTierData::UserTierDataMap.end()) tier = tierRow->second->value1;
@@ -128,6 +133,15 @@ void BalanceEstimate::Earn(int item, double amount) {
     return;
   }
   if (item == 115 || item == 116) item = kCardStone;
+  if (item >= 201 && item <= 220) {
+    int rank = item - 200;
+    weaponsFound_[rank] += amount;
+    if (weaponsFound_[rank] >= 1 && rank > weaponRank_) {
+      weaponRank_ = rank;
+      weaponLevel_ = 1;
+    }
+    return;
+  }
   if (item == kGold) goldEarned_ += amount;
   wallet_[item] += amount;
 }
@@ -176,10 +190,12 @@ void BalanceEstimate::Train() {
 }
 
 void BalanceEstimate::LevelWeapon() {
-  auto cap = DatabaseEquipment::EquipGradeData::EquipGradeDataMap.find(105);
+  if (weaponRank_ == 0) return;
+  int grade = (weaponRank_ - 1) / 4 + 1;
+  auto cap = DatabaseEquipment::EquipGradeData::EquipGradeDataMap.find(grade * 100 + 5);
   if (cap == DatabaseEquipment::EquipGradeData::EquipGradeDataMap.end()) return;
   while (weaponLevel_ < cap->second->max_level) {
-    const auto* step = WeaponStep(1, weaponLevel_);
+    const auto* step = WeaponStep(weaponRank_, weaponLevel_);
     if (!step || wallet_[step->currency_type] < step->currency_value) return;
     wallet_[step->currency_type] -= step->currency_value;
     ++weaponLevel_;
@@ -285,6 +301,7 @@ std::vector<BalanceEstimate::ChapterLine> BalanceEstimate::Run() {
     line.level = level_;
     line.party = Party();
     line.attackTraining = trainingLevels_[2];
+    line.weaponRank = weaponRank_;
     line.weaponLevel = weaponLevel_;
     line.cardLevel = cardLevel_;
     line.tier = tier_;

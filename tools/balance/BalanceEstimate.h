@@ -19,9 +19,12 @@
 // - levels up with the experience (PlayerExpData), taking the level rewards, and fights with one
 //   card per open slot (CommonData rows 10-17) plus the leader, each hitting once a second;
 // - spends all gold on the attack and health trainings (stats 2 and 4), cheaper level first;
-// - spends the equipment stones on one weapon (rank 1, equipped, from level 1) up to the level cap
-//   of its grade at upgrade 5, and the card stones (114-116) on the troop's cards, evenly, as
-//   grade-1 cards up to their cap at upgrade 5 (copies and pearls are not modelled);
+// - equips the best weapon it has found (weapon drops at their expected count: a weapon counts
+//   once the expected count reaches 1; draws are not modelled) and spends the equipment stones on
+//   it up to the level cap of its grade at upgrade 5, starting again at level 1 on a better one;
+//   the other weapons found count with their level-1 hold bonus;
+// - spends the card stones (114-116) on the troop's cards, evenly, as grade-1 cards up to their
+//   cap at upgrade 5 (copies and pearls are not modelled);
 // - climbs a tier when the next tier battle's enemies fall within TierBattleTime.
 // Attack power is trunc(D2 + training) x trunc(D1 x weapon x tier) as the stat code computes it;
 // growth, treasures, stamps, relationships, card hold bonuses and buffs are left out, so the
@@ -43,6 +46,7 @@ class BalanceEstimate {
     int level = 1;             // player level at the chapter's last stage
     int party = 1;             // cards in battle (open slots) plus the leader
     int attackTraining = 0;    // attack training level at the chapter's last stage
+    int weaponRank = 0;        // the equipped weapon's number, 0 for none
     int weaponLevel = 0;
     int cardLevel = 1;
     int tier = 0;
@@ -75,7 +79,9 @@ class BalanceEstimate {
   double exp_ = 0;
   int level_ = 1;
   std::map<int, int> trainingLevels_;
-  int weaponLevel_ = 1;
+  std::map<int, double> weaponsFound_;  // expected count by weapon number
+  int weaponRank_ = 0;
+  int weaponLevel_ = 0;
   int cardLevel_ = 1;
   int tier_ = 0;
 };

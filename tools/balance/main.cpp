@@ -82,23 +82,25 @@ int main(int argc, char** argv) {
       "Balance of %s (each stage played %d times, one idle reward per chapter;"
       " boss time limit %gs)\n\n",
       (assets / "QXS.Data").c_str(), BalanceEstimate::kPlaysPerStage, estimate.BossTimeLimit());
-  std::printf("%3s %3s  %-15s %7s  %7s %7s  %3s %5s %5s %4s %4s %4s  %-15s %-11s %9s  %s\n", "ch",
+  std::printf("%3s %3s  %-15s %7s  %7s %7s  %3s %5s %5s %6s %4s %4s  %-15s %-11s %9s  %s\n", "ch",
               "stg", "enemy HP", "boss HP", "gold/ch", "gold", "lvl", "party", "train", "wpn",
               "card", "tier", "ATK", "hits", "boss s", "verdict");
   for (const auto& line : lines) {
     char boss[32];
     std::snprintf(boss, sizeof boss, "%s@%d", Short(line.bossSeconds).c_str(), line.bossStage);
-    std::printf("%3d %3d  %-15s %7s  %7s %7s  %3d %5d %5d %4d %4d %4d  %-15s %-11s %9s  %s\n",
+    char weapon[16];
+    std::snprintf(weapon, sizeof weapon, "%d/%d", line.weaponRank, line.weaponLevel);
+    std::printf("%3d %3d  %-15s %7s  %7s %7s  %3d %5d %5d %6s %4d %4d  %-15s %-11s %9s  %s\n",
                 line.chapter, line.stages, Range(line.normalHpFirst, line.normalHpLast).c_str(),
                 Short(line.bossHpLast).c_str(), Short(line.goldEarned).c_str(),
-                Short(line.goldTotal).c_str(), line.level, line.party, line.attackTraining,
-                line.weaponLevel, line.cardLevel, line.tier,
-                Range(line.attackFirst, line.attackLast).c_str(),
+                Short(line.goldTotal).c_str(), line.level, line.party, line.attackTraining, weapon,
+                line.cardLevel, line.tier, Range(line.attackFirst, line.attackLast).c_str(),
                 Range(line.hitsFirst, line.hitsLast).c_str(), boss, line.verdict.c_str());
   }
   std::printf(
       "\nenemy HP, ATK, hits: the chapter's first stage > its last. boss s: the slowest boss of the"
-      "\nchapter at the party's hit rate, @ its stage. WALL: a boss outlasts the time limit;"
-      "\nrun-away: the last stage's enemies die to single hits.\n");
+      "\nchapter at the party's hit rate, @ its stage. wpn: the equipped weapon's number/level."
+      "\nWALL: a boss outlasts the time limit; run-away: the last stage's enemies die to single"
+      "\nhits.\n");
   return 0;
 }
