@@ -1,5 +1,7 @@
 #include "DataConsistencyCheck.h"
 
+#include "CodeTexts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -205,227 +207,6 @@ std::vector<std::string> CommonKeys() {
   numbered("DestructionBattleResetPrice", 1, 5);
   return keys;
 }
-
-// A text the game's code shows by its id, with the placeholders the code fills.
-struct CodeText {
-  int id;
-  const char* use;
-  std::set<int> placeholders;
-};
-
-std::vector<CodeText> CodeTexts() {
-  std::vector<CodeText> texts = {
-      {1, "legacy stage overlay", {}},
-      {2, "network alert", {}},
-      {5, "help title", {}},
-      {9, "help title", {}},
-      {21, "popup blocked", {}},
-      {24, "temporary ending", {}},
-      {25, "raid lobby", {}},
-      {30, "tier battle result", {}},
-      {31, "tier battle result", {}},
-      {33, "raid lobby", {}},
-      {35, "raid reward band of one ranking", {0}},
-      {36, "raid reward band", {0, 1}},
-      {37, "last raid reward band", {}},
-      {42, "tier battle", {}},
-      {49, "tier battle enemy count", {}},
-      {50, "tier battle", {}},
-      {82, "help title", {}},
-      {87, "no auto buff", {}},
-      {95, "skill unlock condition", {0}},
-      {96, "profile", {}},
-      {97, "top bar tier", {0}},
-      {98, "profile", {}},
-      {99, "profile", {}},
-      {9001, "destruction lobby", {}},
-      {9002, "destruction lobby", {}},
-      {9003, "attribute-stone battle", {}},
-      {9006, "tier battle", {}},
-      {9007, "stage select", {}},
-      {9009, "top bar rank", {0}},
-      {9015, "stage select", {}},
-      {10014, "gacha", {}},
-      {10024, "skill cool-down line", {0, 1}},
-      {10029, "hero skill bar", {}},
-      {10032, "hero skill bar", {}},
-      {10033, "skill detail", {}},
-      {10108, "troop formation", {}},
-      {10109, "help title", {}},
-      {10112, "skill detail", {}},
-      {10116, "leader skill", {}},
-      {10117, "leader skill", {}},
-      {10118, "pearls short", {}},
-      {10119, "dice short", {}},
-      {10120, "leader skill", {}},
-      {11301, "tier name line", {0}},
-      {11302, "stamp", {}},
-      {13002, "card detail", {}},
-      {13003, "card detail", {}},
-      {20006, "compound reward title", {}},
-      {20008, "card detail", {}},
-      {20012, "card detail", {}},
-      {20016, "card detail", {}},
-      {20017, "card detail", {}},
-      {20019, "at maximum", {}},
-      {20029, "compound rate", {}},
-      {20031, "card detail", {}},
-      {30004, "equipment", {}},
-      {30005, "equipment", {}},
-      {30009, "equipment", {}},
-      {30011, "equipment", {}},
-      {30012, "equipment", {}},
-      {30013, "equipment", {}},
-      {30014, "equipment", {}},
-      {30015, "equipment", {}},
-      {30017, "equipment", {}},
-      {30019, "gacha", {}},
-      {30020, "equipment", {}},
-      {40001, "help title", {}},
-      {40004, "treasure", {}},
-      {40005, "treasure", {}},
-      {40006, "growth reset question", {0}},
-      {40007, "treasure", {}},
-      {40011, "profile", {}},
-      {40101, "raid lobby", {}},
-      {40102, "raid lobby", {}},
-      {40104, "gacha information", {}},
-      {50030, "tier battle", {}},
-      {50031, "ranking", {}},
-      {50032, "destruction lobby", {}},
-      {50043, "destruction lobby", {}},
-      {50102, "leave battle", {}},
-      {50103, "leave battle", {}},
-      {50204, "stage battle", {}},
-      {50210, "stage battle", {}},
-      {50211, "stage battle", {}},
-      {51010, "attribute-stone lobby", {}},
-      {51012, "attribute-stone lobby", {}},
-      {60006, "gacha information", {}},
-      {60016, "diamonds short", {}},
-      {60020, "weapon and horse gacha reward", {0, 1}},
-      {66002, "stamp", {}},
-      {66003, "stamp", {}},
-      {66009, "ranking", {}},
-      {66010, "gacha", {}},
-      {70006, "main quest", {}},
-      {70007, "main quest", {}},
-      {70010, "main-quest reward title", {}},
-      {70011, "quest line", {0, 1, 2}},
-      {70012, "main quest line", {0, 1}},
-      {90001, "alert button", {}},
-      {90002, "mail subject", {}},
-      {90004, "mail body", {}},
-      {90007, "mail", {0}},
-      {90009, "mail", {1, 2}},
-      {90010, "sleep screen", {2, 3}},
-      {90016, "nickname", {}},
-      {90017, "nickname", {}},
-      {90018, "nickname", {}},
-      {90019, "nickname accepted", {}},
-      {90020, "default dialog title", {}},
-      {90021, "quit question", {}},
-      {90024, "settings", {}},
-      {90025, "settings", {}},
-      {90026, "forced update", {}},
-      {90027, "forced update", {}},
-      {90029, "blocked account", {}},
-      {90031, "example text", {}},
-      {90032, "save choice", {}},
-      {90033, "save choice", {}},
-      {90034, "save choice", {}},
-      {90035, "blocked account", {}},
-      {90036, "blocked account", {}},
-      {90037, "guest question", {}},
-      {90040, "confirm label", {}},
-      {90041, "cancel label", {}},
-      {90042, "gacha", {}},
-      {90043, "leader skill", {}},
-      {90044, "leader skill", {}},
-      {90045, "chat system line", {}},
-      {90047, "nickname", {}},
-      {90049, "ranking", {0}},
-      {90050, "ranking", {0, 1}},
-      {90051, "ranking", {}},
-      {90053, "stamp change question", {}},
-      {90055, "growth reset", {}},
-      {90056, "growth reset", {}},
-      {90059, "quest", {0}},
-      {90060, "ranking", {}},
-      {90061, "ranking", {}},
-      {90062, "ranking", {}},
-      {90064, "mail", {}},
-      {90065, "mail", {}},
-      {90066, "gacha", {}},
-      {90067, "gacha", {}},
-      {90082, "coupon", {0}},
-      {90201, "stamp", {}},
-      {90203, "stamp", {}},
-      {90310, "ranking", {}},
-      {90311, "ranking", {}},
-      {90313, "ranking", {}},
-      {92015, "remaining purchases", {0}},
-      {92016, "remaining purchases this week", {0}},
-      {92017, "remaining purchases this month", {0}},
-      {96501, "locked feature", {0}},
-      {99008, "no network", {}},
-      {99009, "watchdog", {}},
-      {99012, "mail", {}},
-      {99013, "settings", {0}},
-      {99015, "chat", {}},
-      {99033, "quest", {}},
-      {99036, "chat system line", {}},
-      {99037, "chat system line", {}},
-      {99038, "chat", {0}},
-      {99043, "chat", {}},
-      {99047, "watchdog", {}},
-      {99055, "mail", {}},
-      {99058, "settings", {}},
-      {99063, "empty slot", {}},
-      {99068, "settings", {}},
-      {99074, "stamp", {}},
-      {99075, "stamp", {}},
-      {99091, "mail", {}},
-      {110008, "pass goal prefix", {}},
-      {110011, "battle pass", {}},
-      {120002, "ranking", {}},
-      {120004, "ranking", {}},
-      {120005, "ranking", {}},
-      {120006, "ranking", {}},
-      {210001, "store", {}},
-      {210007, "store", {}},
-      {210008, "cannot buy", {}},
-  };
-  auto range = [&texts](int from, int to, const char* use) {
-    for (int id = from; id <= to; ++id) texts.push_back({id, use, {}});
-  };
-  for (int id : {86011, 86017, 86023, 86029, 86035}) texts.push_back({id, "grade name", {}});
-  range(86001, 86002, "tooltip target word");
-  range(86004, 86006, "tooltip attribute word");
-  range(86007, 86010, "tooltip effect word");
-  range(98001, 98010, "loading tip");
-  range(20020, 20028, "card detail");
-  range(32001, 32002, "settings");
-  range(32007, 32011, "settings");
-  range(32019, 32022, "settings");
-  range(40051, 40056, "profile");
-  range(50002, 50004, "destruction lobby");
-  range(50016, 50023, "destruction lobby");
-  range(50027, 50028, "destruction lobby");
-  range(51002, 51004, "attribute-stone lobby");
-  range(60003, 60005, "gacha");
-  range(60010, 60012, "gacha");
-  range(60017, 60022, "gacha information");
-  range(9016, 9021, "battle lobby");
-  return texts;
-}
-
-// Texts of the start-up scene, the navigation bars and the shared dialogs: these are translated
-// in every language, the others may repeat the English text.
-const std::set<int> kTranslatedTexts = {
-    2,     21,    87,    97,    9009,  20019, 90001, 90020, 90021, 90026, 90027, 90029,
-    90032, 90033, 90034, 90035, 90036, 90037, 90040, 90041, 96501, 99008, 99009, 99047,
-    98001, 98002, 98003, 98004, 98005, 98006, 98007, 98008, 98009, 98010};
 
 // An English sentence rather than a word that other languages borrow as is ("OK").
 bool IsEnglishPhrase(const std::string& text) {
@@ -733,7 +514,7 @@ void DataConsistencyCheck::CheckStringData() {
 
 void DataConsistencyCheck::CheckCodeTexts() {
   const std::string t = Table<StringData>();
-  for (const CodeText& code : CodeTexts()) {
+  for (const CodeTexts::Text& code : CodeTexts::List()) {
     const StringData* text = Text(code.id);
     if (!text) {
       Add(t, Str(code.id), "", std::string("missing; the game shows it (") + code.use + ")");
@@ -747,7 +528,7 @@ void DataConsistencyCheck::CheckCodeTexts() {
               "lacks \"{" + Str(n) + "}\", which the game fills (" + code.use + ")");
     }
   }
-  for (int id : kTranslatedTexts) {
+  for (int id : CodeTexts::Translated()) {
     const StringData* text = Text(id);
     if (!text || !IsEnglishPhrase(text->en)) continue;
     for (const auto& [language, cell] : Languages(*text)) {
