@@ -8,12 +8,17 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
 
 namespace {
 
 volatile std::sig_atomic_t quitRequested = 0;
 
-void OnSignal(int) { quitRequested = 1; }
+void OnSignal(int) {
+  quitRequested = 1;
+}
 
 }  // namespace
 
@@ -34,19 +39,45 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
+
+  engine::Display display;
+  engine::Display::Settings settings;
+  settings.headless = options.headless;
+  // A fixed number of frames runs as fast as it can; play keeps to 60.
+  settings.maxFramesPerSecond = options.frames >= 0 ? 0 : 60;
+  if (!display.Open(settings, error)) {
+    std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+    return 1;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // Input gathered at a frame's end reaches the UI before the next frame.
+  display.SetEventCallback(engine::Input::HandleSdlEvent);
+  engine::Loop::SetFrameEndHook([&display] {
+    display.PumpEvents();
+    engine::EventSystem::Process();
+    display.DrawFrame();
+  });
 
   // Until the start-up scene exists the game opens an empty one.
   engine::SceneManager::Register("Empty", [](engine::Scene&) {});
   engine::SceneManager::LoadScene("Empty");
-  engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION + (options.headless ? " (headless)" : ""));
+  engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION +
+                    (display.offscreen() ? " (offscreen)" : ""));
 
   if (options.frames >= 0) {
     engine::Loop::RunFrames(options.frames);
   } else {
-    engine::Loop::RunRealtime([] { return !quitRequested; });
+    engine::Loop::RunRealtime([&display] { return !quitRequested && !display.quitRequested(); });
   }
+
+  int status = 0;
+  if (options.screenshot && !display.SaveScreenshot(*options.screenshot, error)) {
+    std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+    status = 1;
+  }
+  engine::Loop::SetFrameEndHook(nullptr);
   engine::Loop::Reset();
-  return 0;
+  display.Close();
+  return status;
 }

@@ -1,23 +1,31 @@
 #include "app/BigInteger.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
+#include <new>
 #include <stdexcept>
+
+using Number = boost::multiprecision::cpp_int;
+
+struct BigInteger::Value {
+  Number n;
+};
 
 namespace {
 
-using Value = BigInteger::Value;
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Parses blanks, sign, digits, blanks; false on anything else.
-bool ParseDecimal(const std::string& text, Value& out) {
+bool ParseDecimal(const std::string& text, Number& out) {
   size_t i = 0, end = text.size();
   while (i < end && IsBlank(text[i])) ++i;
   while (end > i && IsBlank(text[end - 1])) --end;
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == end) return false;
-  Value value = 0;
+  Number value = 0;
   // Nine digits at a time keeps long texts from costing a multiply per digit.
   while (i < end) {
     uint32_t chunk = 0, scale = 1;
@@ -29,7 +37,8 @@ bool ParseDecimal(const std::string& text, Value& out) {
     }
     value = value * scale + chunk;
   }
-  out = negative ? Value(-value) : value;
+  if (negative) value.backend().negate();
+  out = std::move(value);
   return true;
 }
 
@@ -88,7 +97,7 @@ bool DecodeBase64(const std::string& text, std::vector<uint8_t>& out, std::strin
 }
 
 // Little-endian bytes of a non-negative value, none for zero.
-std::vector<uint8_t> MagnitudeBytes(const Value& value) {
+std::vector<uint8_t> MagnitudeBytes(const Number& value) {
   std::vector<uint8_t> bytes;
   export_bits(value, std::back_inserter(bytes), 8, false);
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
@@ -96,60 +105,112 @@ std::vector<uint8_t> MagnitudeBytes(const Value& value) {
 }
 
 // Number of bits of the magnitude; 0 for zero.
-size_t BitLength(const Value& value) {
+size_t BitLength(const Number& value) {
   if (value.is_zero()) return 0;
-  Value magnitude = value;
+  Number magnitude = value;
   if (magnitude.sign() < 0) magnitude.backend().negate();
   return msb(magnitude) + 1;
 }
 
 }  // namespace
 
-BigInteger BigInteger::FromDouble(double value) {
-  if (!std::isfinite(value)) return BigInteger();
-  return BigInteger(Value(std::trunc(value)));
+BigInteger::BigInteger() {
+  static_assert(sizeof(Value) <= sizeof(storage_) && alignof(Value) <= alignof(BigInteger),
+                "BigInteger's storage must hold a cpp_int");
+  new (storage_) Value{};
+}
+BigInteger::BigInteger(int v) {
+  new (storage_) Value{Number(v)};
+}
+BigInteger::BigInteger(long v) {
+  new (storage_) Value{Number(v)};
+}
+BigInteger::BigInteger(long long v) {
+  new (storage_) Value{Number(v)};
+}
+BigInteger::BigInteger(unsigned long v) {
+  new (storage_) Value{Number(v)};
+}
+BigInteger::BigInteger(unsigned long long v) {
+  new (storage_) Value{Number(v)};
+}
+BigInteger::BigInteger(const BigInteger& other) {
+  new (storage_) Value(other.value());
+}
+BigInteger::BigInteger(BigInteger&& other) noexcept {
+  new (storage_) Value{std::move(other.value().n)};
+}
+BigInteger& BigInteger::operator=(const BigInteger& other) {
+  value().n = other.value().n;
+  return *this;
+}
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
+  value().n.swap(other.value().n);
+  return *this;
+}
+BigInteger::~BigInteger() {
+  value().~Value();
+}
+
+BigInteger::Value& BigInteger::value() {
+  return *std::launder(reinterpret_cast<Value*>(storage_));
+}
+const BigInteger::Value& BigInteger::value() const {
+  return *std::launder(reinterpret_cast<const Value*>(storage_));
+}
+
+BigInteger BigInteger::FromDouble(double v) {
+  BigInteger result;
+  if (std::isfinite(v)) result.value().n = Number(std::trunc(v));
+  return result;
 }
 
 BigInteger BigInteger::Parse(const std::string& text) {
   BigInteger result;
-  if (!ParseDecimal(text, result.value_))
+  if (!ParseDecimal(text, result.value().n))
     throw std::invalid_argument("\"" + text + "\" is not an integer");
   return result;
 }
 
 bool BigInteger::TryParse(const std::string& text, BigInteger& out) {
-  Value value;
-  if (!ParseDecimal(text, value)) {
+  Number n;
+  if (!ParseDecimal(text, n)) {
     out = BigInteger();
     return false;
   }
-  out.value_ = std::move(value);
+  out.value().n = std::move(n);
   return true;
 }
 
 std::vector<uint8_t> BigInteger::ToByteArray() const {
-  if (value_.sign() >= 0) {
-    std::vector<uint8_t> bytes = MagnitudeBytes(value_);
+  const Number& n = value().n;
+  if (n.sign() >= 0) {
+    std::vector<uint8_t> bytes = MagnitudeBytes(n);
     // A set top bit would read as negative: add a sign byte.
     if (bytes.empty() || (bytes.back() & 0x80)) bytes.push_back(0x00);
     return bytes;
   }
-  // -v - 1 is non-negative; its inverted bytes are v in two's complement.
-  std::vector<uint8_t> bytes = MagnitudeBytes(Value(-value_ - 1));
+  // -n - 1 is non-negative; its inverted bytes are n in two's complement.
+  Number complement = n + 1;
+  complement.backend().negate();
+  std::vector<uint8_t> bytes = MagnitudeBytes(complement);
   for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
   if (bytes.empty() || !(bytes.back() & 0x80)) bytes.push_back(0xFF);
   return bytes;
 }
 
 BigInteger BigInteger::FromByteArray(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return BigInteger();
-  Value value;
-  import_bits(value, bytes.rbegin(), bytes.rend(), 8, true);
-  if (bytes.back() & 0x80) value -= Value(1) << (8 * bytes.size());
-  return BigInteger(std::move(value));
+  BigInteger result;
+  if (bytes.empty()) return result;
+  Number& n = result.value().n;
+  import_bits(n, bytes.rbegin(), bytes.rend(), 8, true);
+  if (bytes.back() & 0x80) n -= Number(1) << (8 * bytes.size());
+  return result;
 }
 
-std::string BigInteger::ToBase64() const { return EncodeBase64(ToByteArray()); }
+std::string BigInteger::ToBase64() const {
+  return EncodeBase64(ToByteArray());
+}
 
 std::optional<BigInteger> BigInteger::FromBase64(const std::string& text, std::string* error) {
   std::vector<uint8_t> bytes;
@@ -161,38 +222,85 @@ std::optional<BigInteger> BigInteger::FromBase64(const std::string& text, std::s
   return FromByteArray(bytes);
 }
 
-std::string BigInteger::ToString() const { return value_.str(); }
+std::string BigInteger::ToString() const {
+  return value().n.str();
+}
 
-double BigInteger::ToDouble() const { return value_.convert_to<double>(); }
+double BigInteger::ToDouble() const {
+  return value().n.convert_to<double>();
+}
 
 float BigInteger::Ratio(const BigInteger& a, const BigInteger& b) {
   if (b.IsZero()) return 0.0f;
   // Scale both down together so that neither overflows a double.
-  size_t bits = std::max(BitLength(a.value_), BitLength(b.value_));
+  size_t bits = std::max(BitLength(a.value().n), BitLength(b.value().n));
   if (bits <= 1000) return static_cast<float>(a.ToDouble() / b.ToDouble());
   unsigned shift = static_cast<unsigned>(bits - 1000);
-  Value x = a.value_ >> shift, y = b.value_ >> shift;
+  Number x = a.value().n >> shift, y = b.value().n >> shift;
   if (y.is_zero()) return 0.0f;
   return static_cast<float>(x.convert_to<double>() / y.convert_to<double>());
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, int exponent) {
   if (exponent < 0) throw std::invalid_argument("negative exponent");
-  return BigInteger(Value(pow(base.value_, static_cast<unsigned>(exponent))));
+  BigInteger result;
+  result.value().n = pow(base.value().n, static_cast<unsigned>(exponent));
+  return result;
 }
 
-BigInteger BigInteger::Min(const BigInteger& a, const BigInteger& b) { return b < a ? b : a; }
-BigInteger BigInteger::Max(const BigInteger& a, const BigInteger& b) { return b > a ? b : a; }
-BigInteger BigInteger::Abs(const BigInteger& a) { return BigInteger(Value(abs(a.value_))); }
+BigInteger BigInteger::Min(const BigInteger& a, const BigInteger& b) {
+  return b < a ? b : a;
+}
+BigInteger BigInteger::Max(const BigInteger& a, const BigInteger& b) {
+  return b > a ? b : a;
+}
+BigInteger BigInteger::Abs(const BigInteger& a) {
+  return a.Sign() < 0 ? -a : a;
+}
+
+int BigInteger::Sign() const {
+  return value().n.sign();
+}
+
+BigInteger BigInteger::operator-() const {
+  BigInteger result(*this);
+  result.value().n.backend().negate();
+  return result;
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& o) {
+  value().n += o.value().n;
+  return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& o) {
+  value().n -= o.value().n;
+  return *this;
+}
+
+BigInteger& BigInteger::operator*=(const BigInteger& o) {
+  value().n *= o.value().n;
+  return *this;
+}
 
 BigInteger& BigInteger::operator/=(const BigInteger& o) {
   if (o.IsZero()) throw std::overflow_error("division by zero");
-  value_ /= o.value_;
+  value().n /= o.value().n;
   return *this;
 }
 
 BigInteger& BigInteger::operator%=(const BigInteger& o) {
   if (o.IsZero()) throw std::overflow_error("division by zero");
-  value_ %= o.value_;
+  value().n %= o.value().n;
   return *this;
+}
+
+int BigInteger::Compare(const BigInteger& other) const {
+  int c = value().n.compare(other.value().n);
+  return (c > 0) - (c < 0);
+}
+
+int BigInteger::Compare(int64_t other) const {
+  int c = value().n.compare(Number(other));
+  return (c > 0) - (c < 0);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -12,16 +11,22 @@
 // the like, which outgrow 64 bits late in the game. Division truncates toward
 // zero and the remainder takes the dividend's sign. Saved records keep it as
 // the Base64 text of its minimal two's-complement little-endian bytes.
+//
+// The Boost.Multiprecision value lives in the object's own storage and only
+// the source file sees Boost, so the many files that use amounts compile fast.
 class BigInteger {
  public:
-  using Value = boost::multiprecision::cpp_int;
-
-  BigInteger() = default;
-  BigInteger(int value) : value_(value) {}
-  BigInteger(int64_t value) : value_(value) {}
-  BigInteger(long long value) : value_(value) {}
-  BigInteger(uint64_t value) : value_(value) {}
-  explicit BigInteger(Value value) : value_(std::move(value)) {}
+  BigInteger();
+  BigInteger(int value);
+  BigInteger(long value);
+  BigInteger(long long value);
+  BigInteger(unsigned long value);
+  BigInteger(unsigned long long value);
+  BigInteger(const BigInteger& other);
+  BigInteger(BigInteger&& other) noexcept;
+  BigInteger& operator=(const BigInteger& other);
+  BigInteger& operator=(BigInteger&& other) noexcept;
+  ~BigInteger();
 
   // Truncates toward zero; NaN and infinities give 0.
   static BigInteger FromDouble(double value);
@@ -51,14 +56,13 @@ class BigInteger {
   static BigInteger Max(const BigInteger& a, const BigInteger& b);
   static BigInteger Abs(const BigInteger& a);
 
-  int Sign() const { return value_.sign(); }
-  bool IsZero() const { return value_.is_zero(); }
-  const Value& value() const { return value_; }
+  int Sign() const;
+  bool IsZero() const { return Sign() == 0; }
 
-  BigInteger operator-() const { return BigInteger(Value(-value_)); }
-  BigInteger& operator+=(const BigInteger& o) { value_ += o.value_; return *this; }
-  BigInteger& operator-=(const BigInteger& o) { value_ -= o.value_; return *this; }
-  BigInteger& operator*=(const BigInteger& o) { value_ *= o.value_; return *this; }
+  BigInteger operator-() const;
+  BigInteger& operator+=(const BigInteger& o);
+  BigInteger& operator-=(const BigInteger& o);
+  BigInteger& operator*=(const BigInteger& o);
   // Division and remainder by zero throw std::overflow_error.
   BigInteger& operator/=(const BigInteger& o);
   BigInteger& operator%=(const BigInteger& o);
@@ -69,20 +73,25 @@ class BigInteger {
   friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
   friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
 
-  friend bool operator==(const BigInteger& a, const BigInteger& b) { return a.value_ == b.value_; }
+  friend bool operator==(const BigInteger& a, const BigInteger& b) { return a.Compare(b) == 0; }
   friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-    int c = a.value_.compare(b.value_);
-    return c < 0 ? std::strong_ordering::less
-                 : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return a.Compare(b) <=> 0;
   }
-  friend bool operator==(const BigInteger& a, int64_t b) { return a == BigInteger(b); }
+  friend bool operator==(const BigInteger& a, int64_t b) { return a.Compare(b) == 0; }
   friend std::strong_ordering operator<=>(const BigInteger& a, int64_t b) {
-    return a <=> BigInteger(b);
+    return a.Compare(b) <=> 0;
   }
   friend std::ostream& operator<<(std::ostream& out, const BigInteger& v) {
     return out << v.ToString();
   }
 
  private:
-  Value value_;
+  struct Value;
+  // -1, 0 or 1.
+  int Compare(const BigInteger& other) const;
+  int Compare(int64_t other) const;
+  Value& value();
+  const Value& value() const;
+
+  alignas(16) unsigned char storage_[32];
 };

@@ -14,7 +14,9 @@ namespace {
 
 using Items = std::vector<std::optional<InventoryItemInfo>>;
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 // Wraps typed read and write functions into a codec of value type T.
 template <class T>
@@ -51,7 +53,9 @@ T StrictInteger(const std::string& piece, const char* rangeName) {
   throw CellError(NumberText::IntegerError(piece, rangeName));
 }
 
-int32_t StrictInt(const std::string& piece) { return StrictInteger<int32_t>(piece, "32-bit integer"); }
+int32_t StrictInt(const std::string& piece) {
+  return StrictInteger<int32_t>(piece, "32-bit integer");
+}
 
 float StrictFloat(const std::string& piece) {
   if (auto v = NumberText::ParseFloat(piece)) return *v;
@@ -150,10 +154,18 @@ template <class T>
 std::string IntegerText(const T& v) {
   return std::to_string(v);
 }
-std::string FloatText(const float& v) { return NumberText::Format(v); }
-std::string DoubleText(const double& v) { return NumberText::Format(v); }
-std::string CharPieceText(const char16_t& c) { return CharText(c); }
-int64_t StrictLong(const std::string& p) { return StrictInteger<int64_t>(p, "64-bit integer"); }
+std::string FloatText(const float& v) {
+  return NumberText::Format(v);
+}
+std::string DoubleText(const double& v) {
+  return NumberText::Format(v);
+}
+std::string CharPieceText(const char16_t& c) {
+  return CharText(c);
+}
+int64_t StrictLong(const std::string& p) {
+  return StrictInteger<int64_t>(p, "64-bit integer");
+}
 
 // Comma-separated float components: x,y or x,y,z or x,y,z,w.
 std::vector<float> Components(const std::string& text, size_t count) {
@@ -195,9 +207,7 @@ std::vector<IType> BuiltInTypes::All() {
       DoubleText));
   all.push_back(Make<Decimal>(
       "DecimalType", "Decimal", {"decimal", "Decimal"}, [] { return Decimal(); },
-      [](const std::string& text) {
-        return Decimal::Parse(text).value_or(Decimal());
-      },
+      [](const std::string& text) { return Decimal::Parse(text).value_or(Decimal()); },
       [](const Decimal& v) { return v.ToString(); }));
   all.push_back(Make<BigInteger>(
       "BigIntegerType", "BigInteger", {"bigInteger", "BigInteger"}, [] { return BigInteger(); },
@@ -262,9 +272,10 @@ std::vector<IType> BuiltInTypes::All() {
       },
       [](const Items& items) {
         // An absent element is written as an empty piece, which reads back absent.
-        return WriteUtil::SetValueToBracketArray(items, [](const std::optional<InventoryItemInfo>& i) {
-          return i ? i->ToString() : std::string();
-        });
+        return WriteUtil::SetValueToBracketArray(items,
+                                                 [](const std::optional<InventoryItemInfo>& i) {
+                                                   return i ? i->ToString() : std::string();
+                                                 });
       }));
   all.push_back(Make<IntPair>(
       "IntTupleX2Type", "ValueTuple`2[Int32,Int32]", {"(int,int)", "(Int32,Int32)"},
@@ -285,21 +296,27 @@ std::vector<IType> BuiltInTypes::All() {
         std::vector<float> c = Components(text, 2);
         return engine::Vec2(c[0], c[1]);
       },
-      [](const engine::Vec2& v) { return JoinComponents({v.x, v.y}); }));
+      [](const engine::Vec2& v) {
+        return JoinComponents({v.x, v.y});
+      }));
   all.push_back(Make<engine::Vec3>(
       "Vector3Type", "Vector3", {"Vector3"}, [] { return engine::Vec3(); },
       [](const std::string& text) {
         std::vector<float> c = Components(text, 3);
         return engine::Vec3(c[0], c[1], c[2]);
       },
-      [](const engine::Vec3& v) { return JoinComponents({v.x, v.y, v.z}); }));
+      [](const engine::Vec3& v) {
+        return JoinComponents({v.x, v.y, v.z});
+      }));
   all.push_back(Make<Quaternion>(
       "QuaternionType", "Quaternion", {"Quaternion", "quaternion"}, [] { return Quaternion(); },
       [](const std::string& text) {
         std::vector<float> c = Components(text, 4);
         return Quaternion{c[0], c[1], c[2], c[3]};
       },
-      [](const Quaternion& q) { return JoinComponents({q.x, q.y, q.z, q.w}); }));
+      [](const Quaternion& q) {
+        return JoinComponents({q.x, q.y, q.z, q.w});
+      }));
   return all;
 }
 

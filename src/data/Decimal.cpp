@@ -1,5 +1,7 @@
 #include "data/Decimal.h"
 
+#include <algorithm>
+
 #include "data/NumberText.h"
 
 namespace Tabrel::QX {
@@ -44,13 +46,16 @@ std::optional<Decimal> Decimal::Parse(const std::string& text) {
 
 std::string Decimal::ToString() const {
   std::string digits = BigInteger::Abs(unscaled).ToString();
-  if (scale > 0) {
-    if (digits.size() <= static_cast<size_t>(scale))
-      digits.insert(0, static_cast<size_t>(scale) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<size_t>(scale), ".");
+  size_t fraction = static_cast<size_t>(std::max(scale, 0));
+  if (fraction > 0 && digits.size() <= fraction)
+    digits = std::string(fraction + 1 - digits.size(), '0') + digits;
+  std::string text = unscaled.Sign() < 0 ? "-" : "";
+  text.append(digits, 0, digits.size() - fraction);
+  if (fraction > 0) {
+    text += '.';
+    text.append(digits, digits.size() - fraction, fraction);
   }
-  if (unscaled.Sign() < 0) digits.insert(digits.begin(), '-');
-  return digits;
+  return text;
 }
 
 bool operator==(const Decimal& a, const Decimal& b) {

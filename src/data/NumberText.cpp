@@ -63,8 +63,10 @@ bool CleanFloat(std::string_view text, bool groups, std::string& clean, bool& ne
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
       clean += text[i];
       ++digits;
-      if (counting && text[i] == '0') ++fractionZeros;
-      else counting = false;
+      if (counting && text[i] == '0')
+        ++fractionZeros;
+      else
+        counting = false;
     }
   }
   if (digits == 0) return false;
@@ -100,7 +102,7 @@ std::optional<T> ParseFloating(std::string_view text, bool groups) {
   auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (ec == std::errc::result_out_of_range) {
     if (decimalExponent > 0) return std::nullopt;  // too large for the type
-    value = 0;                                      // too small: rounds to zero
+    value = 0;                                     // too small: rounds to zero
   } else if (ec != std::errc() || end != clean.data() + clean.size()) {
     return std::nullopt;
   }
@@ -148,8 +150,8 @@ std::optional<uint64_t> NumberText::ParseUnsigned(std::string_view text, uint64_
 }
 
 std::optional<int32_t> NumberText::ParseInt(std::string_view text) {
-  std::optional<int64_t> value = ParseSigned(text, std::numeric_limits<int32_t>::min(),
-                                             std::numeric_limits<int32_t>::max());
+  std::optional<int64_t> value =
+      ParseSigned(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   if (!value) return std::nullopt;
   return static_cast<int32_t>(*value);
 }
@@ -162,8 +164,12 @@ std::optional<float> NumberText::ParseFloat(std::string_view text, bool groups) 
   return ParseFloating<float>(text, groups);
 }
 
-std::string NumberText::Format(double value) { return FormatFloating(value); }
-std::string NumberText::Format(float value) { return FormatFloating(value); }
+std::string NumberText::Format(double value) {
+  return FormatFloating(value);
+}
+std::string NumberText::Format(float value) {
+  return FormatFloating(value);
+}
 
 std::string NumberText::IntegerError(std::string_view text, const char* rangeName) {
   bool negative = false;

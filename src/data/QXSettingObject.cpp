@@ -42,7 +42,7 @@ nlohmann::json ParseObject(const std::optional<std::string>& text, const std::st
 
 }  // namespace
 
-QXSettingObject QXSettingObject::Load() {
+QXSettingObject QXSettingObject::LoadAsset() {
   QXSettingObject s;
   nlohmann::json asset =
       ParseObject(engine::Files::ReadResourceText("QXSettingObject"), "QXSettingObject");
@@ -54,9 +54,16 @@ QXSettingObject QXSettingObject::Load() {
     Take(asset, "DataPath", s.DataPath);
     std::string runtime = s.RuntimeDataPath;
     Take(asset, "RuntimeDataPath", runtime);
-    if (IsSafeFolder(runtime)) s.RuntimeDataPath = runtime;
-    else engine::Log::Warning("QXSettingObject: RuntimeDataPath must be a relative folder");
+    if (IsSafeFolder(runtime))
+      s.RuntimeDataPath = runtime;
+    else
+      engine::Log::Warning("QXSettingObject: RuntimeDataPath must be a relative folder");
   }
+  return s;
+}
+
+QXSettingObject QXSettingObject::Load() {
+  QXSettingObject s = LoadAsset();
   std::filesystem::path local = engine::Files::PersistentDataPath() / kLocalFile;
   nlohmann::json config = ParseObject(engine::Files::ReadText(local), local.string());
   if (config.is_object()) {

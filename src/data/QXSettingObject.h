@@ -26,6 +26,8 @@ struct QXSettingObject {
 
   // Defaults, then the resource, the local file and the environment.
   static QXSettingObject Load();
+  // Defaults and the resource only: all the game's run time needs.
+  static QXSettingObject LoadAsset();
 };
 
 }  // namespace Tabrel::QX

@@ -16,7 +16,8 @@ std::optional<std::string> QuadraFileReader::ReadData(const std::string& name,
 std::optional<std::string> QuadraFileReader::RuntimeAssetLoad(const std::string& name,
                                                               std::string* origin) {
   namespace fs = std::filesystem;
-  fs::path folder = engine::Files::PersistentDataPath() / QXSettingObject::Load().RuntimeDataPath;
+  fs::path folder =
+      engine::Files::PersistentDataPath() / QXSettingObject::LoadAsset().RuntimeDataPath;
   std::error_code ec;
   fs::create_directories(folder, ec);  // a folder we cannot create just has no overrides
   fs::path file = folder / (name + ".json");

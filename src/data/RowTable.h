@@ -25,8 +25,9 @@ template <class Row>
 bool LoadRowTable(std::map<typename Row::Key, std::shared_ptr<Row>>& map,
                   std::vector<std::shared_ptr<Row>>& list, bool& isLoaded, bool forceReload) {
   if (isLoaded && !forceReload) {
-    engine::Log::Info(std::string(Row::kSheetName) +
-                      " is already loaded! if you want reload then, forceReload parameter set true");
+    engine::Log::Info(
+        std::string(Row::kSheetName) +
+        " is already loaded! if you want reload then, forceReload parameter set true");
     return true;
   }
   map.clear();

@@ -10,7 +10,9 @@
 namespace Tabrel::QX {
 namespace {
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 // The header without blanks, split at ":"; false without a colon.
 bool SplitHeader(const std::string& header, std::string& label) {
@@ -20,7 +22,8 @@ bool SplitHeader(const std::string& header, std::string& label) {
   size_t colon = compact.find(':');
   if (colon == std::string::npos) return false;
   size_t next = compact.find(':', colon + 1);
-  label = compact.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
+  label =
+      compact.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
   return true;
 }
 
@@ -34,18 +37,17 @@ SheetReader::OpenResult SheetReader::Open() {
   const TableSetCache::Entry& entry = TableSetCache::Get(tableSet_);
   file_ = entry.origin;
   if (!entry.found) return OpenResult::Missing;
-  if (!entry.json) {
+  if (!entry.table) {
     Fail(-1, -1, "the file is not valid JSON: " + entry.parseError);
     return OpenResult::Failed;
   }
-  const nlohmann::ordered_json& root = *entry.json;
-  auto tables = root.is_object() ? root.find("tableResult") : root.end();
-  if (!root.is_object() || tables == root.end() || !tables->is_object()) {
+  const nlohmann::ordered_json& tables = entry.table->tableResult;
+  if (!tables.is_object()) {
     Fail(-1, -1, "the file has no \"tableResult\" object");
     return OpenResult::Failed;
   }
-  auto sheet = tables->find(sheet_);
-  if (sheet == tables->end()) {
+  auto sheet = tables.find(sheet_);
+  if (sheet == tables.end()) {
     Fail(-1, -1, "the file has no sheet " + Quote(sheet_));
     return OpenResult::Failed;
   }

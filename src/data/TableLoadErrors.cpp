@@ -10,9 +10,17 @@ std::vector<TableLoadError>& Errors() {
 
 }  // namespace
 
-void TableLoadErrors::Add(TableLoadError error) { Errors().push_back(std::move(error)); }
-const std::vector<TableLoadError>& TableLoadErrors::All() { return Errors(); }
-bool TableLoadErrors::Any() { return !Errors().empty(); }
-void TableLoadErrors::Clear() { Errors().clear(); }
+void TableLoadErrors::Add(TableLoadError error) {
+  Errors().push_back(std::move(error));
+}
+const std::vector<TableLoadError>& TableLoadErrors::All() {
+  return Errors();
+}
+bool TableLoadErrors::Any() {
+  return !Errors().empty();
+}
+void TableLoadErrors::Clear() {
+  Errors().clear();
+}
 
 }  // namespace Tabrel::QX

@@ -22,7 +22,7 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
   if (text) {
     entry.found = true;
     try {
-      entry.json = nlohmann::ordered_json::parse(*text);
+      entry.table = GetTableResult::FromJson(nlohmann::ordered_json::parse(*text));
     } catch (const nlohmann::json::exception& e) {
       entry.parseError = e.what();
     }
@@ -30,6 +30,8 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
   return Entries().emplace(tableSet, std::move(entry)).first->second;
 }
 
-void TableSetCache::Clear() { Entries().clear(); }
+void TableSetCache::Clear() {
+  Entries().clear();
+}
 
 }  // namespace Tabrel::QX

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "data/GetTableResult.h"
 
 namespace Tabrel::QX {
 
@@ -16,7 +17,7 @@ class TableSetCache {
     // The file the text came from, as named in messages.
     std::string origin;
     // Empty when the text is not JSON; parseError then says why.
-    std::optional<nlohmann::ordered_json> json;
+    std::optional<GetTableResult> table;
     std::string parseError;
   };
 

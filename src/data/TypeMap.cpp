@@ -33,10 +33,18 @@ void TypeMap::Init() {
                     std::to_string(r.strTypeMap.size()) + " type labels");
 }
 
-bool TypeMap::IsInit() { return State().init; }
-const std::map<size_t, IType>& TypeMap::Map() { return State().map; }
-const std::map<std::string, size_t>& TypeMap::StrMap() { return State().strTypeMap; }
-const std::map<std::string, EnumType>& TypeMap::EnumMap() { return State().enumMap; }
+bool TypeMap::IsInit() {
+  return State().init;
+}
+const std::map<size_t, IType>& TypeMap::Map() {
+  return State().map;
+}
+const std::map<std::string, size_t>& TypeMap::StrMap() {
+  return State().strTypeMap;
+}
+const std::map<std::string, EnumType>& TypeMap::EnumMap() {
+  return State().enumMap;
+}
 
 const IType* TypeMap::Find(const std::string& label) {
   Init();

@@ -18,7 +18,9 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
-BigInteger Big(const std::string& text) { return BigInteger::Parse(text); }
+BigInteger Big(const std::string& text) {
+  return BigInteger::Parse(text);
+}
 
 struct BytesCase {
   const char* value;
@@ -81,8 +83,8 @@ TEST(BigIntegerTest, BytesRoundTripAroundEveryByteBoundary) {
 }
 
 TEST(BigIntegerTest, MalformedBase64IsRefusedWithAReason) {
-  for (const char* text : {"A", "AA=", "AA=A", "!!!!", "A===", "====", "AAAA====", "QQ==QQ==",
-                           "AA AA", "AA==\n", "gAA-"}) {
+  for (const char* text : {"A", "AA=", "AA=A", "!!!!",
+                           "A===", "====", "AAAA====", "QQ==QQ==", "AA AA", "AA==\n", "gAA-"}) {
     std::string error;
     EXPECT_FALSE(BigInteger::FromBase64(text, &error).has_value()) << text;
     EXPECT_FALSE(error.empty()) << text;
@@ -97,10 +99,26 @@ TEST(BigIntegerTest, StrictParseTakesBlanksSignAndDigitsOnly) {
     const char* value;  // null: refused
   };
   const Case cases[] = {
-      {"0", "0"},         {"42", "42"},   {"-7", "-7"},     {"+5", "5"},        {" 12 ", "12"},
-      {"\t-3\n", "-3"},   {"-0", "0"},    {"007", "7"},     {"", nullptr},      {" ", nullptr},
-      {"-", nullptr},     {"+", nullptr}, {"1 2", nullptr}, {"12abc", nullptr}, {"0x10", nullptr},
-      {"1e3", nullptr},   {"1.0", nullptr}, {"- 5", nullptr}, {"--5", nullptr},   {"1,000", nullptr},
+      {"0", "0"},
+      {"42", "42"},
+      {"-7", "-7"},
+      {"+5", "5"},
+      {" 12 ", "12"},
+      {"\t-3\n", "-3"},
+      {"-0", "0"},
+      {"007", "7"},
+      {"", nullptr},
+      {" ", nullptr},
+      {"-", nullptr},
+      {"+", nullptr},
+      {"1 2", nullptr},
+      {"12abc", nullptr},
+      {"0x10", nullptr},
+      {"1e3", nullptr},
+      {"1.0", nullptr},
+      {"- 5", nullptr},
+      {"--5", nullptr},
+      {"1,000", nullptr},
       {"123456789012345678901234567890123", "123456789012345678901234567890123"},
   };
   for (const Case& c : cases) {
@@ -189,6 +207,23 @@ TEST(BigIntegerTest, RatioIsAFloatAndZeroForAZeroDivisor) {
   EXPECT_FLOAT_EQ(BigInteger::Ratio(huge, BigInteger::Pow(10, 399)), 10.0f);
   EXPECT_FLOAT_EQ(BigInteger::Ratio(huge, huge * 2), 0.5f);
   EXPECT_FLOAT_EQ(BigInteger::Ratio(1, huge), 0.0f);
+}
+
+TEST(BigIntegerTest, CopiesAreIndependentAndMovedFromValuesStayUsable) {
+  BigInteger a = BigInteger::Pow(10, 40);
+  BigInteger b = a;
+  b += 1;
+  EXPECT_EQ(a, BigInteger::Pow(10, 40));
+  BigInteger c = std::move(b);
+  EXPECT_EQ(c, BigInteger::Pow(10, 40) + 1);
+  b = 5;  // a moved-from value can be assigned again
+  EXPECT_EQ(b, 5);
+  std::vector<BigInteger> many(100, a);
+  many.insert(many.begin(), c);
+  EXPECT_EQ(many.front(), c);
+  EXPECT_EQ(many.back(), a);
+  a = a;
+  EXPECT_EQ(a, BigInteger::Pow(10, 40));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/Quadrasheet.h"
 #include "data/TableTest.h"
+#include "data/TypeMap.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ TEST_F(RowTableTest, LoadsEveryRowInFileOrderWithTheMapSharingTheRows) {
   UnitData::Load();
   ASSERT_TRUE(UnitData::isLoaded);
   EXPECT_EQ(ListKeys(), (std::vector<int>{1, 2, 3}));
-  for (const auto& row : UnitData::UnitDataList)
-    EXPECT_EQ(UnitData::UnitDataMap.at(row->idx), row);
+  for (const auto& row : UnitData::UnitDataList) EXPECT_EQ(UnitData::UnitDataMap.at(row->idx), row);
   const UnitData& knight = *UnitData::UnitDataMap.at(2);
   EXPECT_EQ(knight.name, "Knight");
   EXPECT_EQ(knight.title, "Sword");
@@ -136,8 +136,9 @@ TEST_F(RowTableTest, EachTableSetIsReadAndParsedOncePerLoadPass) {
   DatabaseSample::SampleData::Load();
   DatabaseMissing::GhostData::Load();
   DatabaseMissing::GhostData::Load();
-  EXPECT_EQ(reader->reads, (std::map<std::string, int>{
-                               {"DatabaseMissing", 1}, {"DatabaseSample", 1}, {"DatabaseTest", 1}}));
+  EXPECT_EQ(reader->reads,
+            (std::map<std::string, int>{
+                {"DatabaseMissing", 1}, {"DatabaseSample", 1}, {"DatabaseTest", 1}}));
   EXPECT_EQ(UnitData::UnitDataList.size(), 3u);
   EXPECT_EQ(KeyedData::KeyedDataList.size(), 2u);
 
@@ -163,11 +164,10 @@ struct LoadCase {
 };
 
 TEST_F(RowTableTest, SheetShapesThatLoad) {
-  for (const LoadCase& c : {LoadCase{"empty_sheet", {}}, LoadCase{"zero_cells", {}},
-                            LoadCase{"fewer_columns", {1, 2, 3}},
-                            LoadCase{"swapped_columns", {1, 2, 3}},
-                            LoadCase{"renamed_columns", {1, 2, 3}},
-                            LoadCase{"header_blanks", {1, 2, 3}}}) {
+  for (const LoadCase& c :
+       {LoadCase{"empty_sheet", {}}, LoadCase{"zero_cells", {}},
+        LoadCase{"fewer_columns", {1, 2, 3}}, LoadCase{"swapped_columns", {1, 2, 3}},
+        LoadCase{"renamed_columns", {1, 2, 3}}, LoadCase{"header_blanks", {1, 2, 3}}}) {
     SCOPED_TRACE(c.name);
     UseCase(c.name);
     UnitData::Load(true);
@@ -212,40 +212,84 @@ struct FailCase {
 
 TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
   const FailCase cases[] = {
-      {"not_json", "DatabaseTest.json, sheet UnitData: the file is not valid JSON: ", true, {}, 0,
-       0, ""},
-      {"no_table_result", "DatabaseTest.json, sheet UnitData: the file has no \"tableResult\" object",
-       false, {}, 0, 0, ""},
-      {"no_sheet", "DatabaseTest.json, sheet UnitData: the file has no sheet \"UnitData\"", false,
-       {}, 0, 0, ""},
+      {"not_json",
+       "DatabaseTest.json, sheet UnitData: the file is not valid JSON: ",
+       true,
+       {},
+       0,
+       0,
+       ""},
+      {"no_table_result",
+       "DatabaseTest.json, sheet UnitData: the file has no \"tableResult\" object",
+       false,
+       {},
+       0,
+       0,
+       ""},
+      {"no_sheet",
+       "DatabaseTest.json, sheet UnitData: the file has no sheet \"UnitData\"",
+       false,
+       {},
+       0,
+       0,
+       ""},
       {"header_no_colon",
        "DatabaseTest.json, sheet UnitData, column 2 \"name string\": the header has no \":\" "
        "between the name and the type",
-       false, {}, 2, 0, ""},
+       false,
+       {},
+       2,
+       0,
+       ""},
       {"short_column",
        "DatabaseTest.json, sheet UnitData, column 2 \"name : string\", row 3: the column has only "
        "2 cells",
-       false, {1, 2}, 2, 3, ""},
+       false,
+       {1, 2},
+       2,
+       3,
+       ""},
       {"bad_cell",
-       "DatabaseTest.json, sheet UnitData, column 4 \"attack : list<int>\", row 3: \"12abc\" is not "
+       "DatabaseTest.json, sheet UnitData, column 4 \"attack : list<int>\", row 3: \"12abc\" is "
+       "not "
        "an integer",
-       false, {1, 2}, 4, 3, "[1,12abc]"},
+       false,
+       {1, 2},
+       4,
+       3,
+       "[1,12abc]"},
       {"surplus_column",
        "DatabaseTest.json, sheet UnitData, column 7 \"extra : int\", row 1: the row class has only "
        "6 fields",
-       false, {}, 7, 1, "1"},
+       false,
+       {},
+       7,
+       1,
+       "1"},
       {"duplicate_key",
        "DatabaseTest.json, sheet UnitData, column 1 \"idx : int\", row 3: the key \"1\" is already "
        "used by an earlier row",
-       false, {1, 2}, 1, 3, "1"},
+       false,
+       {1, 2},
+       1,
+       3,
+       "1"},
       {"unknown_type",
        "DatabaseTest.json, sheet UnitData, column 5 \"rate : INT\", row 1: the type \"INT\" is not "
        "known",
-       false, {}, 5, 1, "0.5"},
+       false,
+       {},
+       5,
+       1,
+       "0.5"},
       {"wrong_field_type",
        "DatabaseTest.json, sheet UnitData, column 4 \"attack : list<float>\", row 1: the field "
        "cannot hold a list<float> value",
-       false, {}, 4, 1, "[1,2]"},
+       false,
+       {},
+       4,
+       1,
+       "[1,2]"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,8 +303,10 @@ TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
     EXPECT_EQ(MapKeys(), c.keptKeys);
     ASSERT_EQ(TableLoadErrors::All().size(), 1u);
     const Tabrel::QX::TableLoadError& error = TableLoadErrors::All().front();
-    if (c.prefix) EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << error.message;
-    else EXPECT_EQ(error.message, c.message);
+    if (c.prefix)
+      EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << error.message;
+    else
+      EXPECT_EQ(error.message, c.message);
     EXPECT_EQ(error.tableSet, "DatabaseTest");
     EXPECT_EQ(error.file, "DatabaseTest.json");
     EXPECT_EQ(error.sheet, "UnitData");
@@ -292,10 +338,27 @@ TEST_F(RowTableTest, ErrorsInAnOverrideFileNameThatFile) {
   UnitData::Load();
   ASSERT_TRUE(TableLoadErrors::Any());
   EXPECT_EQ(TableLoadErrors::All().front().file, (folder / "DatabaseTest.json").string());
-  EXPECT_EQ(TableLoadErrors::All().front().message.rfind((folder / "DatabaseTest.json").string() +
-                                                             ", sheet UnitData, column 4",
-                                                         0),
+  EXPECT_EQ(TableLoadErrors::All().front().message.rfind(
+                (folder / "DatabaseTest.json").string() + ", sheet UnitData, column 4", 0),
             0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RowTableTest, EnumerationColumnsReadThroughTheRegisteredEnumeration) {
+  Tabrel::QX::EnumType rank;
+  rank.EnumName = "E_TestRank";
+  rank.members = {{"one", 1}, {"two", 2}};
+  Tabrel::QX::TypeMap::RegisterEnum(rank);
+  EXPECT_FALSE(Tabrel::QX::TypeMap::RegisterEnum(rank));  // a name only once
+  UseCase("enum_column");
+  UnitData::Load();
+  EXPECT_TRUE(UnitData::isLoaded);
+  EXPECT_EQ(ListKeys(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(UnitData::UnitDataMap.at(2)->name, "Knight");
+  EXPECT_FALSE(TableLoadErrors::Any());
 }
 
 }  // namespace

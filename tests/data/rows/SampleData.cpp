@@ -4,10 +4,10 @@ namespace DatabaseSample {
 
 const std::vector<Tabrel::QX::FieldBinding<SampleData>>& SampleData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<SampleData>> fields = {
-      Tabrel::QX::Bind(&SampleData::idx),     Tabrel::QX::Bind(&SampleData::value),
-      Tabrel::QX::Bind(&SampleData::name),    Tabrel::QX::Bind(&SampleData::numbers),
-      Tabrel::QX::Bind(&SampleData::rates),   Tabrel::QX::Bind(&SampleData::words),
-      Tabrel::QX::Bind(&SampleData::reward),  Tabrel::QX::Bind(&SampleData::rewards),
+      Tabrel::QX::Bind(&SampleData::idx),    Tabrel::QX::Bind(&SampleData::value),
+      Tabrel::QX::Bind(&SampleData::name),   Tabrel::QX::Bind(&SampleData::numbers),
+      Tabrel::QX::Bind(&SampleData::rates),  Tabrel::QX::Bind(&SampleData::words),
+      Tabrel::QX::Bind(&SampleData::reward), Tabrel::QX::Bind(&SampleData::rewards),
   };
   return fields;
 }

@@ -1,0 +1,118 @@
+#include "backend/Accounts.h"
+
+#include <utility>
+
+#include "backend/Crypto.h"
+#include "backend/ServiceError.h"
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t kTokenBytes = 32;  // 256 bits
+constexpr std::size_t kCredentialBytes = 32;
+constexpr std::size_t kUidBytes = 14;
+
+bool IsHex(const std::string& text, std::size_t digits) {
+  if (text.size() != digits) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Accounts::Accounts(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+
+nlohmann::json Accounts::CreateProviderAccount(SqlTransaction& tx) {
+  std::string playerId = "g" + Crypto::RandomHex(10);
+  std::string credential = Crypto::RandomHex(kCredentialBytes);
+  tx.Execute("INSERT INTO provider_accounts(player_id, secret_hash, created) VALUES(?, ?, ?)",
+             {playerId, Crypto::Sha256Hex(credential), now_()});
+  return {{"playerId", playerId}, {"credential", credential}};
+}
+
+nlohmann::json Accounts::IssueToken(SqlTransaction& tx, const std::string& uid, bool anonymous) {
+  std::string token = Crypto::RandomHex(kTokenBytes);
+  tx.Execute("INSERT INTO sessions(token_hash, uid, created) VALUES(?, ?, ?)",
+             {Crypto::Sha256Hex(token), uid, now_()});
+  return {{"uid", uid}, {"token", token}, {"isAnonymous", anonymous}};
+}
+
+nlohmann::json Accounts::SignInAnonymously(SqlTransaction& tx) {
+  std::string uid = Crypto::RandomHex(kUidBytes);
+  tx.Execute("INSERT INTO users(uid, anonymous, player_id, created) VALUES(?, 1, NULL, ?)",
+             {uid, now_()});
+  return IssueToken(tx, uid, true);
+}
+
+void Accounts::CheckCredential(SqlTransaction& tx, const std::string& playerId,
+                               const std::string& credential) {
+  std::vector<SqlRow> rows =
+      tx.Query("SELECT secret_hash FROM provider_accounts WHERE player_id = ?", {playerId});
+  if (rows.empty() || !Crypto::SameText(rows[0][0].text(), Crypto::Sha256Hex(credential))) {
+    throw ServiceError::Unauthenticated("the games-service credential is not valid");
+  }
+}
+
+nlohmann::json Accounts::SignInWithProvider(SqlTransaction& tx, const std::string& playerId,
+                                            const std::string& credential) {
+  CheckCredential(tx, playerId, credential);
+  std::vector<SqlRow> rows = tx.Query("SELECT uid FROM users WHERE player_id = ?", {playerId});
+  if (!rows.empty()) return IssueToken(tx, rows[0][0].text(), false);
+  std::string uid = Crypto::RandomHex(kUidBytes);
+  tx.Execute("INSERT INTO users(uid, anonymous, player_id, created) VALUES(?, 0, ?, ?)",
+             {uid, playerId, now_()});
+  return IssueToken(tx, uid, false);
+}
+
+nlohmann::json Accounts::Link(SqlTransaction& tx, const std::string& uid,
+                              const std::string& playerId, const std::string& credential) {
+  CheckCredential(tx, playerId, credential);
+  std::vector<SqlRow> user = tx.Query("SELECT anonymous FROM users WHERE uid = ?", {uid});
+  if (user.empty()) throw ServiceError::NotFound("the user no longer exists");
+  if (user[0][0].integer() == 0) {
+    throw ServiceError::FailedPrecondition("the user is already bound to a games-service account");
+  }
+  std::vector<SqlRow> bound = tx.Query("SELECT uid FROM users WHERE player_id = ?", {playerId});
+  if (!bound.empty()) {
+    throw ServiceError::AlreadyExists("the games-service account is already bound to a user");
+  }
+  tx.Execute("UPDATE users SET anonymous = 0, player_id = ? WHERE uid = ?", {playerId, uid});
+  return {{"uid", uid}, {"isAnonymous", false}, {"playerId", playerId}};
+}
+
+std::string Accounts::Authenticate(SqlTransaction& tx, const std::string& token) {
+  if (token.empty()) throw ServiceError::Unauthenticated("a bearer token is required");
+  if (!IsHex(token, kTokenBytes * 2)) throw ServiceError::Unauthenticated("the token is not valid");
+  std::vector<SqlRow> rows =
+      tx.Query("SELECT uid FROM sessions WHERE token_hash = ?", {Crypto::Sha256Hex(token)});
+  if (rows.empty()) throw ServiceError::Unauthenticated("the token is not valid");
+  return rows[0][0].text();
+}
+
+nlohmann::json Accounts::Describe(SqlTransaction& tx, const std::string& uid) {
+  std::vector<SqlRow> rows =
+      tx.Query("SELECT anonymous, player_id FROM users WHERE uid = ?", {uid});
+  if (rows.empty()) throw ServiceError::NotFound("the user no longer exists");
+  nlohmann::json user = {{"uid", uid}, {"isAnonymous", rows[0][0].integer() != 0}};
+  user["playerId"] =
+      rows[0][1].isNull() ? nlohmann::json(nullptr) : nlohmann::json(rows[0][1].text());
+  return user;
+}
+
+void Accounts::SignOut(SqlTransaction& tx, const std::string& token) {
+  tx.Execute("DELETE FROM sessions WHERE token_hash = ?", {Crypto::Sha256Hex(token)});
+}
+
+bool Accounts::Exists(SqlTransaction& tx, const std::string& uid) {
+  return !tx.Query("SELECT 1 FROM users WHERE uid = ?", {uid}).empty();
+}
+
+void Accounts::Erase(SqlTransaction& tx, const std::string& uid) {
+  tx.Execute("DELETE FROM sessions WHERE uid = ?", {uid});
+  tx.Execute("DELETE FROM users WHERE uid = ?", {uid});
+}
+
+}  // namespace backend

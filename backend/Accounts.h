@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/SqlTransaction.h"
+
+namespace backend {
+
+// Sign-in and accounts. A user is anonymous (a guest) or bound to one
+// account of the local games-service provider. Every sign-in issues a bearer
+// token of 256 random bits; only its SHA-256 is stored, and the user id of
+// every later request is the one its token was issued to. The provider is
+// part of this back end: it issues a player id and a secret credential, and
+// a sign-in or link must present both.
+class Accounts {
+ public:
+  explicit Accounts(std::function<std::int64_t()> now);
+
+  // {"playerId": ..., "credential": ...}: a new games-service account.
+  nlohmann::json CreateProviderAccount(SqlTransaction& tx);
+  // {"uid", "token", "isAnonymous": true}
+  nlohmann::json SignInAnonymously(SqlTransaction& tx);
+  // Signs in the user bound to the provider account, creating that user on
+  // the first sign-in. {"uid", "token", "isAnonymous": false}
+  nlohmann::json SignInWithProvider(SqlTransaction& tx, const std::string& playerId,
+                                    const std::string& credential);
+  // Binds the provider account to the anonymous user `uid`, who keeps the id
+  // and every record. Refused when the user is already bound or the provider
+  // account is bound to someone.
+  nlohmann::json Link(SqlTransaction& tx, const std::string& uid, const std::string& playerId,
+                      const std::string& credential);
+  // The user id the token was issued to; UNAUTHENTICATED when there is none.
+  std::string Authenticate(SqlTransaction& tx, const std::string& token);
+  // {"uid", "isAnonymous", "playerId"} of an existing user.
+  nlohmann::json Describe(SqlTransaction& tx, const std::string& uid);
+  void SignOut(SqlTransaction& tx, const std::string& token);
+  static bool Exists(SqlTransaction& tx, const std::string& uid);
+  // Removes the user, every token of theirs and their provider binding.
+  static void Erase(SqlTransaction& tx, const std::string& uid);
+
+ private:
+  void CheckCredential(SqlTransaction& tx, const std::string& playerId,
+                       const std::string& credential);
+  nlohmann::json IssueToken(SqlTransaction& tx, const std::string& uid, bool anonymous);
+
+  std::function<std::int64_t()> now_;
+};
+
+}  // namespace backend

@@ -1,0 +1,435 @@
+#include "backend/Service.h"
+
+#include <utility>
+
+#include "backend/Analytics.h"
+#include "backend/Coupons.h"
+#include "backend/Logs.h"
+#include "backend/MailBox.h"
+#include "backend/Nicknames.h"
+#include "backend/RemoteConfig.h"
+#include "backend/SaveSlots.h"
+#include "backend/ServiceError.h"
+#include "backend/SqliteStorage.h"
+#include "backend/StartCheck.h"
+#include "backend/UtcTime.h"
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t kMaxIdBytes = 128;
+constexpr std::size_t kMaxNameBytes = 128;
+constexpr std::size_t kMaxInfoBytes = 4096;
+
+// "userID" must name the signed-in user: a request for someone else's data
+// is refused, whatever the rest of it says.
+void CheckUserId(const Arguments& args, const std::string& uid, bool required) {
+  if (!required && !args.Has("userID")) return;
+  if (args.Text("userID", kMaxIdBytes) != uid) {
+    throw ServiceError::PermissionDenied("\"userID\" is not the signed-in user");
+  }
+}
+
+int InstanceOf(const Arguments& args) {
+  return SaveSlots::InstanceOf(args.Integer("server", INT32_MIN, INT32_MAX));
+}
+
+std::string CountryOf(const Arguments& args) {
+  return args.Text("country", 16);
+}
+
+}  // namespace
+
+Service::Service(std::unique_ptr<Storage> storage, ServiceOptions options)
+    : storage_(std::move(storage)),
+      options_(std::move(options)),
+      accounts_([this] { return Now(); }),
+      values_(options_.subscriptionCapacity),
+      rankings_(*storage_, options_.topListSize),
+      chat_(*storage_, options_.chatHistory, options_.subscriptionCapacity) {
+  rankings_.Load();
+}
+
+Service::~Service() {
+  CloseStreams();
+}
+
+std::unique_ptr<Service> Service::Open(const std::string& databaseFile, ServiceOptions options) {
+  return std::make_unique<Service>(std::make_unique<SqliteStorage>(databaseFile),
+                                   std::move(options));
+}
+
+std::int64_t Service::Now() const {
+  return options_.nowMillis ? options_.nowMillis() : SystemNowMillis();
+}
+
+Reply Service::Guard(const std::string& what, const std::function<Reply()>& body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  try {
+    return body();
+  } catch (const ServiceError& error) {
+    return Reply::Failure(error);
+  } catch (const nlohmann::json::exception& error) {
+    // Texts that are not UTF-8 and the like: the request's fault.
+    return Reply::Failure(ServiceError::InvalidArgument(what + ": " + error.what()));
+  } catch (const std::exception& error) {
+    return Reply::Failure(ServiceError::Internal(what + " failed: " + error.what()));
+  }
+}
+
+std::string Service::UserOf(const std::string& token) {
+  std::string uid;
+  storage_->Read([&](SqlTransaction& tx) { uid = accounts_.Authenticate(tx, token); });
+  return uid;
+}
+
+// Accounts -----------------------------------------------------------------
+
+Reply Service::CreateProviderAccount() {
+  return Guard("provider account", [&] {
+    nlohmann::json account;
+    storage_->Transact([&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx); });
+    return Reply::Body(account);
+  });
+}
+
+Reply Service::SignInAnonymously() {
+  return Guard("anonymous sign-in", [&] {
+    nlohmann::json session;
+    storage_->Transact([&](SqlTransaction& tx) { session = accounts_.SignInAnonymously(tx); });
+    return Reply::Body(session);
+  });
+}
+
+Reply Service::SignInWithProvider(const nlohmann::json& request) {
+  return Guard("provider sign-in", [&] {
+    Arguments args(request, "provider sign-in");
+    std::string playerId = args.Text("playerId", kMaxIdBytes);
+    std::string credential = args.Text("credential", kMaxIdBytes);
+    nlohmann::json session;
+    storage_->Transact([&](SqlTransaction& tx) {
+      session = accounts_.SignInWithProvider(tx, playerId, credential);
+    });
+    return Reply::Body(session);
+  });
+}
+
+Reply Service::LinkProvider(const std::string& token, const nlohmann::json& request) {
+  return Guard("link", [&] {
+    std::string uid = UserOf(token);
+    Arguments args(request, "link");
+    std::string playerId = args.Text("playerId", kMaxIdBytes);
+    std::string credential = args.Text("credential", kMaxIdBytes);
+    nlohmann::json user;
+    storage_->Transact(
+        [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
+    return Reply::Body(user);
+  });
+}
+
+Reply Service::CurrentUser(const std::string& token) {
+  return Guard("current user", [&] {
+    std::string uid = UserOf(token);
+    nlohmann::json user;
+    storage_->Read([&](SqlTransaction& tx) { user = accounts_.Describe(tx, uid); });
+    return Reply::Body(user);
+  });
+}
+
+Reply Service::SignOut(const std::string& token) {
+  return Guard("sign-out", [&] {
+    UserOf(token);
+    storage_->Transact([&](SqlTransaction& tx) { accounts_.SignOut(tx, token); });
+    return Reply::Result("OK");
+  });
+}
+
+// Databases ----------------------------------------------------------------
+
+Reply Service::ReadValue(const std::string& token, int instance, const std::string& path) {
+  return Guard("read " + path, [&] {
+    std::string uid = UserOf(token);
+    ValueStore::CheckInstance(instance);
+    ValueStore::Path where = ValueStore::Resolve(uid, path);
+    nlohmann::json value;
+    storage_->Read([&](SqlTransaction& tx) { value = ValueStore::Get(tx, instance, where); });
+    return Reply::Body({{"value", value}});
+  });
+}
+
+Reply Service::WriteValue(const std::string& token, int instance, const std::string& path,
+                          const nlohmann::json& value) {
+  return Guard("write " + path, [&] {
+    std::string uid = UserOf(token);
+    ValueStore::CheckInstance(instance);
+    ValueStore::Path where = ValueStore::Resolve(uid, path);
+    nlohmann::json whole;
+    storage_->Transact(
+        [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); });
+    values_.Changed(instance, where.root, where.uid, whole);
+    return Reply::Body({{"value", ValueStore::Extract(whole, where)}});
+  });
+}
+
+Reply Service::RemoveValue(const std::string& token, int instance, const std::string& path) {
+  return Guard("remove " + path, [&] {
+    std::string uid = UserOf(token);
+    ValueStore::CheckInstance(instance);
+    ValueStore::Path where = ValueStore::Resolve(uid, path);
+    storage_->Transact([&](SqlTransaction& tx) { ValueStore::Delete(tx, instance, where); });
+    values_.Changed(instance, where.root, where.uid, nullptr);
+    return Reply::Body({{"value", nullptr}});
+  });
+}
+
+Stream Service::WatchValue(const std::string& token, int instance, const std::string& path) {
+  Stream stream;
+  stream.reply = Guard("watch " + path, [&] {
+    std::string uid = UserOf(token);
+    ValueStore::CheckInstance(instance);
+    ValueStore::Path where = ValueStore::Resolve(uid, path);
+    nlohmann::json current;
+    storage_->Read([&](SqlTransaction& tx) { current = ValueStore::Get(tx, instance, where); });
+    // Registered under the lock that every write takes, so no change falls
+    // between the current value and the first event after it.
+    stream.events = values_.Watch(instance, where, current);
+    return Reply::Body({{"value", current}});
+  });
+  return stream;
+}
+
+// Callable functions ----------------------------------------------------------
+
+const std::map<std::string, Service::Function>& Service::Functions() {
+  static const std::map<std::string, Function> kFunctions = {
+      {"fun_getUserMailBox", &Service::GetUserMailBox},
+      {"fun_receiveMailBox", &Service::ReceiveMailBox},
+      {"fun_receiveAllMailBox", &Service::ReceiveAllMailBox},
+      {"fun_getStageRanking", &Service::GetStageRanking},
+      {"fun_getMyStageRanking", &Service::GetMyStageRanking},
+      {"fun_getWorldRanking", &Service::GetWorldRanking},
+      {"fun_getMyWorldRanking", &Service::GetMyWorldRanking},
+      {"fun_startCheck", &Service::RunStartCheck},
+      {"fun_checkNickname", &Service::CheckNickname},
+      {"fun_deleteUser", &Service::DeleteUser},
+      {"fun_useCoupon", &Service::UseCoupon},
+  };
+  return kFunctions;
+}
+
+Reply Service::CallFunction(const std::string& token, const std::string& name,
+                            const nlohmann::json& request) {
+  return Guard(name, [&] {
+    std::string uid = UserOf(token);
+    auto found = Functions().find(name);
+    if (found == Functions().end()) {
+      throw ServiceError::NotFound("no function \"" + name + "\"");
+    }
+    if (!request.is_object() || !request.contains("data") || !request["data"].is_object()) {
+      throw ServiceError::InvalidArgument(name + ": the body must be {\"data\": {...}}");
+    }
+    Arguments args(request["data"], name);
+    return Reply::Result((this->*(found->second))(uid, args));
+  });
+}
+
+nlohmann::json Service::GetUserMailBox(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  std::string country = CountryOf(args);
+  int instance = InstanceOf(args);
+  nlohmann::json list;
+  storage_->Read(
+      [&](SqlTransaction& tx) { list = MailBox::List(tx, uid, instance, country, Now()); });
+  return list;
+}
+
+nlohmann::json Service::ReceiveMailBox(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  std::int64_t id = args.Id("idx");
+  int instance = InstanceOf(args);
+  std::string result;
+  storage_->Transact(
+      [&](SqlTransaction& tx) { result = MailBox::ReceiveOne(tx, uid, instance, id, Now()); });
+  return nlohmann::json::array({{{"result", result}}});
+}
+
+nlohmann::json Service::ReceiveAllMailBox(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  int instance = InstanceOf(args);
+  nlohmann::json list;
+  storage_->Transact(
+      [&](SqlTransaction& tx) { list = MailBox::ReceiveAll(tx, uid, instance, Now()); });
+  return list;
+}
+
+void Service::SubmitRanking(Rankings::Board board, const std::string& uid, const Arguments& args,
+                            const char* scoreKey) {
+  Rankings::Submission submission;
+  submission.uid = uid;
+  submission.score = board == Rankings::Board::kStage
+                         ? std::to_string(args.Integer(scoreKey, 0, INT32_MAX))
+                         : args.Decimal(scoreKey);
+  submission.displayName = args.Text("displayName", kMaxNameBytes);
+  submission.profileImagePath = args.Text("profileImagePath", kMaxNameBytes);
+  submission.info = args.OptionalText("info", kMaxInfoBytes);
+  submission.instance = InstanceOf(args);
+  rankings_.Submit(board, submission, Now());
+}
+
+nlohmann::json Service::GetStageRanking(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  SubmitRanking(Rankings::Board::kStage, uid, args, "stage");
+  int instance = InstanceOf(args);
+  return nlohmann::json::array(
+      {{{"myRanking", rankings_.RankOf(Rankings::Board::kStage, instance, uid)},
+        {"topRanklist", rankings_.TopList(Rankings::Board::kStage, instance)}}});
+}
+
+nlohmann::json Service::GetMyStageRanking(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  SubmitRanking(Rankings::Board::kStage, uid, args, "stage");
+  int instance = InstanceOf(args);
+  return nlohmann::json::array(
+      {{{"myRanking", rankings_.RankOf(Rankings::Board::kStage, instance, uid)}}});
+}
+
+nlohmann::json Service::GetWorldRanking(const std::string& uid, const Arguments& args) {
+  nlohmann::json reply = GetMyWorldRanking(uid, args);
+  reply[0]["topRanklist"] = rankings_.TopList(Rankings::Board::kWorld, InstanceOf(args));
+  return reply;
+}
+
+nlohmann::json Service::GetMyWorldRanking(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  SubmitRanking(Rankings::Board::kWorld, uid, args, "score");
+  int instance = InstanceOf(args);
+  std::optional<std::string> best = rankings_.ScoreOf(Rankings::Board::kWorld, instance, uid);
+  return nlohmann::json::array(
+      {{{"myRanking", rankings_.RankOf(Rankings::Board::kWorld, instance, uid)},
+        {"myScore", best.value_or("-999")}}});
+}
+
+nlohmann::json Service::RunStartCheck(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  std::string os = args.Text("os", 16);
+  std::string version = args.Text("version", 64);
+  if (!StartCheck::IsVersion(version)) {
+    throw ServiceError::InvalidArgument(
+        "fun_startCheck: \"version\" must be numbers separated by dots");
+  }
+  std::string country = CountryOf(args);
+  InstanceOf(args);
+  nlohmann::json notices;
+  storage_->Read(
+      [&](SqlTransaction& tx) { notices = StartCheck::Run(tx, uid, os, version, country, Now()); });
+  return notices;
+}
+
+nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, false);
+  std::string name = args.Text("displayName", kMaxNameBytes);
+  int instance = InstanceOf(args);
+  int result = Nicknames::kNotAllowed;
+  nlohmann::json whole = {{"displayName", name}};
+  storage_->Transact([&](SqlTransaction& tx) {
+    result = Nicknames::Reserve(tx, instance, uid, name);
+    if (result == Nicknames::kFree) ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
+  });
+  if (result == Nicknames::kFree) values_.Changed(instance, "nickname", uid, whole);
+  return nlohmann::json::array({{{"result", result}}});
+}
+
+nlohmann::json Service::DeleteUser(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  InstanceOf(args);
+  EraseUser(uid);
+  return nlohmann::json::array({{{"result", "OK"}}});
+}
+
+void Service::EraseUser(const std::string& uid) {
+  storage_->Transact([&](SqlTransaction& tx) {
+    Accounts::Erase(tx, uid);
+    ValueStore::Erase(tx, uid);
+    Nicknames::Erase(tx, uid);
+    MailBox::Erase(tx, uid);
+    Rankings::Erase(tx, uid);
+    Coupons::Erase(tx, uid);
+    Logs::Erase(tx, uid);
+    Analytics::Erase(tx, uid);
+    ChatChannels::Erase(tx, uid);
+    StartCheck::Erase(tx, uid);
+  });
+  rankings_.Forget(uid);
+  chat_.Forget(uid);
+  values_.Erased(uid);
+}
+
+nlohmann::json Service::UseCoupon(const std::string& uid, const Arguments& args) {
+  CheckUserId(args, uid, true);
+  // The entered text exactly as typed; anything too long is simply unknown.
+  std::string code = args.Text("coupon_id", 4096);
+  CountryOf(args);
+  int instance = InstanceOf(args);
+  int result = Coupons::kUnknown;
+  storage_->Transact(
+      [&](SqlTransaction& tx) { result = Coupons::Use(tx, uid, instance, code, Now()); });
+  return nlohmann::json::array({{{"result", result}}});
+}
+
+// Logs, analytics, configuration ---------------------------------------------
+
+Reply Service::AppendLog(const std::string& token, const std::string& kind,
+                         const nlohmann::json& record) {
+  return Guard(kind + " log", [&] {
+    std::string uid = UserOf(token);
+    nlohmann::json written;
+    storage_->Transact(
+        [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
+    return Reply::Result(written);
+  });
+}
+
+Reply Service::LogEvent(const std::string& token, const nlohmann::json& event) {
+  return Guard("analytics event", [&] {
+    std::string uid = UserOf(token);
+    storage_->Transact([&](SqlTransaction& tx) { Analytics::Record(tx, uid, event, Now()); });
+    return Reply::Result("OK");
+  });
+}
+
+Reply Service::GetRemoteConfig() {
+  return Guard("remote configuration", [&] {
+    nlohmann::json values;
+    storage_->Read([&](SqlTransaction& tx) { values = RemoteConfig::Values(tx); });
+    return Reply::Result(values);
+  });
+}
+
+// Chat ---------------------------------------------------------------------
+
+Reply Service::PublishChat(const std::string& token, const std::string& channel,
+                           const nlohmann::json& message) {
+  return Guard("chat " + channel, [&] {
+    std::string uid = UserOf(token);
+    return Reply::Result(chat_.Publish(uid, channel, message, Now()));
+  });
+}
+
+Stream Service::SubscribeChat(const std::string& token, const std::string& channel) {
+  Stream stream;
+  stream.reply = Guard("chat " + channel, [&] {
+    UserOf(token);
+    stream.events = chat_.Subscribe(channel);
+    return Reply::Result("OK");
+  });
+  return stream;
+}
+
+void Service::CloseStreams() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  values_.CloseAll();
+  chat_.CloseAll();
+}
+
+}  // namespace backend

@@ -1,0 +1,88 @@
+// Draws a screen of 500 UI elements (250 placeholder icons and 250 text
+// labels) offscreen with the SDL software renderer, as headless runs do, and
+// reports the time per frame. The target on the development machine is under
+// 4 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/SceneManager.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int kCells = 250;  // an icon and a label each
+constexpr int kColumns = 25;
+double lastMillisecondsPerFrame = 0;
+
+const char* const kNames[] = {"관우",   "장비", "조운", "마초", "황충",
+                              "제갈량", "유비", "조조", "손권", "여포"};
+
+void BuildScreen() {
+  engine::GameObject* root = engine::GameObject::Create("Canvas");
+  root->AddComponent<engine::Canvas>();
+  for (int i = 0; i < kCells; ++i) {
+    float x = -612 + (i % kColumns) * 51.f;
+    float y = 320 - (i / kColumns) * 70.f;
+    engine::GameObject* icon = engine::GameObject::Create("Icon", root);
+    icon->transform().SetAnchoredPosition({x, y});
+    icon->transform().SetSizeDelta({44, 44});
+    icon->AddComponent<engine::Image>(
+        engine::Sprite::CreatePlaceholder("item_icon_" + std::to_string(i % 40)));
+
+    engine::GameObject* label = engine::GameObject::Create("Label", root);
+    label->transform().SetAnchoredPosition({x, y - 32});
+    label->transform().SetSizeDelta({50, 16});
+    auto* text =
+        label->AddComponent<engine::Text>(std::string(kNames[i % 10]) + " " + std::to_string(i));
+    text->SetFontSize(11);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
+void BM_DrawUiScreen(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Loop::Reset();
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::SceneManager::Register("UiBench", [](engine::Scene&) { BuildScreen(); });
+  engine::SceneManager::LoadScene("UiBench");
+  engine::DrawPass::DrawFrame(*renderer);  // textures made once, as in play
+
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) engine::DrawPass::DrawFrame(*renderer);
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  lastMillisecondsPerFrame =
+      std::chrono::duration<double, std::milli>(elapsed).count() / state.iterations();
+  state.counters["elements"] = kCells * 2;
+  renderer.reset();
+  engine::Loop::Reset();
+}
+BENCHMARK(BM_DrawUiScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("ui_bench: %.2f ms per frame for %d UI elements (target under 4 ms)\n",
+              lastMillisecondsPerFrame, kCells * 2);
+  return 0;
+}

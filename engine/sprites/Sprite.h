@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+// A picture by name: its size in pixels, how many pixels make one world unit,
+// its pivot, and the PNG file it comes from. A sprite without a file is a
+// placeholder, drawn as a rounded shape in a colour derived from its name.
+class Sprite {
+ public:
+  Sprite(std::string name, Vec2 pixelSize, float pixelsPerUnit = 100,
+         std::filesystem::path file = {});
+
+  // A sprite from a PNG file, sized from the file; null (with a warning) if
+  // it cannot be read.
+  static std::shared_ptr<Sprite> Load(const std::string& name, const std::filesystem::path& file,
+                                      float pixelsPerUnit = 100);
+  static std::shared_ptr<Sprite> CreatePlaceholder(const std::string& name,
+                                                   Vec2 pixelSize = {100, 100},
+                                                   float pixelsPerUnit = 100);
+
+  const std::string& name() const { return name_; }
+  Vec2 size() const { return size_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  Vec2 pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  const std::filesystem::path& file() const { return file_; }
+  bool isPlaceholder() const { return file_.empty(); }
+  // Size in world units.
+  Vec2 worldSize() const { return size_ / pixelsPerUnit_; }
+
+ private:
+  std::string name_;
+  Vec2 size_;
+  float pixelsPerUnit_;
+  Vec2 pivot_{0.5f, 0.5f};
+  std::filesystem::path file_;
+};
+
+}  // namespace engine

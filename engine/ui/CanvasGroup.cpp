@@ -1,0 +1,56 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+namespace {
+
+// Visits the enabled groups from the object upwards until one ignores its
+// parents; visit returns false to stop early.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!visit(*group) || group->ignoreParentGroups()) return;
+    }
+  }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.f, 1.f);
+}
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float alpha = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    alpha *= g.alpha();
+    return true;
+  });
+  return alpha;
+}
+
+bool CanvasGroup::InteractableOf(const GameObject& object) {
+  bool interactable = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    interactable = interactable && g.interactable();
+    return interactable;
+  });
+  return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsOf(const GameObject& object) {
+  bool blocks = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) {
+    blocks = blocks && g.blocksRaycasts();
+    return blocks;
+  });
+  return blocks;
+}
+
+}  // namespace engine

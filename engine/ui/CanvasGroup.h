@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+// Fades and locks a whole UI subtree: its alpha multiplies the alpha of every
+// graphic below it (nested groups multiply), and interactable and
+// blocksRaycasts hold below it only while every group above allows them. A
+// group that ignores parent groups starts the chain afresh.
+class CanvasGroup : public Cloneable<CanvasGroup> {
+ public:
+  float alpha() const { return alpha_; }
+  // Clamped to [0, 1].
+  void SetAlpha(float alpha);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+
+  // The combined values of the enabled groups on the object and above it.
+  static float AlphaOf(const GameObject& object);
+  static bool InteractableOf(const GameObject& object);
+  static bool BlocksRaycastsOf(const GameObject& object);
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine

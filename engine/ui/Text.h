@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+// A text label in a UI rectangle: UTF-8 text, with rich-text markup (colour,
+// bold, size; see RichText) unless switched off, in the game's font. It
+// aligns in nine ways, wraps or overflows sideways, truncates or overflows
+// downwards, and can shrink its size to fit (best fit). Its preferred width
+// and height are what the text needs.
+class Text : public Cloneable<Text, Graphic> {
+ public:
+  enum class HorizontalWrapMode { Wrap, Overflow };
+  enum class VerticalWrapMode { Truncate, Overflow };
+  enum class FontStyle { Normal, Bold };
+
+  Text() = default;
+  explicit Text(std::string text) : text_(std::move(text)) {}
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  FontStyle fontStyle() const { return fontStyle_; }
+  void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+  VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  bool supportRichText() const { return supportRichText_; }
+  void SetSupportRichText(bool support) { supportRichText_ = support; }
+  bool resizeTextForBestFit() const { return bestFit_; }
+  void SetResizeTextForBestFit(bool bestFit) { bestFit_ = bestFit; }
+  int resizeTextMinSize() const { return bestFitMin_; }
+  int resizeTextMaxSize() const { return bestFitMax_; }
+  void SetResizeTextMinSize(int size) { bestFitMin_ = size; }
+  void SetResizeTextMaxSize(int size) { bestFitMax_ = size; }
+
+  // Width of the widest line without wrapping, in UI units.
+  float preferredWidth() const;
+  // Height of all lines, wrapped at the rectangle's width when wrapping.
+  float preferredHeight() const;
+
+  void Draw(DrawContext& context) override;
+
+ private:
+  TextLayout::Settings LayoutSettings(int fontSize) const;
+  const TextLayout::Result& LayoutFor(Vec2 box, float scale);
+
+  std::string text_;
+  int fontSize_ = 14;
+  FontStyle fontStyle_ = FontStyle::Normal;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+  float lineSpacing_ = 1;
+  bool supportRichText_ = true;
+  bool bestFit_ = false;
+  int bestFitMin_ = 10;
+  int bestFitMax_ = 40;
+
+  // The layout of the last draw, kept while nothing it depends on changes.
+  struct Cache {
+    std::string text;
+    TextLayout::Settings settings;
+    Vec2 box;
+    float scale = 0;
+    bool bestFit = false;
+    int bestFitMin = 0;
+    int bestFitMax = 0;
+    bool valid = false;
+    TextLayout::Result result;
+  };
+  Cache cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+
+struct Glyph {
+  char32_t codepoint;
+  int span;
+  size_t byteBegin;
+  size_t byteEnd;
+  float advance;
+};
+
+struct Line {
+  size_t begin;  // glyph range, end exclusive, trailing spaces left out
+  size_t end;
+  float width;
+  int ascent;
+  int lineSkip;
+};
+
+struct SpanStyle {
+  int pixelSize;
+  bool bold;
+};
+
+bool IsSpace(char32_t cp) {
+  return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+}  // namespace
+
+TextLayout::Result TextLayout::Build(std::string_view text, const Settings& settings, Vec2 box,
+                                     float scale) {
+  Result result;
+  std::vector<RichText::Span> spans;
+  if (settings.richText)
+    spans = RichText::Parse(text);
+  else if (!text.empty())
+    spans.push_back({std::string(text), std::nullopt, false, std::nullopt});
+
+  auto pixelSizeOf = [&](float size) {
+    return std::clamp(static_cast<int>(std::lround(size * scale)), FontLibrary::kMinPixelSize,
+                      FontLibrary::kMaxPixelSize);
+  };
+  std::vector<SpanStyle> styles;
+  std::vector<Glyph> glyphs;
+  for (size_t s = 0; s < spans.size(); ++s) {
+    const RichText::Span& span = spans[s];
+    SpanStyle style{pixelSizeOf(span.size.value_or(static_cast<float>(settings.fontSize))),
+                    settings.bold || span.bold};
+    styles.push_back(style);
+    for (size_t pos = 0; pos < span.text.size();) {
+      size_t begin = pos;
+      char32_t cp = Utf8::Next(span.text, pos);
+      if (cp == '\r') continue;
+      float advance = cp == '\n' ? 0 : FontLibrary::Advance(cp, style.pixelSize, style.bold);
+      glyphs.push_back({cp, static_cast<int>(s), begin, pos, advance});
+    }
+  }
+  // prefix[i] is the width of glyphs before i.
+  std::vector<float> prefix(glyphs.size() + 1, 0);
+  for (size_t i = 0; i < glyphs.size(); ++i) prefix[i + 1] = prefix[i] + glyphs[i].advance;
+
+  const float maxWidth = settings.wrap ? std::max(box.x, 0.f) : std::numeric_limits<float>::max();
+  std::vector<Line> lines;
+  auto endLine = [&](size_t begin, size_t end) {
+    while (end > begin && IsSpace(glyphs[end - 1].codepoint)) --end;
+    lines.push_back({begin, end, prefix[end] - prefix[begin], 0, 0});
+  };
+  size_t lineStart = 0;
+  size_t breakAt = std::string::npos;  // where the line may end and the next begin
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    char32_t cp = glyphs[i].codepoint;
+    if (cp == '\n') {
+      endLine(lineStart, i);
+      lineStart = i + 1;
+      breakAt = std::string::npos;
+      continue;
+    }
+    bool space = IsSpace(cp);
+    if (!space && i > lineStart &&
+        (Utf8::BreaksAnywhere(cp) || Utf8::BreaksAnywhere(glyphs[i - 1].codepoint)))
+      breakAt = i;
+    // A word longer than a line may need a second cut, between characters.
+    while (!space && i > lineStart && prefix[i + 1] - prefix[lineStart] > maxWidth) {
+      size_t cut = (breakAt != std::string::npos && breakAt > lineStart) ? breakAt : i;
+      endLine(lineStart, cut);
+      lineStart = cut;
+      while (lineStart < i && IsSpace(glyphs[lineStart].codepoint)) ++lineStart;
+      breakAt = std::string::npos;
+    }
+    if (space) breakAt = i + 1;
+  }
+  if (!glyphs.empty()) endLine(lineStart, glyphs.size());
+
+  // Line heights from the largest style on each line.
+  FontLibrary::Metrics base =
+      FontLibrary::GetMetrics(pixelSizeOf(settings.fontSize), settings.bold);
+  for (Line& line : lines) {
+    line.ascent = base.ascent;
+    line.lineSkip = base.lineSkip;
+    bool first = true;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const SpanStyle& style = styles[glyphs[i].span];
+      FontLibrary::Metrics m = FontLibrary::GetMetrics(style.pixelSize, style.bold);
+      line.ascent = first ? m.ascent : std::max(line.ascent, m.ascent);
+      line.lineSkip = first ? m.lineSkip : std::max(line.lineSkip, m.lineSkip);
+      first = false;
+    }
+  }
+
+  // Which lines stay, and where each starts.
+  std::vector<float> tops;
+  float y = 0;
+  size_t kept = 0;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    if (l > 0) y += lines[l - 1].lineSkip * settings.lineSpacing;
+    if (settings.truncate && l > 0 && y + lines[l].lineSkip > box.y + 0.5f) {
+      result.fits = false;
+      break;
+    }
+    tops.push_back(y);
+    ++kept;
+  }
+  float height = kept > 0 ? tops[kept - 1] + lines[kept - 1].lineSkip : 0;
+  if (settings.truncate && height > box.y + 0.5f) result.fits = false;
+
+  Vec2 align = AnchorFractions(settings.alignment);
+  float offsetY = (box.y - height) * align.y;
+  float widest = 0;
+  for (size_t l = 0; l < kept; ++l) {
+    const Line& line = lines[l];
+    widest = std::max(widest, line.width);
+    if (line.width > box.x + 0.5f) result.fits = false;
+    float offsetX = (box.x - line.width) * align.x;
+    size_t i = line.begin;
+    while (i < line.end) {
+      size_t j = i;
+      while (j < line.end && glyphs[j].span == glyphs[i].span) ++j;
+      const RichText::Span& span = spans[glyphs[i].span];
+      const SpanStyle& style = styles[glyphs[i].span];
+      Run run;
+      run.text = span.text.substr(glyphs[i].byteBegin, glyphs[j - 1].byteEnd - glyphs[i].byteBegin);
+      run.pixelSize = style.pixelSize;
+      run.bold = style.bold;
+      run.color = span.color;
+      run.width = prefix[j] - prefix[i];
+      // Runs of different sizes share the line's baseline.
+      int ascent = FontLibrary::GetMetrics(style.pixelSize, style.bold).ascent;
+      run.position = {offsetX + prefix[i] - prefix[line.begin],
+                      offsetY + tops[l] + static_cast<float>(line.ascent - ascent)};
+      result.runs.push_back(std::move(run));
+      i = j;
+    }
+  }
+  result.size = {widest, height};
+  result.lineCount = static_cast<int>(kept);
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+// Breaks a label's text into lines and styled runs, measured with the game's
+// font. Works in output pixels: font sizes are multiplied by scale (pixels
+// per UI unit) and the box is the label's rectangle in pixels. Lines break at
+// spaces and between characters of scripts written without spaces; a word
+// wider than the box breaks between characters.
+class TextLayout {
+ public:
+  struct Settings {
+    int fontSize = 14;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;      // else lines run past the box
+    bool truncate = true;  // lines below the box are dropped (the first stays)
+    float lineSpacing = 1;
+    bool richText = true;
+
+    bool operator==(const Settings&) const = default;
+  };
+  struct Run {
+    std::string text;
+    Vec2 position;  // top-left of the run's line box, pixels from the box's top-left
+    float width = 0;
+    int pixelSize = 0;
+    bool bold = false;
+    std::optional<Color> color;  // from markup; else the label's colour
+  };
+  struct Result {
+    std::vector<Run> runs;
+    Vec2 size;  // width of the widest line and height of the lines kept
+    int lineCount = 0;
+    bool fits = true;  // nothing was dropped and no line is wider than the box
+  };
+
+  static Result Build(std::string_view text, const Settings& settings, Vec2 box, float scale);
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "BackendFixture.h"
+
+#include "backend/Admin.h"
+#include "backend/UtcTime.h"
+
+namespace test {
+namespace {
+
+class LogsTest : public BackendFixture {
+ protected:
+  void SetUp() override {
+    BackendFixture::SetUp();
+    player_ = SignIn();
+  }
+  backend::Admin Admin() {
+    return backend::Admin(service_->storage(), [this] { return now_; });
+  }
+  Player player_;
+};
+
+TEST_F(LogsTest, ARecordGoesToItsKindsDayCollection) {
+  now_ = *backend::ParseUtcTime("2024-03-07T23:30:00Z");  // already 8 March in Korea
+  nlohmann::json record = {
+      {"type", 2},   {"type_id", 2},           {"count", "300"},
+      {"server", 1}, {"user_id", player_.uid}, {"create_date", "2024-03-07T23:30:00Z"}};
+  backend::Reply reply = service_->AppendLog(player_.token, "dia", record);
+  ASSERT_EQ(reply.status, 200) << reply.body.dump();
+  std::string path = reply.body["result"]["path"];
+  EXPECT_EQ(path.substr(0, path.rfind('/')), "log_dia/log_dia/dia_20240307");
+
+  nlohmann::json listed = Admin().ListLogs("dia", "20240307", "", 10);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["path"], path);
+  EXPECT_EQ(listed[0]["user_id"], player_.uid);
+  EXPECT_EQ(listed[0]["data"], record);
+  EXPECT_TRUE(Admin().ListLogs("dia", "20240308", "", 10).empty());
+}
+
+TEST_F(LogsTest, EveryKindIsAccepted) {
+  const std::pair<const char*, nlohmann::json> records[] = {
+      {"play", {{"battle_type", 5}, {"battle_stage", 3}, {"is_win", 1}, {"reward_count", "123"}}},
+      {"pearl", {{"type", 1}, {"type_id", 5}, {"count", "15"}}},
+      {"scroll", {{"type", 2}, {"type_id", 1}, {"count", "1"}}},
+      {"chat", {{"type", 1}, {"msg", "안녕"}}},
+  };
+  for (const auto& [kind, record] : records) {
+    EXPECT_EQ(service_->AppendLog(player_.token, kind, record).status, 200) << kind;
+    EXPECT_EQ(Admin().ListLogs(kind, "", player_.uid, 10).size(), 1u) << kind;
+  }
+}
+
+TEST_F(LogsTest, BadRecordsAreRefusedAndNothingIsWritten) {
+  Player other = SignIn();
+  struct Case {
+    const char* kind;
+    nlohmann::json record;
+    int status;
+  };
+  const Case cases[] = {
+      {"dia", {{"type", 1}, {"type_id", 1}, {"count", 5}}, 400},
+      {"dia", {{"type", 3}, {"type_id", 1}, {"count", "5"}}, 400},
+      {"dia", {{"type", 1}, {"type_id", 1}}, 400},
+      {"pearl", {{"type", 1}, {"type_id", 1}, {"count", "5"}, {"user_id", other.uid}}, 403},
+      {"chat", {{"type", 1}}, 400},
+      {"play", {{"battle_type", 9}, {"is_win", 1}}, 400},
+      {"play", nlohmann::json::array({1, 2}), 400},
+      {"gold", {{"type", 1}}, 404},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(service_->AppendLog(player_.token, c.kind, c.record).status, c.status)
+        << c.kind << " " << c.record.dump();
+  }
+  EXPECT_EQ(RowsOf("log_records", player_.uid), 0);
+  EXPECT_EQ(service_->AppendLog("", "dia", {{"type", 1}}).status, 401);
+}
+
+TEST_F(LogsTest, AnalyticsEventsAreCheckedAndRecorded) {
+  EXPECT_EQ(service_
+                ->LogEvent(player_.token,
+                           {{"name", "new_user"}, {"params", {{"new_user_action", "로딩"}}}})
+                .status,
+            200);
+  EXPECT_EQ(
+      service_
+          ->LogEvent(player_.token, {{"name", "dia_get"}, {"params", {{"dia_get_action", 500}}}})
+          .status,
+      200);
+  EXPECT_EQ(service_->LogEvent(player_.token, {{"name", "Bad Name"}}).status, 400);
+  EXPECT_EQ(
+      service_->LogEvent(player_.token, {{"name", "menu"}, {"params", {{"a", {1, 2}}}}}).status,
+      400);
+  EXPECT_EQ(RowsOf("analytics_events", player_.uid), 2);
+}
+
+TEST_F(LogsTest, RemoteConfigurationStartsWithTheCheatVersionAndNeedsNoToken) {
+  backend::Reply reply = service_->GetRemoteConfig();
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body["result"]["ios_cheat_ver"], "0");
+  Admin().SetConfig("ios_cheat_ver", "1.0.3");
+  EXPECT_EQ(service_->GetRemoteConfig().body["result"]["ios_cheat_ver"], "1.0.3");
+}
+
+}  // namespace
+}  // namespace test
