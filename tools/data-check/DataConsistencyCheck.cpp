@@ -1657,14 +1657,15 @@ void DataConsistencyCheck::CheckRaids() {
     if (!days.count(day)) Add(t, "", "appear_day", "no raid boss on weekday " + Str(day));
 
   const std::string bands = Table<RaidRewardData>();
-  int nextRanking = 1;
+  int64_t nextRanking = 1;  // the last band may end at the largest int
   for (const auto& row : RaidRewardData::RaidRewardDataList) {
     const std::string key = Str(row->idx);
     if (row->ranking_min != nextRanking)
       Add(bands, key, "ranking_min",
-          "bands run from ranking 1 without gaps or overlaps; expected " + Str(nextRanking));
+          "bands run from ranking 1 without gaps or overlaps; expected " +
+              std::to_string(nextRanking));
     if (row->ranking_max < row->ranking_min) Add(bands, key, "ranking_max", "below ranking_min");
-    nextRanking = row->ranking_max + 1;
+    nextRanking = int64_t{row->ranking_max} + 1;
     if (row->reward_amount <= 0) Add(bands, key, "reward_amount", "must be above 0");
   }
   if (RaidRewardData::RaidRewardDataList.empty()) Add(bands, "", "", "empty; the raid pays no one");
