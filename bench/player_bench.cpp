@@ -3,6 +3,7 @@
 // whole durable save (text, backup of the previous file, temporary file
 // flushed to disk and renamed into place). Targets: serialising under 1 ms,
 // the durable save under 10 ms. Reading the text back is shown for scale.
+// The stat update of that record on the demo data: target under 100 us.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,10 +12,17 @@
 #include <filesystem>
 
 #include "GrownRecord.h"
+#include "data/AllTables.h"
+#include "data/DatabaseEquipment/HorseLevelData.h"
+#include "data/DatabaseEquipment/WeaponLevelData.h"
+#include "data/DatabaseGacha/StampAbilityData.h"
+#include "data/DatabaseTreasure/TreasureData.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
+#include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -57,12 +65,78 @@ void BM_SaveNowGrownRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNowGrownRecord)->Unit(benchmark::kMicrosecond);
 
+// The grown record with its belongings in line with the demo tables: every weapon and horse at
+// the top level of its table, treasures at their cap, every stamp box of every tab and card
+// filled with an ability the tables have.
+UserInfo GrownOnDemoData() {
+  UserInfo record = playertest::GrownRecord();
+  const auto& abilities = DatabaseGacha::StampAbilityData::StampAbilityDataList;
+  std::size_t n = 0;
+  auto fill = [&](StampBoxInfo& box) {
+    box.idx = abilities[n++ % abilities.size()]->idx;
+    box.value = 0.01f * static_cast<float>(n % 10 + 1);
+  };
+  for (StampTabInfo& tab : record.training.stamps)
+    for (StampGradeInfo& row : tab.gradeInfo)
+      for (StampBoxInfo& box : row.boxes) fill(box);
+  for (CardInfo& card : record.inventory.cards)
+    for (StampBoxInfo& box : card.stamps) fill(box);
+  auto topLevel = [](const auto& list, int rank) {
+    int top = 0;
+    for (const auto& row : list)
+      if (row->rank == rank && row->level > top) top = row->level;
+    return top;
+  };
+  for (EquipmentInfo& weapon : record.inventory.weapons)
+    weapon.level =
+        topLevel(DatabaseEquipment::WeaponLevelData::WeaponLevelDataList, weapon.idx % 100);
+  for (EquipmentInfo& horse : record.inventory.horses)
+    horse.level = topLevel(DatabaseEquipment::HorseLevelData::HorseLevelDataList, horse.idx % 100);
+  for (EquipmentInfo& treasure : record.inventory.treasures) {
+    auto row = DatabaseTreasure::TreasureData::TreasureDataMap.find(treasure.idx);
+    if (row != DatabaseTreasure::TreasureData::TreasureDataMap.end())
+      treasure.level = row->second->max_level;
+  }
+  return record;
+}
+
+// Every stat from every source, the derived stats and both powers, on the demo tables.
+void BM_UpdateStatusGrownRecord(benchmark::State& state) {
+  engine::Loop::Reset();
+  for (const AllTables::Entry& table : AllTables::List()) table.load(true);
+  StatusManager* status = nullptr;
+  UserInfoManager* manager = nullptr;
+  engine::SceneManager::Register("Bench", [&](engine::Scene&) {
+    engine::GameObject* go = engine::GameObject::Create("Managers");
+    manager = go->AddComponent<UserInfoManager>();
+    status = go->AddComponent<StatusManager>();
+  });
+  engine::SceneManager::LoadScene("Bench");
+  manager->_userInfo = std::make_unique<UserInfo>(GrownOnDemoData());
+  int errors = 0;
+  int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string&) {
+    errors += level == engine::LogLevel::Error;
+  });
+  for (auto _ : state) {
+    status->UpdateStatus();
+    benchmark::DoNotOptimize(status->nowAttackPowerReal);
+  }
+  engine::Log::RemoveSink(sink);
+  if (errors > 0) state.SkipWithError("the update reported missing rows");
+  state.counters["attack power digits"] =
+      static_cast<double>(status->nowAttackPowerReal.ToString().size());
+  engine::Loop::Reset();
+}
+BENCHMARK(BM_UpdateStatusGrownRecord)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::puts("targets: serialising under 1000 us, the whole durable save (SaveNow) under 10000 us");
+  std::puts(
+      "targets: UpdateStatus under 100 us, serialising under 1000 us, the whole durable save "
+      "(SaveNow) under 10000 us");
   return 0;
 }

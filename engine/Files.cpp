@@ -119,6 +119,13 @@ bool Files::WriteTextAtomic(const fs::path& path, const std::string& text, std::
     ::unlink(temp.c_str());
     return false;
   }
+  // Flush the folder too, so the rename itself survives a power cut.
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
 }
 

@@ -19,7 +19,10 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 }
 
 Routine::~Routine() {
+  // Cleared so that a second destruction (see the note on co_await in the
+  // header) does not destroy the frame again.
   if (handle_) handle_.destroy();
+  handle_ = {};
 }
 
 void Routine::Resume() {

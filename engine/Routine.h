@@ -15,6 +15,15 @@ class Component;
 // awaitables below and is resumed by the loop at most once per frame, after
 // the components' Update. Write routines as member functions or as functions
 // taking their arguments by value: a lambda's captures die with the lambda.
+//
+// g++ 12 can destroy a temporary twice when it lives inside a co_await
+// operand and owns memory: an aggregate awaiter with such members, or a
+// lambda temporary whose captures own memory (a std::string, a container).
+// The awaiters here have constructors, which avoids the first case. For the
+// second, capture only `this`, pointers and numbers in a lambda written
+// inside co_await, or name the awaiter first:
+//   engine::WaitUntil ready([name] { return Loaded(name); });
+//   co_await ready;
 class Routine {
  public:
   struct promise_type {
@@ -97,6 +106,7 @@ struct WaitForSecondsRealtime {
 
 // Waits until the condition holds, checked once per frame.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) const { h.promise().ready = condition; }
@@ -105,6 +115,7 @@ struct WaitUntil {
 
 // Waits while the condition holds, checked once per frame.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) const {

@@ -1,9 +1,12 @@
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -11,6 +14,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -54,7 +58,12 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   // Input gathered at a frame's end reaches the UI before the next frame.
-  display.SetEventCallback(engine::Input::HandleSdlEvent);
+  display.SetEventCallback([](const SDL_Event& event) {
+    engine::Input::HandleSdlEvent(event);
+    // A player who switches away may not come back: keep the record safe.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+      if (UserInfoManager* records = UserInfoManager::Instance()) records->OnFocusLost();
+  });
   engine::Loop::SetFrameEndHook([&display] {
     display.PumpEvents();
     engine::EventSystem::Process();
@@ -70,8 +79,12 @@ int main(int argc, char** argv) {
   if (options.frames >= 0) {
     engine::Loop::RunFrames(options.frames);
   } else {
-    engine::Loop::RunRealtime([&display] { return !quitRequested && !display.quitRequested(); });
+    engine::Loop::RunRealtime([&display] {
+      return !quitRequested && !display.quitRequested() && !engine::Device::quitRequested();
+    });
   }
+  // Quit callbacks (the record's final save among them) run before teardown.
+  engine::Device::RequestQuit();
 
   int status = 0;
   if (options.screenshot && !display.SaveScreenshot(*options.screenshot, error)) {

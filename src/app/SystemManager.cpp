@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
+#include "engine/render/Screen.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -88,17 +90,13 @@ void SystemManager::Awake() {
 }
 
 void SystemManager::SetScreen() {
-  SetScreen(screenWidth, screenHeight);
-}
-
-void SystemManager::SetScreen(int width, int height) {
+  int width = engine::Screen::width();
+  int height = engine::Screen::height();
   if (width <= 0 || height <= 0) {
     engine::Log::Error("SetScreen: no screen of " + std::to_string(width) + " x " +
                        std::to_string(height));
     return;
   }
-  screenWidth = width;
-  screenHeight = height;
   nowOrthSize = targetXPos * static_cast<float>(height) / static_cast<float>(width);
   nowBackgroundScaleSize = nowOrthSize / backgroundYSize;
 }
@@ -108,6 +106,7 @@ void SystemManager::SetTimeScale(float scale) {
     engine::Log::Error("SetTimeScale: scale " + std::to_string(scale) + " refused");
     return;
   }
+  engine::TweenManager::timeScale = scale;
   nowTimeScale = scale;
   nowTimeMultiplier = 1 / scale;
 }

@@ -33,8 +33,6 @@ class SystemManager : public Singleton<SystemManager> {
   float nowBackgroundScaleSize = 0;
   float targetXPos = 10;
   float backgroundYSize = 3.2f;
-  int screenWidth = 1280;
-  int screenHeight = 720;
 
   bool isAutoBattle = false;
   bool isShakeOn = false;
@@ -76,10 +74,11 @@ class SystemManager : public Singleton<SystemManager> {
   static bool isApple() { return _isApple; }
   float centerX() const { return xAddValue + 3.88f; }
 
-  // Frames the screen of the last known size, or of this size.
+  // Frames the drawing surface (engine::Screen). The cameras take
+  // nowOrthSize once the battle's camera manager exists.
   void SetScreen();
-  void SetScreen(int width, int height);
-  // A scale of 0 or less is refused (its reciprocal has no meaning).
+  // Also the tweens' global time scale. A scale of 0 or less is refused (its
+  // reciprocal has no meaning).
   void SetTimeScale(float scale);
 
   static std::string GetDisplayNumber(float num, E_DisplayType type);

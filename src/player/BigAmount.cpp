@@ -3,6 +3,7 @@
 #include <climits>
 
 std::optional<int> BigAmount::ToInt(const BigInteger& value) {
-  if (value < BigInteger(INT_MIN) || value > BigInteger(INT_MAX)) return std::nullopt;
-  return value.value().convert_to<int>();
+  if (value < int64_t{INT_MIN} || value > int64_t{INT_MAX}) return std::nullopt;
+  // Every int is exact as a double.
+  return static_cast<int>(value.ToDouble());
 }

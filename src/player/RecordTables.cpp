@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "data/Database/CommonData.h"
-#include "data/Database/StringData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
@@ -21,9 +20,8 @@
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
-#include "engine/Device.h"
+#include "data/TableDataManager.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 
 namespace {
 
@@ -116,27 +114,9 @@ float RecordTables::CommonValue(const std::string& key) {
 }
 
 std::string RecordTables::LocalString(int textId) {
-  if (textId == 0) return "";
-  auto row = FindRow(StringData::StringDataMap, textId);
-  if (!row) {
-    engine::Log::Error("text missing: " + std::to_string(textId));
+  if (!TableDataManager::Exists()) {
+    if (textId != 0) engine::Log::Error("text " + std::to_string(textId) + ": no table manager");
     return "";
   }
-  int language = engine::Preferences::GetInt("UserLanguage", 0);
-  if (language == 0) language = static_cast<int>(engine::Device::systemLanguage());
-  const std::string* cell = &row->en;
-  if (language == 22) cell = &row->ja;
-  if (language == 23) cell = &row->ko;
-  if (language == 40) cell = &row->zhcn;
-  if (language == 41) cell = &row->zhtw;
-  std::string text;
-  for (size_t i = 0; i < cell->size(); ++i) {
-    if ((*cell)[i] == '\\' && i + 1 < cell->size() && (*cell)[i + 1] == 'n') {
-      text += '\n';
-      ++i;
-    } else {
-      text += (*cell)[i];
-    }
-  }
-  return text;
+  return TableDataManager::Instance()->GetLocalString(textId);
 }

@@ -69,7 +69,7 @@ class RecordTables {
   static float CommonValue(int idx);
   static float CommonValue(const std::string& key);
 
-  // The text of a text id in the player's language ("UserLanguage", else the
-  // device's); empty for id 0 or a missing row (with an error logged).
+  // The text of a text id in the player's language (the table manager's);
+  // empty for id 0, a missing row or no table manager (an error logged).
   static std::string LocalString(int textId);
 };

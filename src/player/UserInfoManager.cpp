@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "player/SaveFile.h"
 #include "player/SaveProblems.h"
+#include "player/UserInfoRecordView.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ UserInfo& RequireRecord() {
 
 void UserInfoManager::Awake() {
   instance_ = this;
+  PlayerRecordView::SetCurrent(std::make_shared<UserInfoRecordView>());
   quitCallback_ = engine::Device::AddQuitCallback([this] {
     if (_userInfo) WriteNow();
   });
@@ -38,7 +40,9 @@ void UserInfoManager::Awake() {
 
 void UserInfoManager::OnDestroy() {
   engine::Device::RemoveQuitCallback(quitCallback_);
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  PlayerRecordView::SetCurrent(nullptr);
 }
 
 UserInfo::User* UserInfoManager::user() {

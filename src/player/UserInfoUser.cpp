@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/BigNumber.h"
 #include "app/NeighbourServices.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
@@ -182,6 +183,17 @@ std::string UserInfoUser::GetString(E_Currency currency) const {
   if (currency == E_Currency::Mileage) return GroupThousands(std::to_string(mileageCount));
   if (currency == E_Currency::Stat) return GroupThousands(std::to_string(statPointCount));
   if (const BigInteger* balance = BigBalance(currency)) return GroupThousands(balance->ToString());
+  engine::Log::Error("그런 재화없으.");
+  return "0";
+}
+
+std::string UserInfoUser::GetDividedString(E_Currency currency) const {
+  if (currency == E_Currency::Mileage)
+    return BigNumber::GetBigIntegerStringForKorean(BigInteger(mileageCount));
+  if (currency == E_Currency::Stat)
+    return BigNumber::GetBigIntegerStringForKorean(BigInteger(statPointCount));
+  if (const BigInteger* balance = BigBalance(currency))
+    return BigNumber::GetBigIntegerStringForKorean(*balance);
   engine::Log::Error("그런 재화없으.");
   return "0";
 }

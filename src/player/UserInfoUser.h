@@ -89,6 +89,9 @@ class UserInfoUser {
   // The balance with thousands separators ("#,##0"); "0" with an error for
   // an unknown currency.
   std::string GetString(E_Currency currency) const;
+  // The balance as short Korean-unit text; "0" with an error for an unknown
+  // currency.
+  std::string GetDividedString(E_Currency currency) const;
 
   // Adds to the total and the current experience (never a level: see
   // LevelUp) and asks for a delayed save.

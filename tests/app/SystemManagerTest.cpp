@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
+#include "engine/render/Screen.h"
 #include "player/UserInfoManager.h"
 #include "support/Harness.h"
 
@@ -107,11 +109,14 @@ TEST_F(SystemManagerTest, CreationFramesTheScreenAndReadsDisplayOptions) {
   EXPECT_EQ(SystemManager::Instance(), system);
   EXPECT_NEAR(system->nowOrthSize, 10.0f * 720 / 1280, 1e-5);
   EXPECT_TRUE(system->isShakeOn);
-  system->SetScreen(2340, 1080);
+  engine::Screen::SetSize(2340, 1080);
+  system->SetScreen();
   EXPECT_NEAR(system->nowOrthSize, 4.615f, 0.001f);
   EXPECT_NEAR(system->nowBackgroundScaleSize, 4.615f / 3.2f, 0.001f);
-  system->SetScreen(1024, 768);
+  engine::Screen::SetSize(1024, 768);
+  system->SetScreen();
   EXPECT_FLOAT_EQ(system->nowOrthSize, 7.5f);
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   EXPECT_FALSE(SystemManager::isApple());
 }
 
@@ -133,6 +138,7 @@ TEST_F(SystemManagerTest, TimeFactorsAreReciprocalAndAZeroScaleIsRefused) {
   system->SetTimeScale(2);
   EXPECT_FLOAT_EQ(system->nowTimeScale, 2);
   EXPECT_FLOAT_EQ(system->nowTimeMultiplier, 0.5f);
+  EXPECT_FLOAT_EQ(engine::TweenManager::timeScale, 2);
   system->SetTimeScale(0);
   EXPECT_FLOAT_EQ(system->nowTimeMultiplier, 0.5f);
   EXPECT_TRUE(harness.LogContains("SetTimeScale"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ class Runner : public engine::Component {
       trace->push_back("tick");
       co_await engine::NextFrame{};
     }
+  }
+  // Awaiters holding memory of their own, written the safe ways, and a
+  // routine that ends at once.
+  Routine HeavyWaits(std::string word) {
+    engine::WaitUntil longer([word, this] { return trace->size() > word.size(); });
+    co_await longer;
+    std::function<bool()> shorter = [word, this] { return trace->size() < 2 * word.size(); };
+    co_await engine::WaitWhile{shorter};
+    co_await Instant();
+    trace->push_back("heavy " + word);
+  }
+  Routine Instant() {
+    trace->push_back("instant");
+    co_return;
   }
   Routine Throws() {
     co_await engine::NextFrame{};
@@ -134,6 +149,19 @@ TEST_F(RoutineTest, StopsWithOwnerDisabledOrDestroyed) {
   b = nullptr;
   harness.Step(3);
   EXPECT_EQ(engine::RoutineScheduler::Count(), 1u);  // only a's second routine
+}
+
+TEST_F(RoutineTest, HeavyAwaitersSurviveDoubleDestruction) {
+  Runner* r = MakeRunner();
+  std::string word(40, 'x');  // long enough to live on the heap
+  r->StartRoutine(r->HeavyWaits(word));
+  for (int i = 0; i < 100; ++i) {
+    trace.push_back("pad");
+    harness.Step();
+  }
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "instant"), trace.end());
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "heavy " + word), trace.end());
 }
 
 TEST_F(RoutineTest, StopByHandleAndAll) {

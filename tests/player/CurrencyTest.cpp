@@ -107,7 +107,10 @@ TEST_F(CurrencyTest, BalanceTextsGroupThousands) {
   EXPECT_EQ(user().GetString(E_Currency::Dia), "-1,000");
   EXPECT_EQ(user().GetString(E_Currency::Mileage), "999");
   EXPECT_EQ(user().GetString(E_Currency::Exp), "12,345,678,901,234,567,890");
+  EXPECT_EQ(user().GetDividedString(E_Currency::Gold), "123A4567");
+  EXPECT_EQ(user().GetDividedString(E_Currency::Mileage), "999");
   harness.ClearLog();
+  EXPECT_EQ(user().GetDividedString(static_cast<E_Currency>(110)), "0");
   EXPECT_EQ(user().GetString(static_cast<E_Currency>(110)), "0");
   EXPECT_TRUE(harness.LogContains("그런 재화없으."));
 }

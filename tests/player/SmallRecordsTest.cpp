@@ -3,6 +3,7 @@
 #include "RecordTestSupport.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/UserTierData.h"
+#include "data/PlayerRecordView.h"
 #include "player/LeaderInfo.h"
 #include "player/RaidRankInfo.h"
 
@@ -67,6 +68,10 @@ TEST_F(LeaderInfoTest, LeaderAtThePlayersTier) {
   EXPECT_EQ(LeaderInfo(E_Leader::liu).nationality(), E_Nationality::chok);
   EXPECT_EQ(LeaderInfo(E_Leader::sun).nationality(), E_Nationality::oh);
   EXPECT_EQ(LeaderInfo(E_Leader::liu).data(), nullptr);  // row 101 missing
+  // The tables read the same record: tier and the current troop's leader.
+  UserInfoManager::inventory().troops[0].leader = static_cast<int>(E_Leader::sun);
+  EXPECT_EQ(PlayerRecordView::Current().userTier(), 4);
+  EXPECT_EQ(PlayerRecordView::Current().nowTroopLeader(), E_Leader::sun);
   DatabaseUser::UserTierData::UserTierDataMap.clear();
   DatabaseUser::UserTierData::UserTierDataList.clear();
   DatabaseUser::LeaderData::LeaderDataMap.clear();

@@ -1,0 +1,12 @@
+#include "player/ActionData.h"
+
+#include "battle/BaseCardObject.h"
+#include "player/StatusManager.h"
+
+E_Advantage ActionData::advantage() const {
+  if (!actionCard || !targetCard) return E_Advantage::none;
+  StatusManager* status = StatusManager::Instance();
+  if (!status) return E_Advantage::none;
+  return status->GetAttributeAdvantage(actionCard->baseData.attribute,
+                                       targetCard->baseData.attribute);
+}

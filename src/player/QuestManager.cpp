@@ -1,0 +1,303 @@
+#include "player/QuestManager.h"
+
+#include <string>
+
+#include "app/DateTime.h"
+#include "app/KoreanCalendar.h"
+#include "app/NeighbourServices.h"
+#include "data/DatabaseQuest/DailyQuest.h"
+#include "data/DatabaseQuest/MainQuest.h"
+#include "data/DatabaseQuest/NormalQuest.h"
+#include "data/DatabaseQuest/QuestData.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "player/LimitationManager.h"
+#include "player/RecordTables.h"
+#include "player/RuleServices.h"
+#include "player/UserInfoManager.h"
+
+namespace {
+
+constexpr int kRewardTitleText = 70010;
+constexpr int kScrollItem = 121;
+constexpr int kDiamondItem = 101;
+
+UserInfo* Record() {
+  UserInfoManager* manager = UserInfoManager::Instance();
+  return manager ? manager->userInfo() : nullptr;
+}
+
+int Kind(E_Quest quest) {
+  return static_cast<int>(quest);
+}
+
+}  // namespace
+
+void QuestManager::Awake() {
+  instance_ = this;
+  NeighbourServices::SetQuests(this);
+}
+
+void QuestManager::OnDestroy() {
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  if (&NeighbourServices::quests() == this) NeighbourServices::SetQuests(nullptr);
+}
+
+void QuestManager::Update() {
+  if (isStartedGame && engine::Time::unscaledTimeAsDouble() >= nextMinute) {
+    SetQuestData(E_Quest::playTime, 1);
+    nextMinute += 60;
+  }
+}
+
+// ---- Reports -------------------------------------------------------------------------------
+
+void QuestManager::SetQuestData(E_Quest quest, int value) {
+  RuleServices::screens().SetTutorial();
+  UserInfo* record = Record();
+  if (!record) {
+    engine::Log::Warning("SetQuestData: no player record is loaded");
+    return;
+  }
+  std::optional<QuestInfo>& main = record->quest.mainQuest;
+  if (main) {
+    if (main->stateNum == 2) SetNextMainQuest();
+    auto step = RecordTables::MainQuest(main->idx);
+    if (step && step->quest_idx == Kind(quest)) SetMainQuest(quest, value);
+  }
+  if (auto row = RecordTables::Quest(Kind(quest))) {
+    SetNormalQuest(*row, value);
+    SetDailyQuest(*row, value);
+  }
+}
+
+void QuestManager::SetMainQuest(E_Quest quest, int value) {
+  UserInfo* record = Record();
+  if (!record || !record->quest.mainQuest) return;
+  if (IsExtra(quest)) {
+    DoExtraMainQuest(quest);
+    return;
+  }
+  if (IsComplicated(quest)) {
+    DoComplicatedQuest(quest);
+  } else {
+    QuestInfo& main = *record->quest.mainQuest;
+    auto step = RecordTables::MainQuest(main.idx);
+    main.value += value;
+    // Only a running quest becomes done: a claimed last step must not pay again.
+    if (step && main.stateNum == 0 && main.value >= step->quest_count) main.stateNum = 1;
+  }
+  RuleServices::screens().RefreshMainQuest();
+  RuleServices::screens().RefreshQuestPopup();
+}
+
+void QuestManager::DoExtraMainQuest(E_Quest quest) {
+  UserInfo* record = Record();
+  if (!record || !record->quest.mainQuest) return;
+  QuestInfo& main = *record->quest.mainQuest;
+  auto step = RecordTables::MainQuest(main.idx);
+  if (main.stateNum != 0 || !IsExtra(quest) || !step || step->quest_idx != Kind(quest)) return;
+  int goal = step->quest_count;
+  const UserInfo::User& user = record->user;
+  bool met = false;
+  int value = 0;
+  switch (quest) {
+    case E_Quest::stageClearByIdx:
+      value = user.highestStage - 1;
+      met = value >= goal;
+      break;
+    case E_Quest::tierLevelUpByIdx:
+      value = user.userTier;
+      met = value >= goal;
+      break;
+    case E_Quest::userLevel:
+      value = user.nowLevel;
+      met = value >= goal;
+      break;
+    case E_Quest::changeLeader:
+      value = record->inventory.GetNowTroop().leader;
+      met = value == goal;
+      break;
+    case E_Quest::trainingHealthPowerByIdx:
+      value = record->training.GetTrainingLevel(E_Status::healthPowerIncrease);
+      met = value >= goal;
+      break;
+    case E_Quest::trainingAttackPowerByIdx:
+      value = record->training.GetTrainingLevel(E_Status::attackDamageIncrease);
+      met = value >= goal;
+      break;
+    default:
+      break;
+  }
+  if (met) {
+    main.value = value;
+    main.stateNum = 1;
+  }
+  RuleServices::screens().RefreshMainQuest();
+  RuleServices::screens().RefreshQuestPopup();
+}
+
+void QuestManager::DoComplicatedQuest(E_Quest quest) {
+  UserInfo* record = Record();
+  if (!record || !record->quest.mainQuest) return;
+  QuestInfo& main = *record->quest.mainQuest;
+  auto step = RecordTables::MainQuest(main.idx);
+  if (main.stateNum != 0 || !IsComplicated(quest) || !step || step->quest_idx != Kind(quest))
+    return;
+  int buff = Kind(quest) - Kind(E_Quest::adBuff1);
+  if (record->store.GetBuff(static_cast<E_StoreBuff>(buff)) ||
+      record->advertisement.IsActive(static_cast<E_Ad>(buff))) {
+    main.value = 1;
+    main.stateNum = 1;
+  }
+}
+
+void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value) {
+  UserInfo* record = Record();
+  if (!record) return;
+  QuestInfo* quest = record->quest.GetNormalQuest(row.idx);
+  if (quest && quest->idx != 0) {
+    quest->value += value;
+    auto goal = RecordTables::NormalQuest(row.idx);
+    if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
+  }
+  RuleServices::screens().RefreshQuestPopup();
+}
+
+void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value) {
+  UserInfo* record = Record();
+  if (!record) return;
+  QuestInfo* quest = record->quest.GetDailyQuest(row.idx);
+  if (quest && quest->idx != 0 && quest->stateNum == 0) {
+    quest->value += value;
+    auto goal = RecordTables::DailyQuest(row.idx);
+    if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
+  }
+  RuleServices::screens().RefreshQuestPopup();
+}
+
+// ---- The main-quest chain ------------------------------------------------------------------
+
+void QuestManager::SetNextMainQuest() {
+  UserInfo* record = Record();
+  if (!record) return;
+  std::optional<QuestInfo>& main = record->quest.mainQuest;
+  if (!main) main = GetMainQuestInfo(0);
+  bool found = false;
+  for (int i = 1; i <= 9; ++i) {
+    auto step = RecordTables::MainQuest(main->idx + i);
+    if (!step) continue;
+    main = GetMainQuestInfo(step->idx);
+    E_Quest kind = static_cast<E_Quest>(step->quest_idx);
+    DoExtraMainQuest(kind);
+    DoComplicatedQuest(kind);
+    found = true;
+    break;
+  }
+  if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
+  if (main->idx == 19) RuleServices::battle().RefreshLeaderSkillPanel();
+  if (found)
+    RuleServices::screens().RefreshMainQuest();
+  else
+    RuleServices::screens().HideMainQuest();
+}
+
+void QuestManager::InitQuestData() {
+  UserInfo* record = Record();
+  if (!record) {
+    engine::Log::Warning("InitQuestData: no player record is loaded");
+    return;
+  }
+  UserInfo::Quest& quests = record->quest;
+  if (!quests.mainQuest || quests.mainQuest->idx == 0) quests.mainQuest = GetMainQuestInfo(1);
+  for (const auto& row : DatabaseQuest::NormalQuest::NormalQuestList)
+    if (!quests.GetNormalQuest(row->quest_idx))
+      quests.normalList.push_back(GetNormalQuestInfo(row->quest_idx));
+  if (quests.mainQuest->stateNum == 2) SetNextMainQuest();
+  auto step = RecordTables::MainQuest(quests.mainQuest->idx);
+  if (step && step->quest_idx == Kind(E_Quest::tierLevelUpByIdx))
+    SetQuestData(E_Quest::tierLevelUpByIdx, record->user.userTier);
+}
+
+void QuestManager::InitDailyQuest() {
+  UserInfo* record = Record();
+  if (!record) return;
+  std::vector<QuestInfo> list;
+  for (const auto& row : DatabaseQuest::DailyQuest::DailyQuestList)
+    list.push_back(GetDailyQuestInfo(row->quest_idx));
+  record->quest.dailyList = std::move(list);
+  record->user.lastDailyQuestInitDate = DateTime::UtcNow();
+}
+
+bool QuestManager::InitDailyQuestIfNewDay() {
+  UserInfo* record = Record();
+  if (!record) return false;
+  if (!record->quest.dailyList.empty() &&
+      KoreanCalendar::IsSameDayInKorea(record->user.lastDailyQuestInitDate, DateTime::UtcNow()))
+    return false;
+  InitDailyQuest();
+  SetQuestData(E_Quest::connect, 1);
+  return true;
+}
+
+void QuestManager::OnClickRewardMain() {
+  UserInfo* record = Record();
+  if (!record) return;
+  std::optional<QuestInfo>& main = record->quest.mainQuest;
+  if (!main || main->stateNum != 1) {
+    RuleServices::screens().ShowQuestPopup();
+    return;
+  }
+  auto step = RecordTables::MainQuest(main->idx);
+  if (!step) {
+    engine::Log::Error("OnClickRewardMain: no main-quest row " + std::to_string(main->idx));
+    return;
+  }
+  if (main->idx <= 21)
+    RuleServices::funnelLog().LogNewUserEvent(main->idx + 7,
+                                              "메인업적" + std::to_string(main->idx));
+  main->stateNum = 2;
+  InventoryItemInfo reward(step->quest_reward_idx, BigInteger(step->quest_reward_amount));
+  RuleServices::screens().ShowReward({reward}, kRewardTitleText);
+  record->inventory.AddInventoryItem(reward);
+  nlohmann::ordered_json log = {
+      {"type", 1}, {"type_id", 1}, {"count", std::to_string(step->quest_reward_amount)}};
+  if (reward.idx == kScrollItem) {
+    NeighbourServices::economyLog().LogScrollData(log);
+  } else if (reward.idx == kDiamondItem) {
+    log["type_id"] = 2;
+    NeighbourServices::economyLog().LogDiaData(log);
+  }
+  SetNextMainQuest();
+}
+
+// ---- Records and kinds ---------------------------------------------------------------------
+
+QuestInfo QuestManager::GetMainQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::main);
+}
+QuestInfo QuestManager::GetNormalQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::normal);
+}
+QuestInfo QuestManager::GetDailyQuestInfo(int idx) {
+  return QuestInfo(idx, E_QuestType::daily);
+}
+
+bool QuestManager::IsExtra(E_Quest quest) {
+  switch (quest) {
+    case E_Quest::stageClearByIdx:
+    case E_Quest::tierLevelUpByIdx:
+    case E_Quest::userLevel:
+    case E_Quest::changeLeader:
+    case E_Quest::trainingHealthPowerByIdx:
+    case E_Quest::trainingAttackPowerByIdx:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool QuestManager::IsComplicated(E_Quest quest) {
+  return quest >= E_Quest::adBuff1 && quest <= E_Quest::adBuff4;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "player/E_Quest.h"
+#include "player/IQuestReporter.h"
+#include "player/QuestInfo.h"
+
+namespace DatabaseQuest {
+class QuestData;
+}
+
+// The one place where progress towards quests is counted. Every subsystem reports what the
+// player did through SetQuestData (a quest kind and a value); the manager advances the single
+// current main quest (the numbered story chain that also opens the features), the repeatable
+// normal quests (one per kind) and the daily quests (rebuilt once per Korean calendar day),
+// pays the main-quest reward and moves to the next step. It counts the play-time minutes once
+// the stage battle has started. The quest records live in the player record.
+class QuestManager : public engine::Component, public IQuestReporter {
+ public:
+  // The running manager; null when none exists.
+  static QuestManager* Instance() { return instance_; }
+
+  // Tutorial arrows may be shown (switched by the battles).
+  bool canTutorial = false;
+  // Set by the stage battle when its start-up ends; enables the play-time count.
+  bool isStartedGame = false;
+  // Real-time mark (seconds since the application started) of the next play-time minute.
+  double nextMinute = 0;
+
+  void SetQuestData(E_Quest quest, int value) override;
+  // At the end of the stage battle's start-up: the first main quest, missing normal quests,
+  // the step after a claimed one, and the tier of a tier quest.
+  void InitQuestData();
+  // Rebuilds the daily list from the daily-quest table and stamps the time.
+  void InitDailyQuest();
+  // The stage scene's start: when the daily list is missing, empty or from another Korean
+  // calendar day, rebuilds it and reports one connect. True when it did.
+  bool InitDailyQuestIfNewDay();
+  void SetNextMainQuest();
+  // The claim button of the main quest: pays the reward of a done quest and moves on; for a
+  // quest not done it opens the quest screen.
+  void OnClickRewardMain();
+
+  static QuestInfo GetMainQuestInfo(int idx);
+  static QuestInfo GetNormalQuestInfo(int idx);
+  static QuestInfo GetDailyQuestInfo(int idx);
+  // Kinds whose goal is a state of the record, tested afresh.
+  static bool IsExtra(E_Quest quest);
+  // Kinds met while the matching buff runs.
+  static bool IsComplicated(E_Quest quest);
+
+  void DoExtraMainQuest(E_Quest quest);
+  void DoComplicatedQuest(E_Quest quest);
+  void SetMainQuest(E_Quest quest, int value);
+  void SetNormalQuest(const DatabaseQuest::QuestData& row, int value);
+  void SetDailyQuest(const DatabaseQuest::QuestData& row, int value);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static inline QuestManager* instance_ = nullptr;
+};
