@@ -11,7 +11,7 @@ std::optional<MailResult> MailResult::FromJson(const nlohmann::json& mail) {
   if (!idx || !item || !count || !message || !remaining) return std::nullopt;
   MailResult result;
   result.idx = *idx;
-  result.item_id = *item;
+  result.item_id = static_cast<E_InventoryItem>(*item);
   result.count = *count;
   result.message = *message;
   result.remaining_time = *remaining;

@@ -5,13 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-// One mail of the mail-list reply: the mail's id, the item stack it holds
-// (item_id is the inventory item number), its message and the seconds it
-// has left, as the back end sent them.
+#include "data/E_InventoryItem.h"
+
+// One mail of the mail-list reply: the mail's id, the item stack it holds,
+// its message and the seconds it has left, as the back end sent them.
 class MailResult {
  public:
   std::string idx;
-  int item_id = 0;
+  E_InventoryItem item_id = E_InventoryItem::NONE;
   int count = 0;
   std::string message;
   float remaining_time = 0;

@@ -222,7 +222,7 @@ TEST_F(FunctionsTest, TheMailListSendsTheSameArgumentsAllRun) {
   ASSERT_EQ(firebase->mailResult->size(), 1u);
   std::optional<MailResult> mail = MailResult::FromJson(firebase->mailResult->at(0));
   ASSERT_TRUE(mail);
-  EXPECT_EQ(mail->item_id, 101);
+  EXPECT_EQ(mail->item_id, E_InventoryItem::Dia);
   EXPECT_EQ(mail->count, 50);
   EXPECT_EQ(mail->message, "Welcome");
   EXPECT_GT(mail->remaining_time, 0);
