@@ -2,6 +2,7 @@
 
 #include "app/RecordedCalls.h"
 #include "engine/Loop.h"
+#include "player/RecordedRuleCalls.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ struct Installed {
   IQuestReporter* quests = nullptr;
   IPlayerScreens* screens = nullptr;
   IFrameScreens* frame = nullptr;
+  IRulesBattle* battle = nullptr;
+  IRulesScreens* ruleScreens = nullptr;
+  IFunnelLog* funnelLog = nullptr;
 };
 
 Installed& State() {
@@ -37,6 +41,15 @@ IPlayerScreens& NeighbourServices::screens() {
 IFrameScreens& NeighbourServices::frame() {
   return State().frame ? *State().frame : RecordedCalls::Instance();
 }
+IRulesBattle& NeighbourServices::battle() {
+  return State().battle ? *State().battle : RecordedRuleCalls::Instance();
+}
+IRulesScreens& NeighbourServices::ruleScreens() {
+  return State().ruleScreens ? *State().ruleScreens : RecordedRuleCalls::Instance();
+}
+IFunnelLog& NeighbourServices::funnelLog() {
+  return State().funnelLog ? *State().funnelLog : RecordedRuleCalls::Instance();
+}
 
 void NeighbourServices::SetUploader(IRecordUploader* service) {
   State().uploader = service;
@@ -52,4 +65,13 @@ void NeighbourServices::SetScreens(IPlayerScreens* service) {
 }
 void NeighbourServices::SetFrame(IFrameScreens* service) {
   State().frame = service;
+}
+void NeighbourServices::SetBattle(IRulesBattle* service) {
+  State().battle = service;
+}
+void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
+  State().ruleScreens = service;
+}
+void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
+  State().funnelLog = service;
 }

@@ -5,7 +5,7 @@
 
 #include "app/NeighbourServices.h"
 #include "engine/SceneManager.h"
-#include "player/RuleServices.h"
+#include "app/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 using L = LimitationManager;
@@ -54,7 +54,7 @@ void LimitationManager::Refresh() {
 
 void LimitationManager::RefreshUI() {
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return;
-  IRulesScreens& screens = RuleServices::screens();
+  IRulesScreens& screens = NeighbourServices::ruleScreens();
   const std::pair<const char*, bool> icons[] = {
       {"trainingIcon", training},      {"trainingIcon2", training},
       {"troopIcon", troopFormation},   {"troopIcon2", troopFormation},
@@ -64,6 +64,6 @@ void LimitationManager::RefreshUI() {
       {"gachaIcon", gachaWeapon},      {"collectionIcon", collection},
   };
   for (const auto& [icon, isOn] : icons) screens.SetIconAvailable(icon, isOn);
-  RuleServices::battle().RefreshBossIconLock();
+  NeighbourServices::battle().RefreshBossIconLock();
   NeighbourServices::screens().RefreshExp(-1);
 }

@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "player/LimitationManager.h"
 #include "player/RecordTables.h"
-#include "player/RuleServices.h"
+#include "app/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -54,7 +54,7 @@ void QuestManager::Update() {
 // ---- Reports -------------------------------------------------------------------------------
 
 void QuestManager::SetQuestData(E_Quest quest, int value) {
-  RuleServices::screens().SetTutorial();
+  NeighbourServices::ruleScreens().SetTutorial();
   UserInfo* record = Record();
   if (!record) {
     engine::Log::Warning("SetQuestData: no player record is loaded");
@@ -88,8 +88,8 @@ void QuestManager::SetMainQuest(E_Quest quest, int value) {
     // Only a running quest becomes done: a claimed last step must not pay again.
     if (step && main.stateNum == 0 && main.value >= step->quest_count) main.stateNum = 1;
   }
-  RuleServices::screens().RefreshMainQuest();
-  RuleServices::screens().RefreshQuestPopup();
+  NeighbourServices::ruleScreens().RefreshMainQuest();
+  NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
 void QuestManager::DoExtraMainQuest(E_Quest quest) {
@@ -134,8 +134,8 @@ void QuestManager::DoExtraMainQuest(E_Quest quest) {
     main.value = value;
     main.stateNum = 1;
   }
-  RuleServices::screens().RefreshMainQuest();
-  RuleServices::screens().RefreshQuestPopup();
+  NeighbourServices::ruleScreens().RefreshMainQuest();
+  NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
 void QuestManager::DoComplicatedQuest(E_Quest quest) {
@@ -162,7 +162,7 @@ void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value
     auto goal = RecordTables::NormalQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
-  RuleServices::screens().RefreshQuestPopup();
+  NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
 void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value) {
@@ -174,7 +174,7 @@ void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value)
     auto goal = RecordTables::DailyQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
-  RuleServices::screens().RefreshQuestPopup();
+  NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
 // ---- The main-quest chain ------------------------------------------------------------------
@@ -196,11 +196,11 @@ void QuestManager::SetNextMainQuest() {
     break;
   }
   if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
-  if (main->idx == 19) RuleServices::battle().RefreshLeaderSkillPanel();
+  if (main->idx == 19) NeighbourServices::battle().RefreshLeaderSkillPanel();
   if (found)
-    RuleServices::screens().RefreshMainQuest();
+    NeighbourServices::ruleScreens().RefreshMainQuest();
   else
-    RuleServices::screens().HideMainQuest();
+    NeighbourServices::ruleScreens().HideMainQuest();
 }
 
 void QuestManager::InitQuestData() {
@@ -246,7 +246,7 @@ void QuestManager::OnClickRewardMain() {
   if (!record) return;
   std::optional<QuestInfo>& main = record->quest.mainQuest;
   if (!main || main->stateNum != 1) {
-    RuleServices::screens().ShowQuestPopup();
+    NeighbourServices::ruleScreens().ShowQuestPopup();
     return;
   }
   auto step = RecordTables::MainQuest(main->idx);
@@ -255,11 +255,11 @@ void QuestManager::OnClickRewardMain() {
     return;
   }
   if (main->idx <= 21)
-    RuleServices::funnelLog().LogNewUserEvent(main->idx + 7,
+    NeighbourServices::funnelLog().LogNewUserEvent(main->idx + 7,
                                               "메인업적" + std::to_string(main->idx));
   main->stateNum = 2;
   InventoryItemInfo reward(step->quest_reward_idx, BigInteger(step->quest_reward_amount));
-  RuleServices::screens().ShowReward({reward}, kRewardTitleText);
+  NeighbourServices::ruleScreens().ShowReward({reward}, kRewardTitleText);
   record->inventory.AddInventoryItem(reward);
   nlohmann::ordered_json log = {
       {"type", 1}, {"type_id", 1}, {"count", std::to_string(step->quest_reward_amount)}};

@@ -20,7 +20,7 @@
 #include "engine/Time.h"
 #include "player/ActionData.h"
 #include "player/RecordTables.h"
-#include "player/RuleServices.h"
+#include "app/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -231,7 +231,7 @@ void StatusManager::UpdateStatus() {
       buffList[value] = RefreshBuff(static_cast<S>(value));
   }
   UpdateCalulatedStatus();
-  RuleServices::battle().RefreshStatus();
+  NeighbourServices::battle().RefreshStatus();
 }
 
 float StatusManager::RefreshBuff(E_Status status, bool) {
@@ -678,7 +678,7 @@ void StatusManager::StopAllTimeBuff() {
   StopAllRoutines();
   UpdateTimeBuff();
   UpdateStatus();
-  RuleServices::screens().CloseBuffBox();
+  NeighbourServices::ruleScreens().CloseBuffBox();
 }
 
 // ---- Damage ----------------------------------------------------------------------------------
