@@ -30,4 +30,31 @@ void LayoutGroup::Place(Transform& child, Vec2 offset, Vec2 size) {
   child.SetAnchoredPosition({offset.x + pivot.x * size.x, -(offset.y + (1 - pivot.y) * size.y)});
 }
 
+void LayoutGroup::LayOutInLine(bool horizontal, float spacing) {
+  std::vector<Transform*> children = LayoutChildren();
+  if (children.empty()) return;
+  std::vector<Vec2> sizes;
+  float total = spacing * static_cast<float>(children.size() - 1);
+  for (Transform* child : children) {
+    sizes.push_back(child->size());
+    total += horizontal ? sizes.back().x : sizes.back().y;
+  }
+  Vec2 content = ContentSize();
+  Vec2 align = AnchorFractions(childAlignment());
+  // Along the line the whole row is aligned; across it each child is.
+  float along = horizontal ? padding().left + (content.x - total) * align.x
+                           : padding().top + (content.y - total) * align.y;
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (horizontal) {
+      float y = padding().top + (content.y - sizes[i].y) * align.y;
+      Place(*children[i], {along, y}, sizes[i]);
+      along += sizes[i].x + spacing;
+    } else {
+      float x = padding().left + (content.x - sizes[i].x) * align.x;
+      Place(*children[i], {x, along}, sizes[i]);
+      along += sizes[i].y + spacing;
+    }
+  }
+}
+
 }  // namespace engine

@@ -33,6 +33,9 @@ class LayoutGroup : public Component {
   // Puts a child with the given size so that its top-left corner lies at
   // offset from the parent's top-left corner (x right, y down).
   static void Place(Transform& child, Vec2 offset, Vec2 size);
+  // Lines the children up in a row (horizontal) or a column, with spacing
+  // between them, the line and each child aligned by childAlignment.
+  void LayOutInLine(bool horizontal, float spacing);
 
  private:
   RectOffset padding_;
