@@ -1,6 +1,7 @@
 #include "services/HttpStream.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include <httplib.h>
@@ -20,23 +21,16 @@ HttpStream::HttpStream(const std::string& origin, std::string route, std::string
   client_->set_read_timeout(60, 0);
 }
 
-HttpStream::~HttpStream() {
-  cancelled_ = true;
-  if (!thread_.joinable()) return;
-  if (thread_.get_id() == std::this_thread::get_id())
-    thread_.detach();
-  else
-    thread_.join();
-}
+HttpStream::~HttpStream() { cancelled_ = true; }
 
 void HttpStream::Start() {
   std::shared_ptr<HttpStream> self = shared_from_this();
-  thread_ = std::thread([self] { self->Run(); });
+  thread_.Start([self] { self->Run(); });
 }
 
 void HttpStream::Cancel() {
   cancelled_ = true;
-  if (thread_.get_id() == std::this_thread::get_id()) return;
+  if (thread_.IsCurrent()) return;
   // stop() only reaches a request that is under way, so keep at it until
   // the thread has left the request.
   while (!finished_) {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "services/BackendTransport.h"
+#include "services/StreamThread.h"
 
 namespace httplib {
 class Client;
@@ -32,5 +32,5 @@ class HttpStream : public BackendStream, public std::enable_shared_from_this<Htt
   BackendTransport::OnEnd onEnd_;
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> finished_{false};
-  std::thread thread_;
+  StreamThread thread_;  // last, so it is joined before the rest goes
 };

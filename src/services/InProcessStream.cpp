@@ -12,18 +12,11 @@ InProcessStream::InProcessStream(std::shared_ptr<backend::Service> service, Back
       onEvent_(std::move(onEvent)),
       onEnd_(std::move(onEnd)) {}
 
-InProcessStream::~InProcessStream() {
-  cancelled_ = true;
-  if (!thread_.joinable()) return;
-  if (thread_.get_id() == std::this_thread::get_id())
-    thread_.detach();
-  else
-    thread_.join();
-}
+InProcessStream::~InProcessStream() { cancelled_ = true; }
 
 void InProcessStream::Start() {
   std::shared_ptr<InProcessStream> self = shared_from_this();
-  thread_ = std::thread([self] { self->Run(); });
+  thread_.Start([self] { self->Run(); });
 }
 
 void InProcessStream::Cancel() {
@@ -35,7 +28,7 @@ void InProcessStream::Cancel() {
   }
   if (events) events->Close();
   // Called from one of this stream's own callbacks, the flag is enough.
-  if (thread_.get_id() == std::this_thread::get_id()) return;
+  if (thread_.IsCurrent()) return;
   std::lock_guard<std::mutex> wait(callbackMutex_);
 }
 

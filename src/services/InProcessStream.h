@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "services/BackendTransport.h"
+#include "services/StreamThread.h"
 
 namespace backend {
 class Service;
@@ -41,5 +41,5 @@ class InProcessStream : public BackendStream, public std::enable_shared_from_thi
   bool ended_ = false;
   std::uint64_t delivered_ = 0;
   std::mutex callbackMutex_;  // held while a callback runs, so Cancel waits for it
-  std::thread thread_;
+  StreamThread thread_;  // last, so it is joined before the rest goes
 };
