@@ -85,3 +85,15 @@ double ExtensionMethods::ToCurrencyDouble(const std::string& currencyString,
   }
   throw std::invalid_argument("Failed currency string");
 }
+
+std::string ExtensionMethods::GroupThousands(const std::string& digits) {
+  bool negative = !digits.empty() && digits[0] == '-';
+  std::string plain = negative ? digits.substr(1) : digits;
+  std::string out;
+  int n = static_cast<int>(plain.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += plain[i];
+  }
+  return negative ? "-" + out : out;
+}

@@ -22,4 +22,6 @@ class ExtensionMethods {
   // A plain number, or digits followed by a unit of the table (case-sensitive). Throws
   // std::invalid_argument "Failed currency string" for anything else.
   static double ToCurrencyDouble(const std::string& currencyString, CurrencyType stringType);
+  // Decimal digits, with an optional leading "-", grouped by three with commas ("#,##0").
+  static std::string GroupThousands(const std::string& digits);
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ExtensionMethods.h"
 #include "app/NeighbourServices.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -14,18 +15,6 @@
 #include "player/UserInfoManager.h"
 
 namespace {
-
-std::string GroupThousands(const std::string& digits) {
-  bool negative = !digits.empty() && digits[0] == '-';
-  std::string plain = negative ? digits.substr(1) : digits;
-  std::string out;
-  int n = static_cast<int>(plain.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += plain[i];
-  }
-  return negative ? "-" + out : out;
-}
 
 // A float with at most `decimals` fraction digits, trailing zeros dropped,
 // like the number pattern "0.##": the float's seven significant digits,
@@ -116,7 +105,7 @@ std::string SystemManager::GetDisplayNumber(float num, E_DisplayType type) {
     case E_DisplayType::integer: {
       double truncated = std::trunc(static_cast<double>(num));
       if (!std::isfinite(truncated)) return "0";
-      return GroupThousands(std::to_string(static_cast<long long>(truncated)));
+      return ExtensionMethods::GroupThousands(std::to_string(static_cast<long long>(truncated)));
     }
     case E_DisplayType::percentage:
     case E_DisplayType::percentageFloat2:

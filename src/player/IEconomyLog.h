@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BigInteger.h"
+
 // The append-only economy logs of the back end (the back-end client
 // implements them; writing one also uploads the record).
 class IEconomyLog {
@@ -10,4 +12,13 @@ class IEconomyLog {
   virtual void LogDiaData(nlohmann::ordered_json record) = 0;
   virtual void LogPearlData(nlohmann::ordered_json record) = 0;
   virtual void LogScrollData(nlohmann::ordered_json record) = 0;
+
+  // The record of a gain: kind 1, what it came from, and the amount.
+  static nlohmann::ordered_json GainRecord(int typeId, const BigInteger& amount) {
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["type"] = 1;
+    record["type_id"] = typeId;
+    record["count"] = amount.ToString();
+    return record;
+  }
 };

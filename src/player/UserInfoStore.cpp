@@ -38,14 +38,6 @@ std::shared_ptr<StoreData> ProductOrError(int productIdx, const char* caller) {
   return row;
 }
 
-nlohmann::ordered_json GainLog(int typeId, const BigInteger& amount) {
-  nlohmann::ordered_json record = nlohmann::ordered_json::object();
-  record["type"] = 1;
-  record["type_id"] = typeId;
-  record["count"] = amount.ToString();
-  return record;
-}
-
 template <class T>
 void ReadIntKeyed(const RecordJson::Json& json, const char* key, OrderedMap<int, T>& out,
                   const std::string& path, T (*read)(const RecordJson::Json&, const std::string&)) {
@@ -132,9 +124,9 @@ bool UserInfoStore::SetPurchase(int productIdx) {
   for (const auto& item : row->package_product) {
     if (!item) continue;
     UserInfoManager::inventory().AddInventoryItem(item->idx, item->count);
-    if (item->idx == 101) NeighbourServices::economyLog().LogDiaData(GainLog(7, item->count));
-    if (item->idx == 117) NeighbourServices::economyLog().LogPearlData(GainLog(3, item->count));
-    if (item->idx == 121) NeighbourServices::economyLog().LogScrollData(GainLog(1, item->count));
+    if (item->idx == 101) NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(7, item->count));
+    if (item->idx == 117) NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(3, item->count));
+    if (item->idx == 121) NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(1, item->count));
   }
   if (row->type == kBattlePassProductType) {
     bool found = false;

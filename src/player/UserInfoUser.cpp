@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/BigNumber.h"
+#include "app/ExtensionMethods.h"
 #include "app/NeighbourServices.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
@@ -63,26 +64,6 @@ E ParseEnumKey(const std::vector<EnumName<E>>& names, const std::string& key,
   if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit) && key.size() < 10)
     return static_cast<E>(std::stoi(key));
   RecordJson::Fail(path, "unknown dictionary key \"" + key + "\"");
-}
-
-std::string GroupThousands(const std::string& digits) {
-  bool negative = !digits.empty() && digits[0] == '-';
-  std::string plain = negative ? digits.substr(1) : digits;
-  std::string out;
-  int n = static_cast<int>(plain.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += plain[i];
-  }
-  return negative ? "-" + out : out;
-}
-
-nlohmann::ordered_json GainLog(int typeId, const BigInteger& amount) {
-  nlohmann::ordered_json record = nlohmann::ordered_json::object();
-  record["type"] = 1;
-  record["type_id"] = typeId;
-  record["count"] = amount.ToString();
-  return record;
 }
 
 }  // namespace
@@ -180,9 +161,9 @@ bool UserInfoUser::IsPurchasable(E_Currency currency, int count) const {
 }
 
 std::string UserInfoUser::GetString(E_Currency currency) const {
-  if (currency == E_Currency::Mileage) return GroupThousands(std::to_string(mileageCount));
-  if (currency == E_Currency::Stat) return GroupThousands(std::to_string(statPointCount));
-  if (const BigInteger* balance = BigBalance(currency)) return GroupThousands(balance->ToString());
+  if (currency == E_Currency::Mileage) return ExtensionMethods::GroupThousands(std::to_string(mileageCount));
+  if (currency == E_Currency::Stat) return ExtensionMethods::GroupThousands(std::to_string(statPointCount));
+  if (const BigInteger* balance = BigBalance(currency)) return ExtensionMethods::GroupThousands(balance->ToString());
   engine::Log::Error("그런 재화없으.");
   return "0";
 }
@@ -240,9 +221,9 @@ bool UserInfoUser::LevelUp() {
 
   for (const InventoryItemInfo& entry : rewards) {
     if (entry.idx == static_cast<int>(E_Currency::Dia))
-      NeighbourServices::economyLog().LogDiaData(GainLog(8, entry.count));
+      NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(8, entry.count));
     if (entry.idx == static_cast<int>(E_Currency::Pearl))
-      NeighbourServices::economyLog().LogPearlData(GainLog(1, entry.count));
+      NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(1, entry.count));
     AddCurrency(static_cast<E_Currency>(entry.idx), entry.count);
   }
   UserInfoManager::Save();
