@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BigInteger.h"
+#include "core/BigInteger.h"
 
 // Fixed-point helpers beside BigNumber: scaling by a float with three decimals, and the
 // power-of-ten scale at which a float stops showing decimals.

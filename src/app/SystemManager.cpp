@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/ExtensionMethods.h"
-#include "app/NeighbourServices.h"
+#include "core/ExtensionMethods.h"
+#include "core/LanguageCode.h"
+#include "player/NeighbourServices.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -131,10 +132,7 @@ engine::Color SystemManager::GetColorByRGB(float r, float g, float b) {
 }
 
 std::string SystemManager::GetLanagugeCode() {
-  engine::SystemLanguage language = engine::Device::systemLanguage();
-  if (language == engine::SystemLanguage::Korean) return "ko";
-  if (language == engine::SystemLanguage::Japanese) return "ja";
-  return "en";
+  return LanguageCode::OfDevice();
 }
 
 void SystemManager::Update() {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/DateTime.h"
-#include "app/E_DisplayType.h"
-#include "app/KoreanCalendar.h"
-#include "app/Singleton.h"
+#include "core/DateTime.h"
+#include "core/E_DisplayType.h"
+#include "core/KoreanCalendar.h"
+#include "core/Singleton.h"
 #include "engine/Color.h"
 #include "engine/Routine.h"
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "data/CellError.h"
-#include "data/NumberText.h"
+#include "core/NumberText.h"
 #include "data/ReadUtil.h"
 #include "data/WriteUtil.h"
 #include "engine/Log.h"

@@ -7,12 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/BigInteger.h"
-#include "data/Decimal.h"
+#include "core/BigInteger.h"
+#include "core/Decimal.h"
 #include "data/Quaternion.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 namespace Tabrel::QX {
 

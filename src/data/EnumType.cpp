@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "data/CellError.h"
-#include "data/NumberText.h"
+#include "core/NumberText.h"
 #include "data/ReadUtil.h"
 
 namespace Tabrel::QX {

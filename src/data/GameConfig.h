@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/E_DisplayType.h"
-#include "app/Singleton.h"
+#include "core/E_DisplayType.h"
+#include "core/Singleton.h"
 #include "data/E_Training.h"
 
 // Battle timing and combat tuning numbers set on the scene object, and the training growth

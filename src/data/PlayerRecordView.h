@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "player/E_Leader.h"
+#include "core/E_Leader.h"
 
 // What the data tables read of the player record: the current tier and the leader of the active
 // troop. The record installs its own view with SetCurrent; until it does, and after the engine

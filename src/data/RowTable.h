@@ -10,7 +10,7 @@
 #include "data/FieldBinding.h"
 #include "data/SheetReader.h"
 #include "engine/Log.h"
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 namespace Tabrel::QX {
 

@@ -46,7 +46,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 using Database::CommonData;
 using Database::InventoryItemData;

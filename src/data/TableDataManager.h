@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/BigInteger.h"
-#include "app/Singleton.h"
+#include "core/BigInteger.h"
+#include "core/Singleton.h"
 #include "data/E_EnemyRank.h"
 #include "data/E_Grade.h"
 #include "data/E_InventoryItem.h"
 #include "data/E_Language.h"
-#include "player/E_Leader.h"
-#include "player/E_Status.h"
-#include "player/EquipmentInfo.h"
-#include "player/StampBoxInfo.h"
+#include "core/E_Leader.h"
+#include "core/E_Status.h"
+#include "data/EquipmentInfo.h"
+#include "data/StampBoxInfo.h"
 
 class InventoryItemInfo;
 namespace Database {

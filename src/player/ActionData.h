@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/BigInteger.h"
+#include "core/BigInteger.h"
 #include "player/E_Advantage.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
-class BaseCardObject;
+class IBattleCard;
 namespace DatabaseSkill {
 class LeaderSkillData;
 class SkillData;
@@ -17,8 +17,9 @@ class SkillData;
 // with which skill and level, how hard it landed, and the target's resulting health change.
 class ActionData {
  public:
-  BaseCardObject* actionCard = nullptr;
-  BaseCardObject* targetCard = nullptr;
+  // The battle's card objects (BaseCardObject).
+  IBattleCard* actionCard = nullptr;
+  IBattleCard* targetCard = nullptr;
   // Damage is negative.
   BigInteger targetChangedHealthPowerValue;
   std::shared_ptr<DatabaseSkill::SkillData> skillData;

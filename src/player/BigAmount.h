@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/BigInteger.h"
+#include "core/BigInteger.h"
 
 // Checked conversions between big-integer amounts and the record's int
 // members, so an amount never wraps around.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
-#include "player/StampBoxInfo.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
+#include "data/StampBoxInfo.h"
 
 namespace DatabaseCard {
 class CardData;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/BigInteger.h"
-#include "app/DateTime.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/BigInteger.h"
+#include "core/DateTime.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 // The player's record of one destruction-battle kind: best stage, last
 // entry, the stage offered next, today's plays and paid resets, and the best

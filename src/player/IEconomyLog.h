@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/BigInteger.h"
+#include "core/BigInteger.h"
 
 // The append-only economy logs of the back end (the back-end client
 // implements them; writing one also uploads the record).

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 // What the record's rules show on screen: the top bar's displays, badges and
 // new-item lists, the level-up popup and the skill bar. The navigation frame

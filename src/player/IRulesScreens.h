@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 // What the quest, unlock and timed-buff rules show on screen (the navigation frame, the quest
 // screen and the reward popup implement it). Each call does nothing while its screen is absent.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "player/E_Attribute.h"
-#include "player/E_Leader.h"
+#include "core/E_Leader.h"
 #include "player/E_Nationality.h"
 
 namespace DatabaseUser {

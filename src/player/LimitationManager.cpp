@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "engine/SceneManager.h"
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 using L = LimitationManager;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "player/E_QuestType.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 namespace DatabaseQuest {
 class QuestData;

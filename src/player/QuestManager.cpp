@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/DateTime.h"
-#include "app/KoreanCalendar.h"
-#include "app/NeighbourServices.h"
+#include "core/DateTime.h"
+#include "core/KoreanCalendar.h"
+#include "player/NeighbourServices.h"
 #include "data/DatabaseQuest/DailyQuest.h"
 #include "data/DatabaseQuest/MainQuest.h"
 #include "data/DatabaseQuest/NormalQuest.h"
@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "player/LimitationManager.h"
 #include "player/RecordTables.h"
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 namespace DatabaseCard {
 class CollectionData;

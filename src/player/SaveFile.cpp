@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "app/DateTime.h"
+#include "core/DateTime.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 

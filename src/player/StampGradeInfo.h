@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
-#include "player/StampBoxInfo.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
+#include "data/StampBoxInfo.h"
 
 // One row of a stamp page: six stamp boxes.
 class StampGradeInfo {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 #include "player/StampGradeInfo.h"
 
 // One stamp page: five rows of six boxes.

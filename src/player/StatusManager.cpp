@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/BigNumber.h"
-#include "app/DateTime.h"
-#include "battle/BaseCardObject.h"
+#include "core/BigNumber.h"
+#include "core/DateTime.h"
 #include "data/Database/StatusData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseEquipment/HorseLevelData.h"
@@ -19,8 +18,9 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "player/ActionData.h"
+#include "player/IBattleCard.h"
 #include "player/RecordTables.h"
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -728,7 +728,7 @@ void StatusManager::CalculateMyAttackDamage(ActionData& action) const {
   }
 
   E_Attribute attribute =
-      action.actionCard ? action.actionCard->baseData.attribute : E_Attribute::none;
+      action.actionCard ? action.actionCard->cardBaseData().attribute : E_Attribute::none;
   switch (attribute) {
     case E_Attribute::red:
       f *= GetBuffValue(E_CalculatedStatus::attackDamageFire) + 1;

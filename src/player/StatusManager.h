@@ -3,14 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "app/BigInteger.h"
-#include "app/Singleton.h"
+#include "core/BigInteger.h"
+#include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "player/E_Advantage.h"
 #include "player/E_Attribute.h"
 #include "player/E_CalculatedStatus.h"
 #include "player/E_Critical.h"
-#include "player/E_Status.h"
+#include "core/E_Status.h"
 #include "player/OwnedStatRows.h"
 
 class ActionData;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 // The trained level of one stat kind.
 class TrainingInfo {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 #include "player/UserInfoAdvertisement.h"
 #include "player/UserInfoInventory.h"
 #include "player/UserInfoQuest.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/KoreanCalendar.h"
-#include "app/NeighbourServices.h"
+#include "core/KoreanCalendar.h"
+#include "player/NeighbourServices.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "core/DateTime.h"
 #include "player/E_Ad.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 // The advertisement part of the player record (UserInfo::Advertisement):
 // the end times of the timed video buffs, their one free activation each,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
 #include "data/DatabaseTreasure/TreasureData.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/BigInteger.h"
+#include "core/BigInteger.h"
 #include "player/CardInfo.h"
 #include "player/E_InventoryItemType.h"
 #include "player/EquipCollectionInfo.h"
-#include "player/EquipmentInfo.h"
-#include "player/InventoryItemInfo.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "data/EquipmentInfo.h"
+#include "core/InventoryItemInfo.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 #include "player/RelationshipInfo.h"
 
 // The inventory part of the player record (UserInfo::Inventory): the four

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "data/DatabaseCard/CardData.h"
 #include "engine/Device.h"
 #include "engine/Files.h"

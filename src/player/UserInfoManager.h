@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/DateTime.h"
+#include "core/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "player/UserDataForRanking.h"

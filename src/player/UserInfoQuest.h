@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "player/QuestInfo.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 // The quest part of the player record (UserInfo::Quest): the current main
 // quest (none in a new record), the daily and normal quest lists and the

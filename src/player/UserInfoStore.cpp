@@ -1,7 +1,7 @@
 #include "player/UserInfoStore.h"
 
-#include "app/KoreanCalendar.h"
-#include "app/NeighbourServices.h"
+#include "core/KoreanCalendar.h"
+#include "player/NeighbourServices.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "data/DatabaseStore/StoreData.h"

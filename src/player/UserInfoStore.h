@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "core/DateTime.h"
 #include "player/E_StoreBuff.h"
 #include "player/OrderedMap.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 // The store part of the player record (UserInfo::Store): purchase counts
 // against each product's limit, the permanent store buffs, the bought battle

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "player/E_Status.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/E_Status.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 #include "player/StampTabInfo.h"
 #include "player/TrainingInfo.h"
 

@@ -4,15 +4,15 @@
 #include <cctype>
 #include <vector>
 
-#include "app/BigNumber.h"
-#include "app/ExtensionMethods.h"
-#include "app/NeighbourServices.h"
+#include "core/BigNumber.h"
+#include "core/ExtensionMethods.h"
+#include "player/NeighbourServices.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Log.h"
 #include "player/BigAmount.h"
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 

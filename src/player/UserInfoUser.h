@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "app/BigInteger.h"
-#include "app/DateTime.h"
+#include "core/BigInteger.h"
+#include "core/DateTime.h"
 #include "player/DestructionUserInfo.h"
 #include "player/E_Attribute.h"
 #include "player/E_Currency.h"
 #include "player/E_Destruction.h"
 #include "player/OrderedMap.h"
-#include "player/RecordJson.h"
-#include "player/RecordWriter.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 
 namespace DatabaseStage {
 class StageData;

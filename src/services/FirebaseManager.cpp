@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/DateTime.h"
-#include "app/NeighbourServices.h"
-#include "app/SystemManager.h"
+#include "core/DateTime.h"
+#include "player/NeighbourServices.h"
+#include "core/LanguageCode.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -625,7 +625,7 @@ void FirebaseManager::CheckUserMailBox(ReplyAction onSuccess, Action onFailed) {
   }
   // Built once and reused for the run, "server" included.
   if (mailParameter.is_null() || mailParameter.value("userID", std::string()) != uid) {
-    mailParameter = {{"userID", uid}, {"country", SystemManager::GetLanagugeCode()}};
+    mailParameter = {{"userID", uid}, {"country", LanguageCode::OfDevice()}};
     mailParameter["server"] = CurrentServer();
   }
   SendFunction(E_Function::fun_getUserMailBox, mailParameter, std::move(onSuccess),
@@ -721,7 +721,7 @@ void FirebaseManager::StartCheck(int server, Action onFailed) {
   nlohmann::json args = {{"userID", GetUserId()},
                          {"os", "aos"},
                          {"version", engine::Device::applicationVersion()},
-                         {"country", SystemManager::GetLanagugeCode()},
+                         {"country", LanguageCode::OfDevice()},
                          {"server", server}};
   SendFunction(E_Function::fun_startCheck, args, nullptr, [onFailed] {
     engine::Log::Error("체크실패");
@@ -751,7 +751,7 @@ void FirebaseManager::UseCoupon(const std::string& coupon, ReplyAction onSuccess
   SendFunction(E_Function::fun_useCoupon,
                {{"userID", GetUserId()},
                 {"coupon_id", coupon},
-                {"country", SystemManager::GetLanagugeCode()}},
+                {"country", LanguageCode::OfDevice()}},
                std::move(onSuccess), std::move(onFailed));
 }
 

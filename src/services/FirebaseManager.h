@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/BigInteger.h"
-#include "app/Singleton.h"
+#include "core/BigInteger.h"
+#include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "player/IEconomyLog.h"
 #include "player/IRecordUploader.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 #include "services/LocalGamesService.h"
 
 // Signs the player in to the games service and hands over to the back

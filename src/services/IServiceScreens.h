@@ -6,7 +6,7 @@
 
 // What the back-end client, the chat and the rewarded video need of the
 // screens and the sound: a toast, hiding the loading cover, the music, and
-// the chat widgets of the left navigation bar. The popup manager, the
+// the chat widgets of the left navigation bar and whether it shows. The popup manager, the
 // loading screen, the sound manager and the left bar implement it.
 class IServiceScreens {
  public:
@@ -21,4 +21,7 @@ class IServiceScreens {
   // True while the large chat panel is open.
   virtual bool IsChatBigBoxActive() = 0;
   virtual void SetChatBigBox(const ChatData& chat) = 0;
+  // True while the left navigation bar shows (the system manager's
+  // isLeftNaviOn); chat only reaches the bar's boxes then.
+  virtual bool IsLeftNaviOn() = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -20,7 +19,7 @@ FirebaseManager* Firebase() {
 }
 
 bool LeftNaviOn() {
-  return SystemManager::Exists() && SystemManager::Instance()->isLeftNaviOn;
+  return ServiceScreens::Get().IsLeftNaviOn();
 }
 
 }  // namespace

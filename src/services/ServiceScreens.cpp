@@ -14,6 +14,7 @@ class NoScreens : public IServiceScreens {
   void SetChatSmallBox(const ChatData&) override {}
   bool IsChatBigBoxActive() override { return false; }
   void SetChatBigBox(const ChatData&) override {}
+  bool IsLeftNaviOn() override { return false; }
 };
 
 NoScreens noScreens;

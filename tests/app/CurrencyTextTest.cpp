@@ -10,8 +10,8 @@
 #include <typeindex>
 
 #include "app/Calculator.h"
-#include "app/DecimalConverter.h"
-#include "app/ExtensionMethods.h"
+#include "core/DecimalConverter.h"
+#include "core/ExtensionMethods.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/NeighbourServices.h"
-#include "app/RecordedCalls.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordedCalls.h"
 #include "app/SystemManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

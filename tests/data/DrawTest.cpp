@@ -10,7 +10,7 @@
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/ManagerTest.h"
 #include "engine/Random.h"
-#include "player/InventoryItemInfo.h"
+#include "core/InventoryItemInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "app/RecordedCalls.h"
+#include "player/RecordedCalls.h"
 
 namespace {
 

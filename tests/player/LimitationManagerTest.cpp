@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RecordedCalls.h"
+#include "player/RecordedCalls.h"
 #include "player/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 

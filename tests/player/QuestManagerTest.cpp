@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "app/NeighbourServices.h"
-#include "app/RecordedCalls.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordedCalls.h"
 #include "engine/Clock.h"
 #include "player/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/RecordedCalls.h"
+#include "player/RecordedCalls.h"
 #include "data/Database/CommonData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GrownRecord.h"
-#include "app/DateTime.h"
-#include "player/InventoryItemInfo.h"
+#include "core/DateTime.h"
+#include "core/InventoryItemInfo.h"
 #include "player/UserInfoManager.h"
 #include "support/Harness.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/RecordedCalls.h"
+#include "player/RecordedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "player/RecordedRuleCalls.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "app/NeighbourServices.h"
-#include "app/RecordedCalls.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordedCalls.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"

@@ -2,7 +2,7 @@
 
 #include "ServicesFixture.h"
 
-#include "app/NeighbourServices.h"
+#include "player/NeighbourServices.h"
 #include "backend/Admin.h"
 #include "backend/Service.h"
 #include "engine/Preferences.h"

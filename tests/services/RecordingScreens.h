@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SystemManager.h"
 #include "services/IServiceScreens.h"
 
 namespace test {
@@ -24,6 +25,10 @@ class RecordingScreens : public IServiceScreens {
   void SetChatSmallBox(const ChatData& chat) override { smallBox.push_back(chat); }
   bool IsChatBigBoxActive() override { return bigBoxActive; }
   void SetChatBigBox(const ChatData& chat) override { bigBox.push_back(chat); }
+  // As the left bar answers it.
+  bool IsLeftNaviOn() override {
+    return SystemManager::Exists() && SystemManager::Instance()->isLeftNaviOn;
+  }
 };
 
 }  // namespace test

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/DateTime.h"
+#include "core/RecordFormatError.h"
+
+// Reading the player record's JSON form (RecordWriter writes it): a missing
+// key leaves the member as it is; a key that matches no member is ignored; a
+// member of the wrong shape throws RecordFormatError naming it. `path` names
+// the object being read.
+class RecordJson {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  // The member under key, or null when the object has none.
+  static const Json* Find(const Json& object, const char* key);
+  static void RequireObject(const Json& value, const std::string& path);
+  [[noreturn]] static void Fail(const std::string& path, const std::string& what);
+
+  // A whole number in the int range (an integral float is accepted).
+  static int ToInt(const Json& value, const std::string& path);
+
+  static void Read(const Json& object, const char* key, int& out, const std::string& path);
+  static void Read(const Json& object, const char* key, bool& out, const std::string& path);
+  static void Read(const Json& object, const char* key, float& out, const std::string& path);
+  static void Read(const Json& object, const char* key, std::optional<std::string>& out,
+                   const std::string& path);
+  static void Read(const Json& object, const char* key, DateTime& out, const std::string& path);
+  // Reads the companion key + "Bytes" into the big integer.
+  static void ReadBig(const Json& object, const char* member, BigInteger& out,
+                      const std::string& path);
+
+  // Arrays are replaced by the text's array with its length; null reads as
+  // an empty array (the record's repair brings fixed arrays to length).
+  static void Read(const Json& object, const char* key, std::vector<int>& out,
+                   const std::string& path);
+  static void Read(const Json& object, const char* key, std::vector<bool>& out,
+                   const std::string& path);
+  static void Read(const Json& object, const char* key, std::vector<DateTime>& out,
+                   const std::string& path);
+
+  // Arrays of records. Fixed arrays keep a null entry as an empty record, so
+  // every index holds one; lists leave null entries out.
+  template <class T>
+  static void ReadFixedArray(const Json& object, const char* key, std::vector<T>& out,
+                             const std::string& path) {
+    const Json* array = ArrayMember(object, key, path);
+    if (!array) return;
+    std::vector<T> read;
+    read.reserve(array->size());
+    for (size_t i = 0; i < array->size(); ++i) {
+      const Json& entry = (*array)[i];
+      read.push_back(entry.is_null() ? T() : T::FromJson(entry, ItemPath(path, key, i)));
+    }
+    out = std::move(read);
+  }
+  template <class T>
+  static void ReadList(const Json& object, const char* key, std::vector<T>& out,
+                       const std::string& path) {
+    const Json* array = ArrayMember(object, key, path);
+    if (!array) return;
+    std::vector<T> read;
+    read.reserve(array->size());
+    for (size_t i = 0; i < array->size(); ++i) {
+      const Json& entry = (*array)[i];
+      if (!entry.is_null()) read.push_back(T::FromJson(entry, ItemPath(path, key, i)));
+    }
+    out = std::move(read);
+  }
+  // Integer dictionary keys are their decimal text.
+  static int ParseIntKey(const std::string& key, const std::string& path);
+  static std::string MemberPath(const std::string& path, const std::string& key);
+
+ private:
+  // The array under key: an empty array for a null member, nullptr when the
+  // key is missing (the member keeps its value).
+  static const Json* ArrayMember(const Json& object, const char* key, const std::string& path);
+  static std::string ItemPath(const std::string& path, const char* key, size_t index);
+};

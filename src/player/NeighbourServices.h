@@ -1,0 +1,38 @@
+#pragma once
+
+#include "player/IFrameScreens.h"
+#include "player/IEconomyLog.h"
+#include "player/IFunnelLog.h"
+#include "player/IPlayerScreens.h"
+#include "player/IQuestReporter.h"
+#include "player/IRecordUploader.h"
+#include "player/IRulesBattle.h"
+#include "player/IRulesScreens.h"
+
+// Where the player record, the system manager and the stat, quest and unlock
+// managers reach the subsystems built on top of them (back-end client, quest
+// manager, screens, stage battle). Each neighbour installs itself when it
+// exists; until then the calls go to a stand-in that records them
+// (RecordedCalls, RecordedRuleCalls). Installed pointers are not owned and
+// are cleared at engine reset.
+class NeighbourServices {
+ public:
+  static IRecordUploader& uploader();
+  static IEconomyLog& economyLog();
+  static IQuestReporter& quests();
+  static IPlayerScreens& screens();
+  static IFrameScreens& frame();
+  static IRulesBattle& battle();
+  static IRulesScreens& ruleScreens();
+  static IFunnelLog& funnelLog();
+
+  // Null puts the stand-in back.
+  static void SetUploader(IRecordUploader* service);
+  static void SetEconomyLog(IEconomyLog* service);
+  static void SetQuests(IQuestReporter* service);
+  static void SetScreens(IPlayerScreens* service);
+  static void SetFrame(IFrameScreens* service);
+  static void SetBattle(IRulesBattle* service);
+  static void SetRuleScreens(IRulesScreens* service);
+  static void SetFunnelLog(IFunnelLog* service);
+};

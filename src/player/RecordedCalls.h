@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/IFrameScreens.h"
+#include "player/IEconomyLog.h"
+#include "player/IPlayerScreens.h"
+#include "player/IQuestReporter.h"
+#include "player/IRecordUploader.h"
+
+// Stands in for every neighbour that is not built yet: a call has no effect
+// and reports no result (callbacks are never run), and is recorded so tests
+// and the log can see it was made.
+class RecordedCalls : public IRecordUploader,
+                      public IEconomyLog,
+                      public IQuestReporter,
+                      public IPlayerScreens,
+                      public IFrameScreens {
+ public:
+  struct Call {
+    std::string name;    // "SaveUserData", "LogDiaData", "SetQuestData" ...
+    std::string detail;  // the arguments as text
+  };
+
+  static RecordedCalls& Instance();
+  const std::vector<Call>& calls() const { return calls_; }
+  int Count(const std::string& name) const;
+  // Details of the calls with this name, oldest first.
+  std::vector<std::string> Details(const std::string& name) const;
+  void Clear() { calls_.clear(); }
+
+  void SaveUserData(const std::string& json, std::function<void()> onSuccess,
+                    std::function<void()> onFailure) override;
+  void LogDiaData(nlohmann::ordered_json record) override;
+  void LogPearlData(nlohmann::ordered_json record) override;
+  void LogScrollData(nlohmann::ordered_json record) override;
+  void SetQuestData(E_Quest kind, int value) override;
+  void RefreshTopBar() override;
+  void RefreshExp(int value) override;
+  void RefreshAdBuff() override;
+  void AddNewCard(int cardIdx) override;
+  void AddNewEquipment(int itemIdx) override;
+  void RefreshTreasureBadge() override;
+  void ShowLevelUp(int oldLevel, int newLevel,
+                   const std::vector<InventoryItemInfo>& rewards) override;
+  void OpenSkillSlot(int index) override;
+  void ShowConnectionQuestion(std::function<void()> onConfirm,
+                              std::function<void()> onCancel) override;
+  void ShowNetworkSpinner() override;
+  void StopStageBattleRoutines() override;
+
+ private:
+  void Record(std::string name, std::string detail = "");
+  std::vector<Call> calls_;
+};
