@@ -7,8 +7,7 @@ namespace base {
 std::optional<std::string> Digest::Sha256(std::string_view data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr) != 1 ||
-      size != 32)
+  if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr) != 1 || size != 32)
     return std::nullopt;
   return std::string(reinterpret_cast<const char*>(digest), size);
 }

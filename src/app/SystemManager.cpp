@@ -6,13 +6,13 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/LanguageCode.h"
-#include "player/NeighbourServices.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "engine/render/Screen.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace {

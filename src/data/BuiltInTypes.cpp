@@ -3,8 +3,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "data/CellError.h"
 #include "core/NumberText.h"
+#include "data/CellError.h"
 #include "data/ReadUtil.h"
 #include "data/WriteUtil.h"
 #include "engine/Log.h"

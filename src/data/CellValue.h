@@ -9,10 +9,10 @@
 
 #include "core/BigInteger.h"
 #include "core/Decimal.h"
+#include "core/InventoryItemInfo.h"
 #include "data/Quaternion.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
-#include "core/InventoryItemInfo.h"
 
 namespace Tabrel::QX {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "data/CellError.h"
 #include "core/NumberText.h"
+#include "data/CellError.h"
 #include "data/ReadUtil.h"
 
 namespace Tabrel::QX {

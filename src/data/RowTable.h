@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/InventoryItemInfo.h"
 #include "data/FieldBinding.h"
 #include "data/SheetReader.h"
 #include "engine/Log.h"
-#include "core/InventoryItemInfo.h"
 
 namespace Tabrel::QX {
 

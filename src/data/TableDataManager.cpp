@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "core/InventoryItemInfo.h"
 #include "data/AllTables.h"
 #include "data/DataSet.h"
 #include "data/Database/CommonData.h"
@@ -46,7 +47,6 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
-#include "core/InventoryItemInfo.h"
 
 using Database::CommonData;
 using Database::InventoryItemData;

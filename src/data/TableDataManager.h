@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/BigInteger.h"
+#include "core/E_Leader.h"
+#include "core/E_Status.h"
 #include "core/Singleton.h"
 #include "data/E_EnemyRank.h"
 #include "data/E_Grade.h"
 #include "data/E_InventoryItem.h"
 #include "data/E_Language.h"
-#include "core/E_Leader.h"
-#include "core/E_Status.h"
 #include "data/EquipmentInfo.h"
 #include "data/StampBoxInfo.h"
 

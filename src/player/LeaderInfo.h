@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "player/E_Attribute.h"
 #include "core/E_Leader.h"
+#include "player/E_Attribute.h"
 #include "player/E_Nationality.h"
 
 namespace DatabaseUser {

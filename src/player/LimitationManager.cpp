@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "player/NeighbourServices.h"
 #include "engine/SceneManager.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"

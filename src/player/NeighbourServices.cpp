@@ -1,7 +1,7 @@
 #include "player/NeighbourServices.h"
 
-#include "player/RecordedCalls.h"
 #include "engine/Loop.h"
+#include "player/RecordedCalls.h"
 #include "player/RecordedRuleCalls.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/IFrameScreens.h"
 #include "player/IEconomyLog.h"
+#include "player/IFrameScreens.h"
 #include "player/IFunnelLog.h"
 #include "player/IPlayerScreens.h"
 #include "player/IQuestReporter.h"

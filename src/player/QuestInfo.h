@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "player/E_QuestType.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
+#include "player/E_QuestType.h"
 
 namespace DatabaseQuest {
 class QuestData;

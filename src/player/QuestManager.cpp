@@ -4,7 +4,6 @@
 
 #include "core/DateTime.h"
 #include "core/KoreanCalendar.h"
-#include "player/NeighbourServices.h"
 #include "data/DatabaseQuest/DailyQuest.h"
 #include "data/DatabaseQuest/MainQuest.h"
 #include "data/DatabaseQuest/NormalQuest.h"
@@ -12,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "player/LimitationManager.h"
-#include "player/RecordTables.h"
 #include "player/NeighbourServices.h"
+#include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -256,7 +255,7 @@ void QuestManager::OnClickRewardMain() {
   }
   if (main->idx <= 21)
     NeighbourServices::funnelLog().LogNewUserEvent(main->idx + 7,
-                                              "메인업적" + std::to_string(main->idx));
+                                                   "메인업적" + std::to_string(main->idx));
   main->stateNum = 2;
   InventoryItemInfo reward(step->quest_reward_idx, BigInteger(step->quest_reward_amount));
   NeighbourServices::ruleScreens().ShowReward({reward}, kRewardTitleText);

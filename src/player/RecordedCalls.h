@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "player/IFrameScreens.h"
 #include "player/IEconomyLog.h"
+#include "player/IFrameScreens.h"
 #include "player/IPlayerScreens.h"
 #include "player/IQuestReporter.h"
 #include "player/IRecordUploader.h"

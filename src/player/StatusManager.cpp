@@ -19,8 +19,8 @@
 #include "engine/Time.h"
 #include "player/ActionData.h"
 #include "player/IBattleCard.h"
-#include "player/RecordTables.h"
 #include "player/NeighbourServices.h"
+#include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/BigInteger.h"
+#include "core/E_Status.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "player/E_Advantage.h"
 #include "player/E_Attribute.h"
 #include "player/E_CalculatedStatus.h"
 #include "player/E_Critical.h"
-#include "core/E_Status.h"
 #include "player/OwnedStatRows.h"
 
 class ActionData;

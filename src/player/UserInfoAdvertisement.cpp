@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/KoreanCalendar.h"
-#include "player/NeighbourServices.h"
 #include "engine/Log.h"
+#include "player/NeighbourServices.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "player/E_Ad.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
+#include "player/E_Ad.h"
 
 // The advertisement part of the player record (UserInfo::Advertisement):
 // the end times of the timed video buffs, their one free activation each,

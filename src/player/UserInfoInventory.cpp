@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "player/NeighbourServices.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "engine/Log.h"
 #include "player/BigAmount.h"
 #include "player/E_Currency.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
@@ -93,7 +94,7 @@ void UserInfoInventory::SetRelationship(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     relationships.push_back(RelationshipInfo{idx, level});
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 void UserInfoInventory::SetEquipCollection(int idx, int level) {
@@ -101,7 +102,7 @@ void UserInfoInventory::SetEquipCollection(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     equipCollections.push_back(EquipCollectionInfo{idx, level});
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 void UserInfoInventory::AddCard(int cardIdx, int count) {
@@ -129,7 +130,7 @@ void UserInfoInventory::AddCard(int cardIdx, int count) {
     NeighbourServices::screens().AddNewCard(cardIdx);
     cards.emplace_back(cardIdx, 1, count == 1 ? 0 : count);
   }
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 void UserInfoInventory::AddEquipment(E_InventoryItemType kind, int itemIdx,
@@ -185,9 +186,9 @@ void UserInfoInventory::AddInventoryItem(int itemIdx, const BigInteger& count) {
       break;
   }
   if (itemIdx == static_cast<int>(E_Currency::Dia))
-    UserInfoManager::SaveNow();
+    RecordChanges::ChangedNow();
   else
-    UserInfoManager::Save();
+    RecordChanges::Changed();
 }
 
 bool UserInfoInventory::IsExistCompound() const {

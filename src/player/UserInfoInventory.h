@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "player/CardInfo.h"
-#include "player/E_InventoryItemType.h"
-#include "player/EquipCollectionInfo.h"
-#include "data/EquipmentInfo.h"
 #include "core/InventoryItemInfo.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
+#include "data/EquipmentInfo.h"
+#include "player/CardInfo.h"
+#include "player/E_InventoryItemType.h"
+#include "player/EquipCollectionInfo.h"
 #include "player/RelationshipInfo.h"
 
 // The inventory part of the player record (UserInfo::Inventory): the four

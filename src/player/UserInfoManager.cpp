@@ -3,13 +3,14 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "player/NeighbourServices.h"
 #include "data/DatabaseCard/CardData.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
 #include "player/SaveFile.h"
 #include "player/SaveProblems.h"
 #include "player/UserInfoRecordView.h"
@@ -32,6 +33,7 @@ UserInfo& RequireRecord() {
 
 void UserInfoManager::Awake() {
   instance_ = this;
+  RecordChanges::SetListener(this);
   PlayerRecordView::SetCurrent(std::make_shared<UserInfoRecordView>());
   quitCallback_ = engine::Device::AddQuitCallback([this] {
     if (_userInfo) WriteNow();
@@ -40,6 +42,7 @@ void UserInfoManager::Awake() {
 
 void UserInfoManager::OnDestroy() {
   engine::Device::RemoveQuitCallback(quitCallback_);
+  if (RecordChanges::listener() == this) RecordChanges::SetListener(nullptr);
   if (instance_ != this) return;
   instance_ = nullptr;
   PlayerRecordView::SetCurrent(nullptr);

@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "player/IRecordChanges.h"
 #include "player/UserDataForRanking.h"
 #include "player/UserInfo.h"
 
@@ -22,7 +23,7 @@
 // Delayed saves: a request starts a save 30 s of game time later; requests
 // while one is pending ride along with it. An immediate save holds the
 // pending one off until 5 s after it. A request is never dropped.
-class UserInfoManager : public engine::Component {
+class UserInfoManager : public engine::Component, public IRecordChanges {
  public:
   static constexpr double kSaveDelay = 30;  // seconds of game time
   static constexpr double kSaveGuard = 5;   // after an immediate save
@@ -96,6 +97,10 @@ class UserInfoManager : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+  // The record's parts report here (through RecordChanges).
+  void OnRecordChanged() override { Save(); }
+  void OnRecordChangedNow() override { SaveNow(); }
 
  private:
   bool WriteNow();

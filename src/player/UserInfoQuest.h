@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "player/QuestInfo.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
+#include "player/QuestInfo.h"
 
 // The quest part of the player record (UserInfo::Quest): the current main
 // quest (none in a new record), the daily and normal quest lists and the

@@ -1,12 +1,13 @@
 #include "player/UserInfoStore.h"
 
 #include "core/KoreanCalendar.h"
-#include "player/NeighbourServices.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "data/DatabaseStore/StoreData.h"
 #include "engine/Log.h"
 #include "player/E_LimitType.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
@@ -124,9 +125,12 @@ bool UserInfoStore::SetPurchase(int productIdx) {
   for (const auto& item : row->package_product) {
     if (!item) continue;
     UserInfoManager::inventory().AddInventoryItem(item->idx, item->count);
-    if (item->idx == 101) NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(7, item->count));
-    if (item->idx == 117) NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(3, item->count));
-    if (item->idx == 121) NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(1, item->count));
+    if (item->idx == 101)
+      NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(7, item->count));
+    if (item->idx == 117)
+      NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(3, item->count));
+    if (item->idx == 121)
+      NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(1, item->count));
   }
   if (row->type == kBattlePassProductType) {
     bool found = false;
@@ -155,7 +159,7 @@ bool UserInfoStore::SetPurchase(int productIdx) {
     SetPurchaseLimitInfo(productIdx);
   }
   isIapPlayer = true;
-  UserInfoManager::SaveNow();
+  RecordChanges::ChangedNow();
   return true;
 }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "player/E_StoreBuff.h"
-#include "player/OrderedMap.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
+#include "player/E_StoreBuff.h"
+#include "player/OrderedMap.h"
 
 // The store part of the player record (UserInfo::Store): purchase counts
 // against each product's limit, the permanent store buffs, the bought battle

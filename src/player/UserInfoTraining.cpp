@@ -3,6 +3,7 @@
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseTraining/StampData.h"
 #include "engine/Log.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
@@ -14,7 +15,7 @@ void UserInfoTraining::SetTrainingLevel(E_Status kind, int level) {
     found = true;
   }
   if (!found) trainings.push_back(TrainingInfo{static_cast<int>(kind), level});
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 int UserInfoTraining::GetTrainingLevel(E_Status kind) const {
@@ -31,7 +32,7 @@ int& UserInfoTraining::LeaderSkillEntry(int skillIdx) {
 
 void UserInfoTraining::SetLeaderSkillLevel(int skillIdx, int level) {
   LeaderSkillEntry(skillIdx) = level < 1 ? 1 : level;
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 int UserInfoTraining::GetLeaderSkillLevel(int skillIdx) {
@@ -86,14 +87,14 @@ void UserInfoTraining::SetLock(int tab, int managedIdx, bool isLocked) {
   StampBoxInfo* box = Box(tab, managedIdx);
   if (!box) return;
   box->isLocked = isLocked;
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 void UserInfoTraining::SetStamp(int tab, int managedIdx, int abilityIdx) {
   StampBoxInfo* box = Box(tab, managedIdx);
   if (!box) return;
   box->idx = abilityIdx;
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 bool UserInfoTraining::IsExistEmptyStampSpace() const {

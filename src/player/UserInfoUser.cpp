@@ -6,13 +6,14 @@
 
 #include "core/BigNumber.h"
 #include "core/ExtensionMethods.h"
-#include "player/NeighbourServices.h"
+#include "core/InventoryItemInfo.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Log.h"
 #include "player/BigAmount.h"
-#include "core/InventoryItemInfo.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
@@ -120,7 +121,7 @@ void UserInfoUser::AddCurrency(E_Currency currency, const BigInteger& amount) {
     case E_Currency::Dia:
     case E_Currency::Pearl:
       *BigBalance(currency) += amount;
-      UserInfoManager::SaveNow();
+      RecordChanges::ChangedNow();
       return;
     case E_Currency::Exp:
       AddExp(amount);
@@ -141,7 +142,7 @@ void UserInfoUser::AddCurrency(E_Currency currency, const BigInteger& amount) {
       if (BigInteger* balance = BigBalance(currency)) *balance += amount;
       break;
   }
-  UserInfoManager::Save();
+  RecordChanges::Changed();
 }
 
 bool UserInfoUser::IsPurchasableInBi(E_Currency currency, const BigInteger& count) const {
@@ -161,9 +162,12 @@ bool UserInfoUser::IsPurchasable(E_Currency currency, int count) const {
 }
 
 std::string UserInfoUser::GetString(E_Currency currency) const {
-  if (currency == E_Currency::Mileage) return ExtensionMethods::GroupThousands(std::to_string(mileageCount));
-  if (currency == E_Currency::Stat) return ExtensionMethods::GroupThousands(std::to_string(statPointCount));
-  if (const BigInteger* balance = BigBalance(currency)) return ExtensionMethods::GroupThousands(balance->ToString());
+  if (currency == E_Currency::Mileage)
+    return ExtensionMethods::GroupThousands(std::to_string(mileageCount));
+  if (currency == E_Currency::Stat)
+    return ExtensionMethods::GroupThousands(std::to_string(statPointCount));
+  if (const BigInteger* balance = BigBalance(currency))
+    return ExtensionMethods::GroupThousands(balance->ToString());
   engine::Log::Error("그런 재화없으.");
   return "0";
 }
@@ -186,7 +190,7 @@ void UserInfoUser::AddExp(int exp) {
 void UserInfoUser::AddExp(const BigInteger& exp) {
   totalExp += exp;
   nowExp += exp;
-  UserInfoManager::Save();
+  RecordChanges::Changed();
   NeighbourServices::screens().RefreshExp(-1);
 }
 
@@ -226,7 +230,7 @@ bool UserInfoUser::LevelUp() {
       NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(1, entry.count));
     AddCurrency(static_cast<E_Currency>(entry.idx), entry.count);
   }
-  UserInfoManager::Save();
+  RecordChanges::Changed();
   NeighbourServices::screens().ShowLevelUp(oldLevel, nowLevel, rewards);
   int slotsBefore = OpenSlotsAt(oldLevel);
   int slotsAfter = OpenSlotsAt(nowLevel);

@@ -6,13 +6,13 @@
 
 #include "core/BigInteger.h"
 #include "core/DateTime.h"
+#include "core/RecordJson.h"
+#include "core/RecordWriter.h"
 #include "player/DestructionUserInfo.h"
 #include "player/E_Attribute.h"
 #include "player/E_Currency.h"
 #include "player/E_Destruction.h"
 #include "player/OrderedMap.h"
-#include "core/RecordJson.h"
-#include "core/RecordWriter.h"
 
 namespace DatabaseStage {
 class StageData;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/DateTime.h"
-#include "player/NeighbourServices.h"
 #include "core/LanguageCode.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
@@ -13,6 +12,7 @@
 #include "engine/Loop.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "services/GpgsManager.h"
 #include "services/HttpTransport.h"
@@ -748,11 +748,10 @@ void FirebaseManager::DeleteUser(ReplyAction onSuccess, Action onFailed) {
 }
 
 void FirebaseManager::UseCoupon(const std::string& coupon, ReplyAction onSuccess, Action onFailed) {
-  SendFunction(E_Function::fun_useCoupon,
-               {{"userID", GetUserId()},
-                {"coupon_id", coupon},
-                {"country", LanguageCode::OfDevice()}},
-               std::move(onSuccess), std::move(onFailed));
+  SendFunction(
+      E_Function::fun_useCoupon,
+      {{"userID", GetUserId()}, {"coupon_id", coupon}, {"country", LanguageCode::OfDevice()}},
+      std::move(onSuccess), std::move(onFailed));
 }
 
 // Logs and analytics ---------------------------------------------------------

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "player/NeighbourServices.h"
-#include "player/RecordedCalls.h"
 #include "app/SystemManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -9,6 +7,8 @@
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "engine/render/Screen.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordedCalls.h"
 #include "player/UserInfoManager.h"
 #include "support/Harness.h"
 

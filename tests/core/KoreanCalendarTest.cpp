@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/KoreanCalendar.h"
 #include "app/SystemManager.h"
+#include "core/KoreanCalendar.h"
 #include "engine/Clock.h"
 #include "support/Harness.h"
 

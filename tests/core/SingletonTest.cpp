@@ -61,7 +61,8 @@ TEST_F(SingletonTest, DuplicateDestroysItselfAndOnlyRegisteredIsSetUp) {
 TEST_F(SingletonTest, SceneChangeFindsTheNewObject) {
   harness.BuildScene("A", [](engine::Scene&) { GameObject::Create("M")->AddComponent<Manager>(); });
   Manager* first = Manager::Instance();
-  engine::SceneManager::Register("B", [](engine::Scene&) { GameObject::Create("M")->AddComponent<Manager>(); });
+  engine::SceneManager::Register(
+      "B", [](engine::Scene&) { GameObject::Create("M")->AddComponent<Manager>(); });
   engine::SceneManager::LoadScene("B");
   Manager* second = Manager::Instance();
   EXPECT_NE(second, nullptr);

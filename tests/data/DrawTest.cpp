@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
+#include "core/InventoryItemInfo.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/ManagerTest.h"
 #include "engine/Random.h"
-#include "core/InventoryItemInfo.h"
 
 namespace {
 

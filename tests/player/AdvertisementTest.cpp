@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "player/RecordedCalls.h"
 #include "engine/Clock.h"
+#include "player/RecordedCalls.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "player/RecordedCalls.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
+#include "player/RecordedCalls.h"
 
 namespace {
 

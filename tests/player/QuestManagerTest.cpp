@@ -5,9 +5,9 @@
 
 #include <chrono>
 
+#include "engine/Clock.h"
 #include "player/NeighbourServices.h"
 #include "player/RecordedCalls.h"
-#include "engine/Clock.h"
 #include "player/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "player/RecordedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "player/RecordedCalls.h"
 #include "player/RecordedRuleCalls.h"
 
 namespace test {

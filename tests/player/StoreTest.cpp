@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "player/RecordedCalls.h"
 #include "player/E_LimitType.h"
+#include "player/RecordedCalls.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "player/NeighbourServices.h"
-#include "player/RecordedCalls.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "player/NeighbourServices.h"
+#include "player/RecordedCalls.h"
 #include "player/SaveFile.h"
 #include "player/SaveProblems.h"
 

@@ -2,10 +2,10 @@
 
 #include "ServicesFixture.h"
 
-#include "player/NeighbourServices.h"
 #include "backend/Admin.h"
 #include "backend/Service.h"
 #include "engine/Preferences.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 
 namespace test {
