@@ -1,7 +1,6 @@
 #include "engine/Device.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <random>
 #include <utility>
 
+#include "base/Digest.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -78,16 +78,6 @@ std::string Trim(const std::string& text) {
   if (begin == std::string::npos) return "";
   size_t end = text.find_last_not_of(" \t\r\n");
   return text.substr(begin, end - begin + 1);
-}
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < count; ++i) {
-    out += digits[bytes[i] >> 4];
-    out += digits[bytes[i] & 0xf];
-  }
-  return out;
 }
 
 std::string EnvValue(const char* name) {
@@ -152,7 +142,8 @@ std::string KeptRandomId() {
     std::random_device device;
     for (unsigned char& b : bytes) b = static_cast<unsigned char>(device());
   }
-  std::string id = Hex(bytes, sizeof bytes);
+  std::string id =
+      base::Digest::ToHex(std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
   std::string why;
   if (!Files::WriteTextAtomic(file, id + "\n", &why))
     Log::Warning("device: cannot keep the device id, it will change next run: " + why);
@@ -275,14 +266,13 @@ std::string Device::deviceUniqueIdentifier() {
   std::lock_guard lock(s.mutex);
   std::optional<std::string> machine = MachineId(s.machineIdPaths);
   std::string input = std::string(kIdSalt) + (machine ? *machine : KeptRandomId());
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr) != 1 ||
-      length < 16) {
+  std::optional<std::string> digest = base::Digest::Sha256Hex(input);
+  if (!digest) {
     Log::Error("device: SHA-256 failed");
     return "00000000000000000000000000000000";
   }
-  return Hex(digest, 16);
+  // The first 16 bytes of the digest, as ids were always made.
+  return digest->substr(0, 32);
 }
 
 void Device::SetMachineIdPaths(std::vector<fs::path> paths) {

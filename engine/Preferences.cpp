@@ -10,6 +10,7 @@
 #include <optional>
 #include <variant>
 
+#include "base/Utf8.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -35,16 +36,6 @@ struct Store {
 Store& State() {
   static Store store;
   return store;
-}
-
-// The JSON writer rejects text that is not UTF-8, so check with it.
-bool IsUtf8(const std::string& text) {
-  try {
-    (void)json(text).dump();
-    return true;
-  } catch (const json::type_error&) {
-    return false;
-  }
 }
 
 // A float is kept as the double of the same value, which the JSON text
@@ -187,7 +178,8 @@ T Read(const std::string& key, const T& fallback) {
 
 void Write(const std::string& key, Value value) {
   const std::string* text = std::get_if<std::string>(&value);
-  if (!IsUtf8(key) || (text && !IsUtf8(*text))) {
+  // The JSON writer refuses text that is not UTF-8; better refused here than at save.
+  if (!base::Utf8::IsValid(key) || (text && !base::Utf8::IsValid(*text))) {
     Log::Warning("preferences: refused a key or text that is not valid UTF-8");
     return;
   }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "base/Utf8.h"
 #include "engine/Log.h"
 #include "engine/render/FontLocator.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -156,7 +156,8 @@ float FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold) {
 
 float FontLibrary::Width(std::string_view utf8, int pixelSize, bool bold) {
   float width = 0;
-  for (size_t pos = 0; pos < utf8.size();) width += Advance(Utf8::Next(utf8, pos), pixelSize, bold);
+  for (size_t pos = 0; pos < utf8.size();)
+    width += Advance(base::Utf8::Next(utf8, pos), pixelSize, bold);
   return width;
 }
 

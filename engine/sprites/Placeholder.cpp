@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/Utf8.h"
+#include "base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -44,7 +44,7 @@ std::string Placeholder::LabelFor(std::string_view name) {
     size_t pos = 0;
     for (size_t k = 0; k < count && pos < part.size(); ++k) {
       size_t begin = pos;
-      char32_t cp = Utf8::Next(part, pos);
+      char32_t cp = base::Utf8::Next(part, pos);
       if (cp < 0x80)
         out += static_cast<char>(std::toupper(static_cast<int>(cp)));
       else

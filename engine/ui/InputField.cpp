@@ -1,15 +1,17 @@
 #include "engine/ui/InputField.h"
 
+#include "base/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
 
-// Start of the last character, as Utf8::Next reads characters.
+using base::Utf8;
+
+// Start of the last character, as Utf8 reads characters.
 size_t LastCharacterStart(const std::string& text) {
   size_t last = 0;
   for (size_t pos = 0; pos < text.size();) {
@@ -37,9 +39,7 @@ InputField::InputField(const InputField& other)
 
 std::string InputField::Limited(std::string text) const {
   if (characterLimit_ <= 0) return text;
-  size_t pos = 0;
-  for (int count = 0; pos < text.size() && count < characterLimit_; ++count) Utf8::Next(text, pos);
-  text.resize(pos);
+  text.resize(Utf8::PrefixBytes(text, static_cast<size_t>(characterLimit_)));
   return text;
 }
 
@@ -108,7 +108,7 @@ void InputField::ProcessKey(KeyCode key) {
 void InputField::ProcessText(const std::string& typed) {
   if (!focused_ || !IsInteractable()) return;
   std::string text = text_;
-  size_t count = Utf8::Length(text);
+  size_t count = Utf8::Count(text);
   for (size_t pos = 0; pos < typed.size();) {
     if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) break;
     char32_t c = Utf8::Next(typed, pos);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Utf8.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -60,7 +60,7 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
     styles.push_back(style);
     for (size_t pos = 0; pos < span.text.size();) {
       size_t begin = pos;
-      char32_t cp = Utf8::Next(span.text, pos);
+      char32_t cp = base::Utf8::Next(span.text, pos);
       if (cp == '\r') continue;
       float advance = cp == '\n' ? 0 : FontLibrary::Advance(cp, style.pixelSize, style.bold);
       glyphs.push_back({cp, static_cast<int>(s), begin, pos, advance});
@@ -87,8 +87,7 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
       continue;
     }
     bool space = IsSpace(cp);
-    if (!space && i > lineStart &&
-        (Utf8::BreaksAnywhere(cp) || Utf8::BreaksAnywhere(glyphs[i - 1].codepoint)))
+    if (!space && i > lineStart && (BreaksAnywhere(cp) || BreaksAnywhere(glyphs[i - 1].codepoint)))
       breakAt = i;
     // A word longer than a line may need a second cut, between characters.
     while (!space && i > lineStart && prefix[i + 1] - prefix[lineStart] > maxWidth) {
@@ -165,6 +164,13 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
   result.size = {widest, height};
   result.lineCount = static_cast<int>(kept);
   return result;
+}
+
+bool TextLayout::BreaksAnywhere(char32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, ideographs
+         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
+         (cp >= 0x20000 && cp <= 0x2FFFF);  // rare ideographs
 }
 
 }  // namespace engine

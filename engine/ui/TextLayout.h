@@ -45,6 +45,9 @@ class TextLayout {
   };
 
   static Result Build(std::string_view text, const Settings& settings, Vec2 box, float scale);
+  // True for scripts written without spaces, where a line may break between
+  // any two characters (Chinese characters, kana, full-width forms).
+  static bool BreaksAnywhere(char32_t codepoint);
 };
 
 }  // namespace engine

@@ -5,27 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is not one.
-size_t Utf8Length(std::string_view text, size_t i) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t length = c < 0x80           ? 1
-                  : (c >> 5) == 0x6  ? 2
-                  : (c >> 4) == 0xE  ? 3
-                  : (c >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 0 || i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-  uint32_t code = length == 1 ? c : c & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) code = (code << 6) | (text[i + k] & 0x3F);
-  static const uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
-}  // namespace
+#include "base/Utf8.h"
 
 void RecordWriter::Separate() {
   if (afterKey_) {
@@ -201,14 +181,13 @@ void RecordWriter::Quoted(std::string_view text) {
     }
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      size_t length = Utf8Length(text, i);
-      if (length == 0) {
-        out_ += "\xEF\xBF\xBD";  // a byte that is no UTF-8: the replacement character
-        ++i;
-      } else {
-        out_.append(text, i, length);
-        i += length;
-      }
+      // A byte that is no UTF-8 goes in as the replacement character.
+      const base::Utf8::Character character = base::Utf8::Decode(text, i);
+      if (character.valid)
+        out_.append(text, i, character.length);
+      else
+        base::Utf8::Append(out_, base::Utf8::kReplacement);
+      i += character.length;
       continue;
     }
     switch (c) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/Utf8.h"
 #include "core/NumberText.h"
 #include "data/CellError.h"
 #include "data/ReadUtil.h"
@@ -69,33 +70,15 @@ double StrictDouble(const std::string& piece) {
 
 // The one UTF-16 unit of a text holding exactly one character of the basic plane.
 std::optional<char16_t> OneChar(const std::string& text) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  size_t n = text.size();
-  if (n == 1 && s[0] < 0x80) return static_cast<char16_t>(s[0]);
-  if (n == 2 && (s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80) {
-    char16_t c = static_cast<char16_t>(((s[0] & 0x1F) << 6) | (s[1] & 0x3F));
-    if (c >= 0x80) return c;
-  }
-  if (n == 3 && (s[0] & 0xF0) == 0xE0 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {
-    char16_t c =
-        static_cast<char16_t>(((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F));
-    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) return c;
-  }
-  return std::nullopt;
+  const base::Utf8::Character c = base::Utf8::Decode(text, 0);
+  if (!c.valid || c.length != text.size() || c.codepoint > 0xFFFF) return std::nullopt;
+  return static_cast<char16_t>(c.codepoint);
 }
 
+// A lone surrogate has no UTF-8 form and is written as U+FFFD.
 std::string CharText(char16_t c) {
   std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  base::Utf8::Append(out, c);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "services/AppleLogin.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/Log.h"
@@ -34,8 +35,14 @@ void AppleLogin::FourthWithQuick(Action onFailed, Action onSuccess) {
     if (onFailed) onFailed();
     return;
   }
-  std::string rawNonce = AppleNonce::GenerateRaw();
-  std::string hashedNonce = AppleNonce::Sha256Hex(rawNonce);
+  std::optional<AppleNonce::Pair> nonce = AppleNonce::Make();
+  if (!nonce) {
+    engine::Log::Error("Apple sign-in: no nonce could be made");
+    if (onFailed) onFailed();
+    return;
+  }
+  const std::string rawNonce = nonce->raw;
+  const std::string hashedNonce = nonce->hashed;
   auto full = [this, rawNonce, hashedNonce, onFailed, onSuccess] {
     service_->LoginWithAppleId(
         3, hashedNonce,

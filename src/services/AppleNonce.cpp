@@ -2,13 +2,20 @@
 
 #include <array>
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "base/Digest.h"
+
+namespace {
+
+bool SecureRandomBytes(std::uint8_t* bytes, std::size_t count) {
+  return RAND_bytes(bytes, static_cast<int>(count)) == 1;
+}
+
+}  // namespace
+
 std::string AppleNonce::GenerateRaw(std::size_t length) {
-  return GenerateRaw(length, [](std::uint8_t* bytes, std::size_t count) {
-    return RAND_bytes(bytes, static_cast<int>(count)) == 1;
-  });
+  return GenerateRaw(length, SecureRandomBytes);
 }
 
 std::string AppleNonce::GenerateRaw(std::size_t length, const RandomBytes& randomBytes) {
@@ -25,14 +32,18 @@ std::string AppleNonce::GenerateRaw(std::size_t length, const RandomBytes& rando
 }
 
 std::string AppleNonce::Sha256Hex(const std::string& text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int size = 0;
-  EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 0xF];
-  }
-  return out;
+  return base::Digest::Sha256Hex(text).value_or("");
+}
+
+std::optional<AppleNonce::Pair> AppleNonce::Make() {
+  return Make(SecureRandomBytes, Sha256Hex);
+}
+
+std::optional<AppleNonce::Pair> AppleNonce::Make(const RandomBytes& randomBytes, const Hash& hash) {
+  Pair pair;
+  pair.raw = GenerateRaw(kLength, randomBytes);
+  if (pair.raw.empty()) return std::nullopt;
+  pair.hashed = hash(pair.raw);
+  if (pair.hashed.empty()) return std::nullopt;
+  return pair;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Utf8.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -119,7 +120,8 @@ void PhotonChatManager::SendMessageToServer(const std::string& text) {
     chat.name = user->displayName.value_or("");
     chat.face_path = user->profileImagePath.value_or("");
   }
-  chat.msg = ChatText::Cut(text, kMaxCharacters);
+  // Counted in characters, so a cut never splits one; broken bytes become U+FFFD.
+  chat.msg = base::Utf8::Cut(text, kMaxCharacters);
   chat.rank = firebase ? firebase->myStageRanking : 0;
   if (!IsLogin()) return;
   Publish(chat, 1);

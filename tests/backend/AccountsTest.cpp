@@ -27,6 +27,15 @@ TEST_F(AccountsTest, AnonymousSignInIssuesA256BitTokenStoredOnlyAsItsHash) {
   EXPECT_EQ(stored[0][0].text(), backend::Crypto::Sha256Hex(player.token));
 }
 
+TEST(CryptoTest, HashesAndSecretsKeepTheFormAlreadyStored) {
+  // Stored token and credential hashes must still match after any rework.
+  EXPECT_EQ(backend::Crypto::Sha256Hex("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  std::string secret = backend::Crypto::RandomHex(10);
+  EXPECT_EQ(secret.size(), 20u);
+  EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << secret;
+}
+
 TEST_F(AccountsTest, MissingOrUnknownTokensAreUnauthenticated) {
   Player player = SignIn();
   std::string forged = player.token;

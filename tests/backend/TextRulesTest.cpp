@@ -77,6 +77,27 @@ TEST(NicknameRules, WeightsKoreanThreeAndAsciiTwo) {
   EXPECT_EQ(NicknameRules::UniquenessKey("AbC가"), "abc가");
 }
 
+TEST(NicknameRules, BrokenOrOddBytesAreSpecialAndWeighNothing) {
+  struct Case {
+    std::string name;
+    int weight;
+  };
+  const Case cases[] = {
+      {"가가\xEA\xB0", 6},              // a syllable cut short
+      {std::string("\xEA") + "ab", 4},  // a lead byte before letters
+      {"가\xED\xA0\x80가", 6},          // an encoded surrogate
+      {"\xE0\x81\xA1\xE0\x81\xA2", 0},  // "ab" overlong in three bytes
+      {"ab\xF4\x90\x80\x80", 4},        // past U+10FFFF
+      {"ab\xF0\x9F\x98\x80", 4},        // an emoji
+      {std::string("a\x80") + "b", 4},  // a stray continuation byte
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NicknameRules::WeightedLength(c.name), c.weight) << c.name;
+    EXPECT_TRUE(NicknameRules::HasSpecialCharacter(c.name)) << c.name;
+    EXPECT_FALSE(NicknameRules::IsAcceptable(c.name)) << c.name;
+  }
+}
+
 TEST(StartCheckVersions, CompareNumericallyPartByPart) {
   using backend::StartCheck;
   EXPECT_LT(StartCheck::CompareVersions("1.2.9", "1.2.10"), 0);

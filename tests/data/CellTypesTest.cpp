@@ -278,6 +278,15 @@ TEST(CellTypesTest, WritingAnAbsentOrForeignValueIsAnError) {
   EXPECT_THROW(Codec("int").Write(CellValue(1.5f)), CellError);
 }
 
+TEST(CellTypesTest, ACharOutsideUtf8IsNeitherReadNorWritten) {
+  // A lone surrogate has no UTF-8 form: written as U+FFFD, never as broken bytes.
+  EXPECT_EQ(Codec("char").Write(CellValue(char16_t(0xD800))), "\xEF\xBF\xBD");
+  EXPECT_TRUE(Codec("char").Read("\xED\xA0\x80") == CellValue(char16_t(0)));
+  EXPECT_TRUE(Codec("char").Read("\xC1\xA1") == CellValue(char16_t(0)));  // overlong "a"
+  EXPECT_TRUE(Codec("char").Read("\xF0\x9F\x98\x80") ==
+              CellValue(char16_t(0)));  // past the basic plane
+}
+
 TEST(CellTypesTest, DefaultValues) {
   EXPECT_TRUE(Codec("int").DefaultValue() == CellValue(0));
   EXPECT_TRUE(Codec("float").DefaultValue() == CellValue(0.0f));

@@ -144,6 +144,12 @@ TEST_F(DeviceTest, DeviceIdComesFromTheMachineIdButIsNotIt) {
   EXPECT_NE(Device::deviceUniqueIdentifier(), id);
 }
 
+TEST_F(DeviceTest, AKnownMachineKeepsItsDeviceId) {
+  // Ids already handed out must not change with the code that makes them.
+  Device::SetMachineIdPaths({WriteFile("machine-id", "0123456789abcdef0123456789abcdef\n")});
+  EXPECT_EQ(Device::deviceUniqueIdentifier(), "c907618f8743cf79a3ca70895bbd88c0");
+}
+
 TEST_F(DeviceTest, DeviceIdIsNotTheRealMachineId) {
   std::optional<std::string> machineId = engine::Files::ReadText("/etc/machine-id");
   std::string id = Device::deviceUniqueIdentifier();

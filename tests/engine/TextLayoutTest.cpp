@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 #include "support/Harness.h"
 
 namespace {
@@ -165,14 +165,21 @@ TEST(TextLayoutTest, BestFitShrinksTheTextUntilItFits) {
   EXPECT_LT(size, 40);
   EXPECT_GT(size, 8);
   // Nothing was cut: every character is still there.
-  EXPECT_EQ(engine::Utf8::Length(shown) + renderer.commands().size() - 1,
-            engine::Utf8::Length("제갈량의 남만 정벌 이야기 세 번째"));
+  EXPECT_EQ(base::Utf8::Count(shown) + renderer.commands().size() - 1,
+            base::Utf8::Count("제갈량의 남만 정벌 이야기 세 번째"));
   // One size larger would not fit the box.
   TextLayout::Settings s;
   s.fontSize = size + 1;
   EXPECT_FALSE(TextLayout::Build(label->text(), s, {240, 60}, 1).fits);
   s.fontSize = size;
   EXPECT_TRUE(TextLayout::Build(label->text(), s, {240, 60}, 1).fits);
+}
+
+TEST(TextLayoutTest, ScriptsWithoutSpacesBreakAnywhere) {
+  EXPECT_TRUE(TextLayout::BreaksAnywhere(U'漢'));
+  EXPECT_TRUE(TextLayout::BreaksAnywhere(U'の'));
+  EXPECT_FALSE(TextLayout::BreaksAnywhere(U'한'));
+  EXPECT_FALSE(TextLayout::BreaksAnywhere(U'a'));
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ TEST(AppleNonceTest, TheHashIsLowerCaseSha256OfTheUtf8Bytes) {
   EXPECT_EQ(AppleNonce::Sha256Hex("").size(), 64u);
 }
 
+TEST(AppleNonceTest, AFailedDigestOrRandomSourceGivesNoNonceToSend) {
+  auto random = [](std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+    return true;
+  };
+  auto noRandom = [](std::uint8_t*, std::size_t) { return false; };
+  auto noDigest = [](const std::string&) { return std::string(); };
+  EXPECT_FALSE(AppleNonce::Make(random, noDigest));
+  // An empty raw nonce has a perfectly good hash; it must not be sent either.
+  EXPECT_FALSE(AppleNonce::Make(noRandom, AppleNonce::Sha256Hex));
+  std::optional<AppleNonce::Pair> made = AppleNonce::Make(random, AppleNonce::Sha256Hex);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->raw, "0123456789ABCDEF0123456789ABCDEF");
+  EXPECT_EQ(made->hashed, AppleNonce::Sha256Hex(made->raw));
+  EXPECT_EQ(made->hashed.size(), 64u);
+}
+
 // An Apple client that answers from Update, as the platform's does.
 class ScriptedApple : public IAppleAuthService {
  public:

@@ -5,10 +5,10 @@
 #include "app/SystemManager.h"
 #include "backend/Admin.h"
 #include "backend/Service.h"
+#include "base/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RichText.h"
 #include "player/UserInfoManager.h"
-#include "services/ChatText.h"
 #include "services/PhotonChatManager.h"
 #include "services/ServiceTexts.h"
 
@@ -142,7 +142,23 @@ TEST_F(ChatTest, ALongLineIsCutAtFortyCharactersNeverInsideOne) {
   EXPECT_EQ(sent[1].size(), 40u * 3);
   EXPECT_EQ(sent[1].substr(0, 3), "가");
   EXPECT_EQ(sent[2], std::string(39, 'b') + "\xF0\x9F\x98\x80");
-  EXPECT_EQ(ChatText::Cut("ab\xFFzz", 3), "ab\xEF\xBF\xBD");
+  EXPECT_EQ(base::Utf8::Cut("ab\xFFzz", 3), "ab\xEF\xBF\xBD");
+}
+
+TEST_F(ChatTest, BytesThatAreNotUtf8AreSentAndLoggedAsReplacements) {
+  Connect();
+  Settle();
+  // An encoded surrogate and an overlong slash: no characters, but bytes a
+  // lax reader would pass on to the JSON writer, which refuses them.
+  chat->SendMessageToServer("hi \xED\xA0\x80 \xE0\x80\xAF");
+  Settle(2);
+  const std::string r = "\xEF\xBF\xBD";
+  ASSERT_EQ(Published().size(), 1u);
+  EXPECT_EQ(Published()[0], "hi " + r + r + r + " " + r + r + r);
+  backend::Admin admin(service->storage(), [this] { return service->Now(); });
+  nlohmann::json logs = admin.ListLogs("chat", "", uid, 10);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["data"]["msg"], Published()[0]);
 }
 
 TEST_F(ChatTest, ReceivedMarkupIsShownAsText) {
