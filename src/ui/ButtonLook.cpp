@@ -1,0 +1,36 @@
+#include "ui/ButtonLook.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "ui/Palette.h"
+#include "ui/UiSprites.h"
+
+void ButtonLook::Refresh() {
+  auto* control = gameObject()->GetComponent<engine::Selectable>();
+  if (!control) return;
+  ShowPressed(control->isPressed());
+  ShowGrey(!control->IsInteractable());
+}
+
+void ButtonLook::ShowPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  if (auto* body = gameObject()->GetComponent<engine::Image>())
+    body->SetSprite(UiSprites::Get(pressed ? pressedSprite_ : normalSprite_));
+  float dy = pressed ? -Palette::kPressDepth : Palette::kPressDepth;
+  for (int i = 0; i < gameObject()->childCount(); ++i) {
+    engine::Transform& face = gameObject()->GetChild(i)->transform();
+    face.SetAnchoredPosition(face.anchoredPosition() + engine::Vec2{0, dy});
+  }
+}
+
+void ButtonLook::ShowGrey(bool grey) {
+  if (grey == grey_) return;
+  grey_ = grey;
+  auto material = grey ? engine::Material::Grey() : engine::Material::Default();
+  for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+    graphic->SetMaterial(material);
+}
