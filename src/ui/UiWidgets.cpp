@@ -1,0 +1,5 @@
+#include "ui/UiWidgets.h"
+
+#include "ui/ScreenRegistry.h"
+
+void UiWidgets::Register() {}
