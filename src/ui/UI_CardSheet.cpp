@@ -1,6 +1,13 @@
 #include "ui/UI_CardSheet.h"
 
+#include <algorithm>
+
+#include "data/DatabaseCard/CardData.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "player/CardInfo.h"
+#include "player/UserInfo.h"
+#include "player/UserInfoManager.h"
 #include "player/CardBaseData.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -70,6 +77,10 @@ void UI_CardSheet::Build(ScreenBuilder& ui) {
 }
 
 void UI_CardSheet::ShowSamples() {
+  if (UserInfoManager::user()) {
+    ShowRecord();
+    return;
+  }
   for (size_t i = 0; i < cards.size(); ++i) {
     const SampleCard& sample = kCards[i];
     CardBaseData data;
@@ -89,6 +100,47 @@ void UI_CardSheet::ShowSamples() {
   BigInteger gold = BigInteger::Parse("123456789012");
   for (size_t i = 0; i < currencies.size(); ++i) {
     currencies[i]->SetCurrency(kinds[i], i == 1 ? gold : BigInteger(static_cast<int>(2450 * (i + 1))));
+    currencies[i]->ShowPlus(i == 0);
+  }
+}
+
+void UI_CardSheet::ShowRecord() {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  // The player's best cards first.
+  std::vector<const CardInfo*> owned;
+  for (const CardInfo& card : record.inventory.cards)
+    if (card.data()) owned.push_back(&card);
+  std::stable_sort(owned.begin(), owned.end(), [](const CardInfo* a, const CardInfo* b) {
+    return a->data()->grade > b->data()->grade;
+  });
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (i < owned.size())
+      cards[i]->SetCardInfo(*owned[i]);
+    else
+      cards[i]->gameObject()->SetActive(false);
+  }
+  const UserInfo::User& u = record.user;
+  const E_InventoryItem kinds[] = {
+      E_InventoryItem::Dia, E_InventoryItem::Gold, E_InventoryItem::Pearl, E_InventoryItem::Scroll,
+      E_InventoryItem::RedEnchantStone, E_InventoryItem::Exp, E_InventoryItem::Dice};
+  const BigInteger* amounts[] = {&u.diaCount, &u.goldCount, &u.pearlCount, &u.scrollCount,
+                                 &u.redEnchantStoneCount, &u.nowExp, &u.diceCount};
+  size_t cell = 0;
+  for (size_t i = 0; i < std::size(kinds) && cell < items.size(); ++i)
+    items[cell++]->SetItem(kinds[i], *amounts[i]);
+  for (const EquipmentInfo& weapon : record.inventory.weapons)
+    if (cell < items.size() - 3) items[cell++]->SetItem(static_cast<E_InventoryItem>(weapon.idx),
+                                                        BigInteger(weapon.count), E_Grade::rare);
+  for (const auto* list : {&record.inventory.horses, &record.inventory.treasures})
+    if (!list->empty() && cell < items.size())
+      items[cell++]->SetItem(static_cast<E_InventoryItem>(list->back().idx),
+                             BigInteger(list->back().count), E_Grade::specialRare);
+  while (cell < items.size()) items[cell++]->gameObject()->SetActive(false);
+  const E_Currency currencies_[] = {E_Currency::Dia, E_Currency::Gold, E_Currency::Pearl,
+                                    E_Currency::Scroll};
+  const BigInteger* held[] = {&u.diaCount, &u.goldCount, &u.pearlCount, &u.scrollCount};
+  for (size_t i = 0; i < currencies.size(); ++i) {
+    currencies[i]->SetCurrency(currencies_[i], *held[i]);
     currencies[i]->ShowPlus(i == 0);
   }
 }
