@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "data/TableSetCache.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -29,8 +31,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "data/TableSetCache.h"
-#include "engine/Files.h"
 #include "screens/ScreenCatalog.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
@@ -151,7 +151,8 @@ void BM_OpenRegisteredScreen(benchmark::State& state) {
   if (!samples.empty()) {
     std::sort(samples.begin(), samples.end());
     openMedianMilliseconds = samples[samples.size() / 2];
-    for (const auto& [name, ms] : first) openColdMaxMilliseconds = std::max(openColdMaxMilliseconds, ms);
+    for (const auto& [name, ms] : first)
+      openColdMaxMilliseconds = std::max(openColdMaxMilliseconds, ms);
   }
   state.counters["ms_open_median"] = openMedianMilliseconds;
   state.counters["ms_first_open_max"] = openColdMaxMilliseconds;
@@ -172,8 +173,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("ui_bench: %.2f ms per frame for %d UI elements (target under 4 ms)\n",
               lastMillisecondsPerFrame, kCells * 2);
-  std::printf("ui_bench: opening a registered screen takes %.2f ms (median; target under 5 ms),"
-              " a first opening at most %.2f ms\n",
-              openMedianMilliseconds, openColdMaxMilliseconds);
+  std::printf(
+      "ui_bench: opening a registered screen takes %.2f ms (median; target under 5 ms),"
+      " a first opening at most %.2f ms\n",
+      openMedianMilliseconds, openColdMaxMilliseconds);
   return 0;
 }

@@ -192,15 +192,19 @@ void PixelCanvas::Shape(const Box& bounds, const Distance& distance, const Paint
 
 void PixelCanvas::Outline(const Box& bounds, const Distance& distance, float thickness,
                           Color color) {
-  Shape(bounds, [&](Vec2 p) {
-    float d = distance(p);
-    return std::max(d, -d - thickness);
-  }, color);
+  Shape(
+      bounds,
+      [&](Vec2 p) {
+        float d = distance(p);
+        return std::max(d, -d - thickness);
+      },
+      color);
 }
 
 void PixelCanvas::Circle(Vec2 centre, float radius, Color color) {
-  Shape({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
-        [&](Vec2 p) { return CircleDistance(p, centre, radius); }, color);
+  Shape(
+      {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
+      [&](Vec2 p) { return CircleDistance(p, centre, radius); }, color);
 }
 
 void PixelCanvas::Polygon(const std::vector<Vec2>& points, Color color) {
@@ -209,14 +213,16 @@ void PixelCanvas::Polygon(const std::vector<Vec2>& points, Color color) {
 
 void PixelCanvas::Polygon(const std::vector<Vec2>& points, Color top, Color bottom) {
   if (points.size() < 3) return;
-  Shape(BoundsOf(points), [&](Vec2 p) { return PolygonDistance(p, points); }, top, bottom);
+  Shape(
+      BoundsOf(points), [&](Vec2 p) { return PolygonDistance(p, points); }, top, bottom);
 }
 
 void PixelCanvas::Line(Vec2 a, Vec2 b, float thickness, Color color) {
   float r = thickness / 2;
   Box bounds{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::abs(a.x - b.x) + thickness,
              std::abs(a.y - b.y) + thickness};
-  Shape(bounds, [&](Vec2 p) { return SegmentDistance(p, a, b) - r; }, color);
+  Shape(
+      bounds, [&](Vec2 p) { return SegmentDistance(p, a, b) - r; }, color);
 }
 
 float PixelCanvas::CircleDistance(Vec2 p, Vec2 centre, float radius) {
@@ -227,8 +233,8 @@ float PixelCanvas::BoxDistance(Vec2 p, const Box& box, float radius) {
   float hx = box.w / 2, hy = box.h / 2;
   float qx = std::abs(p.x - (box.x + hx)) - (hx - radius);
   float qy = std::abs(p.y - (box.y + hy)) - (hy - radius);
-  float outside = std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) +
-                            std::max(qy, 0.f) * std::max(qy, 0.f));
+  float outside =
+      std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) + std::max(qy, 0.f) * std::max(qy, 0.f));
   return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
