@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/SampleRecord.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -15,7 +17,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "player/UserInfoManager.h"
+#include "screens/ScreenCatalog.h"
 #include "services/FirebaseManager.h"
+#include "ui/ScreenHost.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/UiArt.h"
 
 namespace {
 
@@ -24,6 +30,15 @@ volatile std::sig_atomic_t quitRequested = 0;
 void OnSignal(int) {
   quitRequested = 1;
 }
+
+// A data folder made for this run only, removed however the run ends.
+struct RunFolder {
+  std::filesystem::path path;
+  ~RunFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
 
 }  // namespace
 
@@ -42,6 +57,32 @@ int main(int argc, char** argv) {
     std::printf("kingdoms %s\n", KINGDOMS_VERSION);
     return 0;
   }
+  ScreenCatalog::RegisterAll();
+  if (options.listScreens) {
+    for (const std::string& name : ScreenRegistry::Names()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
+  if (options.open && !ScreenRegistry::Find(*options.open)) {
+    std::fprintf(stderr, "kingdoms: no screen is registered as \"%s\" (see --list-screens)\n",
+                 options.open->c_str());
+    return 2;
+  }
+  // A screen opened headless for its picture is drawn and left.
+  if (options.open && options.headless && options.screenshot && options.frames < 0)
+    options.frames = 2;
+  // A screen is opened over the sample record, which lives in a fresh folder.
+  if (options.open) options.sampleRecord = true;
+  // A folder made here for the sample record goes when the run ends.
+  RunFolder madeFolder;
+  if (options.sampleRecord) {
+    std::filesystem::path folder, requested(options.dataDir.value_or(""));
+    if (!SampleRecord::PrepareFolder(options.dataDir ? &requested : nullptr, folder, error)) {
+      std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+      return 2;
+    }
+    if (!options.dataDir) madeFolder.path = folder;
+    options.dataDir = folder.string();
+  }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
   if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
@@ -54,6 +95,16 @@ int main(int argc, char** argv) {
   if (!display.Open(settings, error)) {
     std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
     return 1;
+  }
+  UiArt::Install();
+  if (options.sampleRecord) {
+    // Kept for a screen opened over it; otherwise only the saved record stays.
+    if (!ScreenHost::Start(options.open.has_value(), error)) {
+      std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+      display.Close();
+      return 1;
+    }
+    engine::Log::Info("sample record in " + *options.dataDir);
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -73,6 +124,14 @@ int main(int argc, char** argv) {
   // Until the start-up scene exists the game opens an empty one.
   engine::SceneManager::Register("Empty", [](engine::Scene&) {});
   engine::SceneManager::LoadScene("Empty");
+  if (options.open) {
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(*options.open);
+    if (!opened.ok) {
+      std::fprintf(stderr, "kingdoms: %s\n", opened.error.c_str());
+      display.Close();
+      return 1;
+    }
+  }
   engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION +
                     (display.offscreen() ? " (offscreen)" : ""));
 

@@ -26,6 +26,8 @@ constexpr int kTextRunLifetime = 600;
 constexpr int kRoundedTextureSize = 128;
 constexpr int kRoundedTextureRadius = 24;
 constexpr int kMaxCornerRadius = 16;
+// Procedural pictures are painted at most this big on a side.
+constexpr int kMaxPaintedSide = 4096;
 
 Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::clamp(std::lround(v * 255.f), 0L, 255L));
@@ -70,6 +72,25 @@ SDL_Surface* ShapeSurface(int width, int height, F&& distanceAt) {
       row[x] = (Coverage(distanceAt(x + 0.5f, y + 0.5f)) << 24) | 0xFFFFFFu;
   }
   return surface;
+}
+
+// The pixel size of the whole picture that triangles show part of: their
+// extent on the output over their extent in texture space.
+Vec2 PaintedSizeOf(const std::vector<Vertex>& vertices) {
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  float u0 = vertices[0].uv.x, u1 = u0, v0 = vertices[0].uv.y, v1 = v0;
+  for (const Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+    u0 = std::min(u0, v.uv.x);
+    u1 = std::max(u1, v.uv.x);
+    v0 = std::min(v0, v.uv.y);
+    v1 = std::max(v1, v.uv.y);
+  }
+  float du = u1 - u0, dv = v1 - v0;
+  return {du > 0.01f ? (x1 - x0) / du : x1 - x0, dv > 0.01f ? (y1 - y0) / dv : y1 - y0};
 }
 
 void GreyPixels(SDL_Surface* surface) {
@@ -153,7 +174,7 @@ void SdlRenderer::Release(CachedTexture& entry) {
 }
 
 void SdlRenderer::ClearCaches() {
-  for (auto* cache : {&sprites_, &textRuns_}) {
+  for (auto* cache : {&sprites_, &textRuns_, &paintings_}) {
     for (auto& [key, entry] : *cache) Release(entry);
     cache->clear();
   }
@@ -229,15 +250,18 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::EvictUnused() {
-  bool full = textRuns_.size() > kMaxTextRuns;
-  if (!full && frame_ % 60 != 0) return;
-  int oldest = full ? frame_ - 1 : frame_ - kTextRunLifetime;
-  for (auto it = textRuns_.begin(); it != textRuns_.end();) {
-    if (it->second.lastUsed < oldest) {
-      Release(it->second);
-      it = textRuns_.erase(it);
-    } else {
-      ++it;
+  // Painted pictures go like text runs: an animated size paints many.
+  for (auto* cache : {&textRuns_, &paintings_}) {
+    bool full = cache->size() > kMaxTextRuns;
+    if (!full && frame_ % 60 != 0) continue;
+    int oldest = full ? frame_ - 1 : frame_ - kTextRunLifetime;
+    for (auto it = cache->begin(); it != cache->end();) {
+      if (it->second.lastUsed < oldest) {
+        Release(it->second);
+        it = cache->erase(it);
+      } else {
+        ++it;
+      }
     }
   }
 }
@@ -295,6 +319,28 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, boo
       Log::Warning("sprite \"" + sprite.name() + "\": cannot draw " + sprite.file().string() +
                    ": " + SDL_GetError());
     it = sprites_.emplace(key, entry).first;
+  }
+  it->second.lastUsed = frame_;
+  return (it->second.surface || it->second.texture) ? &it->second : nullptr;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::PaintedTexture(const Sprite& sprite, int width, int height,
+                                                        bool grey) {
+  width = std::clamp(width, 1, kMaxPaintedSide);
+  height = std::clamp(height, 1, kMaxPaintedSide);
+  std::string key = std::to_string(sprite.id()) + 'x' + std::to_string(width) + 'x' +
+                    std::to_string(height) + (grey ? "g" : "");
+  auto it = paintings_.find(key);
+  if (it == paintings_.end()) {
+    PixelImage image = sprite.Paint(width, height);
+    SDL_Surface* surface = NewSurface(image.width, image.height);
+    if (surface) {
+      for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.argb.data() + static_cast<size_t>(y) * image.width, image.width,
+                    PixelRow(surface, y));
+      if (grey) GreyPixels(surface);
+    }
+    it = paintings_.emplace(std::move(key), Keep(surface)).first;
   }
   it->second.lastUsed = frame_;
   return (it->second.surface || it->second.texture) ? &it->second : nullptr;
@@ -401,7 +447,10 @@ void SdlRenderer::DrawQuad(const TextureRef& texture, const Quad& quad) {
 
   const Sprite* sprite = texture.sprite;
   CachedTexture* picture = nullptr;
-  if (sprite && !sprite->isPlaceholder()) picture = SpriteTexture(*sprite, texture.grey);
+  if (sprite && sprite->isProcedural())
+    picture = PaintedTexture(*sprite, box.x1 - box.x0, box.y1 - box.y0, texture.grey);
+  else if (sprite && !sprite->isPlaceholder())
+    picture = SpriteTexture(*sprite, texture.grey);
   if (sprite && !picture) {
     if (aligned) {
       DrawPlaceholder(*sprite, quad, texture.grey);
@@ -483,8 +532,13 @@ void SdlRenderer::DrawTriangles(const TextureRef& texture, const std::vector<Ver
   SDL_Texture* picture = nullptr;
   Color tint = Color::White();
   if (const Sprite* sprite = texture.sprite) {
-    CachedTexture* cached =
-        sprite->isPlaceholder() ? nullptr : SpriteTexture(*sprite, texture.grey);
+    CachedTexture* cached = nullptr;
+    if (sprite->isProcedural()) {
+      Vec2 size = PaintedSizeOf(vertices);
+      cached = PaintedTexture(*sprite, Round(size.x), Round(size.y), texture.grey);
+    } else if (!sprite->isPlaceholder()) {
+      cached = SpriteTexture(*sprite, texture.grey);
+    }
     if (cached) {
       picture = TextureOf(*cached);
     } else {

@@ -20,7 +20,8 @@ namespace engine {
 // window that has no accelerated renderer. On a surface, rectangles and
 // unrotated pictures and text go through SurfaceBlitter and the rest
 // (rotated quads, pies) through SDL's software renderer. Sprite pictures,
-// placeholder corners and text runs are rasterised once and kept while used.
+// placeholder corners and text runs are rasterised once and kept while used;
+// procedural sprites are painted at the pixel size they are drawn at.
 class SdlRenderer : public Renderer {
  public:
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, std::string& error);
@@ -46,6 +47,7 @@ class SdlRenderer : public Renderer {
 
   // Textures kept at the moment (for tests of the cache).
   size_t cachedTextRuns() const { return textRuns_.size(); }
+  size_t cachedPaintings() const { return paintings_.size(); }
 
  private:
   struct CachedTexture {
@@ -68,6 +70,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* TextureOf(CachedTexture& entry);
   CachedTexture* SpriteTexture(const Sprite& sprite, bool grey);
   CachedTexture* TextTexture(const TextRun& run);
+  CachedTexture* PaintedTexture(const Sprite& sprite, int width, int height, bool grey);
   CachedTexture* CornerTexture(int radius);
   CachedTexture* RoundedTexture();
   // SDL's software renderer queues its work; direct drawing waits for it.
@@ -91,6 +94,7 @@ class SdlRenderer : public Renderer {
   SurfaceBlitter::Box clip_;
   std::unordered_map<std::string, CachedTexture> sprites_;
   std::unordered_map<std::string, CachedTexture> textRuns_;
+  std::unordered_map<std::string, CachedTexture> paintings_;
   std::unordered_map<int, CachedTexture> corners_;
   CachedTexture rounded_;
 };

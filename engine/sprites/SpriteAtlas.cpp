@@ -13,7 +13,16 @@ std::map<std::string, std::unique_ptr<SpriteAtlas>>& Registry() {
   return atlases;
 }
 
+SpriteAtlas::Maker& InstalledMaker() {
+  static SpriteAtlas::Maker maker;
+  return maker;
+}
+
 }  // namespace
+
+void SpriteAtlas::SetMaker(Maker maker) {
+  InstalledMaker() = std::move(maker);
+}
 
 SpriteAtlas& SpriteAtlas::Register(const std::string& name) {
   auto& atlases = Registry();
@@ -64,6 +73,7 @@ std::shared_ptr<const Sprite> SpriteAtlas::AddSprite(const std::string& name, Ve
   std::filesystem::path file = FolderOf(name_) / (name + ".png");
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec)) sprite = Sprite::Load(name, file, pixelsPerUnit);
+  if (!sprite && InstalledMaker()) sprite = InstalledMaker()(name_, name);
   if (!sprite) sprite = Sprite::CreatePlaceholder(name, pixelSize, pixelsPerUnit);
   sprites_[name] = sprite;
   return sprite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,10 +16,17 @@ class Sprite;
 // A named set of sprites, found by name. Registering an atlas picks up the
 // PNG files under <resources>/sprites/<atlas name>/ (one sprite per file,
 // named after it). No art ships with the game, so asking for a sprite that
-// no file provides gives a placeholder of that name, made once and kept.
+// no file provides gives what the installed maker draws for that name, or
+// else a placeholder of that name; either is made once and kept.
 class SpriteAtlas {
  public:
   static constexpr float kDefaultPixelSize = 100;
+  // Makes the sprite of a name no file provides (art drawn in code); null
+  // when it has nothing for the name.
+  using Maker = std::function<std::shared_ptr<const Sprite>(const std::string& atlas,
+                                                            const std::string& name)>;
+  // Used by every atlas from then on; null goes back to plain placeholders.
+  static void SetMaker(Maker maker);
 
   // The atlas of this name, made (and its folder read) on first call.
   static SpriteAtlas& Register(const std::string& name);
@@ -36,8 +44,8 @@ class SpriteAtlas {
   // size made now. Null only for an empty name.
   std::shared_ptr<const Sprite> GetSprite(const std::string& name);
   bool HasSprite(const std::string& name) const;
-  // Declares a sprite: its PNG when the atlas folder has one, else a
-  // placeholder of this pixel size. An existing sprite of the name is kept.
+  // Declares a sprite: its PNG when the atlas folder has one, else the
+  // maker's sprite, else a placeholder of this pixel size. An existing sprite of the name is kept.
   std::shared_ptr<const Sprite> AddSprite(const std::string& name,
                                           Vec2 pixelSize = {kDefaultPixelSize, kDefaultPixelSize},
                                           float pixelsPerUnit = 100);

@@ -30,8 +30,14 @@ float Canvas::ScaleForScreen(Vec2 screen, Vec2 reference, float match) {
 float Canvas::scaleFactor() const {
   if (!isRootCanvas()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
   if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1;
-  return ScaleForScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                        referenceResolution_, match_);
+  Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (scaleMode_ == ScaleMode::Expand) {
+    if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.x <= 0 ||
+        screen.y <= 0)
+      return 1;
+    return std::min(screen.x / referenceResolution_.x, screen.y / referenceResolution_.y);
+  }
+  return ScaleForScreen(screen, referenceResolution_, match_);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -23,7 +23,9 @@ class Camera;
 class Canvas : public Cloneable<Canvas> {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
-  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // Expand scales with the screen so that the whole reference resolution
+  // stays on screen: the smaller of the width and height ratios.
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }

@@ -81,6 +81,25 @@ TEST_F(CanvasTest, OverlayCanvasCoversTheScreenInPixels) {
   ExpectRectNear(full->transform().worldRect(), {0, 0, 2560, 1080}, 0.05f);
 }
 
+TEST_F(CanvasTest, ExpandKeepsTheWholeReferenceOnScreen) {
+  GameObject* full = nullptr;
+  Canvas* canvas = MakeCanvas(&full);
+  canvas->SetScaleMode(Canvas::ScaleMode::Expand);
+  struct Case {
+    Vec2 screen;
+    float scale;
+  };
+  // Wider than 16:9 scales by height, narrower by width.
+  for (Case c : {Case{{1680, 720}, 1}, Case{{960, 720}, 0.75f}, Case{{2560, 1440}, 2}}) {
+    engine::Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5);
+    Vec2 size = canvas->transform().size();
+    EXPECT_GE(size.x, 1280 - 0.01f);
+    EXPECT_GE(size.y, 720 - 0.01f);
+  }
+}
+
 TEST_F(CanvasTest, ResizedScreenReframes) {
   GameObject* full = nullptr;
   MakeCanvas(&full);

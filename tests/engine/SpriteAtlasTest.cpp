@@ -83,3 +83,30 @@ TEST_F(SpriteAtlasTest, UnreadableFileIsReportedAndDrawnAsPlaceholder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteAtlasTest, TheMakerDrawsWhatNoFileProvides) {
+  WritePng("Card", "card_frame_1", 8, 8);
+  engine::SpriteAtlas::SetMaker([](const std::string& atlas, const std::string& name) {
+    std::shared_ptr<const engine::Sprite> drawn;
+    if (name.rfind("card_", 0) == 0)
+      drawn = engine::Sprite::CreateProcedural(atlas + "/" + name, {32, 32},
+                                               [](engine::PixelImage&) {});
+    return drawn;
+  });
+  engine::SpriteAtlas& atlas = engine::SpriteAtlas::Register("Card");
+  auto file = atlas.GetSprite("card_frame_1");
+  auto drawn = atlas.GetSprite("card_frame_2");
+  auto other = atlas.GetSprite("icon_x");
+  engine::SpriteAtlas::SetMaker(nullptr);
+  ASSERT_TRUE(file && drawn && other);
+  EXPECT_FALSE(file->isProcedural());
+  EXPECT_FALSE(file->isPlaceholder());
+  EXPECT_TRUE(drawn->isProcedural());
+  EXPECT_EQ(drawn->name(), "Card/card_frame_2");
+  EXPECT_TRUE(other->isPlaceholder());
+  EXPECT_EQ(atlas.GetSprite("card_frame_2"), drawn);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "screens/ScreenCatalog.h"
+
+#include "ui/ScreenRegistry.h"
+#include "ui/UiWidgets.h"
+
+void ScreenCatalog::RegisterAll() {
+  if (!ScreenRegistry::Entries().empty()) return;
+  UiWidgets::Register();
+}
