@@ -15,7 +15,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "player/UserInfoManager.h"
+#include "screens/ScreenCatalog.h"
 #include "services/FirebaseManager.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/UiArt.h"
 
 namespace {
 
@@ -42,6 +45,19 @@ int main(int argc, char** argv) {
     std::printf("kingdoms %s\n", KINGDOMS_VERSION);
     return 0;
   }
+  ScreenCatalog::RegisterAll();
+  if (options.listScreens) {
+    for (const std::string& name : ScreenRegistry::Names()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
+  if (options.open && !ScreenRegistry::Find(*options.open)) {
+    std::fprintf(stderr, "kingdoms: no screen is registered as \"%s\" (see --list-screens)\n",
+                 options.open->c_str());
+    return 2;
+  }
+  // A screen opened headless for its picture is drawn and left.
+  if (options.open && options.headless && options.screenshot && options.frames < 0)
+    options.frames = 2;
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
   if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
@@ -55,6 +71,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
     return 1;
   }
+  UiArt::Install();
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   // Input gathered at a frame's end reaches the UI before the next frame.
@@ -73,6 +90,14 @@ int main(int argc, char** argv) {
   // Until the start-up scene exists the game opens an empty one.
   engine::SceneManager::Register("Empty", [](engine::Scene&) {});
   engine::SceneManager::LoadScene("Empty");
+  if (options.open) {
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(*options.open);
+    if (!opened.ok) {
+      std::fprintf(stderr, "kingdoms: %s\n", opened.error.c_str());
+      display.Close();
+      return 1;
+    }
+  }
   engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION +
                     (display.offscreen() ? " (offscreen)" : ""));
 

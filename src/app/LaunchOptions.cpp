@@ -25,6 +25,12 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
       if (!(out.assetsDir = value("a folder"))) return false;
     } else if (arg == "--backend") {
       if (!(out.backend = value("a server address"))) return false;
+    } else if (arg == "--list-screens") {
+      out.listScreens = true;
+    } else if (arg == "--sample-record") {
+      out.sampleRecord = true;
+    } else if (arg == "--open") {
+      if (!(out.open = value("a screen name (see --list-screens)"))) return false;
     } else if (arg == "--screenshot") {
       if (!(out.screenshot = value("a file name"))) return false;
     } else if (arg == "--frames") {
@@ -55,6 +61,11 @@ std::string LaunchOptions::Usage() {
          "  --backend URL      use the back-end server at URL (http://host:port; also\n"
          "                     KINGDOMS_BACKEND_URL); by default it runs in the game\n"
          "  --screenshot FILE  write the last frame as a PNG when exiting\n"
+         "  --list-screens     list every scene, screen, popup and widget, one a line\n"
+         "  --open NAME        open one of them (with --headless --screenshot FILE:\n"
+         "                     draw it and exit)\n"
+         "  --sample-record    start from the sample record of a player some hours in,\n"
+         "                     in a fresh data folder\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }

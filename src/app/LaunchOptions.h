@@ -14,6 +14,11 @@ struct LaunchOptions {
   // The back-end server (http://host:port); without it the back end runs
   // inside the game.
   std::optional<std::string> backend;
+  // Screens: list every registered name, or open one (over the sample record).
+  bool listScreens = false;
+  std::optional<std::string> open;
+  // Start from the shared sample record in a fresh data folder.
+  bool sampleRecord = false;
   bool help = false;
   bool version = false;
 

@@ -31,6 +31,20 @@ void ButtonLook::ShowGrey(bool grey) {
   if (grey == grey_) return;
   grey_ = grey;
   auto material = grey ? engine::Material::Grey() : engine::Material::Default();
-  for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+  if (!grey) {
+    // Colours set by other code meanwhile are left as they are.
+    for (const Dimmed& dimmed : dimmed_)
+      if (engine::Graphic* graphic = dimmed.graphic.get())
+        if (graphic->color() == dimmed.dim) graphic->SetColor(dimmed.original);
+    dimmed_.clear();
+  }
+  for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
     graphic->SetMaterial(material);
+    if (!grey) continue;
+    // Greyed and a little dimmed, so a light button does not read as lit.
+    engine::Color c = graphic->color();
+    engine::Color dim{c.r * kDisabledDim, c.g * kDisabledDim, c.b * kDisabledDim, c.a};
+    graphic->SetColor(dim);
+    dimmed_.push_back({graphic, c, dim});
+  }
 }

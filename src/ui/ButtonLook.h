@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Vec2.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class Selectable;
 }  // namespace engine
@@ -17,6 +19,8 @@ class Selectable;
 // while it cannot be pressed, the whole button is drawn grey.
 class ButtonLook : public engine::Cloneable<ButtonLook> {
  public:
+  static constexpr float kDisabledDim = 0.7f;
+
   ButtonLook() = default;
   ButtonLook(std::string normalSprite, std::string pressedSprite)
       : normalSprite_(std::move(normalSprite)), pressedSprite_(std::move(pressedSprite)) {}
@@ -34,8 +38,15 @@ class ButtonLook : public engine::Cloneable<ButtonLook> {
   void ShowPressed(bool pressed);
   void ShowGrey(bool grey);
 
+  struct Dimmed {
+    engine::Handle<engine::Graphic> graphic;
+    engine::Color original;
+    engine::Color dim;
+  };
+
   std::string normalSprite_;
   std::string pressedSprite_;
   bool pressed_ = false;
   bool grey_ = false;
+  std::vector<Dimmed> dimmed_;
 };

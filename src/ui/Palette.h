@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Color.h"
 
 // The game's one look, in one place: colours of the placeholder style and the
@@ -39,6 +41,37 @@ class Palette {
   static constexpr engine::Color Ink() { return Hex(0x1A1D26); }
   // The dim layer behind a popup.
   static constexpr engine::Color Shade() { return {0.03f, 0.04f, 0.07f, 0.72f}; }
+
+  // Grades 1 to 6 (grey, green, blue, purple, orange, red); element i is
+  // grade i + 1.
+  static constexpr std::array<engine::Color, 6> Grades() {
+    return {Hex(0xA0A7B4), Hex(0x5CC46A), Hex(0x4D8DFF), Hex(0xB06CFF), Hex(0xFFB020),
+            Hex(0xFF4D6D)};
+  }
+  // Attributes red, blue, green, and the same switched off (40% saturation).
+  static constexpr std::array<engine::Color, 3> Attributes() {
+    return {Hex(0xE5484D), Hex(0x4DA3FF), Hex(0x4CC38A)};
+  }
+  static constexpr std::array<engine::Color, 3> AttributesOff() {
+    return {Hex(0xE5A6A8), Hex(0xB8DAFF), Hex(0x93C3AC)};
+  }
+  // Nations we, chok, oh and the others.
+  static constexpr std::array<engine::Color, 4> Nations() {
+    return {Hex(0x4D7BD8), Hex(0x3FA65A), Hex(0xD9483F), Hex(0x8B93A6)};
+  }
+  // Ranking bands: top 10, to 100, to 1000, (unused), above 1000.
+  static constexpr std::array<engine::Color, 5> RankBands() {
+    return {Hex(0xF3CD1D), Hex(0xB06CFF), Hex(0x4DA3FF), Hex(0x4CC38A), Hex(0xC9CFDA)};
+  }
+  // A grade's gradient: its colour lit at the start, deepened at the end.
+  static constexpr std::array<engine::Color, 6> GradeGradientStarts() {
+    return {Hex(0xC9CED8), Hex(0x8EE39A), Hex(0x86B2FF), Hex(0xCFA2FF), Hex(0xFFD06E),
+            Hex(0xFF8BA0)};
+  }
+  static constexpr std::array<engine::Color, 6> GradeGradientEnds() {
+    return {Hex(0x5F6673), Hex(0x2D7A3A), Hex(0x2450B0), Hex(0x6330A8), Hex(0xB86E00),
+            Hex(0xA8193A)};
+  }
 
   static constexpr engine::Color Hex(unsigned rgb, float alpha = 1) {
     return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, alpha};
