@@ -11,6 +11,7 @@
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Loading.h"
 #include "frame/Popup_Question.h"
+#include "frame/Popup_Reward.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
 #include "player/NeighbourServices.h"
@@ -95,9 +96,18 @@ Popup_Question* PopupManager::question() {
 Popup_Alert* PopupManager::alert() {
   return instance_ ? instance_->_Alert : nullptr;
 }
+Popup_Reward* PopupManager::reward() {
+  return instance_ ? instance_->_Reward : nullptr;
+}
+Popup_Reward* PopupManager::mailReward() {
+  return instance_ ? instance_->_MailReward : nullptr;
+}
 
 void PopupManager::Build(ScreenBuilder& ui) {
   _Loading = ui.Widget<Popup_Loading>("Popup_Loading").object()->GetComponent<Popup_Loading>();
+  _Reward = ui.Widget<Popup_Reward>("Popup_Reward").object()->GetComponent<Popup_Reward>();
+  _MailReward =
+      ui.Widget<Popup_Reward>("Popup_MailReward").object()->GetComponent<Popup_Reward>();
   _Question =
       ui.Widget<Popup_Question>("Popup_Question").object()->GetComponent<Popup_Question>();
   _Alert = ui.Widget<Popup_Alert>("Popup_Alert").object()->GetComponent<Popup_Alert>();

@@ -13,6 +13,7 @@
 class Popup_Alert;
 class Popup_Loading;
 class Popup_Question;
+class Popup_Reward;
 class ScreenBuilder;
 class ToastMessage;
 
@@ -45,11 +46,16 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   static Popup_Loading* loading();
   static Popup_Question* question();
   static Popup_Alert* alert();
+  static Popup_Reward* reward();
+  // The second reward popup, for mail.
+  static Popup_Reward* mailReward();
 
   Popup_Loading* _Loading = nullptr;
   std::array<::ToastMessage*, kToastCount> _Toasts{};
   Popup_Question* _Question = nullptr;
   Popup_Alert* _Alert = nullptr;
+  Popup_Reward* _Reward = nullptr;
+  Popup_Reward* _MailReward = nullptr;
   int nowToastNum = 0;
 
   void Build(ScreenBuilder& ui);
