@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "frame/FrameServiceScreens.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "frame/MissingNeighbour.h"
 #include "frame/Popup_Alert.h"
@@ -159,7 +159,7 @@ void PopupManager::OpenRegistered(E_Popup popup) {
     MissingNeighbour::Report(std::string(info->name) + " (opened by the popup manager)");
     return;
   }
-  if (info->tap) FrameSound::Tap();
+  if (info->tap) SoundManager::Sfx(E_Sound::Effect_Tap);
   it->second.open();
 }
 

@@ -3,7 +3,7 @@
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "player/NeighbourServices.h"
 #include "ui/Palette.h"
@@ -56,7 +56,7 @@ void Popup_Reward::ReturnAll() {
 
 void Popup_Reward::Open(int count, const std::string& title) {
   gameObject()->SetActive(true);
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Push(CloseAction());
   ReturnAll();
   SetItemPos(count);
@@ -90,7 +90,7 @@ void Popup_Reward::ShowCompound(const std::vector<int>& cards) {
 void Popup_Reward::OnClickCloseBtn() {
   std::function<void()> close = std::move(onClose);
   onClose = nullptr;
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Remove(CloseAction());
   gameObject()->SetActive(false);
   if (close) close();
