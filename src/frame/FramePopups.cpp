@@ -165,7 +165,7 @@ void RegisterScrollView() {
          view->ResetPosition();
          return view->gameObject();
        },
-       {"content", "tempParent"}});
+       {"tempParent"}});
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 void Popup_Reward::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(1060, 560).Title("").Bind("textTitle", textTitle)
+  ui.Panel("Window").At(UiAlign::Center).Size(1060, 640).Title("").Bind("textTitle", textTitle)
       .Children([&] {
-        ui.Object("Cells").At(UiAlign::Center, 0, -20).Size(1000, 400).Children([&] {
+        ui.Object("Cells").At(UiAlign::Center, 0, 10).Size(1000, 420).Children([&] {
           for (int i = 0; i < kCellCount; ++i) {
             std::string name = "Item" + std::to_string(i);
             items.push_back(ui.Widget<UI_RewardItem>(name).Active(false).object()
