@@ -55,7 +55,10 @@ void ScrollViewForPool::SetHeight(int maxRow) {
 }
 
 int ScrollViewForPool::GetNowRowNum(float y) const {
-  return static_cast<int>(std::floor((std::fabs(y) - firstSpace) * intervalMultiplyF));
+  // The factor is 1/230 cut to nine places: multiplying by it puts an offset
+  // of exactly two rows in the row before. Dividing by the whole step does not.
+  double step = std::round(1.0 / intervalMultiplyF);
+  return static_cast<int>(std::floor((std::fabs(y) - firstSpace) / step));
 }
 
 void ScrollViewForPool::OnScrollChange(engine::Vec2) {
