@@ -61,6 +61,13 @@ const ScreenInfo* Info(E_Popup popup) {
 
 }  // namespace
 
+static PopupManager::LevelUpShow& LevelUpShowHook() {
+  static PopupManager::LevelUpShow show;
+  static const bool hooked = (engine::Loop::AddResetHook([] { show = nullptr; }), true);
+  (void)hooked;
+  return show;
+}
+
 std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
   static std::map<E_Popup, ScreenHooks> screens;
   static const bool hooked = (engine::Loop::AddResetHook([] { screens.clear(); }), true);
@@ -70,6 +77,20 @@ std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
 
 void PopupManager::RegisterScreen(E_Popup popup, ScreenHooks hooks) {
   Screens()[popup] = std::move(hooks);
+}
+
+void PopupManager::RegisterLevelUpShow(LevelUpShow show) {
+  LevelUpShowHook() = std::move(show);
+}
+
+void PopupManager::ShowLevelUp(int oldLevel, int newLevel,
+                               const std::vector<InventoryItemInfo>& rewards) {
+  if (!LevelUpShowHook()) {
+    MissingNeighbour::Report("Popup_LevelUp (the level-up show)");
+    return;
+  }
+  OpenPopup(E_Popup::levelUp);
+  LevelUpShowHook()(oldLevel, newLevel, rewards);
 }
 
 void PopupManager::UnregisterScreen(E_Popup popup) {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/IEscapeScreens.h"
+#include "core/InventoryItemInfo.h"
 #include "engine/Component.h"
 #include "frame/E_Popup.h"
 #include "player/IFrameScreens.h"
@@ -64,6 +66,14 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   void ToastMessage(int idx);
   void ToastMessage(const std::string& msg);
   void ToastForLimit(int unlimitLevel);
+
+  using LevelUpShow =
+      std::function<void(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>&)>;
+
+  // The level-up popup: made visible (its registered opener), then shown with
+  // the levels and rewards through the show its screen registers.
+  void ShowLevelUp(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards);
+  static void RegisterLevelUpShow(LevelUpShow show);
 
   static void RegisterScreen(E_Popup popup, ScreenHooks hooks);
   static void UnregisterScreen(E_Popup popup);
