@@ -84,7 +84,7 @@ void RegisterToasts() {
                        [](engine::GameObject* canvas) {
                          auto* popups = MakeOn<PopupManager>(canvas, "PopupManager");
                          popups->ToastMessage(21);
-                         popups->ToastMessage(96501);
+                         popups->ToastForLimit(30);
                          return popups->gameObject();
                        },
                        {}});
@@ -155,7 +155,7 @@ void RegisterScrollView() {
            engine::GameObject* slot =
                engine::GameObject::Create("Slot" + std::to_string(i), view->tempParent->gameObject());
            slot->transform().MakeRect();
-           slot->transform().SetSizeDelta({150, 200});
+           slot->transform().SetSizeDelta({140, 190});
            ScreenBuilder::Make<UI_CardFace>(slot, "Card")->SetCardIdx(1 + i % 45);
            tiles.push_back(std::make_unique<SampleTile>(slot, engine::Vec2{float(i % 5), float(i / 5)}));
            view->cards.push_back(tiles.back().get());
