@@ -4,8 +4,8 @@
 
 // The frame's answer to what the back-end client, the chat and the rewarded
 // video ask of the screens: toasts go to the popup manager and the loading
-// cover is the data-loading overlay. Music and the left bar's chat boxes
-// belong to the sound manager and the navigation frame.
+// cover is the data-loading overlay, music goes to the sound manager and the
+// small chat box is the navigation frame's left bar.
 class FrameServiceScreens : public IServiceScreens {
  public:
   static FrameServiceScreens& Get();
