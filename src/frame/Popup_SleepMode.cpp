@@ -72,6 +72,6 @@ engine::Routine Popup_SleepMode::IEElapsed() {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
                   seconds % 60);
     textTime->SetText(text);
-    co_await engine::WaitForSeconds{1};
+    co_await engine::WaitForSeconds{0.25f};
   }
 }
