@@ -30,11 +30,11 @@ void UI_TempInfo::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(920, 560).Title("").Bind("textTitle", textTitle)
       .Children([&] {
-        Page(ui, "PageHero", goHero, "icon_card", {10109});
-        Page(ui, "PageTraining", goTraining, "icon_stat", {40001});
-        Page(ui, "PageEquipment", goEquipment, "icon_weapon", {5});
-        Page(ui, "PageRaid", goRaid, "icon_boss", {82});
-        Page(ui, "PageCollection", goCollection, "icon_book", {9});
+        Page(ui, "PageHero", goHero, "icon_card", {99201, 99202, 99203});
+        Page(ui, "PageTraining", goTraining, "icon_stat", {99204, 99205, 99206});
+        Page(ui, "PageEquipment", goEquipment, "icon_weapon", {99207, 99208, 99209});
+        Page(ui, "PageRaid", goRaid, "icon_boss", {99210, 99211, 99212});
+        Page(ui, "PageCollection", goCollection, "icon_book", {99213, 99214, 99215});
         ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -10, -8).Size(52, 52)
             .Icon("icon_close", 30).OnClick([this] { OnClickCloseBtn(); });
       });
