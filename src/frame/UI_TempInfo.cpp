@@ -40,6 +40,14 @@ void UI_TempInfo::Build(ScreenBuilder& ui) {
       });
 }
 
+UI_TempInfo* UI_TempInfo::Create(engine::GameObject* parent, int sortingOrder) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("HelpCanvas", sortingOrder);
+  if (parent) canvas->transform().SetParent(&parent->transform(), false);
+  // Made hidden, so it would not wake before its first showing.
+  instance_ = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
+  return instance_;
+}
+
 void UI_TempInfo::Awake() {
   instance_ = this;
 }

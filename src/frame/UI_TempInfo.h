@@ -24,6 +24,8 @@ class UI_TempInfo : public engine::Component {
   static constexpr int kRaidTitle = 82;
 
   static UI_TempInfo* Instance() { return instance_; }
+  // The overlay, hidden, on a canvas of its own under the parent.
+  static UI_TempInfo* Create(engine::GameObject* parent, int sortingOrder);
 
   engine::Text* textTitle = nullptr;
   engine::GameObject* goHero = nullptr;
