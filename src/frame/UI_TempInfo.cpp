@@ -44,8 +44,9 @@ UI_TempInfo* UI_TempInfo::Create(engine::GameObject* parent, int sortingOrder) {
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("HelpCanvas", sortingOrder);
   if (parent) canvas->transform().SetParent(&parent->transform(), false);
   // Made hidden, so it would not wake before its first showing.
-  instance_ = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
-  return instance_;
+  UI_TempInfo* help = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
+  instance_ = help;
+  return help;
 }
 
 void UI_TempInfo::Awake() {
@@ -53,7 +54,7 @@ void UI_TempInfo::Awake() {
 }
 
 void UI_TempInfo::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.get() == this) instance_ = nullptr;
 }
 
 EscAction UI_TempInfo::CloseAction() {
