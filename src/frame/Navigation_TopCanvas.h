@@ -187,6 +187,7 @@ class Navigation_TopCanvas : public engine::Component {
   void BuildProfile(ScreenBuilder& ui);
   void BuildMenu(ScreenBuilder& ui);
   void BuildButtons(ScreenBuilder& ui);
+  void BuildOpenMenu(ScreenBuilder& ui);
   engine::Routine IEWaitRank();
   engine::Routine IEWaitMail();
 
