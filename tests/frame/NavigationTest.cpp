@@ -16,6 +16,7 @@
 #include "frame/E_Popup.h"
 #include "frame/FrameTest.h"
 #include "frame/MissingNeighbour.h"
+#include "frame/Popup_Reward.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -390,6 +391,12 @@ TEST_F(NavigationTest, TheRankFillsInWhenTheAnswerArrivesAndOneWaitRuns) {
   backend->myStageRanking = 42;
   harness.Step();
   EXPECT_EQ(top->textRank->text(), table->GetLocalString(9009, "42"));
+}
+
+TEST_F(NavigationTest, TheRulesRewardsOpenTheRewardPopup) {
+  NeighbourServices::ruleScreens().ShowReward({InventoryItemInfo(102, BigInteger(500))}, 21);
+  ASSERT_NE(PopupManager::reward(), nullptr);
+  EXPECT_TRUE(PopupManager::reward()->gameObject()->activeSelf());
 }
 
 }  // namespace
