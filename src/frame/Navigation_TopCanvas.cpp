@@ -136,9 +136,15 @@ void Navigation_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, -18).Size(720, 56).Spacing(10)
       .ChildAlign(engine::TextAnchor::MiddleCenter)
       .Bind("overlayCurrencyParent", overlayCurrencyParent);
-  auto* overlay = overlayCurrencyParent->gameObject()->AddComponent<engine::Canvas>();
-  overlay->SetOverrideSorting(true);
-  overlay->SetSortingOrder(kOverlaySortingOrder);
+  // The profile's place above a full-screen popup, where the bar has it.
+  ScreenNode profileOverlay = ui.Object("OverlayProfileParent").At(UiAlign::TopLeft, 16, -10)
+                                  .Size(400, 112);
+  overlayProfileParent_ = &profileOverlay.transform();
+  for (engine::GameObject* above : {overlayCurrencyParent->gameObject(), profileOverlay.object()}) {
+    auto* canvas = above->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOverlaySortingOrder);
+  }
   BuildMenu(ui);
   BuildButtons(ui);
   BuildOpenMenu(ui);
@@ -341,7 +347,7 @@ void Navigation_TopCanvas::SetDisplayType(E_UiDisplayType type) {
       break;
     case E_UiDisplayType::troopFormation:
       SetCurrencyParent(true);
-      MoveProfile(overlayCurrencyParent);
+      MoveProfile(overlayProfileParent_);
       SetCell(1, E_Currency::Pearl);
       SetCell(2, E_Currency::Dice);
       break;

@@ -193,4 +193,5 @@ class Navigation_TopCanvas : public engine::Component {
 
   std::array<E_Currency, kCurrencyCells> cellItems_{};
   engine::Transform* profile_ = nullptr;
+  engine::Transform* overlayProfileParent_ = nullptr;
 };

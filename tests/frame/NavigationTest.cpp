@@ -155,7 +155,8 @@ TEST_F(NavigationTest, EachScreenGetsItsCurrencyCells) {
   // Troop formation leaves the first cell hidden and lifts the profile too.
   top->SetDisplayType(E_UiDisplayType::troopFormation);
   EXPECT_FALSE(top->currency[0]->gameObject()->activeSelf());
-  EXPECT_EQ(top->aniUserProfile->transform().parent(), top->overlayCurrencyParent);
+  EXPECT_EQ(top->aniUserProfile->transform().parent()->gameObject()->name(),
+            "OverlayProfileParent");
   top->SetDisplayType(E_UiDisplayType::stage);
   EXPECT_EQ(top->aniUserProfile->transform().parent(), top->rtProfileParent);
   EXPECT_TRUE(top->currency[0]->btnPlus->gameObject()->activeSelf());
