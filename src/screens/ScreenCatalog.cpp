@@ -1,5 +1,6 @@
 #include "screens/ScreenCatalog.h"
 
+#include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
@@ -8,4 +9,5 @@ void ScreenCatalog::RegisterAll() {
   if (!ScreenRegistry::Entries().empty()) return;
   UiWidgets::Register();
   FramePopups::Register();
+  FrameNavigation::Register();
 }
