@@ -1,9 +1,11 @@
 #include "screens/ScreenCatalog.h"
 
+#include "frame/FramePopups.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
 void ScreenCatalog::RegisterAll() {
   if (!ScreenRegistry::Entries().empty()) return;
   UiWidgets::Register();
+  FramePopups::Register();
 }

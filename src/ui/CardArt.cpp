@@ -176,41 +176,53 @@ void PaintNamePlate(PixelCanvas& c) {
               PixelCanvas::WithAlpha(Palette::Gold(), 0.8f));
 }
 
-// A helmeted bust with a spear: the hero's shape when there is no portrait.
+// A helmeted bust with a spear, in shadow with a rim light: the hero's
+// shape when there is no portrait.
 void PaintSilhouette(PixelCanvas& c, Color tone) {
   float w = c.w(), h = c.h();
-  auto P = [&](float u, float v) { return Vec2{u * w, v * h}; };
   float unit = std::min(w, h * 0.75f);
-  Color body = Light(tone, 0.1f), shadow = Dark(tone, 0.55f);
-  c.Line(P(0.84f, 0.04f), P(0.7f, 1.0f), std::max(2.f, unit * 0.04f), Dark(tone, 0.7f));
-  c.Polygon({P(0.84f, 0.0f), P(0.88f, 0.1f), P(0.8f, 0.1f)}, Palette::Hex(0xD8DEE9));
-  Vec2 head = P(0.5f, 0.36f);
-  float hr = unit * 0.17f;
+  Vec2 head{w * 0.5f, h * 0.34f};
+  float hr = unit * 0.19f;
+  // The spear behind the shoulder.
+  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f),
+         Dark(tone, 0.75f));
+  c.Polygon({{w * 0.86f, h * 0.0f}, {w * 0.9f, h * 0.12f}, {w * 0.82f, h * 0.11f}},
+            Palette::Hex(0xD8DEE9));
   auto bust = [&](Vec2 p) {
     float skull = PixelCanvas::CircleDistance(p, head, hr);
-    float helm = PixelCanvas::PolygonDistance(
-        p, {Vec2{head.x - hr * 1.15f, head.y - hr * 0.1f}, Vec2{head.x, head.y - hr * 1.7f},
-            Vec2{head.x + hr * 1.15f, head.y - hr * 0.1f}});
-    float neck = PixelCanvas::BoxDistance(p, {head.x - hr * 0.45f, head.y, hr * 0.9f, hr * 1.6f}, 2);
-    float shoulders = PixelCanvas::BoxDistance(p, {w * 0.12f, h * 0.58f, w * 0.76f, h * 0.6f},
-                                               unit * 0.22f);
-    return std::min({skull, helm, neck, shoulders});
+    float neck = PixelCanvas::BoxDistance(p, {head.x - hr * 0.5f, head.y, hr, hr * 1.5f}, 2);
+    float shoulders =
+        PixelCanvas::BoxDistance(p, {w * 0.1f, h * 0.6f, w * 0.8f, h * 0.6f}, unit * 0.2f);
+    return std::min({skull, neck, shoulders});
   };
-  c.Shape({0, 0, w, h}, bust, body, shadow);
-  // Rim light along the upper left edge.
+  c.Shape({0, 0, w, h}, bust, Dark(tone, 0.35f), Dark(tone, 0.75f));
+  // The helmet: a dome over the head with a brim and a crest.
   c.Shape({0, 0, w, h}, [&](Vec2 p) {
-    float d = bust(p);
-    float band = std::max(d, -d - std::max(1.5f, unit * 0.025f));
-    return p.x < w * 0.5f ? band : band + (p.x - w * 0.5f) * 0.2f;
-  }, PixelCanvas::WithAlpha(Light(tone, 0.6f), 0.8f));
-  // Plume and shoulder guards.
-  c.Line({head.x, head.y - hr * 1.7f}, {head.x - hr * 0.9f, head.y - hr * 2.3f},
+    float dome = PixelCanvas::CircleDistance(p, {head.x, head.y - hr * 0.05f}, hr * 1.08f);
+    return std::max(dome, p.y - (head.y - hr * 0.1f));
+  }, Light(tone, 0.1f), Dark(tone, 0.3f));
+  c.RoundRect({head.x - hr * 1.25f, head.y - hr * 0.18f, hr * 2.5f, hr * 0.22f}, hr * 0.1f,
+              Dark(tone, 0.1f));
+  c.Polygon({{head.x - hr * 0.14f, head.y - hr * 1.05f}, {head.x + hr * 0.14f, head.y - hr * 1.05f},
+             {head.x + hr * 0.05f, head.y - hr * 1.75f}, {head.x - hr * 0.05f, head.y - hr * 1.75f}},
+            Palette::Gold());
+  c.Line({head.x, head.y - hr * 1.7f}, {head.x - hr * 0.8f, head.y - hr * 2.1f},
          std::max(2.f, unit * 0.05f), Palette::Bad());
+  // Rim light along the upper left of the figure.
+  c.Shape({0, 0, w * 0.56f, h}, [&](Vec2 p) {
+    float d = bust(p);
+    return std::max(d, -d - std::max(1.5f, unit * 0.022f));
+  }, PixelCanvas::WithAlpha(Light(tone, 0.55f), 0.9f));
+  // Shoulder guards.
   for (float side : {-1.f, 1.f}) {
-    Vec2 guard{w * 0.5f + side * w * 0.27f, h * 0.64f};
-    c.Circle(guard, unit * 0.09f, Dark(tone, 0.3f));
-    c.Circle(guard, unit * 0.05f, PixelCanvas::WithAlpha(Palette::Gold(), 0.85f));
+    Vec2 guard{w * 0.5f + side * w * 0.28f, h * 0.66f};
+    c.Circle(guard, unit * 0.11f, Dark(tone, 0.55f));
+    c.Circle(guard, unit * 0.08f, Light(tone, 0.05f));
+    c.Circle(guard, unit * 0.035f, PixelCanvas::WithAlpha(Palette::Gold(), 0.9f));
   }
+  // A breastplate line.
+  c.Line({w * 0.5f, h * 0.64f}, {w * 0.5f, h}, std::max(1.5f, unit * 0.02f),
+         PixelCanvas::WithAlpha(Light(tone, 0.3f), 0.5f));
 }
 
 }  // namespace

@@ -429,6 +429,38 @@ void Auto(const Pen& pen) {
   pen.c.Polygon(pen.Pts({{0.38f, 0.92f}, {0.14f, 0.8f}, {0.36f, 0.66f}}), tone);
 }
 
+void Heart(const Pen& pen) {
+  Color red = Palette::Bad();
+  Color edge = Palette::Hex(0x3A0A0E);
+  auto heart = [&](Vec2 p, float grow) {
+    float left = PixelCanvas::CircleDistance(p, pen.P(0.34f, 0.38f), pen.K(0.2f));
+    float right = PixelCanvas::CircleDistance(p, pen.P(0.66f, 0.38f), pen.K(0.2f));
+    float tip = PixelCanvas::PolygonDistance(
+        p, {pen.P(0.15f, 0.45f), pen.P(0.85f, 0.45f), pen.P(0.5f, 0.86f)});
+    return std::min({left, right, tip}) - grow;
+  };
+  pen.c.Shape(pen.s, [&](Vec2 p) { return heart(p, pen.Outline()); }, edge);
+  pen.c.Shape(pen.s, [&](Vec2 p) { return heart(p, 0); }, Light(red, 0.3f), Dark(red, 0.3f));
+  pen.c.Circle(pen.P(0.34f, 0.33f), pen.K(0.06f), Color{1, 1, 1, 0.6f});
+}
+
+void Burst(const Pen& pen) {
+  Color tone = Palette::Hex(0xFFB020);
+  auto star = PixelCanvas::StarPoints(pen.P(0.5f, 0.5f), pen.K(0.46f), pen.K(0.24f), 8);
+  pen.Poly(star, Light(tone, 0.4f), Dark(tone, 0.2f), Palette::Hex(0x4A2A00));
+  pen.c.Circle(pen.P(0.5f, 0.5f), pen.K(0.14f), Palette::Hex(0xFFFFFF));
+}
+
+void Speed(const Pen& pen) {
+  Color tone = Palette::Info();
+  Color edge = Palette::Hex(0x0E2A52);
+  for (float u : {0.2f, 0.45f}) {
+    auto chevron = pen.Pts({{u, 0.2f}, {u + 0.16f, 0.2f}, {u + 0.4f, 0.5f}, {u + 0.16f, 0.8f},
+                            {u, 0.8f}, {u + 0.24f, 0.5f}});
+    pen.Poly(chevron, Light(tone, 0.3f), Dark(tone, 0.2f), edge);
+  }
+}
+
 using IconPainter = std::function<void(const Pen&)>;
 
 const std::map<std::string, IconPainter>& Icons() {
@@ -468,6 +500,10 @@ const std::map<std::string, IconPainter>& Icons() {
       {"icon_chat", Chat},
       {"icon_rank", Crown},
       {"icon_auto", Auto},
+      {"icon_heart", Heart},
+      {"icon_burst", Burst},
+      {"icon_speed", Speed},
+      {"icon_shield", [](const Pen& p) { Shield(p, Palette::Hex(0x4D8DFF)); }},
       {"icon_check",
        [](const Pen& p) {
          Color edge = Palette::Hex(0x3A2C00);

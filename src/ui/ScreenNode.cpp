@@ -77,6 +77,15 @@ ScreenNode& ScreenNode::Anchors(Vec2 min, Vec2 max) {
   return *this;
 }
 
+ScreenNode& ScreenNode::Span(float x0, float y0, float x1, float y1) {
+  engine::Transform& t = transform();
+  t.SetAnchors({x0, y0}, {x1, y1});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetSizeDelta({0, 0});
+  t.SetAnchoredPosition({0, 0});
+  return *this;
+}
+
 ScreenNode& ScreenNode::Pivot(float x, float y) {
   transform().SetPivot({x, y});
   return *this;

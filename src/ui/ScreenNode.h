@@ -40,6 +40,9 @@ class ScreenNode {
   ScreenNode& FillX(float left = 0, float right = 0);
   ScreenNode& FillY(float top = 0, float bottom = 0);
   ScreenNode& Anchors(engine::Vec2 min, engine::Vec2 max);
+  // Covers a share of the parent given as fractions (x from the left, y from
+  // the bottom), so it scales with the parent.
+  ScreenNode& Span(float x0, float y0, float x1, float y1);
   ScreenNode& Pivot(float x, float y);
   ScreenNode& Pos(float x, float y);
   ScreenNode& Active(bool active);

@@ -1,0 +1,115 @@
+#include "app/InputManager.h"
+
+#include "app/IEscapeScreens.h"
+#include "app/IStageBattleGate.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+struct Neighbours {
+  IEscapeScreens* screens = nullptr;
+  IStageBattleGate* gate = nullptr;
+  std::function<void()> listener;
+};
+
+Neighbours& State() {
+  static Neighbours state;
+  static const bool hooked = (engine::Loop::AddResetHook([] { state = Neighbours(); }), true);
+  (void)hooked;
+  return state;
+}
+
+}  // namespace
+
+void InputManager::SetEscapeScreens(IEscapeScreens* screens) {
+  State().screens = screens;
+}
+
+void InputManager::SetStageBattleGate(IStageBattleGate* gate) {
+  State().gate = gate;
+}
+
+void InputManager::SetStackListener(std::function<void()> listener) {
+  State().listener = std::move(listener);
+}
+
+void InputManager::Awake() {
+  if (!instance_) instance_ = this;
+}
+
+void InputManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void InputManager::Update() {
+  if (notifyNextFrame_) {
+    notifyNextFrame_ = false;
+    if (State().listener) State().listener();
+  }
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) UpdateEscapeKey(false);
+}
+
+void InputManager::AddStackEsc(EscAction action) {
+  stackEscAction.push_back(std::move(action));
+  StackChanged();
+}
+
+void InputManager::RemoveStackEsc(const EscAction& action) {
+  for (auto it = stackEscAction.begin(); it != stackEscAction.end(); ++it) {
+    if (it->SameAs(action)) {
+      stackEscAction.erase(it);
+      break;
+    }
+  }
+  StackChanged();
+}
+
+void InputManager::StackChanged() {
+  if (State().listener) State().listener();
+  notifyNextFrame_ = true;
+}
+
+void InputManager::UpdateEscapeKey(bool isForce) {
+  if (isStopEscape && !isForce) return;
+  if (!stackEscAction.empty()) {
+    // A copy: the action removes itself from the stack while it runs.
+    EscAction top = stackEscAction.back();
+    if (top.run) top.run();
+    return;
+  }
+  if (engine::SceneManager::activeSceneName() != kStageScene) return;
+  if (State().screens)
+    State().screens->ShowExitQuestion();
+  else
+    engine::Log::Error("InputManager: no popup manager for the quit question");
+}
+
+void InputManager::CloseAll(bool isForce) {
+  int count = StackCount();
+  for (int i = 0; i < count; ++i) UpdateEscapeKey(isForce);
+}
+
+bool InputManager::canOpenPopup() const {
+  if (isStopEscape) return false;
+  if (engine::SceneManager::activeSceneName() != kStageScene) return false;
+  const IStageBattleGate* gate = State().gate;
+  if (!gate) return true;
+  if (gate->IsBoss()) return false;
+  return gate->BossBannedTime() < engine::Time::time();
+}
+
+void InputManager::Push(EscAction action) {
+  if (instance_) instance_->AddStackEsc(std::move(action));
+}
+
+void InputManager::Remove(const EscAction& action) {
+  if (instance_) instance_->RemoveStackEsc(action);
+}
+
+bool InputManager::CanOpenPopup() {
+  return instance_ && instance_->canOpenPopup();
+}

@@ -1,0 +1,48 @@
+#include "frame/FrameServiceScreens.h"
+
+#include "app/SystemManager.h"
+#include "engine/Log.h"
+#include "frame/MissingNeighbour.h"
+#include "frame/PopupManager.h"
+#include "frame/UI_DataLoading.h"
+
+FrameServiceScreens& FrameServiceScreens::Get() {
+  static FrameServiceScreens screens;
+  return screens;
+}
+
+void FrameServiceScreens::ToastMessage(const std::string& text) {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->ToastMessage(text);
+  else
+    engine::Log::Info("Toast: " + text);
+}
+
+void FrameServiceScreens::HideLoadingCover() {
+  if (UI_DataLoading* cover = UI_DataLoading::Instance()) cover->Hide();
+}
+
+void FrameServiceScreens::StopBgm() {
+  MissingNeighbour::Report("SoundManager (StopBgm)");
+}
+
+void FrameServiceScreens::PlayMainBgm() {
+  MissingNeighbour::Report("SoundManager (BGM_Main_1)");
+}
+
+void FrameServiceScreens::SetChatSmallBox(const ChatData&) {
+  MissingNeighbour::Report("UI_ChatSmallBox");
+}
+
+bool FrameServiceScreens::IsChatBigBoxActive() {
+  return false;
+}
+
+void FrameServiceScreens::SetChatBigBox(const ChatData&) {
+  MissingNeighbour::Report("UI_ChatBigBox");
+}
+
+bool FrameServiceScreens::IsLeftNaviOn() {
+  SystemManager* system = SystemManager::Exists() ? SystemManager::Instance() : nullptr;
+  return system && system->isLeftNaviOn;
+}

@@ -1,0 +1,198 @@
+#include "frame/PopupManager.h"
+
+#include "app/InputManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "frame/FrameServiceScreens.h"
+#include "frame/FrameSound.h"
+#include "frame/FrameText.h"
+#include "frame/MissingNeighbour.h"
+#include "frame/Popup_Alert.h"
+#include "frame/Popup_Loading.h"
+#include "frame/Popup_Question.h"
+#include "frame/ToastMessage.h"
+#include "frame/UI_DataLoading.h"
+#include "player/NeighbourServices.h"
+#include "services/ServiceScreens.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+// Above the navigation frame, below the data-loading overlay.
+constexpr int kSortingOrder = 500;
+
+struct ScreenInfo {
+  E_Popup popup;
+  const char* name;  // empty: the value opens nothing
+  bool tap;          // the manager plays the tap sound before the screen's Show
+};
+
+constexpr ScreenInfo kScreens[] = {
+    {E_Popup::loading, "Popup_Loading", false},
+    {E_Popup::afkReward, "Popup_AfkReward", false},
+    {E_Popup::troop, "Popup_TroopFormationNew", false},
+    {E_Popup::training, "Popup_Training", false},
+    {E_Popup::equipment, "Popup_EquipmentNew", true},
+    {E_Popup::treasure, "Popup_TreasureNew", true},
+    {E_Popup::collection, "Popup_Collection", false},
+    {E_Popup::quest, "Popup_Quest", false},
+    {E_Popup::attendance, "Popup_Attendance", false},
+    {E_Popup::raid, "Popup_Raid", false},
+    {E_Popup::profile, "Popup_UserProfile", false},
+    {E_Popup::durationReward, "", false},
+    {E_Popup::gacha, "Popup_Gacha", true},
+    {E_Popup::mailBox, "Popup_MailBox", false},
+    {E_Popup::advertisementBuff, "Popup_Advertisement", false},
+    {E_Popup::advertisementDia, "Popup_AdvertisementDia", false},
+    {E_Popup::store, "Popup_Store", false},
+    {E_Popup::battlePass, "", false},
+    {E_Popup::setting, "", false},
+    {E_Popup::levelUp, "Popup_LevelUp", false},
+    {E_Popup::sleepMode, "", false},
+};
+
+const ScreenInfo* Info(E_Popup popup) {
+  for (const ScreenInfo& info : kScreens)
+    if (info.popup == popup) return &info;
+  return nullptr;
+}
+
+}  // namespace
+
+std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
+  static std::map<E_Popup, ScreenHooks> screens;
+  static const bool hooked = (engine::Loop::AddResetHook([] { screens.clear(); }), true);
+  (void)hooked;
+  return screens;
+}
+
+void PopupManager::RegisterScreen(E_Popup popup, ScreenHooks hooks) {
+  Screens()[popup] = std::move(hooks);
+}
+
+void PopupManager::UnregisterScreen(E_Popup popup) {
+  Screens().erase(popup);
+}
+
+std::string PopupManager::ScreenName(E_Popup popup) {
+  const ScreenInfo* info = Info(popup);
+  return info ? info->name : "";
+}
+
+PopupManager* PopupManager::Create() {
+  if (instance_) return instance_;
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("PopupCanvas", kSortingOrder);
+  return ScreenBuilder::Make<PopupManager>(canvas, "PopupManager");
+}
+
+Popup_Loading* PopupManager::loading() {
+  return instance_ ? instance_->_Loading : nullptr;
+}
+Popup_Question* PopupManager::question() {
+  return instance_ ? instance_->_Question : nullptr;
+}
+Popup_Alert* PopupManager::alert() {
+  return instance_ ? instance_->_Alert : nullptr;
+}
+
+void PopupManager::Build(ScreenBuilder& ui) {
+  _Loading = ui.Widget<Popup_Loading>("Popup_Loading").object()->GetComponent<Popup_Loading>();
+  _Question =
+      ui.Widget<Popup_Question>("Popup_Question").object()->GetComponent<Popup_Question>();
+  _Alert = ui.Widget<Popup_Alert>("Popup_Alert").object()->GetComponent<Popup_Alert>();
+  ui.Object("Toasts").At(UiAlign::Bottom, 0, 170).Size(760, 72 + 3 * ToastMessage::kLineStep)
+      .Children([&] {
+        for (int i = 0; i < kToastCount; ++i) {
+          std::string name = "Toast" + std::to_string(i);
+          _Toasts[i] = ui.Widget<::ToastMessage>(name).object()->GetComponent<::ToastMessage>();
+          // Lines stand on the bottom of the area and climb from there.
+          _Toasts[i]->transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+          _Toasts[i]->transform().SetPivot({0.5f, 0});
+        }
+      });
+}
+
+void PopupManager::Awake() {
+  if (instance_) return;  // a later manager does not replace a live one
+  instance_ = this;
+  NeighbourServices::SetFrame(this);
+  ServiceScreens::Set(&FrameServiceScreens::Get());
+  InputManager::SetEscapeScreens(this);
+}
+
+void PopupManager::OnDestroy() {
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  NeighbourServices::SetFrame(nullptr);
+  ServiceScreens::Set(nullptr);
+  InputManager::SetEscapeScreens(nullptr);
+}
+
+void PopupManager::OpenPopup(E_Popup popup) {
+  auto profile = Screens().find(E_Popup::profile);
+  if (profile != Screens().end() && profile->second.closeIfShown) profile->second.closeIfShown();
+
+  if (popup == E_Popup::loading) {
+    _Loading->Show(1.0f);
+    return;
+  }
+  const ScreenInfo* info = Info(popup);
+  if (!info || !*info->name) return;
+  OpenRegistered(popup);
+}
+
+void PopupManager::OpenRegistered(E_Popup popup) {
+  const ScreenInfo* info = Info(popup);
+  auto it = Screens().find(popup);
+  if (it == Screens().end() || !it->second.open) {
+    MissingNeighbour::Report(std::string(info->name) + " (opened by the popup manager)");
+    return;
+  }
+  if (info->tap) FrameSound::Tap();
+  it->second.open();
+}
+
+void PopupManager::ToastMessage(int idx) {
+  ToastMessage(FrameText::Get(idx));
+}
+
+void PopupManager::ToastForLimit(int unlimitLevel) {
+  ToastMessage(FrameText::Get(kLockedFeature, {std::to_string(unlimitLevel)}));
+}
+
+void PopupManager::ToastMessage(const std::string& msg) {
+  int next = nowToastNum + 1;
+  if (next >= kToastCount) next = 0;
+  nowToastNum = next;
+  ::ToastMessage* line = _Toasts[next];
+  line->gameObject()->SetActive(true);
+  line->ShowToast(msg, kToastDuration);
+  for (int i = 0; i < kToastCount; ++i) {
+    ::ToastMessage* other = _Toasts[i];
+    if (i == next || !other->isActiveAndEnabled()) continue;
+    // The top position is as high as lines climb.
+    if (other->num <= 2) other->SetPos(other->num + 1);
+  }
+}
+
+void PopupManager::ShowConnectionQuestion(std::function<void()> onConfirm,
+                                          std::function<void()> onCancel) {
+  _Question->Show(99009, 0, 99047, 90029, std::move(onConfirm), std::move(onCancel), nullptr);
+  _Question->SetWithoutCancel();
+}
+
+void PopupManager::ShowNetworkSpinner() {
+  if (UI_DataLoading* cover = UI_DataLoading::Instance())
+    cover->StartNetworkGauge();
+  else
+    MissingNeighbour::Report("UI_DataLoading (network spinner)");
+}
+
+void PopupManager::StopStageBattleRoutines() {
+  MissingNeighbour::Report("NormalBattleManager.StopBattleRoutines");
+}
+
+void PopupManager::ShowExitQuestion() {
+  _Question->ShowExit();
+}

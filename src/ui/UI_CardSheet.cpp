@@ -1,0 +1,94 @@
+#include "ui/UI_CardSheet.h"
+
+#include "engine/ui/Text.h"
+#include "player/CardBaseData.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
+#include "ui/UI_CurrencyCell.h"
+#include "ui/UI_ItemCell.h"
+
+namespace {
+
+struct SampleCard {
+  const char* name;
+  E_Grade grade;
+  E_Attribute attribute;
+  E_Nationality nation;
+  int level;
+  int stars;
+};
+
+const SampleCard kCards[] = {
+    {"병사 Soldier", E_Grade::normal, E_Attribute::green, E_Nationality::etc, 12, 0},
+    {"장비", E_Grade::rare, E_Attribute::red, E_Nationality::chok, 25, 1},
+    {"주유", E_Grade::specialRare, E_Attribute::blue, E_Nationality::oh, 38, 2},
+    {"조운", E_Grade::superSpecialRare, E_Attribute::green, E_Nationality::chok, 47, 3},
+    {"조조", E_Grade::ultraRare, E_Attribute::blue, E_Nationality::we, 60, 4},
+    {"여포 Lu Bu", E_Grade::enemy, E_Attribute::red, E_Nationality::etc, 99, 5},
+};
+
+const E_InventoryItem kItems[] = {
+    E_InventoryItem::Dia,       E_InventoryItem::Gold,  E_InventoryItem::Pearl,
+    E_InventoryItem::Scroll,    E_InventoryItem::RedEnchantStone,
+    E_InventoryItem::Exp,       E_InventoryItem::W7,    E_InventoryItem::H12,
+    E_InventoryItem::N3,        E_InventoryItem::B5,    E_InventoryItem::Dice,
+};
+
+}  // namespace
+
+void UI_CardSheet::Build(ScreenBuilder& ui) {
+  ui.Image("Background").Fill().Color(Palette::Background());
+  ui.Panel("Sheet").Fill(Palette::kSafeMargin).Title("영웅과 아이템 Cards & items")
+      .Bind("textTitle", textTitle).Children([&] {
+        ui.Row("Cards").At(UiAlign::TopLeft, 24, -84).Size(1184, 250).Spacing(16)
+            .ChildAlign(engine::TextAnchor::MiddleLeft).Children([&] {
+              for (size_t i = 0; i < std::size(kCards); ++i) {
+                UI_CardFace* face = nullptr;
+                ui.Widget<UI_CardFace>("Card").Size(180, 240).Bind("card" + std::to_string(i), face);
+                cards.push_back(face);
+              }
+            });
+        ui.Row("Items").At(UiAlign::TopLeft, 24, -344).Size(1184, 150).Spacing(6)
+            .ChildAlign(engine::TextAnchor::MiddleLeft).Children([&] {
+              for (size_t i = 0; i < std::size(kItems); ++i) {
+                UI_ItemCell* cell = nullptr;
+                ui.Widget<UI_ItemCell>("Item").Size(102, 128).Bind("item" + std::to_string(i), cell);
+                items.push_back(cell);
+              }
+            });
+        ui.Row("Currencies").At(UiAlign::BottomLeft, 24, 24).Size(1184, 56).Spacing(20)
+            .ChildAlign(engine::TextAnchor::MiddleLeft).Children([&] {
+              for (int i = 0; i < 4; ++i) {
+                UI_CurrencyCell* cell = nullptr;
+                ui.Widget<UI_CurrencyCell>("Currency").Size(240, 52)
+                    .Bind("currency" + std::to_string(i), cell);
+                currencies.push_back(cell);
+              }
+            });
+      });
+}
+
+void UI_CardSheet::ShowSamples() {
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const SampleCard& sample = kCards[i];
+    CardBaseData data;
+    data.grade = sample.grade;
+    data.attribute = sample.attribute;
+    data.nationality = sample.nation;
+    cards[i]->SetCard(data, sample.name, sample.level, sample.stars);
+  }
+  BigInteger amount(7);
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetItem(kItems[i], amount, static_cast<E_Grade>(1 + i % 5));
+    amount = amount * BigInteger(13);
+  }
+  items[0]->SetCountInside(true);
+  const E_Currency kinds[] = {E_Currency::Dia, E_Currency::Gold, E_Currency::Pearl,
+                              E_Currency::Scroll};
+  BigInteger gold = BigInteger::Parse("123456789012");
+  for (size_t i = 0; i < currencies.size(); ++i) {
+    currencies[i]->SetCurrency(kinds[i], i == 1 ? gold : BigInteger(static_cast<int>(2450 * (i + 1))));
+    currencies[i]->ShowPlus(i == 0);
+  }
+}

@@ -1,0 +1,160 @@
+// The back-key stack: the back key closes the topmost screen, on the bare
+// stage scene it asks whether to quit, and the popup gate.
+
+#include "app/IStageBattleGate.h"
+#include "engine/Time.h"
+#include "frame/FrameTest.h"
+#include "engine/ui/Text.h"
+#include "frame/Popup_Question.h"
+
+namespace {
+
+// A screen that pushes its own close action and removes it when closing.
+struct FakeScreen {
+  int closes = 0;
+  bool removesItself = true;
+  EscAction Action() {
+    return InputManager::Action(this, "Close", [this] { Close(); });
+  }
+  void Open() { InputManager::Push(Action()); }
+  void Close() {
+    ++closes;
+    if (removesItself) InputManager::Remove(Action());
+  }
+};
+
+class Gate : public IStageBattleGate {
+ public:
+  bool boss = false;
+  float bannedUntil = 0;
+  bool IsBoss() const override { return boss; }
+  float BossBannedTime() const override { return bannedUntil; }
+};
+
+class InputManagerTest : public test::FrameTest {};
+
+TEST_F(InputManagerTest, TheBackKeyClosesTheTopmostScreenFirst) {
+  FakeScreen lower, upper;
+  lower.Open();
+  upper.Open();
+  PressBack();
+  EXPECT_EQ(upper.closes, 1);
+  EXPECT_EQ(lower.closes, 0);
+  PressBack();
+  EXPECT_EQ(lower.closes, 1);
+  EXPECT_FALSE(input->HasStack());
+  EXPECT_FALSE(PopupManager::question()->isShown());
+}
+
+TEST_F(InputManagerTest, OnTheBareStageSceneTheBackKeyAsksWhetherToQuit) {
+  PressBack();
+  Popup_Question* question = PopupManager::question();
+  ASSERT_TRUE(question->isShown());
+  EXPECT_EQ(question->textDescription->text(), Text(90021));
+  // The question is itself on the stack: the back key closes it again.
+  EXPECT_EQ(input->StackCount(), 1);
+  PressBack();
+  EXPECT_FALSE(question->isShown());
+  EXPECT_FALSE(input->HasStack());
+}
+
+TEST_F(InputManagerTest, InAnotherSceneTheBareBackKeyDoesNothing) {
+  BuildStage("Intro_v1");
+  PressBack();
+  EXPECT_FALSE(PopupManager::question()->isShown());
+}
+
+TEST_F(InputManagerTest, StoppedEscapeBlocksTheKeyButAForcedCloseAllStillCloses) {
+  FakeScreen a, b;
+  a.Open();
+  b.Open();
+  input->isStopEscape = true;
+  PressBack();
+  EXPECT_EQ(a.closes + b.closes, 0);
+  input->CloseAll(true);
+  EXPECT_EQ(a.closes, 1);
+  EXPECT_EQ(b.closes, 1);
+  EXPECT_FALSE(input->HasStack());
+}
+
+TEST_F(InputManagerTest, CloseAllOnAnEmptyStackAsksNothing) {
+  input->CloseAll(false);
+  EXPECT_FALSE(PopupManager::question()->isShown());
+}
+
+TEST_F(InputManagerTest, CloseAllRunsTheTopActionOncePerEntryStackedAtTheStart) {
+  FakeScreen stubborn;
+  stubborn.removesItself = false;
+  FakeScreen a, b;
+  stubborn.Open();
+  a.Open();
+  b.Open();
+  input->CloseAll(false);
+  EXPECT_EQ(b.closes, 1);
+  EXPECT_EQ(a.closes, 1);
+  EXPECT_EQ(stubborn.closes, 1);
+  EXPECT_EQ(input->StackCount(), 1);
+
+  // Stacked three times and never removing itself, it runs three times.
+  input->ClearStack();
+  stubborn.closes = 0;
+  stubborn.Open();
+  stubborn.Open();
+  stubborn.Open();
+  input->CloseAll(false);
+  EXPECT_EQ(stubborn.closes, 3);
+}
+
+TEST_F(InputManagerTest, RemovingAnUnstackedActionChangesNothingButStillTells) {
+  int told = 0;
+  InputManager::SetStackListener([&] { ++told; });
+  FakeScreen stacked, other;
+  stacked.Open();
+  EXPECT_EQ(told, 1);
+  harness.Step();
+  EXPECT_EQ(told, 2);  // once more on the next frame
+  InputManager::Remove(other.Action());
+  EXPECT_EQ(input->StackCount(), 1);
+  EXPECT_EQ(told, 3);
+  harness.Step();
+  EXPECT_EQ(told, 4);
+}
+
+TEST_F(InputManagerTest, AScreenPushedTwiceMustBeRemovedTwice) {
+  FakeScreen screen;
+  screen.Open();
+  screen.Open();
+  InputManager::Remove(screen.Action());
+  EXPECT_TRUE(input->HasStack());
+  InputManager::Remove(screen.Action());
+  EXPECT_FALSE(input->HasStack());
+}
+
+TEST_F(InputManagerTest, PopupsMayOpenOnlyOnTheQuietStageScene) {
+  Gate gate;
+  InputManager::SetStageBattleGate(&gate);
+  harness.Step();
+  EXPECT_TRUE(input->canOpenPopup());
+
+  input->isStopEscape = true;
+  EXPECT_FALSE(input->canOpenPopup());
+  input->isStopEscape = false;
+
+  gate.boss = true;
+  EXPECT_FALSE(input->canOpenPopup());
+  gate.boss = false;
+
+  // Banned for 1.5 s after a boss: free again on the first frame after.
+  gate.bannedUntil = engine::Time::time() + 1.5f;
+  EXPECT_FALSE(input->canOpenPopup());
+  harness.Step(80);
+  EXPECT_FALSE(input->canOpenPopup());
+  ASSERT_TRUE(harness.StepUntil([&] { return input->canOpenPopup(); }, 20));
+  EXPECT_GT(engine::Time::time(), gate.bannedUntil);
+  EXPECT_LE(engine::Time::time() - engine::Time::deltaTime(), gate.bannedUntil);
+
+  BuildStage("Intro_v1");
+  EXPECT_FALSE(input->canOpenPopup());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/CardInfo.h"
+#include "support/Harness.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
+#include "ui/UI_CurrencyCell.h"
+#include "ui/UI_ItemCell.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(1280, 720);
+    engine::SpriteAtlas::ClearRegistry();
+    UiArt::Install();
+    canvas = ScreenBuilder::CreateCanvas("Canvas");
+  }
+  void TearDown() override {
+    engine::SpriteAtlas::SetMaker(nullptr);
+    engine::SpriteAtlas::ClearRegistry();
+  }
+  static std::string SpriteName(const engine::Image* image) {
+    return image && image->sprite() ? image->sprite()->name() : "";
+  }
+
+  test::Harness harness;
+  engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(WidgetsTest, ItemCellsShowTheirKind) {
+  UI_ItemCell* cell = ScreenBuilder::Make<UI_ItemCell>(canvas, "Cell");
+  struct Case {
+    int id;
+    const char* icon;
+    const char* box;
+  };
+  for (Case c : {Case{101, "icon_dia", "item_box_3"}, Case{113, "icon_stone_purple", "item_box_2"},
+                 Case{901, "icon_exp", "item_box_1"}, Case{117, "icon_pearl", "item_box_0"},
+                 Case{301, "equipment_h1", "small_card_background_4"},
+                 Case{405, "equipment_n5", "item_box_0"},
+                 Case{150, "icon_gold", "item_box_0"}}) {
+    cell->SetItem(static_cast<E_InventoryItem>(c.id), BigInteger(12345), E_Grade::superSpecialRare);
+    EXPECT_EQ(SpriteName(cell->imgInner), c.icon) << c.id;
+    EXPECT_EQ(SpriteName(cell->imgInnerBox), c.box) << c.id;
+    EXPECT_FALSE(cell->card->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(cell->textCount->text(), "1A2345");
+  EXPECT_TRUE(cell->textCount->gameObject()->activeSelf());
+  cell->SetCountInside(true);
+  EXPECT_FALSE(cell->textCount->gameObject()->activeSelf());
+  EXPECT_TRUE(cell->textInnerCount->gameObject()->activeSelf());
+  cell->SetCountHidden(true);
+  EXPECT_FALSE(cell->textInnerCount->gameObject()->activeSelf());
+}
+
+TEST_F(WidgetsTest, CardItemsShowACardFace) {
+  UI_ItemCell* cell = ScreenBuilder::Make<UI_ItemCell>(canvas, "Cell");
+  cell->SetItem(static_cast<E_InventoryItem>(1005), BigInteger(1));
+  EXPECT_TRUE(cell->card->gameObject()->activeSelf());
+  EXPECT_FALSE(cell->imgInner->gameObject()->activeSelf());
+}
+
+TEST_F(WidgetsTest, CardFacesTakeTheirLookFromTheCard) {
+  UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
+  CardBaseData data;
+  data.grade = E_Grade::specialRare;
+  data.attribute = E_Attribute::green;
+  data.nationality = E_Nationality::we;
+  face->SetCard(data, "<color=red>조조</color>", 42, 9);
+  EXPECT_EQ(SpriteName(face->imgFrame), "card_frame_3");
+  EXPECT_EQ(SpriteName(face->imgBackground), "card_background_3");
+  EXPECT_EQ(SpriteName(face->imgAttribute), "card_attribute_3");
+  EXPECT_EQ(SpriteName(face->imgNationality), "card_nationality_1");
+  EXPECT_EQ(SpriteName(face->imgIllust), "silhouette_3");
+  EXPECT_EQ(face->textNationality->text(), "위");
+  EXPECT_EQ(face->textLevel->text(), "Lv.42");
+  EXPECT_EQ(face->starsShown(), UI_CardFace::kMaxStars);
+  // A name is shown as it is, never as markup.
+  EXPECT_FALSE(face->textName->supportRichText());
+  EXPECT_FALSE(face->goLock->activeSelf());
+}
+
+TEST_F(WidgetsTest, ACardNotYetOwnedIsGreyedWithALock) {
+  UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
+  CardInfo info(3, 0, 0);
+  face->SetCardInfo(info);
+  EXPECT_TRUE(face->goLock->activeSelf());
+  EXPECT_TRUE(face->imgFrame->grey());
+  EXPECT_FALSE(face->goLock->GetComponent<engine::Image>()->grey());
+  EXPECT_EQ(face->textLevel->text(), "");
+}
+
+TEST_F(WidgetsTest, CurrencyCellsShowIconAmountAndPlus) {
+  UI_CurrencyCell* cell = ScreenBuilder::Make<UI_CurrencyCell>(canvas, "Currency");
+  cell->SetCurrency(E_Currency::Pearl, BigInteger(12345));
+  EXPECT_EQ(SpriteName(cell->imgIcon), "icon_pearl");
+  EXPECT_EQ(cell->textAmount->text(), "1A2345");
+  EXPECT_FALSE(cell->btnPlus->gameObject()->activeSelf());
+  cell->ShowPlus(true);
+  EXPECT_TRUE(cell->btnPlus->gameObject()->activeSelf());
+}
+
+}  // namespace
