@@ -93,10 +93,12 @@ int main(int argc, char** argv) {
     if (draw) display.DrawFrame();
   });
 
-  ScreenCatalog::RegisterAll();
   GameScenes::Register();
-  engine::SceneManager::LoadScene(SceneNameText(SceneName::Intro_v1));
+  if (!options.open) engine::SceneManager::LoadScene(SceneNameText(SceneName::Intro_v1));
   if (options.open) {
+    // A screen opened by name stands alone on an empty scene.
+    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Empty");
     ScreenRegistry::Opened opened = ScreenRegistry::Open(*options.open);
     if (!opened.ok) {
       std::fprintf(stderr, "kingdoms: %s\n", opened.error.c_str());

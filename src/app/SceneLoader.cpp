@@ -11,10 +11,14 @@ namespace {
 
 ISceneLoaderScreens* installedScreens = nullptr;
 
-ISceneLoaderScreens* Screens(const char* call) {
+void HookReset() {
   static const bool hooked =
       (engine::Loop::AddResetHook([] { installedScreens = nullptr; }), true);
   (void)hooked;
+}
+
+ISceneLoaderScreens* Screens(const char* call) {
+  HookReset();
   if (!installedScreens)
     engine::Log::Error(std::string("SceneLoader: no screens installed for ") + call);
   return installedScreens;
@@ -23,7 +27,7 @@ ISceneLoaderScreens* Screens(const char* call) {
 }  // namespace
 
 void SceneLoader::SetScreens(ISceneLoaderScreens* screens) {
-  Screens("SetScreens");  // hooks the reset
+  HookReset();
   installedScreens = screens;
 }
 

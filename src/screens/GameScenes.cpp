@@ -1,0 +1,74 @@
+#include "screens/GameScenes.h"
+
+#include "app/IllustManager.h"
+#include "app/InputManager.h"
+#include "app/ResourceLoader.h"
+#include "app/SceneLoader.h"
+#include "app/SystemManager.h"
+#include "data/DataSet.h"
+#include "data/GameConfig.h"
+#include "data/TableDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "frame/FrameSceneScreens.h"
+#include "frame/PopupManager.h"
+#include "frame/Scene_Intro.h"
+#include "frame/UI_DataLoading.h"
+#include "player/UserInfoManager.h"
+#include "services/FirebaseManager.h"
+#include "services/GpgsManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+// The managers of the whole run, made once and kept over scene loads.
+void BuildManagers() {
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->name() == GameScenes::kManagersName) return;
+  engine::GameObject* managers = engine::GameObject::Create(GameScenes::kManagersName);
+  engine::GameObject::DontDestroyOnLoad(managers);
+  managers->AddComponent<SceneLoader>();
+  managers->AddComponent<InputManager>();
+  managers->AddComponent<DataSet>();
+  managers->AddComponent<TableDataManager>();
+  managers->AddComponent<GameConfig>();
+  managers->AddComponent<SystemManager>();
+  managers->AddComponent<IllustManager>();
+  managers->AddComponent<ResourceLoader>();
+  managers->AddComponent<FirebaseManager>();
+  managers->AddComponent<GpgsManager>();
+  managers->AddComponent<UserInfoManager>();
+  UI_DataLoading::Create();
+  SceneLoader::SetScreens(&FrameSceneScreens::Get());
+}
+
+void BuildIntro(engine::Scene&) {
+  BuildManagers();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("IntroCanvas", 0);
+  ScreenBuilder::Make<Scene_Intro>(canvas, "Scene_Intro");
+}
+
+void BuildStage(engine::Scene&) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  engine::GameObject* field = engine::GameObject::Create("Field", canvas);
+  field->transform().MakeRect();
+  field->transform().SetAnchors({0, 0}, {1, 1});
+  field->transform().SetSizeDelta({0, 0});
+  field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
+  PopupManager::Create();
+  // The stage takes over from the comic that stayed on screen over the load.
+  if (engine::Scene* kept = engine::SceneManager::dontDestroyOnLoadScene())
+    for (engine::GameObject* root : kept->GetRootGameObjects())
+      if (root->name() == "PrologueCanvas") engine::GameObject::Destroy(root);
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+  engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
+  engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+}
