@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/audio/Audio.h"
 #include "engine/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   UiArt::Install();
+  // Headless runs stay silent; a window plays through the sound device when there is one.
+  if (!options.headless) engine::Audio::UseDevice();
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   // Input gathered at a frame's end reaches the UI before the next frame.

@@ -14,6 +14,15 @@ class Screen {
   static int width();
   static int height();
   static void SetSize(int width, int height);
+
+  // How long the display may stay lit without input before it dims: the
+  // system's own setting, or never (the game runs unattended for long).
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int sleepTimeout();
+  // Keeps the display awake (or lets it sleep again) through SDL's screen
+  // saver switch when a video system is running.
+  static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

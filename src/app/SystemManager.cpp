@@ -11,7 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/TweenManager.h"
+#include "engine/Tweens.h"
+#include "engine/Random.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "app/ICameraManager.h"
 #include "engine/render/Screen.h"
 #include "player/UserInfoManager.h"
 
@@ -77,6 +83,8 @@ void SystemManager::Awake() {
   isCutinOn = engine::Preferences::GetInt("isCutinOn", 1) == 1;
   isHpDamageOn = engine::Preferences::GetInt("isHpDamageOn", 1) == 1;
   isShakeOn = engine::Preferences::GetInt("isShakeOn", 1) == 1;
+  // The battle runs unattended for long stretches.
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
 }
 
 void SystemManager::SetScreen() {
@@ -89,6 +97,122 @@ void SystemManager::SetScreen() {
   }
   nowOrthSize = targetXPos * static_cast<float>(height) / static_cast<float>(width);
   nowBackgroundScaleSize = nowOrthSize / backgroundYSize;
+  if (engine::Camera* camera = mainCam()) camera->SetOrthographicSize(nowOrthSize);
+  if (engine::Camera* camera = uiCam()) camera->SetOrthographicSize(nowOrthSize);
+}
+
+void SystemManager::SetCameraManager(ICameraManager* cameras) {
+  if (cameras != cameraManager_) {
+    StopShake();
+    StopRoutine(moveRoutine);
+  }
+  cameraManager_ = cameras;
+  if (cameras) SetScreen();
+}
+
+engine::Camera* SystemManager::mainCam() const {
+  return cameraManager_ ? cameraManager_->mainCamera() : nullptr;
+}
+
+engine::Camera* SystemManager::uiCam() const {
+  return cameraManager_ ? cameraManager_->uiCamera() : nullptr;
+}
+
+engine::Transform* SystemManager::trMainParent() const {
+  return cameraManager_ ? cameraManager_->mainParent() : nullptr;
+}
+
+bool SystemManager::isShaking() const {
+  return engine::RoutineScheduler::IsRunning(shakeRoutine);
+}
+
+bool SystemManager::isCameraMoving() const {
+  return engine::RoutineScheduler::IsRunning(moveRoutine);
+}
+
+// Stops the shake routine and a kick in flight (two kicks would fight over
+// the camera).
+void SystemManager::StopShake() {
+  StopRoutine(shakeRoutine);
+  if (engine::Camera* camera = mainCam()) engine::TweenManager::Kill(camera->gameObject());
+}
+
+void SystemManager::ShakeCamera(float magnitude, float timeMultiplier) {
+  if (!isShakeOn) return;
+  oriCamPos = {0, 0, -10};
+  StopShake();
+  if (!mainCam()) return;
+  shakeRoutine = StartRoutine(IEShake(magnitude, timeMultiplier));
+}
+
+engine::Routine SystemManager::IEShake(float magnitude, float timeMultiplier) {
+  double endTime =
+      engine::Time::timeAsDouble() + shakeCameraTime * timeMultiplier * nowTimeMultiplier;
+  float amount = shakeCameraAmount * magnitude;
+  while (true) {
+    engine::Camera* camera = mainCam();
+    if (!camera) co_return;
+    engine::Vec3 offset{engine::Random::Range(-amount, amount),
+                        engine::Random::Range(-amount, amount), 0};
+    camera->transform().SetPosition(oriCamPos + offset);
+    co_await engine::WaitForSeconds{shakeCameraTimeInterval};
+    if (engine::Time::timeAsDouble() > endTime) break;
+  }
+  if (engine::Camera* camera = mainCam()) camera->transform().SetPosition(oriCamPos);
+}
+
+void SystemManager::ShakeCameraOnce(bool isMyCard, bool isSkill) {
+  if (!isShakeOn) return;
+  oriCamPos = {0, 0, -10};
+  StopShake();
+  engine::Camera* camera = mainCam();
+  if (!camera) return;
+  float x = isSkill ? 1.8f : 0.12f;
+  float y = isSkill ? -0.72f : -0.12f;
+  if (isMyCard) x = -x;
+  engine::Transform& transform = camera->transform();
+  engine::Tweens::DOLocalMove(transform, {x, y, -10}, 0.15f)
+      ->From()
+      ->SetEase(engine::Ease::OutBounce)
+      ->OnComplete([this] {
+        if (engine::Camera* cam = mainCam()) cam->transform().SetPosition(oriCamPos);
+      });
+}
+
+void SystemManager::SetCameraForMoving() {
+  StopShake();
+  StopRoutine(moveRoutine);
+  moveRoutine = StartRoutine(IEMoveCamera(true));
+}
+
+void SystemManager::SetCameraForStop() {
+  StopShake();
+  StopRoutine(moveRoutine);
+  moveRoutine = StartRoutine(IEMoveCamera(false));
+}
+
+engine::Routine SystemManager::IEMoveCamera(bool moving) {
+  co_await engine::WaitForSeconds{moving ? cameraMoveDelay : cameraIdleDelay};
+  engine::Transform* parent = trMainParent();
+  if (!parent) co_return;
+  float goalX = moving ? cameraPosForMove : cameraPosForIdle;
+  float duration = moving ? cameraMoveTime : cameraIdleTime;
+  float startX = parent->localPosition().x;
+  float zoomed = nowOrthSize * cameraOrthMultiplier;
+  float fromSize = moving ? nowOrthSize : zoomed;
+  float toSize = moving ? zoomed : nowOrthSize;
+  float elapsed = 0;
+  while (elapsed < duration) {
+    elapsed += engine::Time::deltaTime();
+    float t = std::min(elapsed / duration, 1.0f);
+    if (engine::Camera* camera = mainCam())
+      camera->SetOrthographicSize(fromSize + (toSize - fromSize) * t);
+    if ((parent = trMainParent()) == nullptr) co_return;
+    parent->SetLocalPosition({startX + (goalX - startX) * t, 0, 0});
+    co_await engine::NextFrame{};
+  }
+  if (engine::Camera* camera = mainCam()) camera->SetOrthographicSize(toSize);
+  if ((parent = trMainParent()) != nullptr) parent->SetLocalPosition({goalX, 0, 0});
 }
 
 void SystemManager::SetTimeScale(float scale) {

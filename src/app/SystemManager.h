@@ -11,14 +11,23 @@
 #include "core/Singleton.h"
 #include "engine/Color.h"
 #include "engine/Routine.h"
+#include "engine/Vec3.h"
+
+class ICameraManager;
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
 
 // The application-wide service manager: frames the screen for any aspect
 // ratio, holds the display options and the speed factors battle code
 // multiplies durations and movements by, formats stat numbers by display
 // type, holds the waits of the hold-to-repeat buttons, answers the Korean
 // calendar questions, runs the connection watchdog of the stage battle and
-// the save-and-quit sequence. Camera shake and the camera walk come with the
-// battle camera; their settings are kept here already.
+// the save-and-quit sequence, shakes and kicks the battle camera and blends
+// it between its walking and standing framings. It keeps the display awake.
+// The battle references (active battle, card and stage managers) are filled
+// by the battle once it exists.
 class SystemManager : public Singleton<SystemManager> {
  public:
   static constexpr float rgbConvertMultiplier = 0.00392f;
@@ -55,7 +64,7 @@ class SystemManager : public Singleton<SystemManager> {
   float lastCheckTime = 0;
   int nonConnectionCount = 0;
 
-  // Camera shake and walk settings, used once the battle camera exists.
+  // Camera shake and walk settings.
   float shakeCameraAmount = 0.1f;
   float shakeCameraTime = 0.3f;
   float shakeCameraTimeInterval = 0.02f;
@@ -66,6 +75,8 @@ class SystemManager : public Singleton<SystemManager> {
   float cameraIdleTime = 0;
   float cameraIdleDelay = 0;
   float cameraOrthMultiplier = 1;
+  // Rest position of the battle camera, set before each shake.
+  engine::Vec3 oriCamPos{0, 0, -10};
 
   // Outcome of the upload before quitting: 0 waiting, 1 uploaded, 2 failed.
   // Shared with the upload's callbacks, which may run on another thread.
@@ -74,8 +85,27 @@ class SystemManager : public Singleton<SystemManager> {
   static bool isApple() { return _isApple; }
   float centerX() const { return xAddValue + 3.88f; }
 
-  // Frames the drawing surface (engine::Screen). The cameras take
-  // nowOrthSize once the battle's camera manager exists.
+  // The battle's camera rig; not owned, null when there is none. The
+  // cameras take nowOrthSize when it is installed.
+  void SetCameraManager(ICameraManager* cameras);
+  ICameraManager* cameraManager() const { return cameraManager_; }
+  engine::Camera* mainCam() const;
+  engine::Camera* uiCam() const;
+  engine::Transform* trMainParent() const;
+
+  // A continuous shake of the battle camera for shakeCameraTime x
+  // timeMultiplier seconds (when shaking is switched on).
+  void ShakeCamera(float magnitude, float timeMultiplier);
+  // One kick of the battle camera when a card hits or fires a skill.
+  void ShakeCameraOnce(bool isMyCard, bool isSkill);
+  // Blends the camera to the walking (or standing) position and zoom.
+  void SetCameraForMoving();
+  void SetCameraForStop();
+  bool isShaking() const;
+  bool isCameraMoving() const;
+
+  // Frames the drawing surface (engine::Screen) and sets both cameras'
+  // orthographic size.
   void SetScreen();
   // Also the tweens' global time scale. A scale of 0 or less is refused (its
   // reciprocal has no meaning).
@@ -123,6 +153,13 @@ class SystemManager : public Singleton<SystemManager> {
   void OnConfirmConnection();
   engine::Routine IEAskAgain();
   engine::Routine IESaveAndQuit();
+  void StopShake();
+  engine::Routine IEShake(float magnitude, float timeMultiplier);
+  engine::Routine IEMoveCamera(bool moving);
+
+  ICameraManager* cameraManager_ = nullptr;
+  engine::RoutineHandle shakeRoutine;
+  engine::RoutineHandle moveRoutine;
 
   static inline bool _isApple = false;
 };
