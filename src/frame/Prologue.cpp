@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Screen.h"
@@ -101,6 +102,7 @@ void Prologue::Awake() {
 }
 
 void Prologue::SetPrologue(std::function<void()> complete) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Webtoon_1);
   // The comic's canvas stays on screen over the load of the stage scene.
   engine::GameObject* top = gameObject();
   while (top->parent()) top = top->parent();
@@ -131,6 +133,7 @@ void Prologue::OnClickScreen() {
 }
 
 void Prologue::OnClickSkipBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   SetPhase(kLastPhase);
 }
 
@@ -151,6 +154,7 @@ void Prologue::OnEndDrag(engine::PointerEventData& /*eventData*/) {
   }
   rtskip->SetAnchoredPosition({kHandleRight, kHandleY - 35});
   isLoaded = true;
+  SoundManager::Sfx(E_Sound::Effect_SlideOpen);
   if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogNewUserEvent(4, "프롤로그2");
   StartRoutine(IEOpenNickname());
 }

@@ -5,6 +5,7 @@
 
 #include "app/AddressSettings.h"
 #include "app/SceneLoader.h"
+#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
@@ -395,6 +396,7 @@ void Scene_Intro::OnClickGuestLogin(bool isAuto) {
     return;
   }
   SetIntro(State::login);
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   int attempt = ++loginAttempt_;
   loginFailed_ = false;
   engine::Handle<Scene_Intro> self(this);
@@ -407,6 +409,7 @@ void Scene_Intro::OnClickGuestLogin(bool isAuto) {
 }
 
 void Scene_Intro::OnClickGpgsLogin() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   FirebaseManager* client = Client();
   if (!client || !client->IsInitedAll()) {
     SetIntro(State::initAuth);
@@ -433,6 +436,7 @@ void Scene_Intro::OnClickGpgsLogin() {
 }
 
 void Scene_Intro::OnClickAppleLogin() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   int attempt = ++loginAttempt_;
   loginFailed_ = false;
   engine::Handle<Scene_Intro> self(this);
@@ -476,6 +480,7 @@ void Scene_Intro::OnLoginSuccess() {
 }
 
 void Scene_Intro::OnClickGuestToGpgs() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   FirebaseManager* client = Client();
   if (!client) return;
   client->SetGuestToGpgs([] { engine::Log::Error("The account link failed"); },
@@ -487,7 +492,9 @@ void Scene_Intro::OnClickCheckCurrentUid() {
   engine::Log::Info("Current user: " + (client ? client->GetUserId() : std::string()));
 }
 
-void Scene_Intro::OnClickFuncBtn() {}
+void Scene_Intro::OnClickFuncBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+}
 
 void Scene_Intro::OnClickCheatBtn() {
   ++cnum;
@@ -509,6 +516,7 @@ void Scene_Intro::FillServerButtons() {
 
 void Scene_Intro::OnClickServer(int server) {
   if (nowState != State::waitForServer) return;
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   nowServer = server;
   engine::Preferences::SetInt("Server", server);
   engine::Preferences::Save();

@@ -4,6 +4,7 @@
 #include "app/InputManager.h"
 #include "app/ResourceLoader.h"
 #include "app/SceneLoader.h"
+#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "data/DataSet.h"
 #include "data/GameConfig.h"
@@ -42,6 +43,7 @@ void BuildManagers() {
   managers->AddComponent<FirebaseManager>();
   managers->AddComponent<GpgsManager>();
   managers->AddComponent<UserInfoManager>();
+  SoundManager::Create();
   UI_DataLoading::Create();
   SceneLoader::SetScreens(&FrameSceneScreens::Get());
 }
