@@ -136,7 +136,7 @@ void Scene_Intro::Build(ScreenBuilder& ui) {
   ui.NoteBinding("serverSelectBtns", serverSelectBtns[0]->gameObject());
 
   ui.Panel("ErrorPanel").At(UiAlign::Center).Size(900, 420).Title("오류 / Error")
-      .Bind("goErrorPanel", goErrorPanel).Children([&] {
+      .Active(false).Bind("goErrorPanel", goErrorPanel).Children([&] {
         ui.Label("TextError", "", Palette::kBodySize).Fill(32, 88, 32, 120).Plain()
             .Bind("textError", textError);
         ui.Button("QuitBtn", "종료 / Quit", ButtonStyle::Red).At(UiAlign::Bottom, 0, 28)
@@ -690,18 +690,14 @@ void Scene_Intro::DecideSave(int server) {
   }
   HideLoadingCovers();
   engine::Handle<Scene_Intro> self(this);
+  // Quit and closing the question both leave without taking or keeping
+  // either copy; the next start asks again.
   ShowQuestion(DeviceQuestionText(Text(90032), Text(90033), cloud->user.saveDate), 90020, 90034,
                90029,
                [self, server] {
                  if (self) self->TakeCloudCopy(server);
                },
-               [] { engine::Device::RequestQuit(); },
-               [self] {
-                 // Closed without an answer: back to the slots, nothing taken or kept.
-                 if (self && self->nowState == State::userInfoCheck &&
-                     !engine::Device::quitRequested())
-                   self->SetIntro(State::waitForServer);
-               });
+               [] { engine::Device::RequestQuit(); }, nullptr);
 }
 
 void Scene_Intro::KeepLocal() {
