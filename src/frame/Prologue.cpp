@@ -56,6 +56,11 @@ void Prologue::Build(ScreenBuilder& ui) {
       ScreenNode node = page == 4 ? ui.Panel(name).At(UiAlign::Bottom, 0, 0).Size(1180, 150)
                                   : ui.Panel(name).Fill();
       node.Color(Palette::Hex(kPageInks[page])).Raycast(false).Active(false);
+      if (page == 4)
+        node.Children([&] {
+          ui.Label("SlideText", "밀어서 시작하기 / Slide to begin", Palette::kBodySize)
+              .At(UiAlign::Right, -40, 0).Size(380, 40).TextColor(Palette::Text());
+        });
       goBig[page] = node.object();
     }
     for (const Group& group : kGroups) {
@@ -64,16 +69,21 @@ void Prologue::Build(ScreenBuilder& ui) {
       for (int phase = group.first; phase <= group.last; ++phase) {
         int slot = phase - group.first;
         float x = -570 + width / 2 + slot * (width + 16);
-        ScreenNode panel = ui.Panel("Panel" + std::to_string(phase));
+        ScreenNode panel = ui.Image("Panel" + std::to_string(phase));
         panel.At(UiAlign::Center, x, group.page == 3 ? 70 : 0)
             .Size(width, group.page == 3 ? 400 : 560)
-            .Color(engine::Color::Lerp(Palette::Hex(0x1F2638), Palette::Hex(kPageInks[group.page]),
-                                       0.4f))
+            .Color(engine::Color::Lerp(Palette::Hex(0xE8DFC8), Palette::Hex(kPageInks[group.page]),
+                                       0.35f))
             .Raycast(false)
             .Active(false)
             .Children([&] {
+              // A figure per panel, its colour turning with the story.
+              ui.Image("Figure", "silhouette_" + std::to_string(phase % 3 + 1))
+                  .At(UiAlign::Bottom, 0, 12).Size(std::min(width - 24, 300.0f),
+                                                    group.page == 3 ? 300 : 420)
+                  .Raycast(false);
               ui.Label("Caption", std::to_string(phase + 1), Palette::kTitleSize)
-                  .At(UiAlign::TopLeft, 16, -12).Size(80, 48).TextColor(Palette::Gold());
+                  .At(UiAlign::TopLeft, 16, -12).Size(80, 48).TextColor(Palette::Ink()).Bold();
             });
         goSmall[phase] = panel.object();
       }
@@ -85,7 +95,7 @@ void Prologue::Build(ScreenBuilder& ui) {
                               .Bind("rtskip", rtskip);
       handle.object()->AddComponent<PrologueSlideHandle>()->prologue = this;
       handle.Children([&] { ui.Label("HandleArrow", ">>", Palette::kTitleSize).Fill(); });
-      ui.Image("Hand", "icon_hand").At(UiAlign::Center, kHandleLeft + 90, -20).Size(60, 60)
+      ui.Image("Hand", "icon_burst").At(UiAlign::Center, kHandleLeft + 90, -20).Size(60, 60)
           .Raycast(false).Active(false).Bind("goHand", goHand);
     });
   });

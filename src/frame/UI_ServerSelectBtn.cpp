@@ -8,16 +8,16 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_ServerSelectBtn::Build(ScreenBuilder& ui) {
-  ui.Root().Size(440, 300);
+  ui.Root().At(UiAlign::Center).Size(440, 300);
   ui.Button("Body", "", ButtonStyle::Blue).Fill().Bind("button", button).Children([&] {
     ui.Label("TextServer", "", Palette::kTitleSize)
         .At(UiAlign::Top, 0, -28).Size(400, 48).Bold().Bind("textSever", textSever);
-    ui.Label("StateText", "", Palette::kSmallSize)
+    ui.Label("StateText", "저장 슬롯 / Save slot", Palette::kSmallSize)
         .At(UiAlign::Top, 0, -80).Size(400, 30).TextColor(Palette::Muted())
         .Bind("stateTexts", stateTexts);
     ui.Label("TextNickname", "", Palette::kBodySize)
         .At(UiAlign::Center, 0, -6).Size(400, 64).Bind("textNickname", textNickname);
-    ui.Label("TextSelect", "", Palette::kBodySize)
+    ui.Label("TextSelect", "선택 / Select", Palette::kBodySize)
         .At(UiAlign::Bottom, 0, 26).Size(400, 40).TextColor(Palette::Gold())
         .Bind("textSelectBtn", textSelectBtn);
   });

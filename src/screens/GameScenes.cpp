@@ -22,6 +22,7 @@
 #include "services/GpgsManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -73,4 +74,25 @@ void BuildStage(engine::Scene&) {
 void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+}
+
+void GameScenes::RegisterEntries() {
+  using Kind = ScreenRegistry::Kind;
+  ScreenRegistry::Add({"Intro_v1", Kind::Scene,
+                       [](engine::GameObject*) -> engine::GameObject* {
+                         Register();
+                         engine::SceneManager::LoadScene("Intro_v1");
+                         return nullptr;
+                       },
+                       {"imgIntroGauge", "goGauge", "goLoginPanel", "goGoogleLogin",
+                        "goAppleLogin", "goGuestLogin", "goServerPanel", "serverSelectBtns",
+                        "textVersion", "textLicense", "goErrorPanel", "textError", "prol",
+                        "alertPopup", "questionPopup"}});
+  ScreenRegistry::Add({"Stage_v1", Kind::Scene,
+                       [](engine::GameObject*) -> engine::GameObject* {
+                         Register();
+                         engine::SceneManager::LoadScene("Stage_v1");
+                         return nullptr;
+                       },
+                       {}});
 }

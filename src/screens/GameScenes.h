@@ -7,5 +7,7 @@ class GameScenes {
  public:
   // Registers both scene builders with the engine's scene manager.
   static void Register();
+  // The two scenes as entries of the screen registry.
+  static void RegisterEntries();
   static constexpr const char* kManagersName = "Managers";
 };

@@ -1,6 +1,8 @@
 #include "screens/ScreenCatalog.h"
 
 #include "frame/FramePopups.h"
+#include "frame/StartupScreens.h"
+#include "screens/GameScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -8,4 +10,6 @@ void ScreenCatalog::RegisterAll() {
   if (!ScreenRegistry::Entries().empty()) return;
   UiWidgets::Register();
   FramePopups::Register();
+  StartupScreens::Register();
+  GameScenes::RegisterEntries();
 }
