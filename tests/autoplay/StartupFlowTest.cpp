@@ -279,6 +279,39 @@ TEST_F(StartupFlowTest, ATableThatFailsToLoadShowsItsErrorWithAWayToQuit) {
   EXPECT_TRUE(engine::Device::quitRequested());
 }
 
+TEST_F(StartupFlowTest, NoticesShowInTurnAndMaintenanceQuits) {
+  Launch();
+  SignInAsGuest();
+  nlohmann::json notices = nlohmann::json::array(
+      {{{"notice_type", 3}, {"urentNotice", "first"}},
+       {{"something", "else"}},
+       {{"notice_type", 3}, {"urentNotice", "second"}},
+       {{"notice_type", 4}, {"urentNotice", "closed for maintenance"}}});
+  transport->FailFunction("fun_startCheck", Fault::Malformed, {{"result", notices}}, 1);
+  TapSlot(1);
+  for (const char* text : {"first", "second", "closed for maintenance"}) {
+    ASSERT_TRUE(Until([&] { return ShownAlert() != nullptr; }, 30)) << text;
+    EXPECT_EQ(ShownAlert()->textDescription->text(), text);
+    EXPECT_FALSE(engine::Device::quitRequested());
+    TapAlertButton();
+  }
+  EXPECT_TRUE(engine::Device::quitRequested());
+  EXPECT_FALSE(InState(State::userInfoCheck));
+}
+
+TEST_F(StartupFlowTest, AnEmptyNoticeListGoesOnAndReadsTheSlotOnce) {
+  Launch();
+  SignInAsGuest();
+  TapSlot(1);
+  ASSERT_TRUE(Until([&] { return InState(State::viewPrologue); }));
+  size_t reads = 0;
+  for (const BackendRequest& request : transport->sent())
+    if (request.op == Op::ReadValue && request.instance == 1 &&
+        request.target.find("user_data") == 0)
+      ++reads;
+  EXPECT_EQ(reads, 1u);
+}
+
 TEST_F(StartupFlowTest, TheGaugeStartsEmptyAndFillsByTheReadyFlags) {
   Launch();
   EXPECT_FLOAT_EQ(intro()->imgIntroGauge->fillAmount(), 0);
