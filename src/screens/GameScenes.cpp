@@ -10,6 +10,7 @@
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,12 @@ void BuildStage(engine::Scene&) {
   field->transform().SetSizeDelta({0, 0});
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   PopupManager::Create();
+  // The field stands where the battle will set itself up: it is ready at once.
+  if (UI_DataLoading* covers = UI_DataLoading::Instance()) {
+    covers->SetGauge(1);
+    covers->Hide();
+  }
+  engine::Log::Info("Stage_v1: the field is ready");
   // The stage takes over from the comic that stayed on screen over the load.
   if (engine::Scene* kept = engine::SceneManager::dontDestroyOnLoadScene())
     for (engine::GameObject* root : kept->GetRootGameObjects())

@@ -59,9 +59,12 @@ TEST_F(StartupFlowTest, NewPlayerReachesTheStageThroughThePrologueAndNickname) {
     EXPECT_NE(std::find(player->screens().begin(), player->screens().end(), screen),
               player->screens().end())
         << screen;
-  // The comic that stayed over the load is gone once the stage stands.
+  // The comic that stayed over the load is gone once the stage stands, and
+  // no cover hides the field.
   Frame(2);
   EXPECT_EQ(engine::FindObjectOfType<Prologue>(true), nullptr);
+  EXPECT_FALSE(UI_DataLoading::Instance()->isNetworkShown());
+  EXPECT_FALSE(UI_DataLoading::Instance()->isDataCoverShown());
 }
 
 TEST_F(StartupFlowTest, ReturningPlayerGoesStraightToTheStageWithoutThePrologue) {
