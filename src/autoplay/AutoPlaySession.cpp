@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/Display.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ std::string FramePath(const std::string& dir, int index) {
 }
 
 }  // namespace
+
+void AutoPlaySession::WaitForBackend() {
+  if (!FirebaseManager::Exists()) return;
+  FirebaseManager* client = FirebaseManager::Instance();
+  if (client->app) client->app->transport().WaitIdle();
+}
 
 int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display) {
   auto wallStart = std::chrono::steady_clock::now();
@@ -55,6 +62,7 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
   double nextPicture = 0;
   int picture = 0;
   for (long long frame = 0; frame < frames && !engine::Device::quitRequested(); ++frame) {
+    WaitForBackend();
     engine::Loop::Step(kStep);
     if (options.screenshotEvery && engine::Time::timeAsDouble() >= nextPicture) {
       if (!display.SaveScreenshot(FramePath(*options.screenshotDir, picture++), error)) {

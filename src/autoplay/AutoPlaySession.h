@@ -17,4 +17,8 @@ class AutoPlaySession {
 
   // The exit status of the program.
   static int Run(const LaunchOptions& options, engine::Display& display);
+  // Frames run far faster than real time here, so before each one the back
+  // end answers what was sent: a reply is never late by the frame count
+  // alone, and a run repeats exactly.
+  static void WaitForBackend();
 };
