@@ -1,11 +1,13 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/SampleRecord.h"
 #include "app/SceneName.h"
 #include "autoplay/AutoPlaySession.h"
 #include "engine/Device.h"
@@ -21,6 +23,7 @@
 #include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
 #include "services/FirebaseManager.h"
+#include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiArt.h"
 
@@ -62,6 +65,16 @@ int main(int argc, char** argv) {
   // A screen opened headless for its picture is drawn and left.
   if (options.open && options.headless && options.screenshot && options.frames < 0)
     options.frames = 2;
+  // A screen is opened over the sample record, which lives in a fresh folder.
+  if (options.open) options.sampleRecord = true;
+  if (options.sampleRecord) {
+    std::filesystem::path folder, requested(options.dataDir.value_or(""));
+    if (!SampleRecord::PrepareFolder(options.dataDir ? &requested : nullptr, folder, error)) {
+      std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+      return 2;
+    }
+    options.dataDir = folder.string();
+  }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
   if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
@@ -77,6 +90,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   UiArt::Install();
+  if (options.sampleRecord) {
+    // Kept for a screen opened over it; otherwise only the saved record stays.
+    if (!ScreenHost::Start(options.open.has_value(), error)) {
+      std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+      display.Close();
+      return 1;
+    }
+    engine::Log::Info("sample record in " + *options.dataDir);
+  }
   // Headless runs stay silent; a window plays through the sound device when there is one.
   if (!options.headless) engine::Audio::UseDevice();
   std::signal(SIGINT, OnSignal);

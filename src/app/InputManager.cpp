@@ -73,8 +73,20 @@ void InputManager::StackChanged() {
   notifyNextFrame_ = true;
 }
 
+void InputManager::DropDeadActions() {
+  for (auto it = stackEscAction.begin(); it != stackEscAction.end();) {
+    if (it->IsAlive()) {
+      ++it;
+      continue;
+    }
+    engine::Log::Warning("back key: the screen of " + it->method + " is gone; its entry dropped");
+    it = stackEscAction.erase(it);
+  }
+}
+
 void InputManager::UpdateEscapeKey(bool isForce) {
   if (isStopEscape && !isForce) return;
+  DropDeadActions();
   if (!stackEscAction.empty()) {
     // A copy: the action removes itself from the stack while it runs.
     EscAction top = stackEscAction.back();

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/EscAction.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 class IEscapeScreens;
 class IStageBattleGate;
@@ -30,7 +32,10 @@ class InputManager : public engine::Component {
   // An action for a screen's own close operation, to push and to remove.
   template <class T>
   static EscAction Action(T* target, const std::string& method, std::function<void()> run) {
-    return EscAction{static_cast<const void*>(target), method, std::move(run)};
+    EscAction action{static_cast<const void*>(target), method, std::move(run), nullptr};
+    if constexpr (std::is_base_of_v<engine::Object, T>)
+      action.alive = [handle = engine::Handle<T>(target)] { return static_cast<bool>(handle); };
+    return action;
   }
 
   void AddStackEsc(EscAction action);
@@ -67,6 +72,8 @@ class InputManager : public engine::Component {
 
  private:
   void StackChanged();
+  // Drops the actions of screens that were destroyed without closing.
+  void DropDeadActions();
 
   std::vector<EscAction> stackEscAction;
   bool notifyNextFrame_ = false;

@@ -1,7 +1,12 @@
 #include "frame/FramePopups.h"
 
 #include "engine/GameObject.h"
+#include "frame/IPooledCard.h"
 #include "frame/PopupManager.h"
+#include "frame/Popup_Reward.h"
+#include "frame/ScrollViewForPool.h"
+#include "frame/UI_LeftRewardItem.h"
+#include "frame/UI_LeftRewardPanel.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Exit.h"
 #include "frame/Popup_Loading.h"
@@ -10,6 +15,8 @@
 #include "frame/UI_DataLoading.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/UI_CardFace.h"
+#include "ui/UI_RewardItem.h"
 
 namespace {
 
@@ -77,10 +84,88 @@ void RegisterToasts() {
                        [](engine::GameObject* canvas) {
                          auto* popups = MakeOn<PopupManager>(canvas, "PopupManager");
                          popups->ToastMessage(21);
-                         popups->ToastMessage(96501);
+                         popups->ToastForLimit(30);
                          return popups->gameObject();
                        },
                        {}});
+}
+
+// A card tile for the scroll view's sample: a card face in its slot.
+class SampleTile : public IPooledCard {
+ public:
+  SampleTile(engine::GameObject* slot, engine::Vec2 order) : slot_(slot), order_(order) {}
+  engine::Vec2 orderVector() const override { return order_; }
+  engine::Transform* rtSlot() const override { return &slot_->transform(); }
+  void SetShown(bool shown) override { slot_->SetActive(shown); }
+
+ private:
+  engine::GameObject* slot_;
+  engine::Vec2 order_;
+};
+
+std::vector<InventoryItemInfo> SampleRewards() {
+  return {{102, BigInteger(125000)}, {101, BigInteger(300)}, {901, BigInteger(4800)},
+          {1005, BigInteger(1)},     {301, BigInteger(1)},   {113, BigInteger(25)},
+          {117, BigInteger(12)}};
+}
+
+void RegisterRewards() {
+  ScreenRegistry::Add({"Popup_Reward", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* reward = MakeOn<Popup_Reward>(canvas, "Popup_Reward");
+                         reward->Show(SampleRewards(), "보상 획득");
+                         return reward->gameObject();
+                       },
+                       {"textTitle"}});
+  ScreenRegistry::Add({"UI_RewardItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* cell = MakeOn<UI_RewardItem>(canvas, "UI_RewardItem");
+                         cell->SetData({102, BigInteger(12345)});
+                         return cell->gameObject();
+                       },
+                       {"rt", "imgInner", "imgInnerBox", "textCount", "textInnerCount",
+                        "textMiddleInnerCount", "card", "goCheck"}});
+  ScreenRegistry::Add({"UI_LeftRewardPanel", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = MakeOn<UI_LeftRewardPanel>(canvas, "UI_LeftRewardPanel");
+                         for (const InventoryItemInfo& item : SampleRewards())
+                           panel->SetNewReward(item);
+                         return panel->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"UI_LeftRewardItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* line = MakeOn<UI_LeftRewardItem>(canvas, "UI_LeftRewardItem");
+                         line->Set({102, BigInteger(12345)});
+                         return line->gameObject();
+                       },
+                       {"rt", "canvasGroup", "go", "imgIcon", "textCount"}});
+}
+
+void RegisterScrollView() {
+  ScreenRegistry::Add(
+      {"ScrollViewForPool", Kind::Widget,
+       [](engine::GameObject* canvas) {
+         auto* view = MakeOn<ScrollViewForPool>(canvas, "ScrollViewForPool");
+         // The tiles live as long as the view; the sample keeps them with it.
+         static std::vector<std::unique_ptr<SampleTile>> tiles;
+         tiles.clear();
+         view->cards.clear();
+         for (int i = 0; i < 40; ++i) {
+           engine::GameObject* slot =
+               engine::GameObject::Create("Slot" + std::to_string(i), view->tempParent->gameObject());
+           slot->transform().MakeRect();
+           slot->transform().SetSizeDelta({140, 190});
+           ScreenBuilder::Make<UI_CardFace>(slot, "Card")->SetCardIdx(1 + i % 45);
+           tiles.push_back(std::make_unique<SampleTile>(slot, engine::Vec2{float(i % 5), float(i / 5)}));
+           view->cards.push_back(tiles.back().get());
+         }
+         view->SetValue();
+         view->SetHeight(7);
+         view->ResetPosition();
+         return view->gameObject();
+       },
+       {"tempParent"}});
 }
 
 }  // namespace
@@ -89,4 +174,6 @@ void FramePopups::Register() {
   RegisterDialogs();
   RegisterCovers();
   RegisterToasts();
+  RegisterRewards();
+  RegisterScrollView();
 }

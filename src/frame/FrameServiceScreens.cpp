@@ -1,5 +1,6 @@
 #include "frame/FrameServiceScreens.h"
 
+#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/Log.h"
 #include "frame/MissingNeighbour.h"
@@ -23,11 +24,11 @@ void FrameServiceScreens::HideLoadingCover() {
 }
 
 void FrameServiceScreens::StopBgm() {
-  MissingNeighbour::Report("SoundManager (StopBgm)");
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopBgm();
 }
 
 void FrameServiceScreens::PlayMainBgm() {
-  MissingNeighbour::Report("SoundManager (BGM_Main_1)");
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Main_1);
 }
 
 void FrameServiceScreens::SetChatSmallBox(const ChatData&) {

@@ -5,12 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "frame/FrameServiceScreens.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "frame/MissingNeighbour.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Loading.h"
 #include "frame/Popup_Question.h"
+#include "frame/Popup_Reward.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
 #include "player/NeighbourServices.h"
@@ -60,6 +61,13 @@ const ScreenInfo* Info(E_Popup popup) {
 
 }  // namespace
 
+static PopupManager::LevelUpShow& LevelUpShowHook() {
+  static PopupManager::LevelUpShow show;
+  static const bool hooked = (engine::Loop::AddResetHook([] { show = nullptr; }), true);
+  (void)hooked;
+  return show;
+}
+
 std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
   static std::map<E_Popup, ScreenHooks> screens;
   static const bool hooked = (engine::Loop::AddResetHook([] { screens.clear(); }), true);
@@ -69,6 +77,20 @@ std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
 
 void PopupManager::RegisterScreen(E_Popup popup, ScreenHooks hooks) {
   Screens()[popup] = std::move(hooks);
+}
+
+void PopupManager::RegisterLevelUpShow(LevelUpShow show) {
+  LevelUpShowHook() = std::move(show);
+}
+
+void PopupManager::ShowLevelUp(int oldLevel, int newLevel,
+                               const std::vector<InventoryItemInfo>& rewards) {
+  if (!LevelUpShowHook()) {
+    MissingNeighbour::Report("Popup_LevelUp (the level-up show)");
+    return;
+  }
+  OpenPopup(E_Popup::levelUp);
+  LevelUpShowHook()(oldLevel, newLevel, rewards);
 }
 
 void PopupManager::UnregisterScreen(E_Popup popup) {
@@ -95,9 +117,18 @@ Popup_Question* PopupManager::question() {
 Popup_Alert* PopupManager::alert() {
   return instance_ ? instance_->_Alert : nullptr;
 }
+Popup_Reward* PopupManager::reward() {
+  return instance_ ? instance_->_Reward : nullptr;
+}
+Popup_Reward* PopupManager::mailReward() {
+  return instance_ ? instance_->_MailReward : nullptr;
+}
 
 void PopupManager::Build(ScreenBuilder& ui) {
   _Loading = ui.Widget<Popup_Loading>("Popup_Loading").object()->GetComponent<Popup_Loading>();
+  _Reward = ui.Widget<Popup_Reward>("Popup_Reward").object()->GetComponent<Popup_Reward>();
+  _MailReward =
+      ui.Widget<Popup_Reward>("Popup_MailReward").object()->GetComponent<Popup_Reward>();
   _Question =
       ui.Widget<Popup_Question>("Popup_Question").object()->GetComponent<Popup_Question>();
   _Alert = ui.Widget<Popup_Alert>("Popup_Alert").object()->GetComponent<Popup_Alert>();
@@ -149,7 +180,7 @@ void PopupManager::OpenRegistered(E_Popup popup) {
     MissingNeighbour::Report(std::string(info->name) + " (opened by the popup manager)");
     return;
   }
-  if (info->tap) FrameSound::Tap();
+  if (info->tap) SoundManager::Sfx(E_Sound::Effect_Tap);
   it->second.open();
 }
 

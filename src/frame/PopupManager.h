@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/IEscapeScreens.h"
+#include "core/InventoryItemInfo.h"
 #include "engine/Component.h"
 #include "frame/E_Popup.h"
 #include "player/IFrameScreens.h"
@@ -13,6 +15,7 @@
 class Popup_Alert;
 class Popup_Loading;
 class Popup_Question;
+class Popup_Reward;
 class ScreenBuilder;
 class ToastMessage;
 
@@ -45,11 +48,16 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   static Popup_Loading* loading();
   static Popup_Question* question();
   static Popup_Alert* alert();
+  static Popup_Reward* reward();
+  // The second reward popup, for mail.
+  static Popup_Reward* mailReward();
 
   Popup_Loading* _Loading = nullptr;
   std::array<::ToastMessage*, kToastCount> _Toasts{};
   Popup_Question* _Question = nullptr;
   Popup_Alert* _Alert = nullptr;
+  Popup_Reward* _Reward = nullptr;
+  Popup_Reward* _MailReward = nullptr;
   int nowToastNum = 0;
 
   void Build(ScreenBuilder& ui);
@@ -58,6 +66,14 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   void ToastMessage(int idx);
   void ToastMessage(const std::string& msg);
   void ToastForLimit(int unlimitLevel);
+
+  using LevelUpShow =
+      std::function<void(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>&)>;
+
+  // The level-up popup: made visible (its registered opener), then shown with
+  // the levels and rewards through the show its screen registers.
+  void ShowLevelUp(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards);
+  static void RegisterLevelUpShow(LevelUpShow show);
 
   static void RegisterScreen(E_Popup popup, ScreenHooks hooks);
   static void UnregisterScreen(E_Popup popup);

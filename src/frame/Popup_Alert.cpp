@@ -3,7 +3,7 @@
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -43,7 +43,7 @@ void Popup_Alert::ShowWithTitle(int strIdx, int titleIdx, int btnIdx, Action clo
 void Popup_Alert::ShowWithTitle(const std::string& str, int titleIdx, int btnIdx, Action close) {
   gameObject()->SetActive(true);
   InputManager::Push(CloseAction());
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   textTitle->SetText(FrameText::Get(titleIdx != 0 ? titleIdx : kTitle));
   textLeft->SetText(FrameText::Get(btnIdx != 0 ? btnIdx : kButton));
   textDescription->SetText(str);
@@ -58,7 +58,7 @@ void Popup_Alert::OnClickClose() {
 void Popup_Alert::Close() {
   Action close = onClose;
   InputManager::Remove(CloseAction());
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   gameObject()->SetActive(false);
   if (close) close();
 }

@@ -7,7 +7,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
@@ -66,7 +66,7 @@ void Popup_Question::SetLabels(int titleIdx, int leftBtnIdx, int rightBtnIdx) {
 void Popup_Question::Open(const std::string& description, bool pushed, bool tap) {
   gameObject()->SetActive(true);
   if (pushed) InputManager::Push(CloseAction());
-  if (tap) FrameSound::Tap();
+  if (tap) SoundManager::Sfx(E_Sound::Effect_Tap);
   textDescription->SetText(description);
 }
 
@@ -190,7 +190,7 @@ void Popup_Question::Close() {
 void Popup_Question::Finish(Action first) {
   Action close = onClose;
   InputManager::Remove(CloseAction());
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   gameObject()->SetActive(false);
   if (first) first();
   if (close) close();

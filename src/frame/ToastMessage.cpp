@@ -9,7 +9,7 @@
 
 void ToastMessage::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Bottom, 0, 0).Size(760, 72).Active(false).Bind("rt", rt);
-  ui.Panel("Back").Fill().Color(Palette::Hex(0x0E121C, 0.88f)).Raycast(false);
+  ui.Panel("Back").Fill().Raycast(false);
   ui.Label("Text", "").Fill(24, 6, 24, 6).BestFit(16, Palette::kBodySize).Bind("textToast",
                                                                                textToast);
 }

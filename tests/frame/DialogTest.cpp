@@ -176,3 +176,26 @@ TEST_F(DialogTest, TheConnectionQuestionHasItsLabelsAndNoCloseControl) {
 }
 
 }  // namespace
+
+#include "engine/Device.h"
+#include "engine/Preferences.h"
+#include "frame/Popup_Exit.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+TEST_F(DialogTest, TheExitPopupSavesThePreferencesAndItsButtonQuits) {
+  auto* exit = ScreenBuilder::Make<Popup_Exit>(ScreenBuilder::CreateCanvas("Exit"), "Popup_Exit");
+  engine::Preferences::SetInt("exitTest", 7);
+  std::filesystem::remove(engine::Preferences::FilePath());
+  exit->Show();
+  EXPECT_TRUE(exit->gameObject()->activeSelf());
+  ASSERT_TRUE(std::filesystem::exists(engine::Preferences::FilePath()));
+  EXPECT_FALSE(engine::Device::quitRequested());
+  exit->Ok();
+  EXPECT_TRUE(engine::Device::quitRequested());
+  exit->Close();
+  EXPECT_FALSE(exit->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -158,3 +158,27 @@ TEST_F(InputManagerTest, PopupsMayOpenOnlyOnTheQuietStageScene) {
 }
 
 }  // namespace
+
+#include "frame/Popup_Alert.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+// A scene unloaded under an open dialog used to leave its close action on
+// the stack, and the next back key ran it on a destroyed object.
+TEST_F(InputManagerTest, AScreenDestroyedWithoutClosingIsNeverRun) {
+  FakeScreen lower;
+  lower.Open();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("Gone");
+  auto* alert = ScreenBuilder::Make<Popup_Alert>(canvas, "Popup_Alert");
+  alert->Show(90019, nullptr);
+  ASSERT_EQ(input->StackCount(), 2);
+  engine::GameObject::Destroy(canvas);
+  harness.Step();
+  PressBack();
+  EXPECT_EQ(lower.closes, 1);
+  EXPECT_FALSE(input->HasStack());
+  EXPECT_TRUE(harness.LogContains("OnClickClose"));
+}
+
+}  // namespace

@@ -122,3 +122,22 @@ TEST_F(PopupManagerTest, AManagerGoneHandsTheCallsBackToTheStandIns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupManagerTest, TheLevelUpOpensItsPopupThenShowsTheLevels) {
+  popups->ShowLevelUp(3, 4, {});
+  EXPECT_EQ(MissingNeighbour::Count("Popup_LevelUp (the level-up show)"), 1);
+
+  std::vector<std::string> calls;
+  PopupManager::RegisterScreen(E_Popup::levelUp, {[&] { calls.push_back("visible"); }, nullptr});
+  PopupManager::RegisterLevelUpShow(
+      [&](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
+        calls.push_back(std::to_string(oldLevel) + "->" + std::to_string(newLevel) + " " +
+                        std::to_string(rewards.size()));
+      });
+  popups->ShowLevelUp(3, 5, {{101, BigInteger(50)}});
+  EXPECT_EQ(calls, (std::vector<std::string>{"visible", "3->5 1"}));
+}
+
+}  // namespace

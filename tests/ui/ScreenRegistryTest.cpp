@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/Harness.h"
+#include "screens/ScreenCatalog.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -33,7 +34,11 @@ class ScreenRegistryTest : public ::testing::Test {
     engine::Screen::SetSize(1280, 720);
     ScreenRegistry::Clear();
   }
-  void TearDown() override { ScreenRegistry::Clear(); }
+  // The catalog's entries come back for the tests after these.
+  void TearDown() override {
+    ScreenRegistry::Clear();
+    ScreenCatalog::RegisterAll();
+  }
   test::Harness harness;
 };
 

@@ -1,0 +1,97 @@
+#include "frame/Popup_Reward.h"
+
+#include "app/InputManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "app/SoundManager.h"
+#include "frame/FrameText.h"
+#include "player/NeighbourServices.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_RewardItem.h"
+
+void Popup_Reward::Build(ScreenBuilder& ui) {
+  ui.Root().Active(false);
+  ui.Shade("Shade");
+  ui.Panel("Window").At(UiAlign::Center).Size(1060, 640).Title("").Bind("textTitle", textTitle)
+      .Children([&] {
+        ui.Object("Cells").At(UiAlign::Center, 0, 10).Size(1000, 420).Children([&] {
+          for (int i = 0; i < kCellCount; ++i) {
+            std::string name = "Item" + std::to_string(i);
+            items.push_back(ui.Widget<UI_RewardItem>(name).Active(false).object()
+                                ->GetComponent<UI_RewardItem>());
+          }
+        });
+        ui.Button("CloseBtn", FrameText::Get(90001), ButtonStyle::Gold)
+            .At(UiAlign::Bottom, 0, 20).Size(280, 76).OnClick([this] { OnClickCloseBtn(); });
+      });
+}
+
+EscAction Popup_Reward::CloseAction() {
+  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
+}
+
+bool Popup_Reward::isShown() const {
+  return gameObject()->activeSelf();
+}
+
+engine::Vec2 Popup_Reward::CellPosition(int cell, int count) {
+  bool upper = cell < kRowLength;
+  if (count <= kRowLength) {
+    if (upper) return {(1 - count) * 95.0f + 190.0f * cell, 25};
+    return {190.0f * (cell - kRowLength), -75};
+  }
+  if (upper) return {-380 + 190.0f * cell, 125};
+  return {(6 - count) * 95.0f + 190.0f * (cell - kRowLength), -75};
+}
+
+void Popup_Reward::SetItemPos(int count) {
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    items[i]->transform().SetAnchoredPosition(CellPosition(i, count));
+}
+
+void Popup_Reward::ReturnAll() {
+  for (UI_RewardItem* cell : items) cell->gameObject()->SetActive(false);
+}
+
+void Popup_Reward::Open(int count, const std::string& title) {
+  gameObject()->SetActive(true);
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  InputManager::Push(CloseAction());
+  ReturnAll();
+  SetItemPos(count);
+  if (!title.empty()) textTitle->SetText(title);
+}
+
+void Popup_Reward::Show(const std::vector<InventoryItemInfo>& item, const std::string& title) {
+  Open(static_cast<int>(item.size()), title);
+  for (size_t i = 0; i < item.size() && i < items.size(); ++i) {
+    items[i]->gameObject()->SetActive(true);
+    items[i]->SetData(item[i]);
+  }
+  NeighbourServices::screens().RefreshTopBar();
+}
+
+void Popup_Reward::Show(const InventoryItemInfo& item, const std::string& title) {
+  Show(std::vector<InventoryItemInfo>{item}, title);
+}
+
+void Popup_Reward::ShowCompound(const std::vector<int>& cards) {
+  if (cards.empty()) return;
+  Open(static_cast<int>(cards.size()), FrameText::Get(kCompoundTitle));
+  for (size_t i = 0; i < cards.size() && i < items.size(); ++i) {
+    items[i]->gameObject()->SetActive(true);
+    items[i]->SetCard(cards[i]);
+  }
+  NeighbourServices::screens().RefreshTopBar();
+}
+
+// Hidden before the caller's action runs, which may show the next reward.
+void Popup_Reward::OnClickCloseBtn() {
+  std::function<void()> close = std::move(onClose);
+  onClose = nullptr;
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  InputManager::Remove(CloseAction());
+  gameObject()->SetActive(false);
+  if (close) close();
+}

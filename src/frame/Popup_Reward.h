@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/EscAction.h"
+#include "core/InventoryItemInfo.h"
+#include "engine/Component.h"
+#include "engine/Vec2.h"
+
+class ScreenBuilder;
+class UI_RewardItem;
+namespace engine {
+class Text;
+}
+
+// The popup that shows what the player just received: up to ten item cells
+// in two centred rows of five, or hero cards after combining cards. A caller
+// may set onClose after a show; it runs at the next close only.
+class Popup_Reward : public engine::Component {
+ public:
+  static constexpr int kCellCount = 10;
+  static constexpr int kRowLength = 5;
+  static constexpr int kCompoundTitle = 20006;
+
+  engine::Text* textTitle = nullptr;
+  std::vector<UI_RewardItem*> items;
+  std::function<void()> onClose;
+
+  void Build(ScreenBuilder& ui);
+
+  void Show(const std::vector<InventoryItemInfo>& item, const std::string& title);
+  void Show(const InventoryItemInfo& item, const std::string& title);
+  void ShowCompound(const std::vector<int>& items);
+
+  // Places every cell for count shown items.
+  void SetItemPos(int count);
+  static engine::Vec2 CellPosition(int cell, int count);
+  void ReturnAll();
+  // The close button and the back key.
+  void OnClickCloseBtn();
+  bool isShown() const;
+
+ private:
+  EscAction CloseAction();
+  void Open(int count, const std::string& title);
+};

@@ -1,0 +1,153 @@
+// Every registered scene, screen, popup and widget, built headless over the
+// sample record at three aspect ratios: each named member is bound, each
+// shown member and every control lies on screen, and every control is big
+// enough to press.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/TableSetCache.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "screens/ScreenCatalog.h"
+#include "support/Harness.h"
+#include "ui/Palette.h"
+#include "ui/ScreenHost.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+struct Aspect {
+  const char* name;
+  int width;
+  int height;
+};
+
+constexpr Aspect kAspects[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}};
+
+// The rectangle of an object in canvas units, and the screen's.
+struct Placed {
+  engine::Rect rect;
+  engine::Rect screen;
+};
+
+Placed PlacedOf(const engine::GameObject& object) {
+  engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+  float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1;
+  engine::Rect world = object.transform().worldRect();
+  return {{world.x / scale, world.y / scale, world.width / scale, world.height / scale},
+          {0, 0, engine::Screen::width() / scale, engine::Screen::height() / scale}};
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.width <= outer.x + outer.width + kSlack &&
+         inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+std::string Describe(const engine::Rect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+         " x " + std::to_string(r.height) + ")";
+}
+
+class AllScreensTest : public ::testing::Test {
+ protected:
+  // One world for all cases: the sample record is made once.
+  static void SetUpTestSuite() {
+    harness = new test::Harness();
+    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
+    Tabrel::QX::TableSetCache::Clear();
+    ScreenCatalog::RegisterAll();
+    UiArt::Install();
+    engine::SceneManager::Register("AllScreens", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("AllScreens");
+    std::string error;
+    started = ScreenHost::Start(true, error);
+    startError = error;
+  }
+  static void TearDownTestSuite() {
+    delete harness;
+    harness = nullptr;
+    Tabrel::QX::TableSetCache::Clear();
+  }
+  // Builds one entry at one aspect ratio and checks it.
+  void Check(const ScreenRegistry::Entry& entry, const Aspect& aspect);
+
+  static inline test::Harness* harness = nullptr;
+  static inline bool started = false;
+  static inline std::string startError;
+};
+
+void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& aspect) {
+  engine::Screen::SetSize(aspect.width, aspect.height);
+  harness->ClearLog();
+  const std::string& screen = entry.name;
+
+  ScreenRegistry::Opened opened = ScreenRegistry::Open(screen);
+  ASSERT_TRUE(opened.ok) << opened.error;
+  // First layout and a first draw, as a frame does.
+  harness->Step(2);
+  engine::NullRenderer renderer(aspect.width, aspect.height);
+  engine::DrawPass::DrawFrame(renderer);
+
+  for (const auto& line : harness->log())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << screen << " logged: " << line.text;
+
+  for (const std::string& member : entry.members) {
+    engine::GameObject* object = ScreenRegistry::FindMember(opened.root, member);
+    ASSERT_NE(object, nullptr) << screen << "." << member << " is not bound";
+    if (!object->activeInHierarchy()) continue;  // hidden until its moment
+    Placed placed = PlacedOf(*object);
+    EXPECT_TRUE(Inside(placed.rect, placed.screen))
+        << screen << "." << member << " at " << Describe(placed.rect) << " is off the screen "
+        << Describe(placed.screen);
+  }
+
+  std::vector<engine::Selectable*> controls;
+  if (opened.root) {
+    opened.root->GetComponentsInChildren<engine::Selectable>(controls);
+  } else {
+    for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+      for (engine::GameObject* top : scene->GetRootGameObjects())
+        if (top != ScreenHost::managers()) top->GetComponentsInChildren<engine::Selectable>(controls);
+  }
+  for (engine::Selectable* control : controls) {
+    const engine::GameObject& object = *control->gameObject();
+    Placed placed = PlacedOf(object);
+    EXPECT_TRUE(Inside(placed.rect, placed.screen))
+        << screen << ": control " << object.name() << " at " << Describe(placed.rect)
+        << " is off the screen " << Describe(placed.screen);
+    EXPECT_GE(std::min(placed.rect.width, placed.rect.height), Palette::kMinPressSize - 0.5f)
+        << screen << ": control " << object.name() << " is too small to press "
+        << Describe(placed.rect);
+  }
+}
+
+TEST_F(AllScreensTest, EveryScreenAtEveryAspectHasItsMembersAndPressableControlsOnScreen) {
+  ASSERT_TRUE(started) << startError;
+  ASSERT_FALSE(ScreenRegistry::Entries().empty());
+  for (const ScreenRegistry::Entry& entry : ScreenRegistry::Entries()) {
+    for (const Aspect& aspect : kAspects) {
+      SCOPED_TRACE(entry.name + " at " + aspect.name);
+      Check(entry, aspect);
+      // A fresh scene for the next one; the managers stay.
+      engine::Screen::SetSize(1280, 720);
+      engine::SceneManager::LoadScene("AllScreens");
+      harness->Step();
+    }
+  }
+}
+
+}  // namespace
