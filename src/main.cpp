@@ -1,8 +1,8 @@
 #include <SDL.h>
 
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,15 @@ volatile std::sig_atomic_t quitRequested = 0;
 void OnSignal(int) {
   quitRequested = 1;
 }
+
+// A data folder made for this run only, removed however the run ends.
+struct RunFolder {
+  std::filesystem::path path;
+  ~RunFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
 
 }  // namespace
 
@@ -67,12 +76,15 @@ int main(int argc, char** argv) {
     options.frames = 2;
   // A screen is opened over the sample record, which lives in a fresh folder.
   if (options.open) options.sampleRecord = true;
+  // A folder made here for the sample record goes when the run ends.
+  RunFolder madeFolder;
   if (options.sampleRecord) {
     std::filesystem::path folder, requested(options.dataDir.value_or(""));
     if (!SampleRecord::PrepareFolder(options.dataDir ? &requested : nullptr, folder, error)) {
       std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
       return 2;
     }
+    if (!options.dataDir) madeFolder.path = folder;
     options.dataDir = folder.string();
   }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);

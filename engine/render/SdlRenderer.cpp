@@ -324,8 +324,8 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, boo
   return (it->second.surface || it->second.texture) ? &it->second : nullptr;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::PaintedTexture(const Sprite& sprite, int width,
-                                                        int height, bool grey) {
+SdlRenderer::CachedTexture* SdlRenderer::PaintedTexture(const Sprite& sprite, int width, int height,
+                                                        bool grey) {
   width = std::clamp(width, 1, kMaxPaintedSide);
   height = std::clamp(height, 1, kMaxPaintedSide);
   std::string key = std::to_string(sprite.id()) + 'x' + std::to_string(width) + 'x' +

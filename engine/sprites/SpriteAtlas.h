@@ -23,8 +23,8 @@ class SpriteAtlas {
   static constexpr float kDefaultPixelSize = 100;
   // Makes the sprite of a name no file provides (art drawn in code); null
   // when it has nothing for the name.
-  using Maker =
-      std::function<std::shared_ptr<const Sprite>(const std::string& atlas, const std::string& name)>;
+  using Maker = std::function<std::shared_ptr<const Sprite>(const std::string& atlas,
+                                                            const std::string& name)>;
   // Used by every atlas from then on; null goes back to plain placeholders.
   static void SetMaker(Maker maker);
 

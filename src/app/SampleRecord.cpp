@@ -1,7 +1,7 @@
 #include "app/SampleRecord.h"
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 #include "core/BigInteger.h"
 #include "data/DatabaseCard/CardData.h"
@@ -123,8 +123,8 @@ void GrowQuests(UserInfo& record, QuestManager& quests) {
     quests.OnClickRewardMain();
   }
   // Progress for the daily and normal quests, so some stand ready (badges).
-  for (E_Quest kind : {E_Quest::connect, E_Quest::stageClear, E_Quest::killEnemy,
-                       E_Quest::playTime, E_Quest::gachaCard, E_Quest::watchAd, E_Quest::training})
+  for (E_Quest kind : {E_Quest::connect, E_Quest::stageClear, E_Quest::killEnemy, E_Quest::playTime,
+                       E_Quest::gachaCard, E_Quest::watchAd, E_Quest::training})
     quests.SetQuestData(kind, 40);
   record.quest.isTutorialDone = true;
 }

@@ -30,6 +30,6 @@ class SampleRecord {
   // temporary folder, or the given one when it does not exist yet or is
   // empty. False (with a message) for a folder that already holds files, so
   // a player's data is never taken over.
-  static bool PrepareFolder(const std::filesystem::path* requested,
-                            std::filesystem::path& folder, std::string& error);
+  static bool PrepareFolder(const std::filesystem::path* requested, std::filesystem::path& folder,
+                            std::string& error);
 };

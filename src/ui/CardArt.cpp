@@ -51,12 +51,13 @@ Color LightColor(const std::string& colour) {
 }
 
 void Glow(PixelCanvas& c, Vec2 centre, float radius, Color color, float strength) {
-  c.Shape({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
-          [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, radius); },
-          [&](Vec2 p) {
-            float t = std::clamp(1 - (p - centre).Length() / radius, 0.f, 1.f);
-            return PixelCanvas::WithAlpha(color, t * t * strength);
-          });
+  c.Shape(
+      {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
+      [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, radius); },
+      [&](Vec2 p) {
+        float t = std::clamp(1 - (p - centre).Length() / radius, 0.f, 1.f);
+        return PixelCanvas::WithAlpha(color, t * t * strength);
+      });
 }
 
 void PaintBackground(PixelCanvas& c, int grade) {
@@ -110,26 +111,34 @@ void Drop(PixelCanvas& c, const Box& s, Color ink) {
   auto P = [&](float u, float v) { return PixelCanvas::At(s, u, v); };
   Vec2 centre = P(0.5f, 0.6f);
   float r = s.w * 0.2f;
-  c.Shape(s, [&](Vec2 p) {
-    float disc = PixelCanvas::CircleDistance(p, centre, r);
-    float tip = PixelCanvas::PolygonDistance(p, {P(0.5f, 0.16f), P(0.68f, 0.56f), P(0.32f, 0.56f)});
-    return std::min(disc, tip);
-  }, ink);
+  c.Shape(
+      s,
+      [&](Vec2 p) {
+        float disc = PixelCanvas::CircleDistance(p, centre, r);
+        float tip =
+            PixelCanvas::PolygonDistance(p, {P(0.5f, 0.16f), P(0.68f, 0.56f), P(0.32f, 0.56f)});
+        return std::min(disc, tip);
+      },
+      ink);
 }
 
 void Leaf(PixelCanvas& c, const Box& s, Color ink) {
   auto P = [&](float u, float v) { return PixelCanvas::At(s, u, v); };
   Vec2 a = P(0.3f, 0.78f), b = P(0.72f, 0.22f);
-  c.Shape(s, [&](Vec2 p) {
-    // Two discs whose overlap is a leaf.
-    Vec2 n{-(b.y - a.y), b.x - a.x};
-    float len = n.Length();
-    n = n / len;
-    Vec2 mid = (a + b) / 2;
-    float r = len * 0.62f;
-    Vec2 c1 = mid + n * (r * 0.62f), c2 = mid - n * (r * 0.62f);
-    return std::max(PixelCanvas::CircleDistance(p, c1, r), PixelCanvas::CircleDistance(p, c2, r));
-  }, ink);
+  c.Shape(
+      s,
+      [&](Vec2 p) {
+        // Two discs whose overlap is a leaf.
+        Vec2 n{-(b.y - a.y), b.x - a.x};
+        float len = n.Length();
+        n = n / len;
+        Vec2 mid = (a + b) / 2;
+        float r = len * 0.62f;
+        Vec2 c1 = mid + n * (r * 0.62f), c2 = mid - n * (r * 0.62f);
+        return std::max(PixelCanvas::CircleDistance(p, c1, r),
+                        PixelCanvas::CircleDistance(p, c2, r));
+      },
+      ink);
   c.Line(P(0.26f, 0.82f), P(0.64f, 0.34f), std::max(1.f, s.w * 0.04f), Color{0, 0, 0, 0.35f});
 }
 
@@ -140,12 +149,16 @@ void PaintAttribute(PixelCanvas& c, int attribute) {
   float r = s.w / 2;
   c.Circle(centre, r, Palette::Hex(0x141824));
   c.Circle(centre, r - std::max(1.5f, r * 0.08f), Palette::Gold());
-  c.Shape(s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r * 0.8f); },
-          Light(tone, 0.3f), Dark(tone, 0.35f));
+  c.Shape(
+      s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r * 0.8f); },
+      Light(tone, 0.3f), Dark(tone, 0.35f));
   Color ink{1, 1, 1, 0.92f};
-  if (attribute == 1) Flame(c, s, ink);
-  else if (attribute == 2) Drop(c, s, ink);
-  else if (attribute == 3) Leaf(c, s, ink);
+  if (attribute == 1)
+    Flame(c, s, ink);
+  else if (attribute == 2)
+    Drop(c, s, ink);
+  else if (attribute == 3)
+    Leaf(c, s, ink);
   c.Circle({centre.x - r * 0.35f, centre.y - r * 0.4f}, r * 0.12f, Color{1, 1, 1, 0.55f});
 }
 
@@ -156,9 +169,11 @@ void PaintNation(PixelCanvas& c, int nation) {
   std::vector<Vec2> shield{P(0.1f, 0.08f), P(0.9f, 0.08f), P(0.86f, 0.6f), P(0.5f, 0.94f),
                            P(0.14f, 0.6f)};
   float o = std::max(1.5f, s.w * 0.06f);
-  c.Shape(s, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, shield) - o; },
-          Palette::Hex(0x141824));
-  c.Shape(s, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, shield); }, Palette::Gold());
+  c.Shape(
+      s, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, shield) - o; },
+      Palette::Hex(0x141824));
+  c.Shape(
+      s, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, shield); }, Palette::Gold());
   std::vector<Vec2> inner{P(0.18f, 0.15f), P(0.82f, 0.15f), P(0.79f, 0.57f), P(0.5f, 0.85f),
                           P(0.21f, 0.57f)};
   c.Polygon(inner, Light(tone, 0.2f), Dark(tone, 0.4f));
@@ -184,8 +199,7 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
   Vec2 head{w * 0.5f, h * 0.34f};
   float hr = unit * 0.19f;
   // The spear behind the shoulder.
-  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f),
-         Dark(tone, 0.75f));
+  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f), Dark(tone, 0.75f));
   c.Polygon({{w * 0.86f, h * 0.0f}, {w * 0.9f, h * 0.12f}, {w * 0.82f, h * 0.11f}},
             Palette::Hex(0xD8DEE9));
   auto bust = [&](Vec2 p) {
@@ -197,22 +211,30 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
   };
   c.Shape({0, 0, w, h}, bust, Dark(tone, 0.35f), Dark(tone, 0.75f));
   // The helmet: a dome over the head with a brim and a crest.
-  c.Shape({0, 0, w, h}, [&](Vec2 p) {
-    float dome = PixelCanvas::CircleDistance(p, {head.x, head.y - hr * 0.05f}, hr * 1.08f);
-    return std::max(dome, p.y - (head.y - hr * 0.1f));
-  }, Light(tone, 0.1f), Dark(tone, 0.3f));
+  c.Shape(
+      {0, 0, w, h},
+      [&](Vec2 p) {
+        float dome = PixelCanvas::CircleDistance(p, {head.x, head.y - hr * 0.05f}, hr * 1.08f);
+        return std::max(dome, p.y - (head.y - hr * 0.1f));
+      },
+      Light(tone, 0.1f), Dark(tone, 0.3f));
   c.RoundRect({head.x - hr * 1.25f, head.y - hr * 0.18f, hr * 2.5f, hr * 0.22f}, hr * 0.1f,
               Dark(tone, 0.1f));
-  c.Polygon({{head.x - hr * 0.14f, head.y - hr * 1.05f}, {head.x + hr * 0.14f, head.y - hr * 1.05f},
-             {head.x + hr * 0.05f, head.y - hr * 1.75f}, {head.x - hr * 0.05f, head.y - hr * 1.75f}},
+  c.Polygon({{head.x - hr * 0.14f, head.y - hr * 1.05f},
+             {head.x + hr * 0.14f, head.y - hr * 1.05f},
+             {head.x + hr * 0.05f, head.y - hr * 1.75f},
+             {head.x - hr * 0.05f, head.y - hr * 1.75f}},
             Palette::Gold());
   c.Line({head.x, head.y - hr * 1.7f}, {head.x - hr * 0.8f, head.y - hr * 2.1f},
          std::max(2.f, unit * 0.05f), Palette::Bad());
   // Rim light along the upper left of the figure.
-  c.Shape({0, 0, w * 0.56f, h}, [&](Vec2 p) {
-    float d = bust(p);
-    return std::max(d, -d - std::max(1.5f, unit * 0.022f));
-  }, PixelCanvas::WithAlpha(Light(tone, 0.55f), 0.9f));
+  c.Shape(
+      {0, 0, w * 0.56f, h},
+      [&](Vec2 p) {
+        float d = bust(p);
+        return std::max(d, -d - std::max(1.5f, unit * 0.022f));
+      },
+      PixelCanvas::WithAlpha(Light(tone, 0.55f), 0.9f));
   // Shoulder guards.
   for (float side : {-1.f, 1.f}) {
     Vec2 guard{w * 0.5f + side * w * 0.28f, h * 0.66f};
@@ -272,17 +294,20 @@ void CardArt::PaintComicPage(const std::string& name, PixelCanvas& c) {
   float hue = static_cast<float>(engine::Placeholder::Hash(name) % 360u);
   float gap = std::max(4.f, w * 0.03f);
   // Three panels: a wide one on top, two below.
-  Box panels[3] = {{gap, gap, w - 2 * gap, h * 0.45f - gap * 1.5f},
-                   {gap, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f, h * 0.55f - gap * 1.5f},
-                   {w * 0.5f + gap / 2, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f,
-                    h * 0.55f - gap * 1.5f}};
+  Box panels[3] = {
+      {gap, gap, w - 2 * gap, h * 0.45f - gap * 1.5f},
+      {gap, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f, h * 0.55f - gap * 1.5f},
+      {w * 0.5f + gap / 2, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f, h * 0.55f - gap * 1.5f}};
   for (int i = 0; i < 3; ++i) {
     const Box& b = panels[i];
     Color sky = engine::Placeholder::FromHsv(hue + i * 40, 0.35f, 0.9f);
     c.RoundRect(b, 0, Light(sky, 0.3f), Dark(sky, 0.2f));
-    c.Polygon({{b.x, b.y + b.h * 0.7f}, {b.x + b.w * 0.35f, b.y + b.h * 0.45f},
-               {b.x + b.w * 0.7f, b.y + b.h * 0.65f}, {b.x + b.w, b.y + b.h * 0.5f},
-               {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}},
+    c.Polygon({{b.x, b.y + b.h * 0.7f},
+               {b.x + b.w * 0.35f, b.y + b.h * 0.45f},
+               {b.x + b.w * 0.7f, b.y + b.h * 0.65f},
+               {b.x + b.w, b.y + b.h * 0.5f},
+               {b.x + b.w, b.y + b.h},
+               {b.x, b.y + b.h}},
               Dark(sky, 0.45f), Dark(sky, 0.7f));
     c.RoundRectBorder(b, 0, std::max(2.f, w * 0.008f), Palette::Hex(0x1A1D26));
   }

@@ -48,8 +48,7 @@ void ContentFit::Fit() {
     int columns = std::max(1, grid->ColumnCount(count));
     int rows = (count + columns - 1) / columns;
     engine::RectOffset pad = grid->padding();
-    size.y = rows * grid->cellSize().y + std::max(0, rows - 1) * grid->spacing().y +
-             pad.vertical();
+    size.y = rows * grid->cellSize().y + std::max(0, rows - 1) * grid->spacing().y + pad.vertical();
   } else {
     return;
   }

@@ -15,8 +15,8 @@ namespace {
 
 const std::map<std::string, Color>& ButtonColors() {
   static const std::map<std::string, Color> colors = {
-      {"gold", Palette::Gold()},          {"blue", Palette::Hex(0x2F7FE0)},
-      {"green", Palette::Hex(0x2F9E68)},  {"red", Palette::Hex(0xD23A42)},
+      {"gold", Palette::Gold()},         {"blue", Palette::Hex(0x2F7FE0)},
+      {"green", Palette::Hex(0x2F9E68)}, {"red", Palette::Hex(0xD23A42)},
       {"grey", Palette::Hex(0x566078)},
   };
   return colors;
@@ -119,7 +119,8 @@ void PaintTab(PixelCanvas& c, bool on) {
 void PaintCapsule(PixelCanvas& c, Color top, Color bottom, bool framed) {
   float w = c.w(), h = c.h();
   c.RoundRect({0, 0, w, h}, h / 2, top, bottom);
-  if (framed) c.RoundRectBorder({0, 0, w, h}, h / 2, 1.5f, Palette::PanelBorder());
+  if (framed)
+    c.RoundRectBorder({0, 0, w, h}, h / 2, 1.5f, Palette::PanelBorder());
   else
     c.RoundRect({h * 0.3f, h * 0.12f, w - h * 0.6f, h * 0.3f}, h * 0.15f, Color{1, 1, 1, 0.28f},
                 Color{1, 1, 1, 0.05f});
@@ -130,42 +131,47 @@ void PaintHandle(PixelCanvas& c) {
   Vec2 centre{sq.x + sq.w / 2, sq.y + sq.h / 2};
   float r = sq.w / 2;
   c.Circle(centre, r, Color{0, 0, 0, 0.45f});
-  c.Shape(sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r - 1.5f); },
-          Palette::Hex(0xFFFFFF), Palette::Hex(0xC9D0DC));
-  c.Outline(sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r - 1.5f); },
-            std::max(2.f, r * 0.18f), Palette::Gold());
+  c.Shape(
+      sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r - 1.5f); },
+      Palette::Hex(0xFFFFFF), Palette::Hex(0xC9D0DC));
+  c.Outline(
+      sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r - 1.5f); },
+      std::max(2.f, r * 0.18f), Palette::Gold());
 }
 
 void PaintBadge(PixelCanvas& c) {
   Box sq = c.Square(0.5f);
   Vec2 centre{sq.x + sq.w / 2, sq.y + sq.h / 2};
   c.Circle(centre, sq.w / 2, Palette::Text());
-  c.Shape(sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, sq.w / 2 - 2); },
-          PixelCanvas::Shade(Palette::Bad(), 0.15f), PixelCanvas::Shade(Palette::Bad(), -0.2f));
+  c.Shape(
+      sq, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, sq.w / 2 - 2); },
+      PixelCanvas::Shade(Palette::Bad(), 0.15f), PixelCanvas::Shade(Palette::Bad(), -0.2f));
 }
 
 void PaintGlow(PixelCanvas& c, Color color) {
   Vec2 centre{c.w() / 2, c.h() / 2};
   float rx = c.w() / 2, ry = c.h() / 2;
-  c.Shape({0, 0, c.w(), c.h()},
-          [&](Vec2 p) {
-            float dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
-            return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
-          },
-          [&](Vec2 p) {
-            float dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
-            float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-            return PixelCanvas::WithAlpha(color, t * t * 0.9f);
-          });
+  c.Shape(
+      {0, 0, c.w(), c.h()},
+      [&](Vec2 p) {
+        float dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
+        return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
+      },
+      [&](Vec2 p) {
+        float dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
+        float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+        return PixelCanvas::WithAlpha(color, t * t * 0.9f);
+      });
 }
 
 void PaintDivider(PixelCanvas& c) {
   float w = c.w(), h = c.h();
-  c.Shape({0, 0, w, h}, [&](Vec2) { return -1.f; },
-          [&](Vec2 p) {
-            float t = 1 - std::abs(p.x / w * 2 - 1);
-            return PixelCanvas::WithAlpha(Palette::PanelBorder(), std::min(1.f, t * 1.6f));
-          });
+  c.Shape(
+      {0, 0, w, h}, [&](Vec2) { return -1.f; },
+      [&](Vec2 p) {
+        float t = 1 - std::abs(p.x / w * 2 - 1);
+        return PixelCanvas::WithAlpha(Palette::PanelBorder(), std::min(1.f, t * 1.6f));
+      });
 }
 
 bool StartsWith(const std::string& name, const char* prefix) {
@@ -176,10 +182,14 @@ bool StartsWith(const std::string& name, const char* prefix) {
 
 bool FrameArt::Knows(const std::string& name) {
   static const char* const kNames[] = {
-      "panel",     "panel_title", "row",          "slot",          "tab_on",      "tab_off",
-      "toggle_box", "slider_track", "slider_fill", "slider_handle", "input_box",  "gauge_back",
-      "gauge_fill", "gauge_fill_full", "gauge_fill_blue", "badge", "divider",     "glow",
-      "glow_gold",  "item_box_0", "item_box_1",   "item_box_2",    "item_box_3",  "panel_dark",
+      "panel",         "panel_title",     "row",
+      "slot",          "tab_on",          "tab_off",
+      "toggle_box",    "slider_track",    "slider_fill",
+      "slider_handle", "input_box",       "gauge_back",
+      "gauge_fill",    "gauge_fill_full", "gauge_fill_blue",
+      "badge",         "divider",         "glow",
+      "glow_gold",     "item_box_0",      "item_box_1",
+      "item_box_2",    "item_box_3",      "panel_dark",
   };
   for (const char* known : kNames)
     if (name == known) return true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <vector>
@@ -46,14 +46,16 @@ struct Pen {
     Box b = PixelCanvas::BoundsOf(pts);
     float o = Outline();
     Box grown{b.x - o, b.y - o, b.w + 2 * o, b.h + 2 * o};
-    c.Shape(grown, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, pts) - o; }, edge);
+    c.Shape(
+        grown, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, pts) - o; }, edge);
     c.Polygon(pts, top, bottom);
   }
   void Disc(Vec2 centre, float r, Color top, Color bottom, Color edge) const {
     float o = Outline();
     c.Circle(centre, r + o, edge);
-    c.Shape({centre.x - r, centre.y - r, 2 * r, 2 * r},
-            [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r); }, top, bottom);
+    c.Shape(
+        {centre.x - r, centre.y - r, 2 * r, 2 * r},
+        [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r); }, top, bottom);
   }
   void Stroke(Vec2 a, Vec2 b, float thickness, Color color, Color edge) const {
     c.Line(a, b, thickness + 2 * Outline(), edge);
@@ -86,22 +88,29 @@ void Coin(const Pen& pen) {
   Color gold = Palette::Hex(0xF5C52A);
   Vec2 centre = pen.P(0.5f, 0.5f);
   pen.Disc(centre, pen.K(0.42f), Light(gold, 0.2f), Dark(gold, 0.3f), Palette::Hex(0x6B4A05));
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    float d = PixelCanvas::CircleDistance(p, centre, pen.K(0.32f));
-    return std::max(d, -d - pen.K(0.035f));
-  }, Dark(gold, 0.35f));
-  pen.c.Shape(pen.s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, pen.K(0.3f)); },
-              Light(gold, 0.35f), gold);
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        float d = PixelCanvas::CircleDistance(p, centre, pen.K(0.32f));
+        return std::max(d, -d - pen.K(0.035f));
+      },
+      Dark(gold, 0.35f));
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, pen.K(0.3f)); },
+      Light(gold, 0.35f), gold);
   // The square hole of an old coin.
   Box hole = pen.B(0.41f, 0.41f, 0.18f, 0.18f);
   pen.c.RoundRect({hole.x - 1.5f, hole.y - 1.5f, hole.w + 3, hole.h + 3}, pen.K(0.02f),
                   Dark(gold, 0.5f));
   pen.c.RoundRect(hole, pen.K(0.02f), Palette::Hex(0x3A2A06));
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    float d = PixelCanvas::CircleDistance(p, centre, pen.K(0.37f));
-    float arc = PixelCanvas::CircleDistance(p, pen.P(0.4f, 0.4f), pen.K(0.4f));
-    return std::max(std::max(d, -d - pen.K(0.03f)), arc);
-  }, Color{1, 1, 1, 0.55f});
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        float d = PixelCanvas::CircleDistance(p, centre, pen.K(0.37f));
+        float arc = PixelCanvas::CircleDistance(p, pen.P(0.4f, 0.4f), pen.K(0.4f));
+        return std::max(std::max(d, -d - pen.K(0.03f)), arc);
+      },
+      Color{1, 1, 1, 0.55f});
 }
 
 void Pearl(const Pen& pen) {
@@ -109,13 +118,14 @@ void Pearl(const Pen& pen) {
   float r = pen.K(0.38f);
   Vec2 light = pen.P(0.38f, 0.38f);
   pen.c.Circle(centre, r + pen.Outline(), Palette::Hex(0x5E6478));
-  pen.c.Shape({centre.x - r, centre.y - r, 2 * r, 2 * r},
-              [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r); },
-              [&](Vec2 p) {
-                float t = std::clamp((p - light).Length() / (2 * r), 0.f, 1.f);
-                Color pink = Palette::Hex(0xF4E9F2);
-                return Color::Lerp(Palette::Hex(0xFFFFFF), Color::Lerp(pink, Palette::Hex(0x9EA6BF), t), t);
-              });
+  pen.c.Shape(
+      {centre.x - r, centre.y - r, 2 * r, 2 * r},
+      [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r); },
+      [&](Vec2 p) {
+        float t = std::clamp((p - light).Length() / (2 * r), 0.f, 1.f);
+        Color pink = Palette::Hex(0xF4E9F2);
+        return Color::Lerp(Palette::Hex(0xFFFFFF), Color::Lerp(pink, Palette::Hex(0x9EA6BF), t), t);
+      });
   pen.c.Circle(pen.P(0.37f, 0.36f), pen.K(0.07f), Color{1, 1, 1, 0.95f});
 }
 
@@ -130,8 +140,9 @@ void Scroll(const Pen& pen) {
   for (float v : {0.1f, 0.76f}) {
     Box rod = pen.B(0.12f, v, 0.76f, 0.14f);
     pen.Rect(rod, pen.K(0.07f), Light(roll, 0.25f), Dark(roll, 0.3f), edge);
-    pen.c.RoundRect({rod.x + rod.h * 0.3f, rod.y + rod.h * 0.2f, rod.w - rod.h * 0.6f, rod.h * 0.22f},
-                    rod.h * 0.1f, Color{1, 1, 1, 0.35f});
+    pen.c.RoundRect(
+        {rod.x + rod.h * 0.3f, rod.y + rod.h * 0.2f, rod.w - rod.h * 0.6f, rod.h * 0.22f},
+        rod.h * 0.1f, Color{1, 1, 1, 0.35f});
   }
   pen.Disc(pen.P(0.72f, 0.6f), pen.K(0.085f), Palette::Hex(0xE5484D), Palette::Hex(0x9E1E24),
            Palette::Hex(0x4A0A0E));
@@ -183,14 +194,16 @@ void Dice(const Pen& pen) {
 
 void Blade(const Pen& pen, Color gem) {
   Color edge = Palette::Hex(0x1E2430);
-  auto blade = pen.Pts({{0.9f, 0.1f}, {0.82f, 0.3f}, {0.44f, 0.66f}, {0.34f, 0.56f}, {0.7f, 0.18f}});
+  auto blade =
+      pen.Pts({{0.9f, 0.1f}, {0.82f, 0.3f}, {0.44f, 0.66f}, {0.34f, 0.56f}, {0.7f, 0.18f}});
   pen.Poly(blade, Palette::Hex(0xF4F7FC), Palette::Hex(0x8E9AAE), edge);
-  pen.c.Line(pen.P(0.86f, 0.14f), pen.P(0.42f, 0.58f), pen.K(0.03f), Color{0.35f, 0.4f, 0.5f, 0.6f});
+  pen.c.Line(pen.P(0.86f, 0.14f), pen.P(0.42f, 0.58f), pen.K(0.03f),
+             Color{0.35f, 0.4f, 0.5f, 0.6f});
   pen.Stroke(pen.P(0.36f, 0.74f), pen.P(0.18f, 0.88f), pen.K(0.09f), Palette::Hex(0x7A4A24), edge);
   pen.Stroke(pen.P(0.24f, 0.52f), pen.P(0.48f, 0.78f), pen.K(0.09f), Palette::Gold(), edge);
   pen.Disc(pen.P(0.36f, 0.65f), pen.K(0.055f), Light(gem, 0.3f), Dark(gem, 0.2f), edge);
-  pen.Disc(pen.P(0.15f, 0.9f), pen.K(0.06f), Light(Palette::Gold(), 0.2f), Dark(Palette::Gold(), 0.3f),
-           edge);
+  pen.Disc(pen.P(0.15f, 0.9f), pen.K(0.06f), Light(Palette::Gold(), 0.2f),
+           Dark(Palette::Gold(), 0.3f), edge);
 }
 
 void Horseshoe(const Pen& pen, Color tone) {
@@ -208,8 +221,10 @@ void Horseshoe(const Pen& pen, Color tone) {
     }
     return ring;
   };
-  pen.c.Shape(pen.s, [&](Vec2 p) { return shoe(p, pen.Outline()); }, edge);
-  pen.c.Shape(pen.s, [&](Vec2 p) { return shoe(p, 0); }, Light(tone, 0.35f), Dark(tone, 0.25f));
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return shoe(p, pen.Outline()); }, edge);
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return shoe(p, 0); }, Light(tone, 0.35f), Dark(tone, 0.25f));
   for (int i = 0; i < 5; ++i) {
     float a = kPi * (1.05f + i * 0.225f);
     Vec2 hole{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
@@ -221,7 +236,8 @@ void Horseshoe(const Pen& pen, Color tone) {
 
 void Gem(const Pen& pen, Color tone) {
   Color edge = Dark(tone, 0.75f);
-  auto gem = pen.Pts({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.92f, 0.38f}, {0.5f, 0.9f}, {0.08f, 0.38f}});
+  auto gem =
+      pen.Pts({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.92f, 0.38f}, {0.5f, 0.9f}, {0.08f, 0.38f}});
   pen.Poly(gem, Light(tone, 0.35f), Dark(tone, 0.3f), edge);
   pen.c.Polygon(pen.Pts({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.8f, 0.38f}, {0.2f, 0.38f}}),
                 Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.15f});
@@ -241,11 +257,10 @@ void Book(const Pen& pen, Color cover) {
   pen.c.RoundRect(pen.B(0.2f, 0.12f, 0.1f, 0.76f), pen.K(0.03f), Dark(cover, 0.3f));
   Box plate = pen.B(0.38f, 0.3f, 0.26f, 0.3f);
   pen.c.RoundRectBorder(plate, pen.K(0.02f), std::max(1.5f, pen.K(0.025f)), Palette::Gold());
-  pen.c.Polygon(PixelCanvas::RegularPolygon(pen.P(0.51f, 0.45f), pen.K(0.07f), 4),
-                Palette::Gold());
-  pen.c.Polygon(pen.Pts({{0.56f, 0.84f}, {0.66f, 0.84f}, {0.66f, 0.96f}, {0.61f, 0.91f},
-                         {0.56f, 0.96f}}),
-                Palette::Bad());
+  pen.c.Polygon(PixelCanvas::RegularPolygon(pen.P(0.51f, 0.45f), pen.K(0.07f), 4), Palette::Gold());
+  pen.c.Polygon(
+      pen.Pts({{0.56f, 0.84f}, {0.66f, 0.84f}, {0.66f, 0.96f}, {0.61f, 0.91f}, {0.56f, 0.96f}}),
+      Palette::Bad());
 }
 
 void Medal(const Pen& pen) {
@@ -256,16 +271,20 @@ void Medal(const Pen& pen) {
            Palette::Hex(0xE5484D), Palette::Hex(0x9E1E24), edge);
   Vec2 centre = pen.P(0.5f, 0.64f);
   pen.Disc(centre, pen.K(0.28f), Palette::Hex(0xF2F5FA), Palette::Hex(0x9AA3B5), edge);
-  pen.c.Polygon(PixelCanvas::StarPoints(centre, pen.K(0.17f), pen.K(0.075f), 5),
-                Palette::Gold());
+  pen.c.Polygon(PixelCanvas::StarPoints(centre, pen.K(0.17f), pen.K(0.075f), 5), Palette::Gold());
 }
 
 void StatArrow(const Pen& pen) {
   Color blue = Palette::Info();
   pen.Disc(pen.P(0.5f, 0.5f), pen.K(0.42f), Light(blue, 0.2f), Dark(blue, 0.3f),
            Palette::Hex(0x0E2A52));
-  pen.c.Polygon(pen.Pts({{0.5f, 0.2f}, {0.76f, 0.5f}, {0.6f, 0.5f}, {0.6f, 0.78f}, {0.4f, 0.78f},
-                         {0.4f, 0.5f}, {0.24f, 0.5f}}),
+  pen.c.Polygon(pen.Pts({{0.5f, 0.2f},
+                         {0.76f, 0.5f},
+                         {0.6f, 0.5f},
+                         {0.6f, 0.78f},
+                         {0.4f, 0.78f},
+                         {0.4f, 0.5f},
+                         {0.24f, 0.5f}}),
                 Palette::Hex(0xFFFFFF), Palette::Hex(0xDDE6F5));
 }
 
@@ -309,14 +328,20 @@ void Lock(const Pen& pen) {
   Color edge = Palette::Hex(0x2A1E05);
   Vec2 centre = pen.P(0.5f, 0.36f);
   float r = pen.K(0.2f), t = pen.K(0.09f);
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    float d = std::abs(PixelCanvas::CircleDistance(p, centre, r)) - t / 2 - pen.Outline();
-    return p.y > centre.y + pen.K(0.1f) ? 1.f : d;
-  }, edge);
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    float d = std::abs(PixelCanvas::CircleDistance(p, centre, r)) - t / 2;
-    return p.y > centre.y + pen.K(0.1f) ? 1.f : d;
-  }, Palette::Hex(0xC9CFDA), Palette::Hex(0x8A93A6));
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        float d = std::abs(PixelCanvas::CircleDistance(p, centre, r)) - t / 2 - pen.Outline();
+        return p.y > centre.y + pen.K(0.1f) ? 1.f : d;
+      },
+      edge);
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        float d = std::abs(PixelCanvas::CircleDistance(p, centre, r)) - t / 2;
+        return p.y > centre.y + pen.K(0.1f) ? 1.f : d;
+      },
+      Palette::Hex(0xC9CFDA), Palette::Hex(0x8A93A6));
   pen.Rect(pen.B(0.2f, 0.44f, 0.6f, 0.46f), pen.K(0.06f), Light(Palette::Gold(), 0.2f),
            Dark(Palette::Gold(), 0.35f), edge);
   pen.c.Circle(pen.P(0.5f, 0.62f), pen.K(0.06f), edge);
@@ -333,7 +358,8 @@ void Gear(const Pen& pen) {
     float radius = pen.K(0.34f) + (wave > 0.3f ? pen.K(0.1f) : 0);
     return d.Length() - radius;
   };
-  pen.c.Shape(pen.s, [&](Vec2 p) { return teeth(p) - pen.Outline(); }, Palette::Hex(0x1B2130));
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return teeth(p) - pen.Outline(); }, Palette::Hex(0x1B2130));
   pen.c.Shape(pen.s, teeth, Light(tone, 0.2f), Dark(tone, 0.3f));
   pen.c.Circle(centre, pen.K(0.16f), Palette::Hex(0x2A3350));
 }
@@ -360,10 +386,13 @@ void Quest(const Pen& pen) {
 void Shop(const Pen& pen) {
   Color edge = Palette::Hex(0x2A1E05);
   Vec2 centre = pen.P(0.5f, 0.34f);
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    if (p.y > centre.y) return 1.f;
-    return std::abs(PixelCanvas::CircleDistance(p, centre, pen.K(0.16f))) - pen.K(0.04f);
-  }, Palette::Hex(0x8A6A34));
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        if (p.y > centre.y) return 1.f;
+        return std::abs(PixelCanvas::CircleDistance(p, centre, pen.K(0.16f))) - pen.K(0.04f);
+      },
+      Palette::Hex(0x8A6A34));
   pen.Rect(pen.B(0.16f, 0.34f, 0.68f, 0.54f), pen.K(0.08f), Light(Palette::Gold(), 0.15f),
            Dark(Palette::Gold(), 0.35f), edge);
   pen.c.Polygon(PixelCanvas::StarPoints(pen.P(0.5f, 0.6f), pen.K(0.13f), pen.K(0.06f), 5),
@@ -391,7 +420,8 @@ void Boss(const Pen& pen) {
 }
 
 void Shield(const Pen& pen, Color tone) {
-  auto shield = pen.Pts({{0.16f, 0.14f}, {0.84f, 0.14f}, {0.8f, 0.56f}, {0.5f, 0.9f}, {0.2f, 0.56f}});
+  auto shield =
+      pen.Pts({{0.16f, 0.14f}, {0.84f, 0.14f}, {0.8f, 0.56f}, {0.5f, 0.9f}, {0.2f, 0.56f}});
   pen.Poly(shield, Light(tone, 0.25f), Dark(tone, 0.35f), Dark(tone, 0.75f));
   pen.c.Polygon(pen.Pts({{0.5f, 0.2f}, {0.76f, 0.2f}, {0.73f, 0.54f}, {0.5f, 0.82f}}),
                 Color{1, 1, 1, 0.14f});
@@ -402,13 +432,19 @@ void Chat(const Pen& pen) {
   pen.Rect(pen.B(0.1f, 0.16f, 0.8f, 0.54f), pen.K(0.14f), Palette::Hex(0xFFFFFF),
            Palette::Hex(0xD3DAE6), edge);
   pen.c.Polygon(pen.Pts({{0.26f, 0.66f}, {0.44f, 0.66f}, {0.24f, 0.86f}}), Palette::Hex(0xD3DAE6));
-  for (float u : {0.32f, 0.5f, 0.68f}) pen.c.Circle(pen.P(u, 0.43f), pen.K(0.05f), Palette::Hex(0x5A6478));
+  for (float u : {0.32f, 0.5f, 0.68f})
+    pen.c.Circle(pen.P(u, 0.43f), pen.K(0.05f), Palette::Hex(0x5A6478));
 }
 
 void Crown(const Pen& pen) {
   Color edge = Palette::Hex(0x4A3405);
-  pen.Poly(pen.Pts({{0.12f, 0.3f}, {0.32f, 0.5f}, {0.5f, 0.2f}, {0.68f, 0.5f}, {0.88f, 0.3f},
-                    {0.8f, 0.78f}, {0.2f, 0.78f}}),
+  pen.Poly(pen.Pts({{0.12f, 0.3f},
+                    {0.32f, 0.5f},
+                    {0.5f, 0.2f},
+                    {0.68f, 0.5f},
+                    {0.88f, 0.3f},
+                    {0.8f, 0.78f},
+                    {0.2f, 0.78f}}),
            Light(Palette::Gold(), 0.3f), Dark(Palette::Gold(), 0.3f), edge);
   pen.c.RoundRect(pen.B(0.2f, 0.7f, 0.6f, 0.08f), 0, Dark(Palette::Gold(), 0.35f));
   for (float u : {0.12f, 0.5f, 0.88f})
@@ -418,13 +454,16 @@ void Crown(const Pen& pen) {
 void Auto(const Pen& pen) {
   Color tone = Palette::Good();
   Vec2 centre = pen.P(0.5f, 0.5f);
-  pen.c.Shape(pen.s, [&](Vec2 p) {
-    float d = std::abs(PixelCanvas::CircleDistance(p, centre, pen.K(0.3f))) - pen.K(0.06f);
-    Vec2 q = p - centre;
-    bool gap = (q.x > 0 && q.y < 0 && q.x > -q.y * 0.3f && q.x < -q.y * 1.2f) ||
-               (q.x < 0 && q.y > 0 && -q.x > q.y * 0.3f && -q.x < q.y * 1.2f);
-    return gap ? 1.f : d;
-  }, Light(tone, 0.2f), Dark(tone, 0.2f));
+  pen.c.Shape(
+      pen.s,
+      [&](Vec2 p) {
+        float d = std::abs(PixelCanvas::CircleDistance(p, centre, pen.K(0.3f))) - pen.K(0.06f);
+        Vec2 q = p - centre;
+        bool gap = (q.x > 0 && q.y < 0 && q.x > -q.y * 0.3f && q.x < -q.y * 1.2f) ||
+                   (q.x < 0 && q.y > 0 && -q.x > q.y * 0.3f && -q.x < q.y * 1.2f);
+        return gap ? 1.f : d;
+      },
+      Light(tone, 0.2f), Dark(tone, 0.2f));
   pen.c.Polygon(pen.Pts({{0.62f, 0.08f}, {0.86f, 0.2f}, {0.64f, 0.34f}}), tone);
   pen.c.Polygon(pen.Pts({{0.38f, 0.92f}, {0.14f, 0.8f}, {0.36f, 0.66f}}), tone);
 }
@@ -439,8 +478,10 @@ void Heart(const Pen& pen) {
         p, {pen.P(0.15f, 0.45f), pen.P(0.85f, 0.45f), pen.P(0.5f, 0.86f)});
     return std::min({left, right, tip}) - grow;
   };
-  pen.c.Shape(pen.s, [&](Vec2 p) { return heart(p, pen.Outline()); }, edge);
-  pen.c.Shape(pen.s, [&](Vec2 p) { return heart(p, 0); }, Light(red, 0.3f), Dark(red, 0.3f));
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return heart(p, pen.Outline()); }, edge);
+  pen.c.Shape(
+      pen.s, [&](Vec2 p) { return heart(p, 0); }, Light(red, 0.3f), Dark(red, 0.3f));
   pen.c.Circle(pen.P(0.34f, 0.33f), pen.K(0.06f), Color{1, 1, 1, 0.6f});
 }
 
@@ -455,8 +496,12 @@ void Speed(const Pen& pen) {
   Color tone = Palette::Info();
   Color edge = Palette::Hex(0x0E2A52);
   for (float u : {0.2f, 0.45f}) {
-    auto chevron = pen.Pts({{u, 0.2f}, {u + 0.16f, 0.2f}, {u + 0.4f, 0.5f}, {u + 0.16f, 0.8f},
-                            {u, 0.8f}, {u + 0.24f, 0.5f}});
+    auto chevron = pen.Pts({{u, 0.2f},
+                            {u + 0.16f, 0.2f},
+                            {u + 0.4f, 0.5f},
+                            {u + 0.16f, 0.8f},
+                            {u, 0.8f},
+                            {u + 0.24f, 0.5f}});
     pen.Poly(chevron, Light(tone, 0.3f), Dark(tone, 0.2f), edge);
   }
 }

@@ -45,8 +45,8 @@ class Palette {
   // Grades 1 to 6 (grey, green, blue, purple, orange, red); element i is
   // grade i + 1.
   static constexpr std::array<engine::Color, 6> Grades() {
-    return {Hex(0xA0A7B4), Hex(0x5CC46A), Hex(0x4D8DFF), Hex(0xB06CFF), Hex(0xFFB020),
-            Hex(0xFF4D6D)};
+    return {Hex(0xA0A7B4), Hex(0x5CC46A), Hex(0x4D8DFF),
+            Hex(0xB06CFF), Hex(0xFFB020), Hex(0xFF4D6D)};
   }
   // Attributes red, blue, green, and the same switched off (40% saturation).
   static constexpr std::array<engine::Color, 3> Attributes() {
@@ -65,12 +65,12 @@ class Palette {
   }
   // A grade's gradient: its colour lit at the start, deepened at the end.
   static constexpr std::array<engine::Color, 6> GradeGradientStarts() {
-    return {Hex(0xC9CED8), Hex(0x8EE39A), Hex(0x86B2FF), Hex(0xCFA2FF), Hex(0xFFD06E),
-            Hex(0xFF8BA0)};
+    return {Hex(0xC9CED8), Hex(0x8EE39A), Hex(0x86B2FF),
+            Hex(0xCFA2FF), Hex(0xFFD06E), Hex(0xFF8BA0)};
   }
   static constexpr std::array<engine::Color, 6> GradeGradientEnds() {
-    return {Hex(0x5F6673), Hex(0x2D7A3A), Hex(0x2450B0), Hex(0x6330A8), Hex(0xB86E00),
-            Hex(0xA8193A)};
+    return {Hex(0x5F6673), Hex(0x2D7A3A), Hex(0x2450B0),
+            Hex(0x6330A8), Hex(0xB86E00), Hex(0xA8193A)};
   }
 
   static constexpr engine::Color Hex(unsigned rgb, float alpha = 1) {

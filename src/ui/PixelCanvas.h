@@ -7,8 +7,8 @@
 #include "engine/Vec2.h"
 #include "engine/sprites/PixelImage.h"
 
-// Paints the game's placeholder art into a picture: shapes given by their
-// signed distance (negative inside), so every edge is smoothed over one
+// Paints the game's placeholder art straight into a picture: shapes given by
+// their signed distance (negative inside), so every edge is smoothed over one
 // pixel, filled with a flat colour, a vertical gradient or a colour by
 // position, and laid over what is there. Pixel coordinates run from the
 // top-left corner, y down. Painting the same calls gives the same pixels.
@@ -24,7 +24,8 @@ class PixelCanvas {
   using Distance = std::function<float(engine::Vec2)>;
   using Paint = std::function<engine::Color(engine::Vec2)>;
 
-  explicit PixelCanvas(int width, int height);
+  // Paints into the picture, which keeps its size (at least 1 x 1).
+  explicit PixelCanvas(engine::PixelImage& image);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -74,15 +75,14 @@ class PixelCanvas {
   static engine::Color Shade(engine::Color color, float amount);
   static engine::Color WithAlpha(engine::Color color, float alpha);
 
-  // Writes the painting into the picture (sized to the canvas).
-  void WriteTo(engine::PixelImage& image) const;
-
  private:
   // Lays a colour over one pixel with the given coverage.
   void Blend(int x, int y, engine::Color color, float coverage);
   void Rows(const Box& bounds, int& x0, int& y0, int& x1, int& y1) const;
+  void FillSpan(int first, int last, int y, engine::Color color);
+  static void InnerSpan(const Box& box, float radius, int y, int& first, int& last);
 
+  engine::PixelImage& image_;
   int width_;
   int height_;
-  std::vector<float> pixels_;  // premultiplied RGBA
 };

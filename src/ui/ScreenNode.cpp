@@ -168,7 +168,8 @@ ScreenNode& ScreenNode::FontSize(int size) {
 }
 
 ScreenNode& ScreenNode::Bold(bool bold) {
-  EnsureText()->SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+  EnsureText()->SetFontStyle(bold ? engine::Text::FontStyle::Bold
+                                  : engine::Text::FontStyle::Normal);
   return *this;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenMembers.h"
 
@@ -66,7 +68,15 @@ ScreenRegistry::Opened ScreenRegistry::Open(const std::string& name) {
     return opened;
   }
   engine::GameObject* canvas = nullptr;
-  if (entry->kind != Kind::Scene) canvas = ScreenBuilder::CreateCanvas("Canvas " + name, 10);
+  if (entry->kind != Kind::Scene) {
+    canvas = ScreenBuilder::CreateCanvas("Canvas " + name, 10);
+    // Shown alone, a screen stands on the game's background, not on black.
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", canvas);
+    backdrop->transform().SetStretch();
+    auto* image = backdrop->AddComponent<engine::Image>();
+    image->SetColor(Palette::Background());
+    image->SetRaycastTarget(false);
+  }
   opened.root = entry->build(canvas);
   if (entry->kind != Kind::Scene && !opened.root) {
     opened.error = "\"" + name + "\" built nothing";

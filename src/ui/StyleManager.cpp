@@ -70,8 +70,8 @@ engine::Color StyleManager::GetColorByTier(E_Grade grade) const {
 }
 
 engine::Color StyleManager::GetGradientColor(E_Grade grade, bool isStart) const {
-  const std::vector<engine::Color>& colors = isStart ? gradeStartGradientColor
-                                                     : gradeEndGradientColor;
+  const std::vector<engine::Color>& colors =
+      isStart ? gradeStartGradientColor : gradeEndGradientColor;
   int index = static_cast<int>(grade) - 1;
   if (index < 0 || index >= static_cast<int>(colors.size())) {
     engine::Log::Error("StyleManager: no gradient colour for grade " +

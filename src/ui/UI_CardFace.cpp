@@ -18,21 +18,38 @@
 void UI_CardFace::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(180, 240);
   ui.Image("Background", "card_background_1").Fill().Bind("imgBackground", imgBackground);
-  ui.Image("Illust", "silhouette_1").Span(0.06f, 0.2f, 0.94f, 0.92f).Raycast(false)
+  ui.Image("Illust", "silhouette_1")
+      .Span(0.06f, 0.2f, 0.94f, 0.92f)
+      .Raycast(false)
       .Bind("imgIllust", imgIllust);
   ui.Image("Frame", "card_frame_1").Fill().Raycast(false).Bind("imgFrame", imgFrame);
-  ui.Image("Attribute", "card_attribute_1").Span(0.03f, 0.8f, 0.27f, 0.98f).Raycast(false)
+  ui.Image("Attribute", "card_attribute_1")
+      .Span(0.03f, 0.8f, 0.27f, 0.98f)
+      .Raycast(false)
       .Bind("imgAttribute", imgAttribute);
-  ui.Image("Nationality", "card_nationality_1").Span(0.73f, 0.8f, 0.97f, 0.98f).Raycast(false)
-      .Bind("imgNationality", imgNationality).Children([&] {
-        ui.Label("Mark", "", 20).Span(0, 0.12f, 1, 1).Bold().BestFit(10, 22)
+  ui.Image("Nationality", "card_nationality_1")
+      .Span(0.73f, 0.8f, 0.97f, 0.98f)
+      .Raycast(false)
+      .Bind("imgNationality", imgNationality)
+      .Children([&] {
+        ui.Label("Mark", "", 20)
+            .Span(0, 0.12f, 1, 1)
+            .Bold()
+            .BestFit(10, 22)
             .Bind("textNationality", textNationality);
       });
   ui.Object("Info").Span(0.06f, 0.17f, 0.94f, 0.27f).Children([&] {
-    ui.Label("Level", "", Palette::kSmallSize).Span(0, 0, 0.42f, 1).Bold().BestFit(9, 18)
-        .Align(engine::TextAnchor::MiddleLeft).Bind("textLevel", textLevel);
-    ui.Row("Stars").Span(0.36f, 0, 1, 1).ChildAlign(engine::TextAnchor::MiddleRight)
-        .Bind("goStars", goStars).Children([&] {
+    ui.Label("Level", "", Palette::kSmallSize)
+        .Span(0, 0, 0.42f, 1)
+        .Bold()
+        .BestFit(9, 18)
+        .Align(engine::TextAnchor::MiddleLeft)
+        .Bind("textLevel", textLevel);
+    ui.Row("Stars")
+        .Span(0.36f, 0, 1, 1)
+        .ChildAlign(engine::TextAnchor::MiddleRight)
+        .Bind("goStars", goStars)
+        .Children([&] {
           for (int i = 0; i < kMaxStars; ++i) {
             ScreenNode star = ui.Image("Star", "icon_star_empty");
             star.Size(18, 18).Raycast(false);
@@ -40,12 +57,21 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
           }
         });
   });
-  ui.Image("NamePlate", "card_nameplate").Span(0.04f, 0.03f, 0.96f, 0.17f).Raycast(false)
+  ui.Image("NamePlate", "card_nameplate")
+      .Span(0.04f, 0.03f, 0.96f, 0.17f)
+      .Raycast(false)
       .Children([&] {
-        ui.Label("Name", "", 22).Fill(6, 2, 6, 0).Bold().BestFit(10, 22).Plain()
+        ui.Label("Name", "", 22)
+            .Fill(6, 2, 6, 0)
+            .Bold()
+            .BestFit(10, 22)
+            .Plain()
             .Bind("textName", textName);
       });
-  ui.Image("Lock", "icon_lock").Span(0.3f, 0.42f, 0.7f, 0.72f).Raycast(false).Active(false)
+  ui.Image("Lock", "icon_lock")
+      .Span(0.3f, 0.42f, 0.7f, 0.72f)
+      .Raycast(false)
+      .Active(false)
       .Bind("goLock", goLock);
 }
 
@@ -121,5 +147,6 @@ void UI_CardFace::SetGrey(bool grey) {
     image->SetMaterial(material);
   goLock->SetActive(grey);
   // The lock itself stays in colour.
-  if (auto* lock = goLock->GetComponent<engine::Image>()) lock->SetMaterial(engine::Material::Default());
+  if (auto* lock = goLock->GetComponent<engine::Image>())
+    lock->SetMaterial(engine::Material::Default());
 }

@@ -23,6 +23,10 @@ class UI_CardSheet : public engine::Component {
   std::vector<UI_CurrencyCell*> currencies;
 
   void Build(ScreenBuilder& ui);
-  // Fills the widgets with sample cards, items and amounts.
+  // Fills the widgets from the player's record when one is loaded (the
+  // sample record), else with cards, items and amounts of its own.
   void ShowSamples();
+
+ private:
+  void ShowRecord();
 };

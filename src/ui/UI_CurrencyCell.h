@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/BigInteger.h"
-#include "player/E_Currency.h"
 #include "engine/Component.h"
+#include "player/E_Currency.h"
 
 class ScreenBuilder;
 namespace engine {

@@ -24,18 +24,28 @@ bool IsWeaponOrHorse(int id) {
 void UI_ItemCell::Build(ScreenBuilder& ui) {
   // By share of the cell, so it fits any size: the box above, the count under.
   ui.Root().At(UiAlign::Center).Size(128, 160);
-  ui.Image("Box", "item_box_0").Span(0, 0.2f, 1, 1).Bind("imgInnerBox", imgInnerBox)
-      .Children([&] {
-        ui.Image("Inner", "icon_gold").Span(0.14f, 0.14f, 0.86f, 0.86f).Raycast(false)
-            .Bind("imgInner", imgInner);
-        ui.Widget<UI_CardFace>("Card").Span(0.12f, 0.03f, 0.88f, 0.97f).Active(false)
-            .Bind("card", card);
-        ui.Label("InnerCount", "", Palette::kSmallSize).Span(0.08f, 0.04f, 0.92f, 0.32f).Bold()
-            .Align(engine::TextAnchor::LowerRight).BestFit(10, Palette::kSmallSize)
-            .Active(false).Bind("textInnerCount", textInnerCount);
-      });
-  ui.Label("Count", "", Palette::kSmallSize).Span(0, 0, 1, 0.19f).Bold()
-      .BestFit(10, Palette::kSmallSize).Bind("textCount", textCount);
+  ui.Image("Box", "item_box_0").Span(0, 0.2f, 1, 1).Bind("imgInnerBox", imgInnerBox).Children([&] {
+    ui.Image("Inner", "icon_gold")
+        .Span(0.14f, 0.14f, 0.86f, 0.86f)
+        .Raycast(false)
+        .Bind("imgInner", imgInner);
+    ui.Widget<UI_CardFace>("Card")
+        .Span(0.12f, 0.03f, 0.88f, 0.97f)
+        .Active(false)
+        .Bind("card", card);
+    ui.Label("InnerCount", "", Palette::kSmallSize)
+        .Span(0.08f, 0.04f, 0.92f, 0.32f)
+        .Bold()
+        .Align(engine::TextAnchor::LowerRight)
+        .BestFit(10, Palette::kSmallSize)
+        .Active(false)
+        .Bind("textInnerCount", textInnerCount);
+  });
+  ui.Label("Count", "", Palette::kSmallSize)
+      .Span(0, 0, 1, 0.19f)
+      .Bold()
+      .BestFit(10, Palette::kSmallSize)
+      .Bind("textCount", textCount);
 }
 
 bool UI_ItemCell::IsCard(E_InventoryItem item) {
@@ -49,8 +59,8 @@ std::shared_ptr<const engine::Sprite> UI_ItemCell::IconOf(E_InventoryItem item) 
   if (!icon) {
     // Without the loaders the same pictures come from the interface's own.
     int id = static_cast<int>(item);
-    std::string name = id >= 200 && id <= 599 ? IllustManager::EquipmentName(item)
-                                              : UiLoaders::IconName(item);
+    std::string name =
+        id >= 200 && id <= 599 ? IllustManager::EquipmentName(item) : UiLoaders::IconName(item);
     if (!name.empty()) icon = UiSprites::Get(name);
     if (icon && icon->isPlaceholder()) icon = nullptr;
   }

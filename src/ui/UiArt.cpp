@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/IllustManager.h"
@@ -56,17 +57,16 @@ std::shared_ptr<const engine::Sprite> UiArt::Make(const std::string& atlas,
   if (!drawing.painter) return nullptr;
   Painter painter = drawing.painter;
   return engine::Sprite::CreateProcedural(name, drawing.size, [painter](engine::PixelImage& image) {
-    PixelCanvas canvas(image.width, image.height);
+    PixelCanvas canvas(image);
     painter(canvas);
-    canvas.WriteTo(image);
   });
 }
 
 bool UiArt::Paint(const std::string& atlas, const std::string& name, engine::PixelImage& image) {
   Drawing drawing = Find(atlas, name);
   if (!drawing.painter) return false;
-  PixelCanvas canvas(image.width, image.height);
+  std::fill(image.argb.begin(), image.argb.end(), 0u);
+  PixelCanvas canvas(image);
   drawing.painter(canvas);
-  canvas.WriteTo(image);
   return true;
 }

@@ -96,7 +96,8 @@ void UiLoaders::Fill(ResourceLoader& loader) {
 
 void UiLoaders::Fill(InventoryItemIconLoader& loader) {
   loader.iiiSets.clear();
-  for (E_InventoryItem item : kIconItems) loader.iiiSets.push_back({item, UiSprites::Get(IconName(item))});
+  for (E_InventoryItem item : kIconItems)
+    loader.iiiSets.push_back({item, UiSprites::Get(IconName(item))});
   loader.itemIconBox.clear();
   for (int i = 0; i < 4; ++i)
     loader.itemIconBox.push_back(UiSprites::Get("item_box_" + std::to_string(i)));

@@ -54,8 +54,8 @@ TEST_F(IllustManagerTest, AtlasesArriveOverFramesThenTheFlagIsSet) {
   EXPECT_FALSE(illust->allLoaded());
   // Before the atlases are there a look-up gives nothing.
   EXPECT_EQ(illust->GetCardElement("card_frame_1"), nullptr);
-  ASSERT_TRUE(harness.StepUntil([&] { return barrier->isInstanceLoaded[DataSet::kIllustrations]; },
-                                20));
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return barrier->isInstanceLoaded[DataSet::kIllustrations]; }, 20));
   EXPECT_TRUE(illust->allLoaded());
   EXPECT_NE(illust->GetCardElement("card_frame_1"), nullptr);
 }
@@ -70,14 +70,14 @@ TEST_F(IllustManagerTest, CardLayersFollowTheNamePatterns) {
     E_CardElement element;
     const char* name;
   };
-  for (Case c : {Case{E_CardElement::frame, "card_frame_5"},
-                 Case{E_CardElement::background, "card_background_5"},
-                 Case{E_CardElement::attribute, "card_attribute_2"},
-                 Case{E_CardElement::light, "light_red"},
-                 Case{E_CardElement::nationality, "card_nationality_3"},
-                 Case{E_CardElement::typeIcon, "icon_normal"},
-                 Case{E_CardElement::illust, "face_guan"}, Case{E_CardElement::grade, ""},
-                 Case{E_CardElement::frameWithoutLevel, ""}, Case{E_CardElement::NONE, ""}})
+  for (Case c :
+       {Case{E_CardElement::frame, "card_frame_5"},
+        Case{E_CardElement::background, "card_background_5"},
+        Case{E_CardElement::attribute, "card_attribute_2"}, Case{E_CardElement::light, "light_red"},
+        Case{E_CardElement::nationality, "card_nationality_3"},
+        Case{E_CardElement::typeIcon, "icon_normal"}, Case{E_CardElement::illust, "face_guan"},
+        Case{E_CardElement::grade, ""}, Case{E_CardElement::frameWithoutLevel, ""},
+        Case{E_CardElement::NONE, ""}})
     EXPECT_EQ(IllustManager::CardElementName(data, c.element), c.name)
         << static_cast<int>(c.element);
   data.cardType = E_Card::bossEnemy;
@@ -139,7 +139,8 @@ TEST_F(LoaderTest, ResourceLoaderPicksByKindAndGrade) {
     GameObject* object = GameObject::Create("Loaders");
     barrier = object->AddComponent<DataSet>();
     loader = object->AddComponent<ResourceLoader>();
-    for (int i = 1; i <= 6; ++i) loader->equipmentFrameSprites.push_back(Named("frame" + std::to_string(i)));
+    for (int i = 1; i <= 6; ++i)
+      loader->equipmentFrameSprites.push_back(Named("frame" + std::to_string(i)));
     loader->gaugeFilledSprites = {Named("part"), Named("full")};
     loader->statusIconOffSprite = Named("off");
     loader->statusIconSets = {{E_Status::attackDamageIncrease, Named("atk")}};
@@ -161,8 +162,8 @@ TEST_F(LoaderTest, ItemBoxesAndIconsByItemId) {
     int id;
     int box;
   };
-  for (Case c : {Case{101, 3}, Case{115, 3}, Case{113, 2}, Case{114, 2}, Case{116, 1},
-                 Case{901, 1}, Case{117, 0}, Case{102, 0}, Case{201, 0}})
+  for (Case c : {Case{101, 3}, Case{115, 3}, Case{113, 2}, Case{114, 2}, Case{116, 1}, Case{901, 1},
+                 Case{117, 0}, Case{102, 0}, Case{201, 0}})
     EXPECT_EQ(InventoryItemIconLoader::ItemBoxIndex(static_cast<E_InventoryItem>(c.id)), c.box)
         << c.id;
 
@@ -174,7 +175,8 @@ TEST_F(LoaderTest, ItemBoxesAndIconsByItemId) {
     GameObject* object = GameObject::Create("Loaders");
     object->AddComponent<IllustManager>();
     icons = object->AddComponent<InventoryItemIconLoader>();
-    icons->iiiSets = {{E_InventoryItem::Dia, Named("dia")}, {static_cast<E_InventoryItem>(600), Named("six")}};
+    icons->iiiSets = {{E_InventoryItem::Dia, Named("dia")},
+                      {static_cast<E_InventoryItem>(600), Named("six")}};
     for (int i = 0; i < 4; ++i) icons->itemIconBox.push_back(Named("box" + std::to_string(i)));
   });
   harness.Step(8);

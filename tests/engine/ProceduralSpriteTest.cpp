@@ -23,7 +23,9 @@ std::shared_ptr<engine::Sprite> HalvesSprite(std::vector<Vec2>* painted) {
 }
 
 engine::Quad Box(float x, float y, float w, float h) {
-  return {{Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}}, {0, 0}, {1, 1},
+  return {{Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}},
+          {0, 0},
+          {1, 1},
           engine::Color::White()};
 }
 
@@ -43,8 +45,8 @@ class ProceduralSpriteTest : public ::testing::Test {
     if (!loaded) return 0xDEAD;
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    uint32_t value = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) +
-                                                 y * shot->pitch)[x];
+    uint32_t value =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) + y * shot->pitch)[x];
     SDL_FreeSurface(shot);
     return value & 0xFFFFFFu;
   }

@@ -121,7 +121,8 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   } else {
     for (engine::Scene* scene : engine::SceneManager::loadedScenes())
       for (engine::GameObject* top : scene->GetRootGameObjects())
-        if (top != ScreenHost::managers()) top->GetComponentsInChildren<engine::Selectable>(controls);
+        if (top != ScreenHost::managers())
+          top->GetComponentsInChildren<engine::Selectable>(controls);
   }
   for (engine::Selectable* control : controls) {
     const engine::GameObject& object = *control->gameObject();

@@ -82,7 +82,8 @@ TEST(ScreenOptionsTest, ListOpenAndSampleRecordParse) {
   LaunchOptions options;
   std::string error;
   ASSERT_TRUE(LaunchOptions::Parse(
-      {"--list-screens", "--open", "UI_CardFace", "--sample-record", "--headless"}, options, error));
+      {"--list-screens", "--open", "UI_CardFace", "--sample-record", "--headless"}, options,
+      error));
   EXPECT_TRUE(options.listScreens);
   EXPECT_EQ(options.open, "UI_CardFace");
   EXPECT_TRUE(options.sampleRecord);

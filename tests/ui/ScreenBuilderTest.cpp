@@ -36,20 +36,36 @@ class TestDialog : public engine::Component {
   bool boundAtAwake = false;
 
   void Build(ScreenBuilder& ui) {
-    ui.Panel("Window").At(UiAlign::Center).Size(800, 560).Title("제목 Title")
-        .Bind("textTitle", textTitle).Children([&] {
-          ui.Button("LeftBtn", "확인", ButtonStyle::Gold).At(UiAlign::Bottom, -186, 24)
-              .Size(260, 80).OnClick([this] { ++clicks; })
-              .Bind("textLeft", textLeft).Bind("rtLeftBtn", rtLeftBtn);
-          ui.Button("CloseBtn", "", ButtonStyle::Grey).At(UiAlign::TopRight, -6, -6)
-              .Size(56, 56).Icon("icon_close").Bind("closeBtn", closeBtn);
+    ui.Panel("Window")
+        .At(UiAlign::Center)
+        .Size(800, 560)
+        .Title("제목 Title")
+        .Bind("textTitle", textTitle)
+        .Children([&] {
+          ui.Button("LeftBtn", "확인", ButtonStyle::Gold)
+              .At(UiAlign::Bottom, -186, 24)
+              .Size(260, 80)
+              .OnClick([this] { ++clicks; })
+              .Bind("textLeft", textLeft)
+              .Bind("rtLeftBtn", rtLeftBtn);
+          ui.Button("CloseBtn", "", ButtonStyle::Grey)
+              .At(UiAlign::TopRight, -6, -6)
+              .Size(56, 56)
+              .Icon("icon_close")
+              .Bind("closeBtn", closeBtn);
           ui.Toggle("Agree", "동의").At(UiAlign::TopLeft, 24, -90).Bind("toggleAgree", toggleAgree);
-          ui.Slider("Volume").At(UiAlign::TopLeft, 24, -160).Range(0, 10, true).Value(4)
+          ui.Slider("Volume")
+              .At(UiAlign::TopLeft, 24, -160)
+              .Range(0, 10, true)
+              .Value(4)
               .Bind("sliderVolume", sliderVolume);
-          ui.InputField("Name", "이름").At(UiAlign::TopLeft, 24, -220)
-              .Bind("inputName", inputName);
-          ui.ScrollView("List").At(UiAlign::Right, -24, 0).Size(300, 300).Spacing(10)
-              .Bind("scrollList", scrollList).Children([&] {
+          ui.InputField("Name", "이름").At(UiAlign::TopLeft, 24, -220).Bind("inputName", inputName);
+          ui.ScrollView("List")
+              .At(UiAlign::Right, -24, 0)
+              .Size(300, 300)
+              .Spacing(10)
+              .Bind("scrollList", scrollList)
+              .Children([&] {
                 for (int i = 0; i < 5; ++i) ui.Label("Row", "row").Size(280, 60);
               });
         });
@@ -57,7 +73,6 @@ class TestDialog : public engine::Component {
 
  protected:
   void Awake() override { boundAtAwake = textTitle && closeBtn && rtLeftBtn; }
-
 };
 
 // A widget whose text member has no text to bind to.

@@ -5,8 +5,8 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
-#include "support/Harness.h"
 #include "screens/ScreenCatalog.h"
+#include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -21,7 +21,8 @@ class NameTag : public engine::Component {
 };
 
 ScreenRegistry::Entry NameTagEntry() {
-  return {"NameTag", ScreenRegistry::Kind::Widget,
+  return {"NameTag",
+          ScreenRegistry::Kind::Widget,
           [](engine::GameObject* canvas) {
             return ScreenBuilder::Make<NameTag>(canvas, "NameTag")->gameObject();
           },
@@ -47,8 +48,8 @@ TEST_F(ScreenRegistryTest, KeepsEntriesInOrderAndRefusesBadOnes) {
   EXPECT_TRUE(ScreenRegistry::Add(
       {"Intro_v1", ScreenRegistry::Kind::Scene, [](engine::GameObject*) { return nullptr; }, {}}));
   EXPECT_FALSE(ScreenRegistry::Add(NameTagEntry()));
-  EXPECT_FALSE(ScreenRegistry::Add({"", ScreenRegistry::Kind::Widget,
-                                    [](engine::GameObject*) { return nullptr; }, {}}));
+  EXPECT_FALSE(ScreenRegistry::Add(
+      {"", ScreenRegistry::Kind::Widget, [](engine::GameObject*) { return nullptr; }, {}}));
   EXPECT_FALSE(ScreenRegistry::Add({"NoBuild", ScreenRegistry::Kind::Widget, nullptr, {}}));
   EXPECT_EQ(ScreenRegistry::Names(), (std::vector<std::string>{"NameTag", "Intro_v1"}));
   EXPECT_TRUE(harness.LogContains("\"NameTag\" is registered twice"));
@@ -76,7 +77,8 @@ TEST_F(ScreenRegistryTest, OpeningAnUnknownNameSaysSo) {
 
 TEST_F(ScreenRegistryTest, OpeningASceneLoadsIt) {
   engine::SceneManager::Register("Tiny", [](engine::Scene&) { engine::GameObject::Create("X"); });
-  ScreenRegistry::Add({"Tiny", ScreenRegistry::Kind::Scene,
+  ScreenRegistry::Add({"Tiny",
+                       ScreenRegistry::Kind::Scene,
                        [](engine::GameObject*) {
                          engine::SceneManager::LoadScene("Tiny");
                          return nullptr;

@@ -21,10 +21,9 @@ uint32_t Alpha(uint32_t argb) {
 }
 
 TEST(PixelCanvasTest, EdgesAreSmoothedAndInsidesSolid) {
-  PixelCanvas canvas(40, 20);
+  engine::PixelImage image(40, 20);
+  PixelCanvas canvas(image);
   canvas.RoundRect({0, 0, 40, 20}, 6, Color{1, 0, 0, 1});
-  engine::PixelImage image;
-  canvas.WriteTo(image);
   ASSERT_EQ(image.width, 40);
   EXPECT_EQ(image.argb[10 * 40 + 20], 0xFFFF0000u);  // middle
   EXPECT_EQ(Alpha(image.argb[0]), 0u);               // the rounded-off corner
@@ -34,11 +33,10 @@ TEST(PixelCanvasTest, EdgesAreSmoothedAndInsidesSolid) {
 }
 
 TEST(PixelCanvasTest, GradientsRunTopToBottomAndOverPaintingBlends) {
-  PixelCanvas canvas(4, 100);
+  engine::PixelImage image(4, 100);
+  PixelCanvas canvas(image);
   canvas.RoundRect({0, 0, 4, 100}, 0, Color{1, 1, 1, 1}, Color{0, 0, 0, 1});
   canvas.RoundRect({0, 0, 4, 10}, 0, Color{0, 0, 1, 0.5f});
-  engine::PixelImage image;
-  canvas.WriteTo(image);
   auto red = [&](int y) { return (image.argb[y * 4] >> 16) & 255; };
   EXPECT_GT(red(20), red(80));
   // Half blue over near-white: red halves, blue stays high.

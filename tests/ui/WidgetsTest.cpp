@@ -47,8 +47,7 @@ TEST_F(WidgetsTest, ItemCellsShowTheirKind) {
   for (Case c : {Case{101, "icon_dia", "item_box_3"}, Case{113, "icon_stone_purple", "item_box_2"},
                  Case{901, "icon_exp", "item_box_1"}, Case{117, "icon_pearl", "item_box_0"},
                  Case{301, "equipment_h1", "small_card_background_4"},
-                 Case{405, "equipment_n5", "item_box_0"},
-                 Case{150, "icon_gold", "item_box_0"}}) {
+                 Case{405, "equipment_n5", "item_box_0"}, Case{150, "icon_gold", "item_box_0"}}) {
     cell->SetItem(static_cast<E_InventoryItem>(c.id), BigInteger(12345), E_Grade::superSpecialRare);
     EXPECT_EQ(SpriteName(cell->imgInner), c.icon) << c.id;
     EXPECT_EQ(SpriteName(cell->imgInnerBox), c.box) << c.id;
