@@ -1,5 +1,6 @@
 #include "screens/ScreenCatalog.h"
 
+#include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
 #include "screens/GameScenes.h"
@@ -10,6 +11,7 @@ void ScreenCatalog::RegisterAll() {
   if (!ScreenRegistry::Entries().empty()) return;
   UiWidgets::Register();
   FramePopups::Register();
+  FrameNavigation::Register();
   StartupScreens::Register();
   GameScenes::RegisterEntries();
 }
