@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/E_Popup.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "frame/MissingNeighbour.h"
 #include "frame/PopupManager.h"
@@ -686,7 +686,7 @@ void Navigation_TopCanvas::OnClickEquipBtn(int num) {
     neighbours().showEquipment(num == 0);
   else
     MissingNeighbour::Report("Popup_EquipmentNew");
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
 }
 
 void Navigation_TopCanvas::OnClickBattlePassBtn() {
@@ -717,7 +717,7 @@ void Navigation_TopCanvas::SetMenu(bool isOpen) {
     Toast(kNotYet);
     return;
   }
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   rightTopPanels[0]->SetActive(!isOpen);
   rightTopPanels[1]->SetActive(isOpen);
 }
@@ -751,7 +751,7 @@ void Navigation_TopCanvas::OnClickAutoBtn() {
     Toast(kNoAutoBuff);
     return;
   }
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   std::string scene = engine::SceneManager::activeSceneName();
   bool isAuto = SystemManager::Exists() && SystemManager::Instance()->isAutoBattle;
   bool battleScene = scene == kStageScene || scene == "Raid_v2" || scene == "TierBattle_v1" ||

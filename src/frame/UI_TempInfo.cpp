@@ -3,7 +3,7 @@
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/FrameSound.h"
+#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "frame/MissingNeighbour.h"
 #include "ui/Palette.h"
@@ -62,7 +62,7 @@ void UI_TempInfo::ShowPage(engine::GameObject* page, int titleIdx, Action close)
   gameObject()->SetActive(true);
   for (engine::GameObject* each : {goHero, goTraining, goEquipment, goRaid, goCollection})
     each->SetActive(each == page);
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Push(CloseAction());
 }
 
@@ -98,7 +98,7 @@ void UI_TempInfo::OnClickCloseBtn() {
   Action close = std::move(onClose);
   onClose = nullptr;
   if (close) close();
-  FrameSound::Tap();
+  SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Remove(CloseAction());
   gameObject()->SetActive(false);
 }

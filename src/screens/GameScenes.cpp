@@ -15,10 +15,14 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "frame/FrameSceneScreens.h"
+#include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/Scene_Intro.h"
+#include "frame/SleepModeManager.h"
 #include "frame/UI_DataLoading.h"
+#include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
 #include "ui/Palette.h"
@@ -45,6 +49,7 @@ void BuildManagers() {
   managers->AddComponent<FirebaseManager>();
   managers->AddComponent<GpgsManager>();
   managers->AddComponent<UserInfoManager>();
+  managers->AddComponent<LimitationManager>();
   SoundManager::Create();
   UI_DataLoading::Create();
   SceneLoader::SetScreens(&FrameSceneScreens::Get());
@@ -63,17 +68,11 @@ void BuildStage(engine::Scene&) {
   field->transform().SetAnchors({0, 0}, {1, 1});
   field->transform().SetSizeDelta({0, 0});
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
+  field->AddComponent<StageField>();
   PopupManager::Create();
-  // The field stands where the battle will set itself up: it is ready at once.
-  if (UI_DataLoading* covers = UI_DataLoading::Instance()) {
-    covers->SetGauge(1);
-    covers->Hide();
-  }
-  engine::Log::Info("Stage_v1: the field is ready");
-  // The stage takes over from the comic that stayed on screen over the load.
-  if (engine::Scene* kept = engine::SceneManager::dontDestroyOnLoadScene())
-    for (engine::GameObject* root : kept->GetRootGameObjects())
-      if (root->name() == "PrologueCanvas") engine::GameObject::Destroy(root);
+  // The navigation frame around the field; it lives for the rest of the run.
+  if (!Navigations::Instance()) Navigations::Create();
+  if (!SleepModeManager::Instance()) SleepModeManager::Create();
 }
 
 }  // namespace
