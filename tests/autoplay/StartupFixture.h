@@ -54,6 +54,7 @@ class StartupFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine::Loop::Reset();
+    FirebaseManager::SetBackendAddress("");
     UnloadAllTables();
   }
 

@@ -235,6 +235,22 @@ TEST_F(StartupFlowTest, AFailedSignInShowsAnErrorAndReturnsToTheLoginPanel) {
   EXPECT_TRUE(Until([&] { return InState(State::waitForServer); }));
 }
 
+TEST_F(StartupFlowTest, ABackEndThatCannotStartShowsAnErrorAndTheLoginPanel) {
+  engine::Loop::Reset();
+  FirebaseManager::SetBackendAddress("ftp://nowhere/at/all");
+  engine::SceneManager::LoadScene("Intro_v1");
+  ASSERT_TRUE(Until([&] { return ShownAlert() != nullptr; }));
+  EXPECT_EQ(ShownAlert()->textDescription->text(), Text(2));
+  TapAlertButton();
+  EXPECT_TRUE(intro()->goLoginPanel->activeSelf());
+  // A sign-in tries the set-up again first, and says so again.
+  engine::GameObject* cheat = intro()->gameObject()->FindChild("CheatBtn");
+  for (int i = 0; i < Scene_Intro::kCheatTaps; ++i) Tap(cheat);
+  Tap(intro()->goGuestLogin);
+  TapConfirm();
+  EXPECT_TRUE(Until([&] { return ShownAlert() != nullptr; }));
+}
+
 TEST_F(StartupFlowTest, ACorruptSaveShowsItsProblemAndKeepsTheSetAsideFile) {
   Launch();
   SignInAsGuest();
