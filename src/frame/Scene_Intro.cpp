@@ -526,6 +526,7 @@ void Scene_Intro::OnClickServer(int server) {
 engine::Routine Scene_Intro::IEStartCheck() {
   FirebaseManager* client = Client();
   if (!client) co_return;
+  ShowNetworkSpinner();
   size_t before = client->rrList.size();
   startCheckFailed_ = false;
   engine::Handle<Scene_Intro> self(this);

@@ -331,6 +331,24 @@ TEST_F(StartupFlowTest, AnEmptyNoticeListGoesOnAndReadsTheSlotOnce) {
   EXPECT_EQ(reads, 1u);
 }
 
+TEST_F(StartupFlowTest, TheMailToTheAdministratorNamesThePlayerAndEscapesItsText) {
+  Launch();
+  SignInAsGuest();
+  harness.ClearLog();
+  intro()->ContactAdmin();
+  std::string url;
+  for (const Harness::Line& line : harness.log())
+    if (line.text.rfind("open url: ", 0) == 0) url = line.text.substr(10);
+  EXPECT_EQ(url.rfind("mailto:", 0), 0u) << url;
+  EXPECT_NE(url.find("?subject="), std::string::npos) << url;
+  EXPECT_NE(url.find("&body="), std::string::npos) << url;
+  EXPECT_NE(url.find(client()->GetUserId()), std::string::npos) << url;
+  EXPECT_NE(url.find("User%20ID%20%3A%20"), std::string::npos) << url;
+  EXPECT_NE(url.find("%0A%0A%0A%0A________"), std::string::npos) << url;
+  EXPECT_EQ(url.find(' '), std::string::npos) << url;
+  EXPECT_EQ(url.find('+'), std::string::npos) << url;
+}
+
 TEST_F(StartupFlowTest, TheGaugeStartsEmptyAndFillsByTheReadyFlags) {
   Launch();
   EXPECT_FLOAT_EQ(intro()->imgIntroGauge->fillAmount(), 0);
