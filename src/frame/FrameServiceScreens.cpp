@@ -1,6 +1,5 @@
 #include "frame/FrameServiceScreens.h"
 
-#include "app/E_Sound.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/Log.h"
@@ -28,17 +27,11 @@ void FrameServiceScreens::HideLoadingCover() {
 }
 
 void FrameServiceScreens::StopBgm() {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->StopBgm();
-  else
-    MissingNeighbour::Report("SoundManager (StopBgm)");
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopBgm();
 }
 
 void FrameServiceScreens::PlayMainBgm() {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayBgm(E_Sound::BGM_Main_1);
-  else
-    MissingNeighbour::Report("SoundManager (BGM_Main_1)");
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Main_1);
 }
 
 void FrameServiceScreens::SetChatSmallBox(const ChatData& chat) {

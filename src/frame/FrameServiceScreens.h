@@ -3,9 +3,9 @@
 #include "services/IServiceScreens.h"
 
 // The frame's answer to what the back-end client, the chat and the rewarded
-// video ask of the screens: toasts go to the popup manager and the loading
-// cover is the data-loading overlay, music goes to the sound manager and the
-// small chat box is the navigation frame's left bar.
+// video ask of the screens: toasts go to the popup manager, the loading
+// cover is the data-loading overlay, music is the sound manager's, and the
+// chat boxes are the left navigation bar's.
 class FrameServiceScreens : public IServiceScreens {
  public:
   static FrameServiceScreens& Get();

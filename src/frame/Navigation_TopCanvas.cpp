@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -175,7 +176,7 @@ void Navigation_TopCanvas::BuildProfile(ScreenBuilder& ui) {
         ui.NoteBinding("aniUserProfile", profile.object());
       });
   // The equipped weapon and horse, then the timed buff.
-  ui.Row("Equipments").At(UiAlign::TopLeft, 24, -130).Size(220, 72).Spacing(10).Children([&] {
+  ui.Row("Equipments").At(UiAlign::TopLeft, 130, -128).Size(220, 72).Spacing(10).Children([&] {
     for (int i = 0; i < 2; ++i) {
       std::string n = std::to_string(i);
       ui.Button("Equipment" + n, "", ButtonStyle::Grey).Size(72, 72)
@@ -432,10 +433,8 @@ void Navigation_TopCanvas::RefreshExp(float rate) {
 }
 
 void Navigation_TopCanvas::RefreshAdBuff() {
-  if (neighbours().refreshAdBuffButtons)
-    neighbours().refreshAdBuffButtons();
-  else
-    MissingNeighbour::Report("UI_AdBuffBtn (the top bar's advertisement-buff buttons)");
+  // The buttons come with the advertisement screens; until then there are none.
+  if (neighbours().refreshAdBuffButtons) neighbours().refreshAdBuffButtons();
 }
 
 void Navigation_TopCanvas::SetFace() {
@@ -443,8 +442,11 @@ void Navigation_TopCanvas::SetFace() {
   if (!user) return;
   if (!user->profileImagePath || user->profileImagePath->empty())
     user->profileImagePath = kDefaultFace;
+  std::shared_ptr<const engine::Sprite> face;
   if (IllustManager* illust = IllustManager::Instance())
-    imgFace->SetSprite(illust->GetSmallHeroSprite(*user->profileImagePath));
+    face = illust->GetSmallHeroSprite(*user->profileImagePath);
+  // Without a picture of that hero, the interface's own silhouette.
+  imgFace->SetSprite(face ? face : UiSprites::Get("silhouette_1"));
 }
 
 void Navigation_TopCanvas::RefreshAutoBtn() {
@@ -469,9 +471,10 @@ void Navigation_TopCanvas::RefreshEquipment() {
     }
     goEquipments[i]->SetActive(true);
     imgEquipmentBackgrounds[i]->SetSprite(sprBackgrounds[EquipmentBackgroundIndex(equipped[i])]);
-    if (IllustManager* illust = IllustManager::Instance())
-      imgEquipments[i]->SetSprite(
-          illust->GetEquipmentSprite(static_cast<E_InventoryItem>(equipped[i])));
+    auto item = static_cast<E_InventoryItem>(equipped[i]);
+    std::shared_ptr<const engine::Sprite> picture;
+    if (IllustManager* illust = IllustManager::Instance()) picture = illust->GetEquipmentSprite(item);
+    imgEquipments[i]->SetSprite(picture ? picture : UiSprites::Get(IllustManager::EquipmentName(item)));
   }
 }
 
@@ -515,10 +518,9 @@ void Navigation_TopCanvas::RefreshMainQuest() {
   if (!InStage() || !UserInfoManager::user()) return;
   if (!UserInfoManager::quest().mainQuest) return;
   SetMainQuest(true);
-  if (neighbours().showMainQuest)
-    neighbours().showMainQuest();
-  else
-    MissingNeighbour::Report("UI_MainQuestMini");
+  // The widget's content comes with the quest screens; until then its place
+  // stays empty.
+  if (neighbours().showMainQuest) neighbours().showMainQuest();
 }
 
 void Navigation_TopCanvas::SetMainQuest(bool isOn) {

@@ -15,6 +15,7 @@
 #include "frame/SleepModeManager.h"
 #include "frame/UI_BuffBox.h"
 #include "frame/UI_NaviIcon.h"
+#include "frame/UI_TempInfo.h"
 #include "player/NeighbourServices.h"
 #include "ui/ScreenBuilder.h"
 
@@ -71,6 +72,8 @@ void Navigations::MakeBars() {
     rightCanvas = MakeBar<Navigation_RightCanvas>(root, "RightCanvas", "Navigation_RightCanvas", kSortingOrder);
   if (!topCanvas)
     topCanvas = MakeBar<Navigation_TopCanvas>(root, "TopCanvas", "Navigation_TopCanvas", kSortingOrder + 1);
+  // The help overlay of the growth screens and the battle lobby.
+  if (!UI_TempInfo::Instance()) UI_TempInfo::Create(root, kSortingOrder + 40);
   if (!rtTutorial) {
     engine::GameObject* canvas = ScreenBuilder::CreateCanvas("TutorialCanvas", kSortingOrder + 50);
     canvas->transform().SetParent(&root->transform(), false);

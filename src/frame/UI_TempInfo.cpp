@@ -30,14 +30,23 @@ void UI_TempInfo::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(920, 560).Title("").Bind("textTitle", textTitle)
       .Children([&] {
-        Page(ui, "PageHero", goHero, "icon_card", {10109});
-        Page(ui, "PageTraining", goTraining, "icon_stat", {40001});
-        Page(ui, "PageEquipment", goEquipment, "icon_weapon", {5});
-        Page(ui, "PageRaid", goRaid, "icon_boss", {82});
-        Page(ui, "PageCollection", goCollection, "icon_book", {9});
+        Page(ui, "PageHero", goHero, "icon_card", {99201, 99202, 99203});
+        Page(ui, "PageTraining", goTraining, "icon_stat", {99204, 99205, 99206});
+        Page(ui, "PageEquipment", goEquipment, "icon_weapon", {99207, 99208, 99209});
+        Page(ui, "PageRaid", goRaid, "icon_boss", {99210, 99211, 99212});
+        Page(ui, "PageCollection", goCollection, "icon_book", {99213, 99214, 99215});
         ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -10, -8).Size(52, 52)
             .Icon("icon_close", 30).OnClick([this] { OnClickCloseBtn(); });
       });
+}
+
+UI_TempInfo* UI_TempInfo::Create(engine::GameObject* parent, int sortingOrder) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("HelpCanvas", sortingOrder);
+  if (parent) canvas->transform().SetParent(&parent->transform(), false);
+  // Made hidden, so it would not wake before its first showing.
+  UI_TempInfo* help = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
+  instance_ = help;
+  return help;
 }
 
 void UI_TempInfo::Awake() {
@@ -45,7 +54,7 @@ void UI_TempInfo::Awake() {
 }
 
 void UI_TempInfo::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_.get() == this) instance_ = nullptr;
 }
 
 EscAction UI_TempInfo::CloseAction() {

@@ -4,6 +4,7 @@
 
 #include "app/EscAction.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 class ScreenBuilder;
 namespace engine {
@@ -23,7 +24,9 @@ class UI_TempInfo : public engine::Component {
   static constexpr int kCollectionTitle = 9;
   static constexpr int kRaidTitle = 82;
 
-  static UI_TempInfo* Instance() { return instance_; }
+  static UI_TempInfo* Instance() { return instance_.get(); }
+  // The overlay, hidden, on a canvas of its own under the parent.
+  static UI_TempInfo* Create(engine::GameObject* parent, int sortingOrder);
 
   engine::Text* textTitle = nullptr;
   engine::GameObject* goHero = nullptr;
@@ -54,5 +57,6 @@ class UI_TempInfo : public engine::Component {
   void ShowPage(engine::GameObject* page, int titleIdx, Action close);
   EscAction CloseAction();
 
-  static inline UI_TempInfo* instance_ = nullptr;
+  // A handle: the overlay may be destroyed without ever having woken.
+  static inline engine::Handle<UI_TempInfo> instance_;
 };

@@ -25,6 +25,7 @@
 #include "frame/UI_BuffBox.h"
 #include "frame/UI_ChatSmallBox.h"
 #include "frame/UI_NaviIcon.h"
+#include "frame/UI_TempInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
@@ -79,7 +80,8 @@ TEST_F(NavigationTest, TheFrameIsMadeOnceAndASecondOneGoesInTheSameFrame) {
   harness.Step();
   EXPECT_FALSE(engine::IsAlive(second));
   EXPECT_EQ(Navigations::top(), top);
-  EXPECT_EQ(frame->canvases().size(), 5u);
+  EXPECT_EQ(frame->canvases().size(), 6u);
+  EXPECT_NE(UI_TempInfo::Instance(), nullptr);
 }
 
 TEST_F(NavigationTest, SpecialBattlesHideTheLeftBarAndTroopButtonAndStopTheIdleWatch) {
