@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Question.h"
+#include "frame/Popup_SleepMode.h"
 #include "frame/Prologue.h"
 #include "frame/Scene_Intro.h"
 #include "frame/UI_CreateNickname.h"
@@ -65,16 +67,34 @@ void AutoPlayer::Update() {
   Reached(engine::SceneManager::activeSceneName());
   if (ContinueDrag()) return;
   if (engine::Time::time() < nextThink_) return;
-  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro())
+  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() || PlayStage())
     nextThink_ = engine::Time::time() + kThinkInterval;
 }
 
 bool AutoPlayer::AnswerDialogs() {
+  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>())
+    return Tap(sleep->wakeArea ? sleep->wakeArea : sleep->gameObject(), "Popup_SleepMode");
   if (Popup_Alert* alert = ShownOne<Popup_Alert>())
     if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
-  if (Popup_Question* question = ShownOne<Popup_Question>())
-    if (question->rtLeftBtn) return Tap(question->rtLeftBtn->gameObject(), "Popup_Question");
+  if (Popup_Question* question = ShownOne<Popup_Question>()) {
+    // The quit question is answered "stay"; every other one is agreed to.
+    bool quit = question->textDescription && TableDataManager::Exists() &&
+                question->textDescription->text() ==
+                    TableDataManager::Instance()->GetLocalString(kQuitQuestion);
+    engine::Transform* button = quit ? question->rtRightBtn : question->rtLeftBtn;
+    if (button) return Tap(button->gameObject(), quit ? "Popup_Question (quit)" : "Popup_Question");
+  }
   return false;
+}
+
+bool AutoPlayer::PlayStage() {
+  if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  if (engine::Time::time() < nextBackKey_) return false;
+  // Now and then the back key, as a player checks the way out and stays.
+  nextBackKey_ = engine::Time::time() + kBackKeyInterval;
+  engine::Input::InjectKey(engine::KeyCode::Escape);
+  ++actions_;
+  return true;
 }
 
 bool AutoPlayer::PlayIntro() {

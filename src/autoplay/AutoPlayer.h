@@ -17,10 +17,14 @@ class GameObject;
 // it looks at what is on screen and, at most every kThinkInterval seconds of
 // game time, does the one thing a player would do next: answer a dialog, sign
 // in as a guest, pick slot 1, read or skip the prologue and slide on, choose
-// a nickname with both agreements. It notes every screen it reached.
+// a nickname with both agreements. In the stage it wakes the sleep overlay
+// and now and then presses the back key and stays. It notes every screen it
+// reached.
 class AutoPlayer : public engine::Component {
  public:
   static constexpr float kThinkInterval = 0.6f;  // a player's pace, game seconds
+  static constexpr float kBackKeyInterval = 45;  // in the stage
+  static constexpr int kQuitQuestion = 90021;
 
   // The seed decides the nickname and whether the prologue is read or skipped.
   void Configure(uint64_t seed);
@@ -41,6 +45,7 @@ class AutoPlayer : public engine::Component {
   bool PlayIntro();
   bool PlayPrologue();
   bool PlayNickname();
+  bool PlayStage();
   bool ContinueDrag();
   bool Tap(const engine::GameObject* control, const std::string& screen);
   void Reached(const std::string& screen);
@@ -52,6 +57,7 @@ class AutoPlayer : public engine::Component {
   int actions_ = 0;
   int cheatTaps_ = 0;
   int nicknameStep_ = 0;
+  float nextBackKey_ = 0;
   // A slide in progress: the pointer's path, one point per frame.
   std::vector<engine::Vec2> drag_;
 };
