@@ -65,6 +65,13 @@ TEST_F(StartupFlowTest, NewPlayerReachesTheStageThroughThePrologueAndNickname) {
   EXPECT_EQ(engine::FindObjectOfType<Prologue>(true), nullptr);
   EXPECT_FALSE(UI_DataLoading::Instance()->isNetworkShown());
   EXPECT_FALSE(UI_DataLoading::Instance()->isDataCoverShown());
+  // In the stage the back key asks whether to quit, and the player stays.
+  Frame(60 * 50);
+  EXPECT_NE(std::find(player->screens().begin(), player->screens().end(),
+                      "Popup_Question (quit)"),
+            player->screens().end());
+  EXPECT_FALSE(engine::Device::quitRequested());
+  EXPECT_TRUE(InStage());
 }
 
 TEST_F(StartupFlowTest, ReturningPlayerGoesStraightToTheStageWithoutThePrologue) {
