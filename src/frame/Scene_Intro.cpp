@@ -659,14 +659,14 @@ engine::Routine Scene_Intro::IELoadDatabaseAtServer(int server) {
     });
     co_return;
   }
-  DecideSave(server);
+  DecideSave();
 }
 
 bool Scene_Intro::IsRecentData(const DateTime& oDate, const DateTime& dDate) {
   return oDate >= dDate;
 }
 
-void Scene_Intro::DecideSave(int server) {
+void Scene_Intro::DecideSave() {
   FirebaseManager* client = Client();
   UserInfoManager* records = UserInfoManager::Instance();
   UserInfo* local = records ? records->userInfo() : nullptr;
@@ -686,7 +686,7 @@ void Scene_Intro::DecideSave(int server) {
   }
   if (client->deviceIdInServer1 &&
       *client->deviceIdInServer1 == engine::Device::deviceUniqueIdentifier()) {
-    TakeCloudCopy(server);
+    TakeCloudCopy();
     return;
   }
   HideLoadingCovers();
@@ -695,8 +695,8 @@ void Scene_Intro::DecideSave(int server) {
   // either copy; the next start asks again.
   ShowQuestion(DeviceQuestionText(Text(90032), Text(90033), cloud->user.saveDate), 90020, 90034,
                90029,
-               [self, server] {
-                 if (self) self->TakeCloudCopy(server);
+               [self] {
+                 if (self) self->TakeCloudCopy();
                },
                [] { engine::Device::RequestQuit(); }, nullptr);
 }
@@ -706,7 +706,7 @@ void Scene_Intro::KeepLocal() {
   SetIntro(State::viewPrologue);
 }
 
-void Scene_Intro::TakeCloudCopy(int /*server*/) {
+void Scene_Intro::TakeCloudCopy() {
   FirebaseManager* client = Client();
   UserInfoManager* records = UserInfoManager::Instance();
   UserInfo* cloud = client ? client->userInfoNowServer() : nullptr;

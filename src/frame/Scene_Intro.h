@@ -140,9 +140,10 @@ class Scene_Intro : public engine::Component {
   void EnterUserInfoCheck();
   void ShowSaveProblems(std::function<void()> then);
   void HandleNotice(const nlohmann::json& notice);
-  void DecideSave(int server);
+  // Keeps the local record or takes the cloud copy of the chosen slot.
+  void DecideSave();
   void KeepLocal();
-  void TakeCloudCopy(int server);
+  void TakeCloudCopy();
   void ShowQuestion(const std::string& text, int titleIdx, int leftIdx, int rightIdx,
                     std::function<void()> onConfirm, std::function<void()> onCancel,
                     std::function<void()> onClose);
