@@ -133,6 +133,8 @@ void Prologue::SetPhase(int num, bool /*isSkipped*/) {
   for (int phase = 0; phase < kPhaseCount; ++phase)
     if (goSmall[phase]) goSmall[phase]->SetActive(phase >= group.first && phase <= nowNum);
   if (goHand) goHand->SetActive(nowNum == kLastPhase);
+  // The slide handle's track shows with the last page only.
+  if (rtskip && rtskip->parent()) rtskip->parent()->gameObject()->SetActive(nowNum == kLastPhase);
 }
 
 void Prologue::OnClickScreen() {

@@ -57,6 +57,7 @@ class PrologueTest : public ::testing::Test {
 
 TEST_F(PrologueTest, StartsAtPhaseZeroWithThePageAndFirstPanel) {
   EXPECT_EQ(prologue->nowNum, 0);
+  EXPECT_FALSE(prologue->rtskip->gameObject()->activeInHierarchy());
   EXPECT_TRUE(prologue->goBig[0]->activeSelf());
   EXPECT_EQ(ShownPanels(), std::vector<int>{0});
   EXPECT_FALSE(prologue->skipBtn->activeSelf());
@@ -144,7 +145,7 @@ TEST_F(PrologueTest, DraggingTheHandleIsClampedAndAShortDragFallsBack) {
 TEST_F(PrologueTest, TheHandleDoesNothingBeforeTheLastPhaseOrAfterTheSlide) {
   prologue->SetPhase(10);
   Frame(harness);
-  prologue->rtskip->gameObject()->SetActive(true);
+  prologue->rtskip->parent()->gameObject()->SetActive(true);  // as if it showed early
   DragHandleTo(900);
   EXPECT_FALSE(prologue->isLoaded);
   EXPECT_FLOAT_EQ(prologue->rtskip->anchoredPosition().x, Prologue::kHandleLeft);
