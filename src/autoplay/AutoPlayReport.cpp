@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayReport.h"
 
+#include <cmath>
 #include <fstream>
 #include <system_error>
 #include <filesystem>
@@ -28,8 +29,9 @@ nlohmann::ordered_json AutoPlayReport::ToJson() const {
   out["diamonds"] = diamonds;
   out["highestStage"] = highestStage;
   out["frames"] = frames;
-  out["gameSeconds"] = gameSeconds;
-  out["wallSeconds"] = wallSeconds;
+  // Milliseconds are enough, and hide the sum of many float steps.
+  out["gameSeconds"] = std::round(gameSeconds * 1000) / 1000;
+  out["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
   out["screens"] = screens;
   return out;
 }

@@ -13,7 +13,7 @@ void UI_ServerSelectBtn::Build(ScreenBuilder& ui) {
     ui.Label("TextServer", "", Palette::kTitleSize)
         .At(UiAlign::Top, 0, -28).Size(400, 48).Bold().Bind("textSever", textSever);
     ui.Label("StateText", "저장 슬롯 / Save slot", Palette::kSmallSize)
-        .At(UiAlign::Top, 0, -80).Size(400, 30).TextColor(Palette::Muted())
+        .At(UiAlign::Top, 0, -80).Size(400, 30).TextColor(Palette::Text())
         .Bind("stateTexts", stateTexts);
     ui.Label("TextNickname", "", Palette::kBodySize)
         .At(UiAlign::Center, 0, -6).Size(400, 64).Bind("textNickname", textNickname);
