@@ -52,6 +52,18 @@ void RegisterBars() {
                          return top->gameObject();
                        },
                        TopBarMembers()});
+  // The top bar with its menu open, as a player sees it after pressing it.
+  ScreenRegistry::Add({"Navigation_TopCanvas.menu", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* top = ScreenBuilder::Make<Navigation_TopCanvas>(
+                             canvas, "Navigation_TopCanvas");
+                         top->SetNormalBattle();
+                         top->rightTopPanels[0]->SetActive(false);
+                         top->rightTopPanels[1]->SetActive(true);
+                         return top->gameObject();
+                       },
+                       {"rightTopPanels1", "trainingIcon", "troopIcon", "equipIcon",
+                        "treasureIcon", "raidIcon", "collectionIcon"}});
   ScreenRegistry::Add({"Navigation_BottomCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          return ScreenBuilder::Make<Navigation_BottomCanvas>(

@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -135,11 +136,18 @@ void Navigation_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, -18).Size(720, 56).Spacing(10)
       .ChildAlign(engine::TextAnchor::MiddleCenter)
       .Bind("overlayCurrencyParent", overlayCurrencyParent);
-  auto* overlay = overlayCurrencyParent->gameObject()->AddComponent<engine::Canvas>();
-  overlay->SetOverrideSorting(true);
-  overlay->SetSortingOrder(kOverlaySortingOrder);
+  // The profile's place above a full-screen popup, where the bar has it.
+  ScreenNode profileOverlay = ui.Object("OverlayProfileParent").At(UiAlign::TopLeft, 16, -10)
+                                  .Size(400, 112);
+  overlayProfileParent_ = &profileOverlay.transform();
+  for (engine::GameObject* above : {overlayCurrencyParent->gameObject(), profileOverlay.object()}) {
+    auto* canvas = above->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOverlaySortingOrder);
+  }
   BuildMenu(ui);
   BuildButtons(ui);
+  BuildOpenMenu(ui);
   for (int i = 0; i < 5; ++i) sprBackgrounds[i] = UiSprites::Get("item_box_" + std::to_string(i));
 }
 
@@ -210,20 +218,6 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
                   .Raycast(false).Active(false).Bind("goMenuAlarm", goMenuAlarm);
             });
       });
-  // 1: the open menu, a grid of the growth screens.
-  ui.Panel("MenuOpen").At(UiAlign::TopRight, -16, -16).Size(430, 330)
-      .Bind("rightTopPanels1", rightTopPanels[1]).Active(false).Children([&] {
-        ui.Grid("Icons", 96, 96).Fill(14, 14, 14, 70).Spacing(8).Children([&] {
-          icon("trainingIcon", trainingIcon);
-          icon("troopIcon", troopIcon);
-          icon("equipIcon", equipIcon);
-          icon("treasureIcon", treasureIcon);
-          icon("raidIcon", raidIcon);
-          icon("collectionIcon", collectionIcon);
-        });
-        ui.Button("CloseMenuBtn", "", ButtonStyle::Red).At(UiAlign::Bottom, 0, 10).Size(200, 52)
-            .Icon("icon_close", 32).OnClick([this] { SetMenu(false); });
-      });
   // 2: the stage column: mail, quests, pass, gacha, shop.
   ui.Column("StagePanel").At(UiAlign::TopRight, -16, -112).Size(96, 480).Spacing(4)
       .Bind("rightTopPanels2", rightTopPanels[2]).Children([&] {
@@ -244,6 +238,29 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
   });
   ui.Object("MainQuestMini").At(UiAlign::Left, 130, 60).Size(320, 90)
       .Bind("mainQuestMini", mainQuestMini);
+}
+
+// Built last, so the open menu lies over the rest of the bar.
+void Navigation_TopCanvas::BuildOpenMenu(ScreenBuilder& ui) {
+  auto icon = [&](const char* field, UI_NaviIcon*& member) {
+    ui.Widget<UI_NaviIcon>(field).Bind(field, member);
+  };
+  // 1: the open menu, a grid of the growth screens.
+  ui.Panel("MenuOpen").At(UiAlign::TopRight, -124, -16).Size(340, 420)
+      .Bind("rightTopPanels1", rightTopPanels[1]).Active(false).Children([&] {
+        ui.Grid("Icons", 96, 96).Fill(14, 14, 14, 70).Spacing(8).Children([&] {
+          icon("trainingIcon", trainingIcon);
+          icon("troopIcon", troopIcon);
+          icon("equipIcon", equipIcon);
+          icon("treasureIcon", treasureIcon);
+          icon("raidIcon", raidIcon);
+          icon("collectionIcon", collectionIcon);
+          ui.Button("AdvertisementBtn", "", ButtonStyle::Green).Size(92, 92)
+              .Icon("icon_dia", 48).OnClick([this] { OnClickAdvertisementBtn(); });
+        });
+        ui.Button("CloseMenuBtn", "", ButtonStyle::Red).At(UiAlign::Bottom, 0, 10).Size(200, 52)
+            .Icon("icon_close", 32).OnClick([this] { SetMenu(false); });
+      });
 }
 
 void Navigation_TopCanvas::BuildButtons(ScreenBuilder& ui) {
@@ -288,6 +305,10 @@ void Navigation_TopCanvas::Awake() {
                          "장비", "장비", "보물", "보물", "출정", "출정", "도감"};
   int i = 0;
   for (const auto& [icon, look] : labels) icon->Set(names[i++], look.first, look.second);
+  for (int cell = 0; cell < kCurrencyCells; ++cell)
+    currency[cell]->btnPlus->onClick.AddListener([this, cell] {
+      OnClickAddBtn(static_cast<E_InventoryItem>(cellItems_[cell]));
+    });
 }
 
 void Navigation_TopCanvas::Start() {
@@ -326,7 +347,7 @@ void Navigation_TopCanvas::SetDisplayType(E_UiDisplayType type) {
       break;
     case E_UiDisplayType::troopFormation:
       SetCurrencyParent(true);
-      MoveProfile(overlayCurrencyParent);
+      MoveProfile(overlayProfileParent_);
       SetCell(1, E_Currency::Pearl);
       SetCell(2, E_Currency::Dice);
       break;

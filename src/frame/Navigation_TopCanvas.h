@@ -187,9 +187,11 @@ class Navigation_TopCanvas : public engine::Component {
   void BuildProfile(ScreenBuilder& ui);
   void BuildMenu(ScreenBuilder& ui);
   void BuildButtons(ScreenBuilder& ui);
+  void BuildOpenMenu(ScreenBuilder& ui);
   engine::Routine IEWaitRank();
   engine::Routine IEWaitMail();
 
   std::array<E_Currency, kCurrencyCells> cellItems_{};
   engine::Transform* profile_ = nullptr;
+  engine::Transform* overlayProfileParent_ = nullptr;
 };

@@ -11,7 +11,9 @@
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigation_RightCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
+#include "frame/FrameText.h"
 #include "frame/PopupManager.h"
+#include "frame/Popup_Reward.h"
 #include "frame/SleepModeManager.h"
 #include "frame/UI_BuffBox.h"
 #include "frame/UI_NaviIcon.h"
@@ -171,8 +173,12 @@ void Navigations::RefreshTreasureBadge() {
   topCanvas->RefreshAlarm(E_Alarm::treasureOpen);
 }
 
-void Navigations::ShowLevelUp(int, int, const std::vector<InventoryItemInfo>&) {
-  MissingNeighbour::Report("Popup_LevelUp");
+void Navigations::ShowLevelUp(int oldLevel, int newLevel,
+                              const std::vector<InventoryItemInfo>& rewards) {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->ShowLevelUp(oldLevel, newLevel, rewards);
+  else
+    MissingNeighbour::Report("Popup_LevelUp");
 }
 
 void Navigations::OpenSkillSlot(int) {
@@ -199,8 +205,11 @@ void Navigations::ShowQuestPopup() {
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(E_Popup::quest);
 }
 
-void Navigations::ShowReward(const std::vector<InventoryItemInfo>&, int) {
-  MissingNeighbour::Report("Popup_Reward");
+void Navigations::ShowReward(const std::vector<InventoryItemInfo>& items, int titleTextIdx) {
+  if (Popup_Reward* reward = PopupManager::reward())
+    reward->Show(items, FrameText::Get(titleTextIdx));
+  else
+    MissingNeighbour::Report("Popup_Reward");
 }
 
 void Navigations::CloseBuffBox() {

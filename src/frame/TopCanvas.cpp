@@ -36,11 +36,11 @@ void TopCanvas::Build(ScreenBuilder& ui) {
       ui.Image("Skill" + std::to_string(i + 1), "glow_gold").At(UiAlign::Center).Size(520, 220)
           .Raycast(false).Active(false).Bind("skillImages" + std::to_string(i), skillImages[i]);
   });
-  ui.Panel("BossWarning").At(UiAlign::Center, 0, 120).Size(640, 110).Active(false)
+  ui.Panel("BossWarning").At(UiAlign::Center, 0, 190).Size(640, 110).Active(false)
       .Color(Palette::Bad()).Bind("bossWarning", bossWarning).Children([&] {
         ui.Image("Icon", "icon_boss").At(UiAlign::Center).Size(80, 80).Raycast(false);
       });
-  ui.Panel("StageStart").At(UiAlign::Center, 0, 60).Size(560, 110).Active(false)
+  ui.Panel("StageStart").At(UiAlign::Center, 0, 30).Size(560, 110).Active(false)
       .Bind("popupStageStart", popupStageStart).Children([&] {
         ui.Label("Text", "", Palette::kTitleSize).Fill().Bold().TextColor(Palette::Gold())
             .Bind("popupStageStartText", popupStageStartText);

@@ -16,6 +16,7 @@
 #include "frame/E_Popup.h"
 #include "frame/FrameTest.h"
 #include "frame/MissingNeighbour.h"
+#include "frame/Popup_Reward.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -30,6 +31,7 @@
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "services/ChatData.h"
+#include "services/FirebaseManager.h"
 #include "services/ServiceScreens.h"
 #include "ui/UI_CurrencyCell.h"
 
@@ -84,6 +86,29 @@ TEST_F(NavigationTest, TheFrameIsMadeOnceAndASecondOneGoesInTheSameFrame) {
   EXPECT_NE(UI_TempInfo::Instance(), nullptr);
 }
 
+// The headless player presses the bar's controls by these paths.
+TEST_F(NavigationTest, ControlsHaveStablePaths) {
+  for (const char* path : {
+           "Navigations/TopCanvas/Navigation_TopCanvas/ProfileParent/Profile",
+           "Navigations/TopCanvas/Navigation_TopCanvas/MenuClosed/MenuBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/MenuClosed/SettingBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/MenuClosed/RankingBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/MenuOpen/Icons/trainingIcon/Button",
+           "Navigations/TopCanvas/Navigation_TopCanvas/MenuOpen/CloseMenuBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/StagePanel/mailIcon/Button",
+           "Navigations/TopCanvas/Navigation_TopCanvas/StagePanel/ShopBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/QuickMenu/troopIcon2/Button",
+           "Navigations/TopCanvas/Navigation_TopCanvas/BattleButtons/LevelUpBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/BattleButtons/AutoBtn",
+           "Navigations/TopCanvas/Navigation_TopCanvas/Equipments/Equipment0",
+           "Navigations/BottomCanvas/Navigation_BottomCanvas/DeckBtn",
+           "Navigations/LeftCanvas/Navigation_LeftCanvas/ChatBox",
+           "Navigations/HelpCanvas/UI_TempInfo/Window/CloseBtn",
+           "SleepModeCanvas/Popup_SleepMode/WakeArea",
+       })
+    EXPECT_NE(harness.Find(path), nullptr) << path;
+}
+
 TEST_F(NavigationTest, SpecialBattlesHideTheLeftBarAndTroopButtonAndStopTheIdleWatch) {
   for (E_NavigationMode mode : {E_NavigationMode::raid, E_NavigationMode::tierBattle,
                                 E_NavigationMode::destructionBattle}) {
@@ -130,7 +155,8 @@ TEST_F(NavigationTest, EachScreenGetsItsCurrencyCells) {
   // Troop formation leaves the first cell hidden and lifts the profile too.
   top->SetDisplayType(E_UiDisplayType::troopFormation);
   EXPECT_FALSE(top->currency[0]->gameObject()->activeSelf());
-  EXPECT_EQ(top->aniUserProfile->transform().parent(), top->overlayCurrencyParent);
+  EXPECT_EQ(top->aniUserProfile->transform().parent()->gameObject()->name(),
+            "OverlayProfileParent");
   top->SetDisplayType(E_UiDisplayType::stage);
   EXPECT_EQ(top->aniUserProfile->transform().parent(), top->rtProfileParent);
   EXPECT_TRUE(top->currency[0]->btnPlus->gameObject()->activeSelf());
@@ -334,6 +360,44 @@ TEST_F(NavigationTest, TheFrameAnswersTheRecordsTopBarCalls) {
   NeighbourServices::screens().AddNewEquipment(205);
   EXPECT_EQ(top->newEquipments, std::vector<int>{205});
   EXPECT_TRUE(top->equipIcon->alarmOn());
+}
+
+TEST_F(NavigationTest, TheMailBadgeWaitsForAMailboxWithMail) {
+  auto* backend = GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+  top->RefreshAlarm(E_Alarm::mail);
+  harness.Step(3);
+  EXPECT_FALSE(top->mailIcon->alarmOn());
+  backend->mailResult = nlohmann::json::array();
+  harness.Step(3);
+  EXPECT_FALSE(top->mailIcon->alarmOn());
+  backend->mailResult = nlohmann::json::array({{{"idx", 1}}});
+  harness.Step();
+  EXPECT_TRUE(top->mailIcon->alarmOn());
+  EXPECT_TRUE(top->goMenuAlarm->activeSelf());
+  // An answer kept from before lights it at the first step of a new wait.
+  top->RefreshAlarm(E_Alarm::mail);
+  EXPECT_FALSE(top->mailIcon->alarmOn());
+  harness.Step();
+  EXPECT_TRUE(top->mailIcon->alarmOn());
+}
+
+TEST_F(NavigationTest, TheRankFillsInWhenTheAnswerArrivesAndOneWaitRuns) {
+  auto* backend = GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+  top->RefreshRank();
+  top->RefreshRank();
+  EXPECT_EQ(top->textRank->text(), "");
+  size_t routines = engine::RoutineScheduler::Count();
+  top->RefreshRank();
+  EXPECT_EQ(engine::RoutineScheduler::Count(), routines);
+  backend->myStageRanking = 42;
+  harness.Step();
+  EXPECT_EQ(top->textRank->text(), table->GetLocalString(9009, "42"));
+}
+
+TEST_F(NavigationTest, TheRulesRewardsOpenTheRewardPopup) {
+  NeighbourServices::ruleScreens().ShowReward({InventoryItemInfo(102, BigInteger(500))}, 21);
+  ASSERT_NE(PopupManager::reward(), nullptr);
+  EXPECT_TRUE(PopupManager::reward()->gameObject()->activeSelf());
 }
 
 }  // namespace
