@@ -218,6 +218,25 @@ TEST_F(StartupFlowTest, AFailedCloudReadIsNeverTakenForNoCloudCopy) {
   EXPECT_EQ(UserInfoManager::user()->displayName, "Precious");
 }
 
+TEST_F(StartupFlowTest, ACloudReadWithoutAnAnswerGivesUpAfterTenSecondsAndRetries) {
+  Launch();
+  SignInAsGuest();
+  FaultyTransport::Rule rule;
+  rule.fault = Fault::NoAnswer;
+  rule.op = Op::ReadValue;
+  rule.instance = 1;
+  rule.target = "user_data/" + client()->GetUserId();
+  rule.times = 1;
+  transport->Add(rule);
+  TapSlot(1);
+  Frame(9 * 60);
+  EXPECT_EQ(ShownQuestion(), nullptr);
+  ASSERT_TRUE(Until([&] { return ShownQuestion() != nullptr; }, 3 * 60));
+  EXPECT_EQ(ShownQuestion()->textDescription->text(), Text(99009));
+  TapConfirm();
+  EXPECT_TRUE(Until([&] { return InState(State::viewPrologue); }));
+}
+
 TEST_F(StartupFlowTest, AFailedSignInShowsAnErrorAndReturnsToTheLoginPanel) {
   FaultyTransport::Rule rule;
   rule.fault = Fault::Error;
