@@ -2,6 +2,8 @@
 
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
+#include "frame/StartupScreens.h"
+#include "screens/GameScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -10,4 +12,6 @@ void ScreenCatalog::RegisterAll() {
   UiWidgets::Register();
   FramePopups::Register();
   FrameNavigation::Register();
+  StartupScreens::Register();
+  GameScenes::RegisterEntries();
 }
