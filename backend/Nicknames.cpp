@@ -1,13 +1,13 @@
 #include "backend/Nicknames.h"
 
-#include "backend/NicknameRules.h"
+#include "base/NicknameRules.h"
 
 namespace backend {
 
 int Nicknames::Reserve(SqlTransaction& tx, int instance, const std::string& uid,
                        const std::string& name) {
-  if (!NicknameRules::IsAcceptable(name)) return kNotAllowed;
-  std::string key = NicknameRules::UniquenessKey(name);
+  if (!base::NicknameRules::IsAcceptable(name)) return kNotAllowed;
+  std::string key = base::NicknameRules::UniquenessKey(name);
   std::vector<SqlRow> holder =
       tx.Query("SELECT uid FROM nicknames WHERE instance = ? AND name_key = ?", {instance, key});
   if (!holder.empty() && holder[0][0].text() != uid) return kTaken;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/AddressSettings.h"
+#include "base/NicknameRules.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Utf8.h"
 #include "frame/Scene_Intro.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
@@ -20,14 +20,6 @@
 #include "ui/ScreenBuilder.h"
 
 namespace {
-
-bool IsKorean(char32_t c) {
-  return (c >= 0x3131 && c <= 0x314E) || (c >= 0xAC00 && c <= 0xD7A3);
-}
-
-bool IsAsciiLetterOrDigit(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 std::string Trim(const std::string& text) {
   const char* space = " \t\n\r\f\v";
@@ -39,29 +31,18 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+// The back end checks the same rules again.
 int UI_CreateNickname::WeightedLength(const std::string& name) {
-  int weight = 0;
-  for (size_t pos = 0; pos < name.size();) {
-    char32_t c = engine::Utf8::Next(name, pos);
-    if (IsKorean(c))
-      weight += 3;
-    else if (IsAsciiLetterOrDigit(c))
-      weight += 2;
-  }
-  return weight;
+  return base::NicknameRules::WeightedLength(name);
 }
 
 bool UI_CreateNickname::CheckLength(const std::string& name) {
   int weight = WeightedLength(name);
-  return weight >= 4 && weight <= 24;
+  return weight >= base::NicknameRules::kMinWeight && weight <= base::NicknameRules::kMaxWeight;
 }
 
 bool UI_CreateNickname::HasSpecialCharacter(const std::string& name) {
-  for (size_t pos = 0; pos < name.size();) {
-    char32_t c = engine::Utf8::Next(name, pos);
-    if (!IsKorean(c) && !IsAsciiLetterOrDigit(c)) return true;
-  }
-  return false;
+  return base::NicknameRules::HasSpecialCharacter(name);
 }
 
 void UI_CreateNickname::Build(ScreenBuilder& ui) {

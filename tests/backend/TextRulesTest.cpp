@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "backend/DecimalText.h"
-#include "backend/NicknameRules.h"
+#include "base/NicknameRules.h"
 #include "backend/StartCheck.h"
 #include "backend/UtcTime.h"
 
 namespace {
 
 using backend::CompareDecimal;
-using backend::NicknameRules;
+using base::NicknameRules;
 using backend::NormalizeDecimal;
 
 TEST(DecimalText, NormalizesDigitsAndRefusesEverythingElse) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace backend {
+namespace base {
 
-// The client's nickname rules, checked again on the server: the weighted
+// The nickname rules, one for the game's nickname panel and the back end's check: the weighted
 // length (Korean letters and syllables 3, ASCII letters and digits 2, every
 // other character 0) must lie in 4..24, and no other character may appear.
 class NicknameRules {
@@ -22,4 +22,4 @@ class NicknameRules {
   static std::string UniquenessKey(const std::string& utf8);
 };
 
-}  // namespace backend
+}  // namespace base

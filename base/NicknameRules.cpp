@@ -1,10 +1,10 @@
-#include "backend/NicknameRules.h"
+#include "base/NicknameRules.h"
 
 #include <vector>
 
 #include "base/Utf8.h"
 
-namespace backend {
+namespace base {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string NicknameRules::UniquenessKey(const std::string& utf8) {
   return key;
 }
 
-}  // namespace backend
+}  // namespace base
