@@ -66,14 +66,12 @@ void GoogleDriveWebRequester::Post(const std::string& json,
 void GoogleDriveWebRequester::SearchGoogleDriveDirectory(const std::string& folderID,
                                                          OnFolder callback) {
   std::optional<std::string> body = Exchange(SheetRequest::GetFolderInfo(baseURL, password, folderID));
-  if (body || last.kind == SheetOutcome::Kind::Status)
-    Report(sheets::ReplySteps::Folder(body ? &*body : nullptr, callback, true));
+  if (body) Report(sheets::ReplySteps::Folder(&*body, callback, true));
 }
 
 void GoogleDriveWebRequester::ReadGoogleSpreadSheet(const std::string& sheetID, OnTable callback) {
   std::optional<std::string> body = Exchange(SheetRequest::GetTable(baseURL, password, sheetID));
-  if (body || last.kind == SheetOutcome::Kind::Status)
-    Report(sheets::ReplySteps::Table(body ? &*body : nullptr, callback, true));
+  if (body) Report(sheets::ReplySteps::Table(&*body, callback, true));
 }
 
 void GoogleDriveWebRequester::WriteObject(const std::string& spreadSheetID,
@@ -82,20 +80,29 @@ void GoogleDriveWebRequester::WriteObject(const std::string& spreadSheetID,
                                           std::function<void()> onWrited) {
   WriteDataSender sender(password, spreadSheetID, sheetID, key, value);
   std::optional<std::string> body = Exchange(SheetRequest::WriteData(baseURL, sender));
-  SheetOutcome failure = last;
-  SheetOutcome outcome = sheets::ReplySteps::Write(body ? &*body : nullptr, onWrited);
-  // The write is over either way; the first failure is the one to tell.
-  Report(!failure.ok() && outcome.kind != SheetOutcome::Kind::Callback ? failure : outcome);
+  if (body) {
+    Report(sheets::ReplySteps::Write(&*body, onWrited));
+  } else if (last.kind == SheetOutcome::Kind::Status) {
+    // An answer that is not a success still ends the write, once.
+    SheetOutcome failure = last;
+    SheetOutcome step = sheets::ReplySteps::Write(nullptr, onWrited);
+    if (step.kind == SheetOutcome::Kind::Callback) Report(step); else last = failure;
+  }
 }
 
 void GoogleDriveWebRequester::CreateDefaultTable(const std::string& folderID,
                                                  const std::string& fileName, OnText callback) {
   CreateDefaultTableSender sender(password, folderID, fileName);
   std::optional<std::string> body = Exchange(SheetRequest::CreateDefaultTable(baseURL, sender));
-  if (body || last.kind == SheetOutcome::Kind::Status) {
-    SheetOutcome failure = last;
-    SheetOutcome outcome = sheets::ReplySteps::Create(body ? &*body : nullptr, callback);
-    Report(!failure.ok() && outcome.kind != SheetOutcome::Kind::Callback ? failure : outcome);
+  if (body) {
+    Report(sheets::ReplySteps::Create(&*body, callback));
+  } else if (last.kind == SheetOutcome::Kind::Status && callback) {
+    // A request that did not succeed still hands its (missing) reply on, once.
+    try {
+      callback(nullptr);
+    } catch (const std::exception& e) {
+      if (out) *out << "createDefaultTable: the callback failed: " << e.what() << "\n";
+    }
   }
 }
 

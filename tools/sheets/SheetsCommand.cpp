@@ -77,6 +77,7 @@ Tabrel::QX::GoogleDriveWebRequester& BlockingClient(std::ostream& err) {
   client.baseURL = Tabrel::QX::QXSetting::ScriptURL();
   client.password = Tabrel::QX::QXSetting::ScriptPassword();
   client.out = &err;
+  client.last = {};
   return client;
 }
 
@@ -264,7 +265,6 @@ int Write(const Options& options, std::ostream& out, std::ostream& err) {
   const SheetTables::Entry* entry = LoadTable(sheet, err);
   if (!entry) return SheetsCommand::kExitUsage;
   Tabrel::QX::GoogleDriveWebRequester& client = BlockingClient(err);
-  client.last = {};
   Tabrel::QX::Quadrasheet::SetRequester(&client);
   bool written = false;
   bool found = entry->write(key, [&written] { written = true; });
