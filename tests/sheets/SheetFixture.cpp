@@ -10,6 +10,7 @@
 #include "data/QXSettingObject.h"
 #include "data/Quadrasheet.h"
 #include "data/TableSetCache.h"
+#include "data/E_GradeEnumType.h"
 #include "data/TypeMap.h"
 #include "engine/Files.h"
 
@@ -18,11 +19,8 @@ namespace sheetstest {
 namespace fs = std::filesystem;
 
 void RegisterGradeEnum() {
-  Tabrel::QX::EnumType type;
-  type.EnumName = "E_Grade";
+  Tabrel::QX::EnumType type = Tabrel::QX::E_GradeEnumType::Codec();
   type.Header = "data/E_Grade.h";
-  type.members = {{"none", 0},       {"normal", 1},           {"rare", 2},
-                  {"specialRare", 3}, {"superSpecialRare", 4}, {"ultraRare", 5}};
   Tabrel::QX::TypeMap::RegisterEnum(type);
 }
 
