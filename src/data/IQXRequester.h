@@ -12,11 +12,12 @@ namespace Tabrel::QX {
 // A client of the sheet service, which reads and writes the workbooks behind
 // the data tables. The sheet tooling provides the clients and installs one as
 // Quadrasheet's requester; the game installs none. Callbacks get pointers
-// that are valid during the call only; null stands for "nothing came".
+// that are valid during the call only (a receiver may move a reply's
+// contents out); null stands for "nothing came".
 class IQXRequester {
  public:
   using OnFolder = std::function<void(const GetFolderInfo* folder)>;
-  using OnTable = std::function<void(const GetTableResult* reply, const std::string* text)>;
+  using OnTable = std::function<void(GetTableResult* reply, const std::string* text)>;
   using OnText = std::function<void(const std::string* text)>;
 
   virtual ~IQXRequester() = default;

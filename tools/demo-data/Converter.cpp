@@ -30,7 +30,7 @@ std::map<std::string, std::string> Converter::Build() const {
     for (const auto& [sheet, columns] : book.table.tableResult.items()) {
       sheetsBySet[entry.name].insert(sheet);
     }
-    files[entry.name + ".json"] = Tabrel::QX::DataGenerator(std::move(book.table)).Generate();
+    files[entry.name + ".json"] = Tabrel::QX::DataGenerator::Write(std::move(book.table));
   }
   // A table-set file without one of its sheets stops every later table load of the game.
   for (const AllTables::Entry& table : AllTables::List()) {

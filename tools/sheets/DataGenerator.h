@@ -15,6 +15,10 @@ class DataGenerator {
   explicit DataGenerator(GetTableResult info) : info(std::move(info)) {}
   // Throws std::runtime_error when a text is not valid UTF-8.
   std::string Generate() const;
+  // The same for a workbook that is not needed afterwards, without copying it.
+  static std::string Write(GetTableResult workbook);
+  // The workbook as the JSON object of the file (and of a getTable reply).
+  static nlohmann::ordered_json Json(GetTableResult workbook);
 
   GetTableResult info;
 };

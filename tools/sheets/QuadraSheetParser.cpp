@@ -20,8 +20,16 @@ QuadraSheetParser::Parsed QuadraSheetParser::Parse(const std::string& sheetJsonD
     throw std::runtime_error(std::string("the reply is not a Success but ") +
                              sheets::SheetReplies::ResultName(envelope.result));
   }
+  return Check(GetTableResult::FromJson(std::move(*json)), withCode);
+}
+
+QuadraSheetParser::Parsed QuadraSheetParser::Check(GetTableResult reply, bool withCode) {
+  if (reply.result != ReceivedResult::Success) {
+    throw std::runtime_error(std::string("the reply is not a Success but ") +
+                             sheets::SheetReplies::ResultName(reply.result));
+  }
   Parsed parsed;
-  parsed.table = GetTableResult::FromJson(std::move(*json));
+  parsed.table = std::move(reply);
   const GetTableResult& table = parsed.table;
   if (!table.tableResult.is_object()) throw std::runtime_error("the reply holds no tables");
   sheets::SafeName::Require(table.spreadSheetName, "the workbook name");
@@ -71,7 +79,7 @@ QuadraSheetParser::Parsed QuadraSheetParser::ParseSheet(const std::string& sheet
   }
   std::string data;
   if (generateJson) {
-    data = DataGenerator(parsed.table).Generate();
+    data = DataGenerator::Write(parsed.table);
     writer.WriteData(parsed.table.spreadSheetName, data);
   }
   for (const auto& file : code) writer.WriteCS(file.folder, file.name, file.text);

@@ -27,6 +27,8 @@ class QuadraSheetParser {
   // code: a header without ":", a sheet without an id, a name or type the
   // code generator refuses).
   static Parsed Parse(const std::string& sheetJsonData, bool withCode);
+  // The same checks on a reply the client has read already.
+  static Parsed Check(GetTableResult reply, bool withCode);
 
   // The sheet's description for the code generators.
   static SheetInfo Describe(const GetTableResult& table, size_t sheetNumber);

@@ -7,6 +7,7 @@
 
 #include "CopyExampleResult.h"
 #include "CreateDefaultTableResult.h"
+#include "DataGenerator.h"
 #include "SheetReplies.h"
 #include "WriteObjectResult.h"
 
@@ -194,7 +195,7 @@ ordered_json SheetService::Answer(const std::string& instruction,
       }
       WorkbookStore::Workbook book = store_.Read(*workbook);
       log(workbook->name, ReceivedResult::Success);
-      return book.table.ToJson();
+      return Tabrel::QX::DataGenerator::Json(std::move(book.table));
     }
     if (instruction == "getFolderInfo" || instruction == "copyExampleSheets" ||
         instruction == "createDefaultTable") {
