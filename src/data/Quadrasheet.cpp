@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/AllTables.h"
 #include "data/QuadraCore.h"
 #include "data/QuadraFileReader.h"
 
@@ -18,6 +19,16 @@ IQXRequester*& Installed() {
 void Quadrasheet::Initalize() {
   if (!Init) QuadraCore::Init(std::make_shared<QuadraFileReader>());
   Init = true;
+}
+
+void Quadrasheet::LoadAllData() {
+  LoadByNamespaceContains("");
+}
+
+void Quadrasheet::LoadByNamespaceContains(const std::string& text) {
+  Initalize();
+  for (const AllTables::Entry& table : AllTables::List())
+    if (std::string(table.tableSet).find(text) != std::string::npos) table.load(false);
 }
 
 IQXRequester* Quadrasheet::Requester() {

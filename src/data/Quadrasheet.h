@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Tabrel::QX {
@@ -26,6 +27,11 @@ class Quadrasheet {
     Initalize();
     if constexpr (requires { T::Load(false); }) T::Load(false);
   }
+
+  // Loads every table (without forcing a reload), or those whose table set's
+  // name contains text ("DatabaseCard": that set; "Database": all of them).
+  static void LoadAllData();
+  static void LoadByNamespaceContains(const std::string& text);
 
   // The sheet client that live reload and write-back send through. The sheet
   // tooling installs one; the game has none, so there they send nothing.

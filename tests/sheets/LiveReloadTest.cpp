@@ -7,6 +7,7 @@
 
 #include "QuadraWebRequest.h"
 #include "SheetFixture.h"
+#include "data/TableReset.h"
 #include "data/AllTables.h"
 #include "data/DatabaseAttributeStoneBattle/BattleData.h"
 #include "data/DatabaseCard/CardData.h"
@@ -194,6 +195,17 @@ TEST_F(LiveReloadTest, TheFacadeReachesTheSameReloadAndRefusesAnEmptyCallback) {
   entry->reload([&](size_t n) { reloaded = n; });
   ASSERT_TRUE(StepUntilFinished());
   EXPECT_EQ(reloaded, CardData::CardDataList.size());
+}
+
+TEST_F(LiveReloadTest, LoadingByTableSetLoadsThatSetOnly) {
+  for (const AllTables::Entry& table : AllTables::List()) table.load(true);
+  test::UnloadAllTables();
+  Quadrasheet::LoadByNamespaceContains("DatabaseCard");
+  for (const AllTables::Entry& table : AllTables::List())
+    EXPECT_EQ(table.isLoaded(), std::string(table.tableSet) == "DatabaseCard") << table.sheetName;
+  Quadrasheet::LoadAllData();
+  for (const AllTables::Entry& table : AllTables::List())
+    EXPECT_TRUE(table.isLoaded()) << table.sheetName;
 }
 
 TEST_F(LiveReloadTest, WithoutASheetClientNothingIsSentOrChanged) {

@@ -13,7 +13,6 @@
 #include "RowClassNotes.h"
 #include "SheetService.h"
 #include "TableGeneration.h"
-#include "data/AllTables.h"
 #include "data/QXSetting.h"
 #include "data/QXSettingObject.h"
 #include "data/Quadrasheet.h"
@@ -204,10 +203,7 @@ const SheetTables::Entry* LoadTable(const std::string& sheet, std::ostream& err)
     err << "kingdoms-sheets: no table is named " << sheet << "\n";
     return nullptr;
   }
-  Tabrel::QX::Quadrasheet::Initalize();
-  for (const AllTables::Entry& table : AllTables::List()) {
-    if (sheet == table.sheetName) table.load(true);
-  }
+  Tabrel::QX::Quadrasheet::LoadByNamespaceContains(entry->tableSet);
   return entry;
 }
 
