@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -116,7 +117,12 @@ int Serve(const Options& options, std::ostream& err) {
       }
       service.SetFault(parsed);
     }
-    service.SetLog([&err](const std::string& line) { err << "serve: " << line << "\n"; });
+    // Requests are answered on several threads: one whole line per write.
+    std::mutex logMutex;
+    service.SetLog([&err, &logMutex](const std::string& line) {
+      std::lock_guard<std::mutex> lock(logMutex);
+      err << ("serve: " + line + "\n") << std::flush;
+    });
     service.Start(port);
     size_t workbooks = 0;
     for (const auto& entry : service.store().List(service.store().RootFolder()))
