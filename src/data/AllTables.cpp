@@ -1,3 +1,6 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbooks' headers by tools/sheets/TableRegistryGenerator.cpp; change it there.
+// clang-format off
 #include "data/AllTables.h"
 
 #include "data/Database/CommonData.h"

@@ -14,6 +14,8 @@ class EnumType {
  public:
   std::string NameSpace;
   std::string EnumName;
+  // The header that declares it ("data/E_Grade.h"), for generated row classes.
+  std::string Header;
   std::vector<std::pair<std::string, int32_t>> members;
   // Several names separated by "," combine for a flag enumeration.
   bool isFlags = false;

@@ -47,7 +47,6 @@ QXSettingObject QXSettingObject::LoadAsset() {
   nlohmann::json asset =
       ParseObject(engine::Files::ReadResourceText("QXSettingObject"), "QXSettingObject");
   if (asset.is_object()) {
-    Take(asset, "ScriptURL", s.ScriptURL);
     Take(asset, "GoogleFolderID", s.GoogleFolderID);
     Take(asset, "SavePathSyncToggle", s.SavePathSyncToggle);
     Take(asset, "CSPath", s.CSPath);

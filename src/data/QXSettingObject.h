@@ -9,8 +9,9 @@ namespace Tabrel::QX {
 // may come from the built-in resource "QXSettingObject" (JSON with these
 // field names); the tooling's values (script address and password, folder
 // id, sync toggle) from the local file "QXS/QXSetting.json" in the
-// persistent data folder; the password also from the environment variable
-// KINGDOMS_SHEETS_PASSWORD, which wins. The password is never logged.
+// persistent data folder, never from the resource, which ships; the password
+// also from the environment variable KINGDOMS_SHEETS_PASSWORD, which wins.
+// The password is never logged.
 struct QXSettingObject {
   static constexpr const char* kPasswordVariable = "KINGDOMS_SHEETS_PASSWORD";
   static constexpr const char* kLocalFile = "QXS/QXSetting.json";

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace Tabrel::QX {
 
-// The entry point the table manager loads each row table through.
+class IQXRequester;
+
+// The entry point the table manager loads each row table through, and the
+// sheet tooling's way to a row table's live reload and write-back.
 class Quadrasheet {
  public:
   static inline bool Init = false;
@@ -16,6 +26,40 @@ class Quadrasheet {
   static void Load() {
     Initalize();
     if constexpr (requires { T::Load(false); }) T::Load(false);
+  }
+
+  // Loads every table (without forcing a reload), or those whose table set's
+  // name contains text ("DatabaseCard": that set; "Database": all of them).
+  static void LoadAllData();
+  static void LoadByNamespaceContains(const std::string& text);
+
+  // The sheet client that live reload and write-back send through. The sheet
+  // tooling installs one; the game has none, so there they send nothing.
+  // Not owned; null removes it.
+  static IQXRequester* Requester();
+  static void SetRequester(IQXRequester* requester);
+
+  // Reloads row table Value from its sheet (Value::LoadFromGoogle); nothing
+  // for a type without one. Throws std::invalid_argument for an empty callback.
+  template <class Key, class Value>
+  static void LoadFromGoogle(
+      std::function<void(std::vector<std::shared_ptr<Value>>&,
+                         std::map<Key, std::shared_ptr<Value>>&)>
+          callback,
+      bool updateData = false) {
+    if (!callback) throw std::invalid_argument("callback");
+    Initalize();
+    if constexpr (requires { Value::LoadFromGoogle(callback, updateData); })
+      Value::LoadFromGoogle(std::move(callback), updateData);
+  }
+
+  // Sends one row of row table T back to its sheet (T::Write); nothing for a
+  // type without one.
+  template <class T>
+  static void Write(const T& value, std::function<void()> writeCallback) {
+    Initalize();
+    if constexpr (requires { T::Write(value, writeCallback); })
+      T::Write(value, std::move(writeCallback));
   }
 };
 

@@ -2,6 +2,7 @@
 
 // Everything a row class needs: the field bindings and the load template.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,43 @@
 #include "engine/Log.h"
 
 namespace Tabrel::QX {
+
+// What a row class's live reload hands back: the new rows in sheet order and
+// by key (SheetRowTable.h).
+template <class Key, class Row>
+using OnLoadedFromGoogleSheets = std::function<void(std::vector<std::shared_ptr<Row>>&,
+                                                    std::map<Key, std::shared_ptr<Row>>&)>;
+
+// Reads every row of an opened sheet into map and list, in sheet order, by
+// the value of its first field. False at the first failure, which the sheet
+// has reported; the rows read before it stay.
+template <class Row>
+bool ReadRows(SheetReader& sheet, std::map<typename Row::Key, std::shared_ptr<Row>>& map,
+              std::vector<std::shared_ptr<Row>>& list) {
+  const std::vector<FieldBinding<Row>>& fields = Row::Fields();
+  for (size_t i = 0; i < sheet.RowCount(); ++i) {
+    auto row = std::make_shared<Row>();
+    for (size_t j = 0; j < sheet.ColumnCount(); ++j) {
+      bool stored = sheet.ReadCell(i, j, fields.size(), [&](CellValue&& value) {
+        return fields[j].store(*row, std::move(value));
+      });
+      if (!stored) return false;
+    }
+    CellValue keyValue = fields[0].read(*row);
+    const typename Row::Key* key = std::get_if<typename Row::Key>(&keyValue);
+    if (!key) {
+      sheet.FailKeyType(i);
+      return false;
+    }
+    if (map.count(*key)) {
+      sheet.FailDuplicateKey(i);
+      return false;
+    }
+    list.push_back(row);
+    map.emplace(*key, row);
+  }
+  return true;
+}
 
 // Loads the sheet Row::kSheetName of the table set Row::kTableSet into the
 // row class's map and list: every row in file order, by the value of its
@@ -39,32 +77,9 @@ bool LoadRowTable(std::map<typename Row::Key, std::shared_ptr<Row>>& map,
     isLoaded = false;
     return false;
   }
-  const std::vector<FieldBinding<Row>>& fields = Row::Fields();
-  for (size_t i = 0; i < sheet.RowCount(); ++i) {
-    auto row = std::make_shared<Row>();
-    for (size_t j = 0; j < sheet.ColumnCount(); ++j) {
-      bool stored = sheet.ReadCell(i, j, fields.size(), [&](CellValue&& value) {
-        return fields[j].store(*row, std::move(value));
-      });
-      if (!stored) {
-        isLoaded = false;
-        return false;
-      }
-    }
-    CellValue keyValue = fields[0].read(*row);
-    const typename Row::Key* key = std::get_if<typename Row::Key>(&keyValue);
-    if (!key) {
-      sheet.FailKeyType(i);
-      isLoaded = false;
-      return false;
-    }
-    if (map.count(*key)) {
-      sheet.FailDuplicateKey(i);
-      isLoaded = false;
-      return false;
-    }
-    list.push_back(row);
-    map.emplace(*key, row);
+  if (!ReadRows<Row>(sheet, map, list)) {
+    isLoaded = false;
+    return false;
   }
   isLoaded = true;
   return true;

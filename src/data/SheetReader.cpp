@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/SheetHeader.h"
 #include "data/TableLoadErrors.h"
 #include "data/TableSetCache.h"
 #include "data/TypeMap.h"
@@ -12,19 +13,6 @@ namespace {
 
 std::string Quote(const std::string& text) {
   return "\"" + text + "\"";
-}
-
-// The header without blanks, split at ":"; false without a colon.
-bool SplitHeader(const std::string& header, std::string& label) {
-  std::string compact;
-  for (char c : header)
-    if (c != ' ') compact += c;
-  size_t colon = compact.find(':');
-  if (colon == std::string::npos) return false;
-  size_t next = compact.find(':', colon + 1);
-  label =
-      compact.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
-  return true;
 }
 
 }  // namespace
@@ -41,7 +29,18 @@ SheetReader::OpenResult SheetReader::Open() {
     Fail(-1, -1, "the file is not valid JSON: " + entry.parseError);
     return OpenResult::Failed;
   }
-  const nlohmann::ordered_json& tables = entry.table->tableResult;
+  return OpenTable(*entry.table);
+}
+
+SheetReader::OpenResult SheetReader::OpenReply(const GetTableResult& reply, std::string origin) {
+  TypeMap::Init();
+  file_ = std::move(origin);
+  recordErrors_ = false;
+  return OpenTable(reply);
+}
+
+SheetReader::OpenResult SheetReader::OpenTable(const GetTableResult& table) {
+  const nlohmann::ordered_json& tables = table.tableResult;
   if (!tables.is_object()) {
     Fail(-1, -1, "the file has no \"tableResult\" object");
     return OpenResult::Failed;
@@ -61,10 +60,12 @@ SheetReader::OpenResult SheetReader::Open() {
     column.cells = &it.value();
     columns_.push_back(std::move(column));
     int index = static_cast<int>(columns_.size()) - 1;
-    if (!SplitHeader(columns_.back().header, columns_.back().label)) {
+    std::optional<SheetHeader> split = SheetHeader::Split(columns_.back().header);
+    if (!split) {
       Fail(index, -1, "the header has no \":\" between the name and the type");
       return OpenResult::Failed;
     }
+    columns_.back().label = split->label;
     if (!it.value().is_array()) {
       Fail(index, -1, "the column is not an array of cells");
       return OpenResult::Failed;
@@ -153,7 +154,7 @@ void SheetReader::Fail(int column, int row, const std::string& reason, const std
   if (row >= 0) error.message += ", row " + std::to_string(row + 1);
   error.message += ": " + reason;
   engine::Log::Error(error.message);
-  TableLoadErrors::Add(std::move(error));
+  if (recordErrors_) TableLoadErrors::Add(std::move(error));
 }
 
 }  // namespace Tabrel::QX

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/CellValue.h"
+#include "data/GetTableResult.h"
 #include "data/IType.h"
 
 namespace Tabrel::QX {
@@ -23,6 +24,10 @@ class SheetReader {
 
   // Missing: there is no such table-set file (nothing is reported).
   OpenResult Open();
+  // Reads the sheet from a reply of the sheet service instead of the file;
+  // origin names the reply in messages. Failures are logged but, as they are
+  // not failures of the start-up load, not added to TableLoadErrors.
+  OpenResult OpenReply(const GetTableResult& reply, std::string origin);
   size_t ColumnCount() const { return columns_.size(); }
   // The number of cells of the first column (0 without columns).
   size_t RowCount() const { return rowCount_; }
@@ -43,6 +48,7 @@ class SheetReader {
     const nlohmann::ordered_json* cells = nullptr;
   };
 
+  OpenResult OpenTable(const GetTableResult& table);
   bool TryEnumPath(size_t row, size_t column, size_t fieldCount,
                    const std::function<bool(CellValue&&)>& store) const;
   const std::string* CellText(size_t row, size_t column) const;
@@ -54,6 +60,7 @@ class SheetReader {
   std::string file_;
   std::vector<Column> columns_;
   size_t rowCount_ = 0;
+  bool recordErrors_ = true;
 };
 
 }  // namespace Tabrel::QX

@@ -65,6 +65,17 @@ TEST_F(SettingsTest, AMalformedLocalFileIsIgnoredWithAWarning) {
   EXPECT_FALSE(harness.LogContains("secret"));
 }
 
+TEST_F(SettingsTest, TheScriptsAddressAndPasswordNeverComeFromTheShippedResource) {
+  std::filesystem::path assets = harness.dataDir() / "assets";
+  engine::Files::SetResourcesPath(assets);
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(
+      assets / "QXSettingObject.json",
+      R"({"ScriptURL": "https://example.invalid/shipped", "ScriptPassword": "shipped"})"));
+  QXSettingObject s = QXSettingObject::Load();
+  EXPECT_TRUE(s.ScriptURL.empty());
+  EXPECT_EQ(s.ScriptPassword, "quorbix");
+}
+
 TEST_F(SettingsTest, WritesStayInMemory) {
   QXSetting::SetScriptURL("https://example.invalid/x");
   QXSetting::SetGoogleFolderID("folder");

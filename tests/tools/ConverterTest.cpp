@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Converter.h"
-#include "SheetSchema.h"
+#include "WorkbookCheck.h"
+#include "data/AllTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using demodata::Converter;
-using demodata::SheetSchema;
 
 void WriteFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -27,14 +27,24 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+fs::path DemoSources() {
+  return fs::path(KINGDOMS_TESTS_DIR).parent_path() / "tools" / "demo-data";
+}
+
+// The header line of a committed demo-data sheet.
+std::string HeaderOf(const std::string& set, const std::string& sheet) {
+  std::string text = ReadFile(DemoSources() / set / (sheet + ".csv"));
+  return text.substr(0, text.find('\n'));
+}
+
 // A source tree holding every sheet with its header only, in a fresh temporary folder.
 class ConverterTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "demodata-XXXXXX").string();
     root = mkdtemp(pattern.data());
-    for (const SheetSchema& s : SheetSchema::All()) {
-      WriteFile(Csv(s.tableSet, s.sheet), s.columns + "\n");
+    for (const AllTables::Entry& t : AllTables::List()) {
+      WriteFile(Csv(t.tableSet, t.sheetName), HeaderOf(t.tableSet, t.sheetName) + "\n");
     }
   }
   void TearDown() override { fs::remove_all(root); }
@@ -109,11 +119,12 @@ TEST_F(ConverterTest, RefusesSourcesThatWouldNotLoadWhole) {
     std::string message;
   };
   const Case cases[] = {
-      {"CommonData", "idx:int,value:float,key:string\n", "header must be"},
+      {"CommonData", "idx:int,key,value:float\n", "has no \":\""},
+      {"CommonData", "idx:int,key:strin,value:float\n10,a,1\n", "unknown type label \"strin\""},
       {"CommonData", "idx:int,key:string,value:float\n10,a,1.5x\n", "is not a number"},
       {"CommonData", "idx:int,key:string,value:float\n10,a,1\n10,b,2\n", "repeated key 10"},
       {"InventoryItemData", "idx:int,name_idx:int,type:int\n12abc,1,1\n",
-       "is not a 32-bit integer"},
+       "\"12abc\" is not a whole number"},
   };
   for (const Case& c : cases) {
     fs::path csv = Csv("Database", c.sheet);
@@ -126,13 +137,15 @@ TEST_F(ConverterTest, RefusesSourcesThatWouldNotLoadWhole) {
   EXPECT_EQ(BuildError(), "");
 }
 
-TEST_F(ConverterTest, MissingOrStraySheetIsAnError) {
+TEST_F(ConverterTest, MissingSheetIsAnErrorAndANewSheetIsWritten) {
   fs::remove(Csv("DatabaseUser", "LeaderData"));
   EXPECT_NE(BuildError().find("LeaderData.csv: missing sheet"), std::string::npos);
 
-  WriteFile(Csv("DatabaseUser", "LeaderData"), SheetSchema::All().back().columns + "\n");
-  WriteFile(Csv("DatabaseUser", "LeaderDatta"), "idx:int\n");
-  EXPECT_NE(BuildError().find("not a sheet of DatabaseUser"), std::string::npos);
+  WriteFile(Csv("DatabaseUser", "LeaderData"), HeaderOf("DatabaseUser", "LeaderData") + "\n");
+  WriteFile(Csv("DatabaseUser", "LeaderNotes"), "idx:int,text:string\n1,a\n");
+  auto files = Converter(root / "src").Build();
+  auto user = nlohmann::ordered_json::parse(files["DatabaseUser.json"]);
+  EXPECT_EQ(user["tableResult"]["LeaderNotes"]["text:string"], (nlohmann::ordered_json{"a"}));
 }
 
 TEST(ConverterCell, AcceptsWhatTheLoaderReadsWithoutLoss) {
@@ -169,13 +182,13 @@ TEST(ConverterCell, AcceptsWhatTheLoaderReadsWithoutLoss) {
       {"List<InventoryItemInfo>", "[101:500,201:1]", true},
       {"List<InventoryItemInfo>", "[]", true},
       {"List<InventoryItemInfo>", "[101:5,,201:1]", false},
-      {"List<float>", "[1]", false},  // not a label the loader knows
+      {"List<float>", "[1]", true},  // the label the skill and stamp tables use
       {"INT", "1", false},
   };
   for (const Case& c : cases) {
     bool ok = true;
     try {
-      Converter::CheckCell(c.label, c.cell);
+      sheets::WorkbookCheck::CheckCell(c.label, c.cell);
     } catch (const std::runtime_error&) {
       ok = false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Converter.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  engine::Log::SetMinimumStderrLevel(engine::LogLevel::Warning);
   try {
     auto files = demodata::Converter(source).Build();
     if (check) {

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/Database/CommonData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace Database {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<CommonData>>& CommonData::Fields() {
       Tabrel::QX::Bind(&CommonData::value),
   };
   return fields;
+}
+
+void CommonData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CommonData>(CommonDataMap, CommonDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void CommonData::Write(const CommonData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CommonData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace Database

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,10 @@ class CommonData {
 
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "CommonData";
+  static constexpr const char* spreadSheetID = "1wujWmm0Oh5cSaFPfloX-71x514sroovwxcZvnY6ObSM";
+  static constexpr const char* sheetID = "2092025114";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CommonData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CommonData>> CommonDataMap;
   static inline std::vector<std::shared_ptr<CommonData>> CommonDataList;
@@ -30,6 +37,9 @@ class CommonData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<CommonData>(CommonDataMap, CommonDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CommonData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace Database

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +24,10 @@ class InventoryItemData {
 
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "InventoryItemData";
+  static constexpr const char* spreadSheetID = "1wujWmm0Oh5cSaFPfloX-71x514sroovwxcZvnY6ObSM";
+  static constexpr const char* sheetID = "674204465";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, InventoryItemData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<InventoryItemData>> InventoryItemDataMap;
   static inline std::vector<std::shared_ptr<InventoryItemData>> InventoryItemDataList;
@@ -30,6 +37,9 @@ class InventoryItemData {
     Tabrel::QX::LoadRowTable<InventoryItemData>(InventoryItemDataMap, InventoryItemDataList,
                                                 isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const InventoryItemData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace Database

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/Database/StatusData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace Database {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<StatusData>>& StatusData::Fields() {
       Tabrel::QX::Bind(&StatusData::display_type),
   };
   return fields;
+}
+
+void StatusData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StatusData>(StatusDataMap, StatusDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void StatusData::Write(const StatusData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StatusData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace Database

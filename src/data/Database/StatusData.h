@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class StatusData {
 
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "StatusData";
+  static constexpr const char* spreadSheetID = "1wujWmm0Oh5cSaFPfloX-71x514sroovwxcZvnY6ObSM";
+  static constexpr const char* sheetID = "33685640";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StatusData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StatusData>> StatusDataMap;
   static inline std::vector<std::shared_ptr<StatusData>> StatusDataList;
@@ -31,6 +38,9 @@ class StatusData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<StatusData>(StatusDataMap, StatusDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StatusData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace Database

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/Database/StringData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace Database {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<StringData>>& StringData::Fields() {
       Tabrel::QX::Bind(&StringData::zhtw), Tabrel::QX::Bind(&StringData::ja),
   };
   return fields;
+}
+
+void StringData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StringData>(StringDataMap, StringDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void StringData::Write(const StringData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StringData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace Database

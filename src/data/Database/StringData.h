@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +28,10 @@ class StringData {
 
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "StringData";
+  static constexpr const char* spreadSheetID = "1wujWmm0Oh5cSaFPfloX-71x514sroovwxcZvnY6ObSM";
+  static constexpr const char* sheetID = "843830354";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StringData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StringData>> StringDataMap;
   static inline std::vector<std::shared_ptr<StringData>> StringDataList;
@@ -33,6 +40,9 @@ class StringData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<StringData>(StringDataMap, StringDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StringData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace Database

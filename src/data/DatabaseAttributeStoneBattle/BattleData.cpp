@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseAttributeStoneBattle/BattleData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseAttributeStoneBattle {
 
@@ -8,6 +13,15 @@ const std::vector<Tabrel::QX::FieldBinding<BattleData>>& BattleData::Fields() {
       Tabrel::QX::Bind(&BattleData::value),
   };
   return fields;
+}
+
+void BattleData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<BattleData>(BattleDataMap, BattleDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void BattleData::Write(const BattleData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<BattleData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseAttributeStoneBattle

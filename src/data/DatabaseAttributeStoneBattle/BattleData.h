@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +24,10 @@ class BattleData {
 
   static constexpr const char* kTableSet = "DatabaseAttributeStoneBattle";
   static constexpr const char* kSheetName = "BattleData";
+  static constexpr const char* spreadSheetID = "1lGRh7tU468W88btWUgVqXauE7ZqLgjvSuXEhjCgws-o";
+  static constexpr const char* sheetID = "1564563071";
   using Key = std::string;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, BattleData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<BattleData>> BattleDataMap;
   static inline std::vector<std::shared_ptr<BattleData>> BattleDataList;
@@ -29,6 +36,9 @@ class BattleData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<BattleData>(BattleDataMap, BattleDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const BattleData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseAttributeStoneBattle

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseCard/CardData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
 
@@ -18,6 +23,15 @@ const std::vector<Tabrel::QX::FieldBinding<CardData>>& CardData::Fields() {
       Tabrel::QX::Bind(&CardData::stamp_group_idx),
   };
   return fields;
+}
+
+void CardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CardData>(CardDataMap, CardDataList, std::move(onLoaded),
+                                       updateCurrentData);
+}
+
+void CardData::Write(const CardData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CardData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseCard

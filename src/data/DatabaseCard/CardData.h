@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +34,10 @@ class CardData {
 
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardData";
+  static constexpr const char* spreadSheetID = "1YtdU7R7xLLLJC8GVw4n0U2o1zTuJIjh7XsDi_DMaDOw";
+  static constexpr const char* sheetID = "2071153511";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardData>> CardDataMap;
   static inline std::vector<std::shared_ptr<CardData>> CardDataList;
@@ -39,6 +46,9 @@ class CardData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<CardData>(CardDataMap, CardDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseCard

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseCard/CardGradeData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
 
@@ -12,6 +17,15 @@ const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& CardGradeData::Field
       Tabrel::QX::Bind(&CardGradeData::enforcement_card_price),
   };
   return fields;
+}
+
+void CardGradeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList,
+                                            std::move(onLoaded), updateCurrentData);
+}
+
+void CardGradeData::Write(const CardGradeData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CardGradeData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseCard

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class CardGradeData {
 
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardGradeData";
+  static constexpr const char* spreadSheetID = "1YtdU7R7xLLLJC8GVw4n0U2o1zTuJIjh7XsDi_DMaDOw";
+  static constexpr const char* sheetID = "1934252655";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGradeData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardGradeData>> CardGradeDataMap;
   static inline std::vector<std::shared_ptr<CardGradeData>> CardGradeDataList;
@@ -33,6 +40,9 @@ class CardGradeData {
     Tabrel::QX::LoadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList, isLoaded,
                                             forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardGradeData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseCard

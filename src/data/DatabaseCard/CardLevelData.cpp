@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseCard/CardLevelData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<CardLevelData>>& CardLevelData::Field
       Tabrel::QX::Bind(&CardLevelData::levelup_currency_amount),
   };
   return fields;
+}
+
+void CardLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CardLevelData>(CardLevelDataMap, CardLevelDataList,
+                                            std::move(onLoaded), updateCurrentData);
+}
+
+void CardLevelData::Write(const CardLevelData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CardLevelData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseCard

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,10 @@ class CardLevelData {
 
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardLevelData";
+  static constexpr const char* spreadSheetID = "1YtdU7R7xLLLJC8GVw4n0U2o1zTuJIjh7XsDi_DMaDOw";
+  static constexpr const char* sheetID = "120584654";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardLevelData>> CardLevelDataMap;
   static inline std::vector<std::shared_ptr<CardLevelData>> CardLevelDataList;
@@ -31,6 +38,9 @@ class CardLevelData {
     Tabrel::QX::LoadRowTable<CardLevelData>(CardLevelDataMap, CardLevelDataList, isLoaded,
                                             forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardLevelData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseCard

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseCard/CollectionData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
 
@@ -12,6 +17,15 @@ const std::vector<Tabrel::QX::FieldBinding<CollectionData>>& CollectionData::Fie
       Tabrel::QX::Bind(&CollectionData::buff_increase_value),
   };
   return fields;
+}
+
+void CollectionData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CollectionData>(CollectionDataMap, CollectionDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void CollectionData::Write(const CollectionData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CollectionData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseCard

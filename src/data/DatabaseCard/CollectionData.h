@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +28,10 @@ class CollectionData {
 
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CollectionData";
+  static constexpr const char* spreadSheetID = "1YtdU7R7xLLLJC8GVw4n0U2o1zTuJIjh7XsDi_DMaDOw";
+  static constexpr const char* sheetID = "351639909";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CollectionData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CollectionData>> CollectionDataMap;
   static inline std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
@@ -34,6 +41,9 @@ class CollectionData {
     Tabrel::QX::LoadRowTable<CollectionData>(CollectionDataMap, CollectionDataList, isLoaded,
                                              forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CollectionData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseCard

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleExpStageData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -10,6 +15,18 @@ DestructionBattleExpStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleExpStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleExpStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                                   bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<DestructionBattleExpStageData>(DestructionBattleExpStageDataMap,
+                                                            DestructionBattleExpStageDataList,
+                                                            std::move(onLoaded), updateCurrentData);
+}
+
+void DestructionBattleExpStageData::Write(const DestructionBattleExpStageData& data,
+                                          std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<DestructionBattleExpStageData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseDestructionBattle

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,11 @@ class DestructionBattleExpStageData {
 
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleExpStageData";
+  static constexpr const char* spreadSheetID = "1SL8Lza4yO-S-HkqQYnuC3vRJZlDqab-z8OW8u91fYbQ";
+  static constexpr const char* sheetID = "123812262";
   using Key = int;
+  using OnLoadedFromGoogleSheets =
+      Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleExpStageData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
       DestructionBattleExpStageDataMap;
@@ -33,6 +41,10 @@ class DestructionBattleExpStageData {
     Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
         DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const DestructionBattleExpStageData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseDestructionBattle

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleGoldStageData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -10,6 +15,18 @@ DestructionBattleGoldStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleGoldStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleGoldStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                                    bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<DestructionBattleGoldStageData>(
+      DestructionBattleGoldStageDataMap, DestructionBattleGoldStageDataList, std::move(onLoaded),
+      updateCurrentData);
+}
+
+void DestructionBattleGoldStageData::Write(const DestructionBattleGoldStageData& data,
+                                           std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<DestructionBattleGoldStageData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseDestructionBattle

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +24,11 @@ class DestructionBattleGoldStageData {
 
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleGoldStageData";
+  static constexpr const char* spreadSheetID = "1SL8Lza4yO-S-HkqQYnuC3vRJZlDqab-z8OW8u91fYbQ";
+  static constexpr const char* sheetID = "90321279";
   using Key = int;
+  using OnLoadedFromGoogleSheets =
+      Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleGoldStageData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<DestructionBattleGoldStageData>>
       DestructionBattleGoldStageDataMap;
@@ -33,6 +41,10 @@ class DestructionBattleGoldStageData {
                                                              DestructionBattleGoldStageDataList,
                                                              isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const DestructionBattleGoldStageData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseDestructionBattle

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleStoneStageData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -10,6 +15,18 @@ DestructionBattleStoneStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleStoneStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleStoneStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                                     bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<DestructionBattleStoneStageData>(
+      DestructionBattleStoneStageDataMap, DestructionBattleStoneStageDataList, std::move(onLoaded),
+      updateCurrentData);
+}
+
+void DestructionBattleStoneStageData::Write(const DestructionBattleStoneStageData& data,
+                                            std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<DestructionBattleStoneStageData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseDestructionBattle

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,11 @@ class DestructionBattleStoneStageData {
 
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleStoneStageData";
+  static constexpr const char* spreadSheetID = "1SL8Lza4yO-S-HkqQYnuC3vRJZlDqab-z8OW8u91fYbQ";
+  static constexpr const char* sheetID = "1413509473";
   using Key = int;
+  using OnLoadedFromGoogleSheets =
+      Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleStoneStageData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<DestructionBattleStoneStageData>>
       DestructionBattleStoneStageDataMap;
@@ -34,6 +42,10 @@ class DestructionBattleStoneStageData {
                                                               DestructionBattleStoneStageDataList,
                                                               isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const DestructionBattleStoneStageData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseDestructionBattle

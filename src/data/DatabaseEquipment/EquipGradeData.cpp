@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/EquipGradeData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>>& EquipGradeData::Fie
       Tabrel::QX::Bind(&EquipGradeData::enforcement_price),
   };
   return fields;
+}
+
+void EquipGradeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<EquipGradeData>(EquipGradeDataMap, EquipGradeDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void EquipGradeData::Write(const EquipGradeData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<EquipGradeData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class EquipGradeData {
 
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "EquipGradeData";
+  static constexpr const char* spreadSheetID = "1yS-bEMCVtsAjChgrG6T5rfxz4ZS67P0b-jWqb4eC56Y";
+  static constexpr const char* sheetID = "1691736180";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, EquipGradeData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<EquipGradeData>> EquipGradeDataMap;
   static inline std::vector<std::shared_ptr<EquipGradeData>> EquipGradeDataList;
@@ -32,6 +39,9 @@ class EquipGradeData {
     Tabrel::QX::LoadRowTable<EquipGradeData>(EquipGradeDataMap, EquipGradeDataList, isLoaded,
                                              forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const EquipGradeData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseEquipment

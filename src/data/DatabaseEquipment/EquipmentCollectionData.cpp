@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -13,6 +18,18 @@ EquipmentCollectionData::Fields() {
       Tabrel::QX::Bind(&EquipmentCollectionData::buff_increase_value),
   };
   return fields;
+}
+
+void EquipmentCollectionData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                             bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<EquipmentCollectionData>(EquipmentCollectionDataMap,
+                                                      EquipmentCollectionDataList,
+                                                      std::move(onLoaded), updateCurrentData);
+}
+
+void EquipmentCollectionData::Write(const EquipmentCollectionData& data,
+                                    std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<EquipmentCollectionData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +28,11 @@ class EquipmentCollectionData {
 
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "EquipmentCollectionData";
+  static constexpr const char* spreadSheetID = "1yS-bEMCVtsAjChgrG6T5rfxz4ZS67P0b-jWqb4eC56Y";
+  static constexpr const char* sheetID = "1629694909";
   using Key = int;
+  using OnLoadedFromGoogleSheets =
+      Tabrel::QX::OnLoadedFromGoogleSheets<Key, EquipmentCollectionData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataMap;
   static inline std::vector<std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataList;
@@ -34,6 +42,10 @@ class EquipmentCollectionData {
     Tabrel::QX::LoadRowTable<EquipmentCollectionData>(
         EquipmentCollectionDataMap, EquipmentCollectionDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const EquipmentCollectionData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseEquipment

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/HorseData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<HorseData>>& HorseData::Fields() {
       Tabrel::QX::Bind(&HorseData::name_idx),
   };
   return fields;
+}
+
+void HorseData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<HorseData>(HorseDataMap, HorseDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void HorseData::Write(const HorseData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<HorseData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

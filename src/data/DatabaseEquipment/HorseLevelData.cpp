@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/HorseLevelData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -24,6 +29,15 @@ const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& HorseLevelData::Fie
       Tabrel::QX::Bind(&HorseLevelData::equip_stat3_value),
   };
   return fields;
+}
+
+void HorseLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<HorseLevelData>(HorseLevelDataMap, HorseLevelDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void HorseLevelData::Write(const HorseLevelData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<HorseLevelData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

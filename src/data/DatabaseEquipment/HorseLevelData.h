@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +40,10 @@ class HorseLevelData {
 
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "HorseLevelData";
+  static constexpr const char* spreadSheetID = "1yS-bEMCVtsAjChgrG6T5rfxz4ZS67P0b-jWqb4eC56Y";
+  static constexpr const char* sheetID = "72136473";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<HorseLevelData>> HorseLevelDataMap;
   static inline std::vector<std::shared_ptr<HorseLevelData>> HorseLevelDataList;
@@ -46,6 +53,9 @@ class HorseLevelData {
     Tabrel::QX::LoadRowTable<HorseLevelData>(HorseLevelDataMap, HorseLevelDataList, isLoaded,
                                              forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const HorseLevelData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseEquipment

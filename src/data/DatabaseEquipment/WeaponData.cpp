@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/WeaponData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponData>>& WeaponData::Fields() {
       Tabrel::QX::Bind(&WeaponData::name_idx),
   };
   return fields;
+}
+
+void WeaponData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<WeaponData>(WeaponDataMap, WeaponDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void WeaponData::Write(const WeaponData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<WeaponData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

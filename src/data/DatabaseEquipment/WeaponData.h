@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +24,10 @@ class WeaponData {
 
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "WeaponData";
+  static constexpr const char* spreadSheetID = "1yS-bEMCVtsAjChgrG6T5rfxz4ZS67P0b-jWqb4eC56Y";
+  static constexpr const char* sheetID = "1527293056";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<WeaponData>> WeaponDataMap;
   static inline std::vector<std::shared_ptr<WeaponData>> WeaponDataList;
@@ -29,6 +36,9 @@ class WeaponData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<WeaponData>(WeaponDataMap, WeaponDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const WeaponData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseEquipment

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseEquipment/WeaponLevelData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
 
@@ -24,6 +29,15 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::F
       Tabrel::QX::Bind(&WeaponLevelData::equip_stat3_value),
   };
   return fields;
+}
+
+void WeaponLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList,
+                                              std::move(onLoaded), updateCurrentData);
+}
+
+void WeaponLevelData::Write(const WeaponLevelData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<WeaponLevelData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseEquipment

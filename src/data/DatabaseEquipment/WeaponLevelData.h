@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +40,10 @@ class WeaponLevelData {
 
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "WeaponLevelData";
+  static constexpr const char* spreadSheetID = "1yS-bEMCVtsAjChgrG6T5rfxz4ZS67P0b-jWqb4eC56Y";
+  static constexpr const char* sheetID = "1667340994";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<WeaponLevelData>> WeaponLevelDataMap;
   static inline std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelDataList;
@@ -46,6 +53,9 @@ class WeaponLevelData {
     Tabrel::QX::LoadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList, isLoaded,
                                               forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const WeaponLevelData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseEquipment

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/CardGachaData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& CardGachaData::Field
       Tabrel::QX::Bind(&CardGachaData::item_rate),
   };
   return fields;
+}
+
+void CardGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList,
+                                            std::move(onLoaded), updateCurrentData);
+}
+
+void CardGachaData::Write(const CardGachaData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CardGachaData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,10 @@ class CardGachaData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardGachaData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "1444682759";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGachaData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
   static inline std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
@@ -31,6 +38,9 @@ class CardGachaData {
     Tabrel::QX::LoadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList, isLoaded,
                                             forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardGachaData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class CardGachaLevelData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardGachaLevelData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "767082342";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGachaLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataMap;
   static inline std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataList;
@@ -32,6 +39,10 @@ class CardGachaLevelData {
     Tabrel::QX::LoadRowTable<CardGachaLevelData>(CardGachaLevelDataMap, CardGachaLevelDataList,
                                                  isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardGachaLevelData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

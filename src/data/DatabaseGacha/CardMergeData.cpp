@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/CardMergeData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<CardMergeData>>& CardMergeData::Field
       Tabrel::QX::Bind(&CardMergeData::rate),
   };
   return fields;
+}
+
+void CardMergeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<CardMergeData>(CardMergeDataMap, CardMergeDataList,
+                                            std::move(onLoaded), updateCurrentData);
+}
+
+void CardMergeData::Write(const CardMergeData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<CardMergeData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

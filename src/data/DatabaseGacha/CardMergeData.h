@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,10 @@ class CardMergeData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardMergeData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "786409018";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardMergeData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<CardMergeData>> CardMergeDataMap;
   static inline std::vector<std::shared_ptr<CardMergeData>> CardMergeDataList;
@@ -31,6 +38,9 @@ class CardMergeData {
     Tabrel::QX::LoadRowTable<CardMergeData>(CardMergeDataMap, CardMergeDataList, isLoaded,
                                             forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const CardMergeData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

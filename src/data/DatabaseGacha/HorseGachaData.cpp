@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/HorseGachaData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& HorseGachaData::Fie
       Tabrel::QX::Bind(&HorseGachaData::item_rate),
   };
   return fields;
+}
+
+void HorseGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<HorseGachaData>(HorseGachaDataMap, HorseGachaDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void HorseGachaData::Write(const HorseGachaData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<HorseGachaData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class HorseGachaLevelData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "HorseGachaLevelData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "124116816";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseGachaLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
   static inline std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
@@ -32,6 +39,10 @@ class HorseGachaLevelData {
     Tabrel::QX::LoadRowTable<HorseGachaLevelData>(HorseGachaLevelDataMap, HorseGachaLevelDataList,
                                                   isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const HorseGachaLevelData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

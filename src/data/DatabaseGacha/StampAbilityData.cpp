@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/StampAbilityData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& StampAbilityData:
       Tabrel::QX::Bind(&StampAbilityData::result_value),
   };
   return fields;
+}
+
+void StampAbilityData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList,
+                                               std::move(onLoaded), updateCurrentData);
+}
+
+void StampAbilityData::Write(const StampAbilityData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StampAbilityData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

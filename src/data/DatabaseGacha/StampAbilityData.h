@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class StampAbilityData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "StampAbilityData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "1548484400";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StampAbilityData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
   static inline std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
@@ -33,6 +40,9 @@ class StampAbilityData {
     Tabrel::QX::LoadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList, isLoaded,
                                                forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StampAbilityData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

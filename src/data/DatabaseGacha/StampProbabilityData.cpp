@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/StampProbabilityData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,17 @@ const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& StampProbabil
       Tabrel::QX::Bind(&StampProbabilityData::probability_value),
   };
   return fields;
+}
+
+void StampProbabilityData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                          bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StampProbabilityData>(
+      StampProbabilityDataMap, StampProbabilityDataList, std::move(onLoaded), updateCurrentData);
+}
+
+void StampProbabilityData::Write(const StampProbabilityData& data,
+                                 std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StampProbabilityData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/TreasureGachaData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,16 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& TreasureGachaDat
       Tabrel::QX::Bind(&TreasureGachaData::item_rate),
   };
   return fields;
+}
+
+void TreasureGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<TreasureGachaData>(TreasureGachaDataMap, TreasureGachaDataList,
+                                                std::move(onLoaded), updateCurrentData);
+}
+
+void TreasureGachaData::Write(const TreasureGachaData& data,
+                              std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<TreasureGachaData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/WeaponGachaData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>>& WeaponGachaData::F
       Tabrel::QX::Bind(&WeaponGachaData::item_rate),
   };
   return fields;
+}
+
+void WeaponGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<WeaponGachaData>(WeaponGachaDataMap, WeaponGachaDataList,
+                                              std::move(onLoaded), updateCurrentData);
+}
+
+void WeaponGachaData::Write(const WeaponGachaData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<WeaponGachaData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseGacha/WeaponGachaLevelData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
 
@@ -10,6 +15,17 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& WeaponGachaLe
       Tabrel::QX::Bind(&WeaponGachaLevelData::weapon_gacha_levelup_reward_amount),
   };
   return fields;
+}
+
+void WeaponGachaLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                          bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<WeaponGachaLevelData>(
+      WeaponGachaLevelDataMap, WeaponGachaLevelDataList, std::move(onLoaded), updateCurrentData);
+}
+
+void WeaponGachaLevelData::Write(const WeaponGachaLevelData& data,
+                                 std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<WeaponGachaLevelData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseGacha

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class WeaponGachaLevelData {
 
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "WeaponGachaLevelData";
+  static constexpr const char* spreadSheetID = "1qwU5CijiayAfF5gjQXBD6OYVqmR1Z34Smcn3j8I2PUo";
+  static constexpr const char* sheetID = "821349300";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponGachaLevelData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
   static inline std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
@@ -32,6 +39,10 @@ class WeaponGachaLevelData {
     Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap,
                                                    WeaponGachaLevelDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const WeaponGachaLevelData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseGacha

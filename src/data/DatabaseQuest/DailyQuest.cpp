@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseQuest/DailyQuest.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<DailyQuest>>& DailyQuest::Fields() {
       Tabrel::QX::Bind(&DailyQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void DailyQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<DailyQuest>(DailyQuestMap, DailyQuestList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void DailyQuest::Write(const DailyQuest& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<DailyQuest>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseQuest

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class DailyQuest {
 
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "DailyQuest";
+  static constexpr const char* spreadSheetID = "1KovHwqYWJcF1TZPAS5_qS4Ukr9jGmZWM9OWEAFiRN9o";
+  static constexpr const char* sheetID = "1920195864";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, DailyQuest>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<DailyQuest>> DailyQuestMap;
   static inline std::vector<std::shared_ptr<DailyQuest>> DailyQuestList;
@@ -32,6 +39,9 @@ class DailyQuest {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<DailyQuest>(DailyQuestMap, DailyQuestList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const DailyQuest& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseQuest

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseQuest/MainQuest.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
 
@@ -14,6 +19,15 @@ const std::vector<Tabrel::QX::FieldBinding<MainQuest>>& MainQuest::Fields() {
       Tabrel::QX::Bind(&MainQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void MainQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<MainQuest>(MainQuestMap, MainQuestList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void MainQuest::Write(const MainQuest& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<MainQuest>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseQuest

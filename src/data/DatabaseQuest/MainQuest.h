@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +30,10 @@ class MainQuest {
 
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "MainQuest";
+  static constexpr const char* spreadSheetID = "1KovHwqYWJcF1TZPAS5_qS4Ukr9jGmZWM9OWEAFiRN9o";
+  static constexpr const char* sheetID = "356505068";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, MainQuest>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<MainQuest>> MainQuestMap;
   static inline std::vector<std::shared_ptr<MainQuest>> MainQuestList;
@@ -35,6 +42,9 @@ class MainQuest {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<MainQuest>(MainQuestMap, MainQuestList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const MainQuest& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseQuest

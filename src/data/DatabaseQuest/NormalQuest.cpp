@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseQuest/NormalQuest.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& NormalQuest::Fields() 
       Tabrel::QX::Bind(&NormalQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void NormalQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<NormalQuest>(NormalQuestMap, NormalQuestList, std::move(onLoaded),
+                                          updateCurrentData);
+}
+
+void NormalQuest::Write(const NormalQuest& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<NormalQuest>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseQuest

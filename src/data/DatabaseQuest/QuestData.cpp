@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseQuest/QuestData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<QuestData>>& QuestData::Fields() {
       Tabrel::QX::Bind(&QuestData::normal),
   };
   return fields;
+}
+
+void QuestData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<QuestData>(QuestDataMap, QuestDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void QuestData::Write(const QuestData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<QuestData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseQuest

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class QuestData {
 
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "QuestData";
+  static constexpr const char* spreadSheetID = "1KovHwqYWJcF1TZPAS5_qS4Ukr9jGmZWM9OWEAFiRN9o";
+  static constexpr const char* sheetID = "1943526031";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, QuestData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<QuestData>> QuestDataMap;
   static inline std::vector<std::shared_ptr<QuestData>> QuestDataList;
@@ -31,6 +38,9 @@ class QuestData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<QuestData>(QuestDataMap, QuestDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const QuestData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseQuest

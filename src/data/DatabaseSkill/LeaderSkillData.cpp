@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseSkill/LeaderSkillData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
 
@@ -32,6 +37,15 @@ const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& LeaderSkillData::F
       Tabrel::QX::Bind(&LeaderSkillData::sound_name),
   };
   return fields;
+}
+
+void LeaderSkillData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList,
+                                              std::move(onLoaded), updateCurrentData);
+}
+
+void LeaderSkillData::Write(const LeaderSkillData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<LeaderSkillData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseSkill

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,7 +51,10 @@ class LeaderSkillData {
 
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "LeaderSkillData";
+  static constexpr const char* spreadSheetID = "1ukKPGSGimCP85rfLxA31bacjxGFPLIxefwHLTm6b3JE";
+  static constexpr const char* sheetID = "1911206882";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderSkillData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<LeaderSkillData>> LeaderSkillDataMap;
   static inline std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillDataList;
@@ -57,6 +64,9 @@ class LeaderSkillData {
     Tabrel::QX::LoadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList, isLoaded,
                                               forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const LeaderSkillData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseSkill

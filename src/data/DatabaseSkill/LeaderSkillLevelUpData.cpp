@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseSkill/LeaderSkillLevelUpData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
 
@@ -13,6 +18,18 @@ LeaderSkillLevelUpData::Fields() {
       Tabrel::QX::Bind(&LeaderSkillLevelUpData::currency_value5),
   };
   return fields;
+}
+
+void LeaderSkillLevelUpData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                            bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<LeaderSkillLevelUpData>(LeaderSkillLevelUpDataMap,
+                                                     LeaderSkillLevelUpDataList,
+                                                     std::move(onLoaded), updateCurrentData);
+}
+
+void LeaderSkillLevelUpData::Write(const LeaderSkillLevelUpData& data,
+                                   std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<LeaderSkillLevelUpData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseSkill

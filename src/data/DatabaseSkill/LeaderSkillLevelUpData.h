@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +28,11 @@ class LeaderSkillLevelUpData {
 
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "LeaderSkillLevelUpData";
+  static constexpr const char* spreadSheetID = "1ukKPGSGimCP85rfLxA31bacjxGFPLIxefwHLTm6b3JE";
+  static constexpr const char* sheetID = "71329196";
   using Key = int;
+  using OnLoadedFromGoogleSheets =
+      Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderSkillLevelUpData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataMap;
   static inline std::vector<std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataList;
@@ -34,6 +42,10 @@ class LeaderSkillLevelUpData {
     Tabrel::QX::LoadRowTable<LeaderSkillLevelUpData>(
         LeaderSkillLevelUpDataMap, LeaderSkillLevelUpDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const LeaderSkillLevelUpData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseSkill

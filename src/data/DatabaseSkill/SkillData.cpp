@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseSkill/SkillData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
 
@@ -28,6 +33,15 @@ const std::vector<Tabrel::QX::FieldBinding<SkillData>>& SkillData::Fields() {
       Tabrel::QX::Bind(&SkillData::sound_name),
   };
   return fields;
+}
+
+void SkillData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<SkillData>(SkillDataMap, SkillDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void SkillData::Write(const SkillData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<SkillData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseSkill

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +44,10 @@ class SkillData {
 
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "SkillData";
+  static constexpr const char* spreadSheetID = "1ukKPGSGimCP85rfLxA31bacjxGFPLIxefwHLTm6b3JE";
+  static constexpr const char* sheetID = "249860214";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, SkillData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
   static inline std::vector<std::shared_ptr<SkillData>> SkillDataList;
@@ -49,6 +56,9 @@ class SkillData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<SkillData>(SkillDataMap, SkillDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const SkillData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseSkill

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/ChapterData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -14,6 +19,15 @@ const std::vector<Tabrel::QX::FieldBinding<ChapterData>>& ChapterData::Fields() 
       Tabrel::QX::Bind(&ChapterData::bgcolor),
   };
   return fields;
+}
+
+void ChapterData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<ChapterData>(ChapterDataMap, ChapterDataList, std::move(onLoaded),
+                                          updateCurrentData);
+}
+
+void ChapterData::Write(const ChapterData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<ChapterData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

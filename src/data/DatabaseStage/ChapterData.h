@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +29,10 @@ class ChapterData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "ChapterData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "727580450";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, ChapterData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<ChapterData>> ChapterDataMap;
   static inline std::vector<std::shared_ptr<ChapterData>> ChapterDataList;
@@ -34,6 +41,9 @@ class ChapterData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<ChapterData>(ChapterDataMap, ChapterDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const ChapterData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/EnemyData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -21,6 +26,15 @@ const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
       Tabrel::QX::Bind(&EnemyData::character_img3_name),
   };
   return fields;
+}
+
+void EnemyData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<EnemyData>(EnemyDataMap, EnemyDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void EnemyData::Write(const EnemyData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<EnemyData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

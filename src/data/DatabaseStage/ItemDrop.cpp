@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/ItemDrop.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -9,6 +14,15 @@ const std::vector<Tabrel::QX::FieldBinding<ItemDrop>>& ItemDrop::Fields() {
       Tabrel::QX::Bind(&ItemDrop::item_drop_max), Tabrel::QX::Bind(&ItemDrop::item_drop_rate),
   };
   return fields;
+}
+
+void ItemDrop::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<ItemDrop>(ItemDropMap, ItemDropList, std::move(onLoaded),
+                                       updateCurrentData);
+}
+
+void ItemDrop::Write(const ItemDrop& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<ItemDrop>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

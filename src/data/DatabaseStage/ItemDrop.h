@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class ItemDrop {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "ItemDrop";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "1616571562";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, ItemDrop>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<ItemDrop>> ItemDropMap;
   static inline std::vector<std::shared_ptr<ItemDrop>> ItemDropList;
@@ -32,6 +39,9 @@ class ItemDrop {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<ItemDrop>(ItemDropMap, ItemDropList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const ItemDrop& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/RaidData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -17,6 +22,15 @@ const std::vector<Tabrel::QX::FieldBinding<RaidData>>& RaidData::Fields() {
       Tabrel::QX::Bind(&RaidData::character_img_name),
   };
   return fields;
+}
+
+void RaidData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<RaidData>(RaidDataMap, RaidDataList, std::move(onLoaded),
+                                       updateCurrentData);
+}
+
+void RaidData::Write(const RaidData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<RaidData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,7 +32,10 @@ class RaidData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "RaidData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "550939782";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, RaidData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<RaidData>> RaidDataMap;
   static inline std::vector<std::shared_ptr<RaidData>> RaidDataList;
@@ -37,6 +44,9 @@ class RaidData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<RaidData>(RaidDataMap, RaidDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const RaidData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/RaidRewardData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& RaidRewardData::Fie
       Tabrel::QX::Bind(&RaidRewardData::reward_amount),
   };
   return fields;
+}
+
+void RaidRewardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void RaidRewardData::Write(const RaidRewardData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<RaidRewardData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class RaidRewardData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "RaidRewardData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "808259026";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, RaidRewardData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
   static inline std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
@@ -32,6 +39,9 @@ class RaidRewardData {
     Tabrel::QX::LoadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList, isLoaded,
                                              forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const RaidRewardData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

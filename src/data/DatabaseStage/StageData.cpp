@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/StageData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -21,6 +26,15 @@ const std::vector<Tabrel::QX::FieldBinding<StageData>>& StageData::Fields() {
       Tabrel::QX::Bind(&StageData::afk_exp_amount),
   };
   return fields;
+}
+
+void StageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StageData>(StageDataMap, StageDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void StageData::Write(const StageData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StageData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

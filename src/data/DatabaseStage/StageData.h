@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +37,10 @@ class StageData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "StageData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "184946558";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StageData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StageData>> StageDataMap;
   static inline std::vector<std::shared_ptr<StageData>> StageDataList;
@@ -42,6 +49,9 @@ class StageData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<StageData>(StageDataMap, StageDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StageData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/TierBattleData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -13,6 +18,15 @@ const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& TierBattleData::Fie
       Tabrel::QX::Bind(&TierBattleData::map_number),
   };
   return fields;
+}
+
+void TierBattleData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void TierBattleData::Write(const TierBattleData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<TierBattleData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

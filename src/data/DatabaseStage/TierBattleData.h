@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +28,10 @@ class TierBattleData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "TierBattleData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "1896426787";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TierBattleData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
   static inline std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
@@ -34,6 +41,9 @@ class TierBattleData {
     Tabrel::QX::LoadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList, isLoaded,
                                              forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const TierBattleData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

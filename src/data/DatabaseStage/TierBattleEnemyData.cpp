@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStage/TierBattleEnemyData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
 
@@ -19,6 +24,17 @@ const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& TierBattleEnem
       Tabrel::QX::Bind(&TierBattleEnemyData::character_img3_name),
   };
   return fields;
+}
+
+void TierBattleEnemyData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                         bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
+                                                  std::move(onLoaded), updateCurrentData);
+}
+
+void TierBattleEnemyData::Write(const TierBattleEnemyData& data,
+                                std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<TierBattleEnemyData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStage

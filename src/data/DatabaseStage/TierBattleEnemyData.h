@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +35,10 @@ class TierBattleEnemyData {
 
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "TierBattleEnemyData";
+  static constexpr const char* spreadSheetID = "1PD2phaa70dnwWfzc5D2HBHHkmIX9jisI-2ozDGQueQw";
+  static constexpr const char* sheetID = "718541123";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TierBattleEnemyData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
   static inline std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
@@ -41,6 +48,10 @@ class TierBattleEnemyData {
     Tabrel::QX::LoadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
                                                   isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const TierBattleEnemyData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStage

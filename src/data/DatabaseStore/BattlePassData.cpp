@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStore/BattlePassData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
 
@@ -12,6 +17,15 @@ const std::vector<Tabrel::QX::FieldBinding<BattlePassData>>& BattlePassData::Fie
       Tabrel::QX::Bind(&BattlePassData::reward_group_idx),
   };
   return fields;
+}
+
+void BattlePassData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<BattlePassData>(BattlePassDataMap, BattlePassDataList,
+                                             std::move(onLoaded), updateCurrentData);
+}
+
+void BattlePassData::Write(const BattlePassData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<BattlePassData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStore

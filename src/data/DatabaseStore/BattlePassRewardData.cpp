@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStore/BattlePassRewardData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
 
@@ -12,6 +17,17 @@ const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& BattlePassRew
       Tabrel::QX::Bind(&BattlePassRewardData::premium_reward),
   };
   return fields;
+}
+
+void BattlePassRewardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,
+                                          bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<BattlePassRewardData>(
+      BattlePassRewardDataMap, BattlePassRewardDataList, std::move(onLoaded), updateCurrentData);
+}
+
+void BattlePassRewardData::Write(const BattlePassRewardData& data,
+                                 std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<BattlePassRewardData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStore

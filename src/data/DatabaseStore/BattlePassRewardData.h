@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class BattlePassRewardData {
 
   static constexpr const char* kTableSet = "DatabaseStore";
   static constexpr const char* kSheetName = "BattlePassRewardData";
+  static constexpr const char* spreadSheetID = "1_EZOozojjUgoSlLu1pP93LUuPq-BrexHBE8sDf9aVqE";
+  static constexpr const char* sheetID = "848303344";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, BattlePassRewardData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataMap;
   static inline std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataList;
@@ -33,6 +40,10 @@ class BattlePassRewardData {
     Tabrel::QX::LoadRowTable<BattlePassRewardData>(BattlePassRewardDataMap,
                                                    BattlePassRewardDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const BattlePassRewardData& data,
+                    std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStore

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseStore/StoreData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
 
@@ -18,6 +23,15 @@ const std::vector<Tabrel::QX::FieldBinding<StoreData>>& StoreData::Fields() {
       Tabrel::QX::Bind(&StoreData::store_icon),
   };
   return fields;
+}
+
+void StoreData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StoreData>(StoreDataMap, StoreDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void StoreData::Write(const StoreData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StoreData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseStore

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +34,10 @@ class StoreData {
 
   static constexpr const char* kTableSet = "DatabaseStore";
   static constexpr const char* kSheetName = "StoreData";
+  static constexpr const char* spreadSheetID = "1_EZOozojjUgoSlLu1pP93LUuPq-BrexHBE8sDf9aVqE";
+  static constexpr const char* sheetID = "2033849195";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StoreData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
   static inline std::vector<std::shared_ptr<StoreData>> StoreDataList;
@@ -39,6 +46,9 @@ class StoreData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<StoreData>(StoreDataMap, StoreDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StoreData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseStore

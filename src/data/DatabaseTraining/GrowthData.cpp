@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseTraining/GrowthData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& GrowthData::Fields() {
       Tabrel::QX::Bind(&GrowthData::max_level),
   };
   return fields;
+}
+
+void GrowthData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<GrowthData>(GrowthDataMap, GrowthDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void GrowthData::Write(const GrowthData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<GrowthData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseTraining

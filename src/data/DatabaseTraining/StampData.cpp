@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseTraining/StampData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
 
@@ -11,6 +16,15 @@ const std::vector<Tabrel::QX::FieldBinding<StampData>>& StampData::Fields() {
       Tabrel::QX::Bind(&StampData::stamp_group_idx),
   };
   return fields;
+}
+
+void StampData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<StampData>(StampDataMap, StampDataList, std::move(onLoaded),
+                                        updateCurrentData);
+}
+
+void StampData::Write(const StampData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<StampData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseTraining

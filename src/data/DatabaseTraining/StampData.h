@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ class StampData {
 
   static constexpr const char* kTableSet = "DatabaseTraining";
   static constexpr const char* kSheetName = "StampData";
+  static constexpr const char* spreadSheetID = "14M-4Bvkc-nLuHKafDaKoTNq_586XoPIJCtWsJKuehF8";
+  static constexpr const char* sheetID = "1726354390";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StampData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<StampData>> StampDataMap;
   static inline std::vector<std::shared_ptr<StampData>> StampDataList;
@@ -31,6 +38,9 @@ class StampData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<StampData>(StampDataMap, StampDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const StampData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseTraining

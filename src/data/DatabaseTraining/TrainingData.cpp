@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseTraining/TrainingData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
 
@@ -13,6 +18,15 @@ const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields(
       Tabrel::QX::Bind(&TrainingData::max_level),
   };
   return fields;
+}
+
+void TrainingData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, std::move(onLoaded),
+                                           updateCurrentData);
+}
+
+void TrainingData::Write(const TrainingData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<TrainingData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseTraining

@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +29,10 @@ class TrainingData {
 
   static constexpr const char* kTableSet = "DatabaseTraining";
   static constexpr const char* kSheetName = "TrainingData";
+  static constexpr const char* spreadSheetID = "14M-4Bvkc-nLuHKafDaKoTNq_586XoPIJCtWsJKuehF8";
+  static constexpr const char* sheetID = "1009830271";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TrainingData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
   static inline std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
@@ -35,6 +42,9 @@ class TrainingData {
     Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded,
                                            forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const TrainingData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseTraining

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseTreasure/TreasureData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseTreasure {
 
@@ -15,6 +20,15 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& TreasureData::Fields(
       Tabrel::QX::Bind(&TreasureData::level_up_rate_decrease),
   };
   return fields;
+}
+
+void TreasureData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, std::move(onLoaded),
+                                           updateCurrentData);
+}
+
+void TreasureData::Write(const TreasureData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<TreasureData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseTreasure

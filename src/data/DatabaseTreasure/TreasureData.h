@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +31,10 @@ class TreasureData {
 
   static constexpr const char* kTableSet = "DatabaseTreasure";
   static constexpr const char* kSheetName = "TreasureData";
+  static constexpr const char* spreadSheetID = "1qAcIG0E9Vy2ErSCLgAF8fyx_i3uKx-1hj_uYWgKBga8";
+  static constexpr const char* sheetID = "82803202";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TreasureData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<TreasureData>> TreasureDataMap;
   static inline std::vector<std::shared_ptr<TreasureData>> TreasureDataList;
@@ -37,6 +44,9 @@ class TreasureData {
     Tabrel::QX::LoadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, isLoaded,
                                            forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const TreasureData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseTreasure

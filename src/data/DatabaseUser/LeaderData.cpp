@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseUser/LeaderData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
 
@@ -18,6 +23,15 @@ const std::vector<Tabrel::QX::FieldBinding<LeaderData>>& LeaderData::Fields() {
       Tabrel::QX::Bind(&LeaderData::character_small_img_name),
   };
   return fields;
+}
+
+void LeaderData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<LeaderData>(LeaderDataMap, LeaderDataList, std::move(onLoaded),
+                                         updateCurrentData);
+}
+
+void LeaderData::Write(const LeaderData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<LeaderData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseUser

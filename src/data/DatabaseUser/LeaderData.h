@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +35,10 @@ class LeaderData {
 
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "LeaderData";
+  static constexpr const char* spreadSheetID = "1SBJb2L1_yD69Ax70IzWyPG4t1RCIE2jTzqAVoGhbcDo";
+  static constexpr const char* sheetID = "866501737";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<LeaderData>> LeaderDataMap;
   static inline std::vector<std::shared_ptr<LeaderData>> LeaderDataList;
@@ -40,6 +47,9 @@ class LeaderData {
   static void Load(bool forceReload = false) {
     Tabrel::QX::LoadRowTable<LeaderData>(LeaderDataMap, LeaderDataList, isLoaded, forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const LeaderData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseUser

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseUser/PlayerExpData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
 
@@ -10,6 +15,15 @@ const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>>& PlayerExpData::Field
       Tabrel::QX::Bind(&PlayerExpData::level_up_reward),
   };
   return fields;
+}
+
+void PlayerExpData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<PlayerExpData>(PlayerExpDataMap, PlayerExpDataList,
+                                            std::move(onLoaded), updateCurrentData);
+}
+
+void PlayerExpData::Write(const PlayerExpData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<PlayerExpData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseUser

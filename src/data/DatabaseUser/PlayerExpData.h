@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@ class PlayerExpData {
 
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "PlayerExpData";
+  static constexpr const char* spreadSheetID = "1SBJb2L1_yD69Ax70IzWyPG4t1RCIE2jTzqAVoGhbcDo";
+  static constexpr const char* sheetID = "1798494887";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, PlayerExpData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<PlayerExpData>> PlayerExpDataMap;
   static inline std::vector<std::shared_ptr<PlayerExpData>> PlayerExpDataList;
@@ -33,6 +40,9 @@ class PlayerExpData {
     Tabrel::QX::LoadRowTable<PlayerExpData>(PlayerExpDataMap, PlayerExpDataList, isLoaded,
                                             forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const PlayerExpData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseUser

@@ -1,4 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #include "data/DatabaseUser/UserTierData.h"
+
+#include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
 
@@ -12,6 +17,15 @@ const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& UserTierData::Fields(
       Tabrel::QX::Bind(&UserTierData::explain_idx), Tabrel::QX::Bind(&UserTierData::tier_reward),
   };
   return fields;
+}
+
+void UserTierData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
+  Tabrel::QX::ReloadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, std::move(onLoaded),
+                                           updateCurrentData);
+}
+
+void UserTierData::Write(const UserTierData& data, std::function<void()> onWriteCallback) {
+  Tabrel::QX::WriteRow<UserTierData>(data, std::move(onWriteCallback));
 }
 
 }  // namespace DatabaseUser

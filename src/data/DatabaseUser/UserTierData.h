@@ -1,5 +1,9 @@
+// ===== Do not touch this. Auto Generated Code. =====
+// Made from the workbook's headers by tools/sheets/CodeGeneratorHostEngine.cpp; change it there.
+// clang-format off
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +34,10 @@ class UserTierData {
 
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "UserTierData";
+  static constexpr const char* spreadSheetID = "1SBJb2L1_yD69Ax70IzWyPG4t1RCIE2jTzqAVoGhbcDo";
+  static constexpr const char* sheetID = "553138972";
   using Key = int;
+  using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, UserTierData>;
   static inline bool isLoaded = false;
   static inline std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
   static inline std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
@@ -40,6 +47,9 @@ class UserTierData {
     Tabrel::QX::LoadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, isLoaded,
                                            forceReload);
   }
+  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
+  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
+  static void Write(const UserTierData& data, std::function<void()> onWriteCallback = nullptr);
 };
 
 }  // namespace DatabaseUser

@@ -8,8 +8,8 @@
 
 namespace {
 
-using demodata::CsvReader;
-using demodata::CsvRow;
+using sheets::CsvReader;
+using sheets::CsvRow;
 using Cells = std::vector<std::vector<std::string>>;
 
 Cells CellsOf(const std::vector<CsvRow>& rows) {

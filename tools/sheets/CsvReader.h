@@ -5,7 +5,7 @@
 
 #include "CsvRow.h"
 
-namespace demodata {
+namespace sheets {
 
 // Reads CSV text (RFC 4180: cells separated by commas, quoted cells may hold
 // commas, line breaks and doubled quotes) into rows. Lines may end in LF or
@@ -17,4 +17,4 @@ class CsvReader {
   static std::vector<CsvRow> ReadFile(const std::string& path);
 };
 
-}  // namespace demodata
+}  // namespace sheets

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace demodata {
+namespace sheets {
 
 // One record of a CSV file: its cells and the line on which it starts, so that
 // errors found later can still point at the place in the file.
@@ -12,4 +12,4 @@ struct CsvRow {
   std::vector<std::string> cells;
 };
 
-}  // namespace demodata
+}  // namespace sheets

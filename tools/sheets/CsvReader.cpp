@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace demodata {
+namespace sheets {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::vector<CsvRow> CsvReader::ReadFile(const std::string& path) {
   return Parse(text.str(), path);
 }
 
-}  // namespace demodata
+}  // namespace sheets
