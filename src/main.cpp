@@ -8,6 +8,8 @@
 
 #include "app/LaunchOptions.h"
 #include "app/SampleRecord.h"
+#include "app/SceneName.h"
+#include "autoplay/AutoPlaySession.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "player/UserInfoManager.h"
+#include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
 #include "services/FirebaseManager.h"
 #include "ui/ScreenHost.h"
@@ -91,8 +94,9 @@ int main(int argc, char** argv) {
   engine::Display display;
   engine::Display::Settings settings;
   settings.headless = options.headless;
-  // A fixed number of frames runs as fast as it can; play keeps to 60.
-  settings.maxFramesPerSecond = options.frames >= 0 ? 0 : 60;
+  // A fixed number of frames and the headless player run as fast as they
+  // can; play keeps to 60.
+  settings.maxFramesPerSecond = options.frames >= 0 || options.autoplay ? 0 : 60;
   if (!display.Open(settings, error)) {
     std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
     return 1;
@@ -118,16 +122,20 @@ int main(int argc, char** argv) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
       if (UserInfoManager* records = UserInfoManager::Instance()) records->OnFocusLost();
   });
-  engine::Loop::SetFrameEndHook([&display] {
+  // Headless, a frame is drawn only when a picture is asked for.
+  const bool draw = !display.offscreen();
+  engine::Loop::SetFrameEndHook([&display, draw] {
     display.PumpEvents();
     engine::EventSystem::Process();
-    display.DrawFrame();
+    if (draw) display.DrawFrame();
   });
 
-  // Until the start-up scene exists the game opens an empty one.
-  engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-  engine::SceneManager::LoadScene("Empty");
+  GameScenes::Register();
+  if (!options.open) engine::SceneManager::LoadScene(SceneNameText(SceneName::Intro_v1));
   if (options.open) {
+    // A screen opened by name stands alone on an empty scene.
+    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Empty");
     ScreenRegistry::Opened opened = ScreenRegistry::Open(*options.open);
     if (!opened.ok) {
       std::fprintf(stderr, "kingdoms: %s\n", opened.error.c_str());
@@ -138,7 +146,10 @@ int main(int argc, char** argv) {
   engine::Log::Info(std::string("kingdoms ") + KINGDOMS_VERSION +
                     (display.offscreen() ? " (offscreen)" : ""));
 
-  if (options.frames >= 0) {
+  int status = 0;
+  if (options.autoplay) {
+    status = AutoPlaySession::Run(options, display);
+  } else if (options.frames >= 0) {
     engine::Loop::RunFrames(options.frames);
   } else {
     engine::Loop::RunRealtime([&display] {
@@ -148,7 +159,6 @@ int main(int argc, char** argv) {
   // Quit callbacks (the record's final save among them) run before teardown.
   engine::Device::RequestQuit();
 
-  int status = 0;
   if (options.screenshot && !display.SaveScreenshot(*options.screenshot, error)) {
     std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
     status = 1;

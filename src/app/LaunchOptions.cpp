@@ -1,6 +1,20 @@
 #include "app/LaunchOptions.h"
 
 #include <charconv>
+#include <cstdlib>
+
+#include "core/DateTime.h"
+
+namespace {
+
+// A positive number of seconds or minutes, whole or not.
+bool ParsePositive(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && out > 0 && out < 1e7;
+}
+
+}  // namespace
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& out,
                           std::string& error) {
@@ -43,6 +57,43 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
         return false;
       }
       out.frames = n;
+    } else if (arg == "--autoplay") {
+      out.autoplay = true;
+    } else if (arg == "--minutes") {
+      auto text = value("a number of minutes");
+      if (!text) return false;
+      if (!ParsePositive(*text, out.minutes)) {
+        error = "--minutes needs a positive number of minutes, not \"" + *text + "\"";
+        return false;
+      }
+    } else if (arg == "--seed") {
+      auto text = value("a number");
+      if (!text) return false;
+      uint64_t n = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+      if (ec != std::errc() || end != text->data() + text->size()) {
+        error = "--seed needs a whole number, not \"" + *text + "\"";
+        return false;
+      }
+      out.seed = n;
+    } else if (arg == "--clock") {
+      if (!(out.clock = value("a date and time (ISO 8601)"))) return false;
+      if (!DateTime::ParseIso(*out.clock)) {
+        error = "--clock needs an ISO 8601 date and time, not \"" + *out.clock + "\"";
+        return false;
+      }
+    } else if (arg == "--report") {
+      if (!(out.report = value("a file name"))) return false;
+    } else if (arg == "--screenshot-every") {
+      auto seconds = value("seconds and a folder");
+      if (!seconds) return false;
+      double every = 0;
+      if (!ParsePositive(*seconds, every)) {
+        error = "--screenshot-every needs a positive number of seconds, not \"" + *seconds + "\"";
+        return false;
+      }
+      out.screenshotEvery = every;
+      if (!(out.screenshotDir = value("a folder"))) return false;
     } else {
       error = "unknown option " + arg + " (see --help)";
       return false;
@@ -66,6 +117,13 @@ std::string LaunchOptions::Usage() {
          "                     draw it and exit)\n"
          "  --sample-record    start from the sample record of a player some hours in,\n"
          "                     in a fresh data folder\n"
+         "  --autoplay         play as a new player would, through the input path\n"
+         "  --minutes M        game minutes the autoplay runs (default 3)\n"
+         "  --seed N           seed of the shared random source\n"
+         "  --clock ISO-8601   the game's clock starts there and moves with game time\n"
+         "  --report FILE      write the autoplay's report (JSON) there\n"
+         "  --screenshot-every SECONDS DIR\n"
+         "                     numbered pictures every SECONDS of game time\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct LaunchOptions {
   std::optional<std::string> open;
   // Start from the shared sample record in a fresh data folder.
   bool sampleRecord = false;
+  // The headless player (see src/autoplay).
+  bool autoplay = false;
+  double minutes = 3;  // of game time
+  std::optional<uint64_t> seed;
+  std::optional<std::string> clock;  // ISO 8601, UTC
+  std::optional<std::string> report;
+  std::optional<double> screenshotEvery;  // seconds of game time
+  std::optional<std::string> screenshotDir;
   bool help = false;
   bool version = false;
 

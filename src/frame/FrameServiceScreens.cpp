@@ -4,6 +4,9 @@
 #include "app/SystemManager.h"
 #include "engine/Log.h"
 #include "frame/MissingNeighbour.h"
+#include "frame/Navigation_LeftCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/UI_ChatSmallBox.h"
 #include "frame/PopupManager.h"
 #include "frame/UI_DataLoading.h"
 
@@ -31,8 +34,12 @@ void FrameServiceScreens::PlayMainBgm() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Main_1);
 }
 
-void FrameServiceScreens::SetChatSmallBox(const ChatData&) {
-  MissingNeighbour::Report("UI_ChatSmallBox");
+void FrameServiceScreens::SetChatSmallBox(const ChatData& chat) {
+  Navigation_LeftCanvas* left = Navigations::left();
+  if (left && left->chatSmallBox)
+    left->chatSmallBox->SetMessage(chat);
+  else
+    MissingNeighbour::Report("UI_ChatSmallBox");
 }
 
 bool FrameServiceScreens::IsChatBigBoxActive() {

@@ -173,6 +173,16 @@ void PopupManager::OpenPopup(E_Popup popup) {
   OpenRegistered(popup);
 }
 
+bool PopupManager::IsShown(E_Popup popup) {
+  auto it = Screens().find(popup);
+  return it != Screens().end() && it->second.isShown && it->second.isShown();
+}
+
+void PopupManager::CloseIfShown(E_Popup popup) {
+  auto it = Screens().find(popup);
+  if (it != Screens().end() && it->second.closeIfShown) it->second.closeIfShown();
+}
+
 void PopupManager::OpenRegistered(E_Popup popup) {
   const ScreenInfo* info = Info(popup);
   auto it = Screens().find(popup);

@@ -39,6 +39,9 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
     // Closes the screen when it is shown; the profile's is run before every
     // opening.
     std::function<void()> closeIfShown;
+    // Whether the screen is shown now (the top bar's profile button closes
+    // an open profile instead of opening it).
+    std::function<bool()> isShown;
   };
 
   static PopupManager* Instance() { return instance_; }
@@ -77,6 +80,9 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
 
   static void RegisterScreen(E_Popup popup, ScreenHooks hooks);
   static void UnregisterScreen(E_Popup popup);
+  // False for a value without a registered screen or without the question.
+  static bool IsShown(E_Popup popup);
+  static void CloseIfShown(E_Popup popup);
   // The class that opens for a value ("Popup_Quest"); empty for the values
   // that open nothing.
   static std::string ScreenName(E_Popup popup);

@@ -1,6 +1,9 @@
 #include "screens/ScreenCatalog.h"
 
+#include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
+#include "frame/StartupScreens.h"
+#include "screens/GameScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -8,4 +11,7 @@ void ScreenCatalog::RegisterAll() {
   if (!ScreenRegistry::Entries().empty()) return;
   UiWidgets::Register();
   FramePopups::Register();
+  FrameNavigation::Register();
+  StartupScreens::Register();
+  GameScenes::RegisterEntries();
 }

@@ -4,6 +4,12 @@
 
 #include "app/SoundManager.h"
 #include "app/SoundNames.h"
+#include "data/DataSet.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/Wav.h"
 #include "engine/Preferences.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -121,6 +127,45 @@ TEST_F(SoundManagerTest, VolumesAreClampedStoredAndReadBack) {
   EXPECT_FLOAT_EQ(sound->sfxVolume(), 0.25f);
   EXPECT_TRUE(sound->isBgmMuted);
   EXPECT_TRUE(sound->sources[1]->mute());
+}
+
+TEST(SoundManagerLoadTest, AShippedFileWinsOverTheToneAndTheBarrierHearsOfIt) {
+  test::Harness world;
+  DataSet* barrier = nullptr;
+  world.BuildScene("Intro_v1", [&](engine::Scene&) {
+    barrier = engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
+  });
+  barrier->isInstanceLoaded[DataSet::kTables] = true;
+  std::filesystem::path assets = world.dataDir() / "assets";
+  std::filesystem::create_directories(assets / "sounds" / "sfx");
+  engine::AudioClip tone = engine::AudioSynth::Effect("Effect_Tap");
+  engine::Files::WriteTextAtomic(assets / "sounds" / "sfx" / "Effect_Tap.wav",
+                                 engine::Wav::Encode(tone));
+  // A second clip of the same name: the first to arrive (the WAV) is played.
+  engine::Files::WriteTextAtomic(assets / "sounds" / "sfx" / "Effect_Tap.ogg", "OggS");
+  engine::Files::SetResourcesPath(assets);
+  SoundManager* sound = SoundManager::Create();
+  EXPECT_FALSE(barrier->isInstanceLoaded[DataSet::kSounds]);
+  world.Step(3);
+  EXPECT_TRUE(barrier->isInstanceLoaded[DataSet::kSounds]);
+  ASSERT_TRUE(sound->dicSfx.count("Effect_Tap"));
+  EXPECT_EQ(sound->dicSfx["Effect_Tap"]->file.extension(), ".wav");
+  EXPECT_TRUE(sound->dicSfx["Effect_Gacha"]->synthesized());
+}
+
+TEST(SoundManagerLoadTest, ClipsWaitForTheTablesWhileTheyLoad) {
+  test::Harness world;
+  DataSet* barrier = nullptr;
+  world.BuildScene("Intro_v1", [&](engine::Scene&) {
+    barrier = engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
+  });
+  SoundManager* sound = SoundManager::Create();
+  world.Step(3);
+  EXPECT_FALSE(sound->isSfxLoaded);
+  barrier->isInstanceLoaded[DataSet::kTables] = true;
+  world.Step(2);
+  EXPECT_TRUE(sound->isSfxLoaded && sound->isBgmLoaded);
+  EXPECT_TRUE(barrier->isInstanceLoaded[DataSet::kSounds]);
 }
 
 }  // namespace

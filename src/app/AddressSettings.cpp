@@ -1,0 +1,25 @@
+#include "app/AddressSettings.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string Setting(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  return value && *value ? value : fallback;
+}
+
+}  // namespace
+
+std::string AddressSettings::storePage() {
+  return Setting("KINGDOMS_STORE_URL", "https://kingdoms.invalid/store");
+}
+std::string AddressSettings::supportEmail() {
+  return Setting("KINGDOMS_SUPPORT_EMAIL", "support@kingdoms.invalid");
+}
+std::string AddressSettings::termsPage() {
+  return Setting("KINGDOMS_TERMS_URL", "https://kingdoms.invalid/terms");
+}
+std::string AddressSettings::privacyPage() {
+  return Setting("KINGDOMS_PRIVACY_URL", "https://kingdoms.invalid/privacy");
+}

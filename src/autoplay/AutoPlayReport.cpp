@@ -1,0 +1,61 @@
+#include "autoplay/AutoPlayReport.h"
+
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <filesystem>
+
+#include "player/UserInfoManager.h"
+
+void AutoPlayReport::ReadRecord() {
+  UserInfoManager* records = UserInfoManager::Instance();
+  UserInfo::User* user = UserInfoManager::user();
+  if (!records || !user) return;
+  slot = records->nowServer;
+  nickname = user->displayName.value_or("");
+  level = user->nowLevel;
+  gold = user->goldCount.ToString();
+  diamonds = user->diaCount.ToString();
+  highestStage = user->highestStage;
+}
+
+nlohmann::ordered_json AutoPlayReport::ToJson() const {
+  nlohmann::ordered_json out;
+  out["scene"] = scene;
+  out["slot"] = slot;
+  out["nickname"] = nickname;
+  out["level"] = level;
+  out["gold"] = gold;
+  out["diamonds"] = diamonds;
+  out["highestStage"] = highestStage;
+  out["frames"] = frames;
+  // Milliseconds are enough, and hide the sum of many float steps.
+  out["gameSeconds"] = std::round(gameSeconds * 1000) / 1000;
+  out["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
+  out["screens"] = screens;
+  return out;
+}
+
+bool AutoPlayReport::Write(const std::string& path, std::string& error) const {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  fs::path temporary = target;
+  temporary += ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << ToJson().dump(2) << "\n";
+    file.flush();
+    if (!file) {
+      error = "the report could not be written to " + temporary.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    error = "the report could not be moved to " + path + ": " + ec.message();
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,92 @@
+#include "autoplay/AutoPlaySession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/LaunchOptions.h"
+#include "autoplay/AutoPlayReport.h"
+#include "autoplay/AutoPlayer.h"
+#include "core/DateTime.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/render/Display.h"
+#include "services/FirebaseManager.h"
+
+namespace {
+
+std::string FramePath(const std::string& dir, int index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%05d.png", index);
+  return (std::filesystem::path(dir) / name).string();
+}
+
+}  // namespace
+
+void AutoPlaySession::WaitForBackend() {
+  if (!FirebaseManager::Exists()) return;
+  FirebaseManager* client = FirebaseManager::Instance();
+  if (client->app) client->app->transport().WaitIdle();
+}
+
+int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display) {
+  auto wallStart = std::chrono::steady_clock::now();
+  uint64_t seed = options.seed.value_or(kDefaultSeed);
+  engine::Random::Seed(seed);
+  if (options.clock) {
+    engine::Clock::TimePoint start = std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(
+        DateTime::ParseIso(*options.clock)->time);
+    engine::Clock::SetSource([start] {
+      auto elapsed = std::chrono::duration<double>(engine::Time::timeAsDouble());
+      return start + std::chrono::duration_cast<engine::Clock::TimePoint::duration>(elapsed);
+    });
+  }
+  engine::GameObject* holder = engine::GameObject::Create("AutoPlayer");
+  engine::GameObject::DontDestroyOnLoad(holder);
+  AutoPlayer* player = holder->AddComponent<AutoPlayer>();
+  player->Configure(seed);
+
+  int status = 0;
+  std::string error;
+  if (options.screenshotDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options.screenshotDir, ec);
+  }
+  const long long frames = static_cast<long long>(options.minutes * 60 / kStep + 0.5);
+  double nextPicture = 0;
+  int picture = 0;
+  for (long long frame = 0; frame < frames && !engine::Device::quitRequested(); ++frame) {
+    WaitForBackend();
+    engine::Loop::Step(kStep);
+    if (options.screenshotEvery && engine::Time::timeAsDouble() >= nextPicture) {
+      if (!display.SaveScreenshot(FramePath(*options.screenshotDir, picture++), error)) {
+        std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+        status = 1;
+      }
+      nextPicture += *options.screenshotEvery;
+    }
+  }
+
+  AutoPlayReport report;
+  report.scene = engine::SceneManager::activeSceneName();
+  report.frames = engine::Time::frameCount();
+  report.gameSeconds = engine::Time::timeAsDouble();
+  report.screens = player->screens();
+  report.ReadRecord();
+  // The clean quit: the record's final save runs here.
+  engine::Device::RequestQuit();
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)
+                           .count();
+  std::printf("%s\n", report.ToJson().dump(2).c_str());
+  if (options.report && !report.Write(*options.report, error)) {
+    std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+    status = 1;
+  }
+  return status;
+}

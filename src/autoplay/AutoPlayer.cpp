@@ -1,0 +1,192 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <algorithm>
+
+#include "data/TableDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "frame/Popup_Alert.h"
+#include "frame/Popup_Question.h"
+#include "frame/Popup_SleepMode.h"
+#include "frame/Prologue.h"
+#include "frame/Scene_Intro.h"
+#include "frame/UI_CreateNickname.h"
+#include "frame/UI_ServerSelectBtn.h"
+
+namespace {
+
+bool Shown(const engine::GameObject* object) {
+  return object && object->activeInHierarchy();
+}
+
+template <class T>
+T* ShownOne() {
+  for (T* screen : engine::FindObjectsOfType<T>())
+    if (Shown(screen->gameObject())) return screen;
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoPlayer::Configure(uint64_t seed) {
+  // Letters and digits only, 6 to 10 of them: always a valid name.
+  nickname_ = "Guest" + std::to_string(seed % 100000);
+  readPrologue_ = seed % 2 == 0;
+}
+
+bool AutoPlayer::ScreenPosition(const engine::GameObject* control, engine::Vec2& out) {
+  if (!Shown(control)) return false;
+  auto* canvas = control->GetComponentInParent<engine::Canvas>();
+  if (!canvas) return false;
+  out = canvas->WorldToScreen(control->transform().worldRect().center());
+  return true;
+}
+
+void AutoPlayer::Reached(const std::string& screen) {
+  if (std::find(screens_.begin(), screens_.end(), screen) == screens_.end())
+    screens_.push_back(screen);
+}
+
+bool AutoPlayer::Tap(const engine::GameObject* control, const std::string& screen) {
+  engine::Vec2 at;
+  if (!ScreenPosition(control, at)) return false;
+  Reached(screen);
+  engine::Input::InjectPointerDown(at.x, at.y);
+  engine::Input::InjectPointerUp(at.x, at.y);
+  ++actions_;
+  return true;
+}
+
+void AutoPlayer::Update() {
+  Reached(engine::SceneManager::activeSceneName());
+  if (ContinueDrag()) return;
+  if (engine::Time::time() < nextThink_) return;
+  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() || PlayStage())
+    nextThink_ = engine::Time::time() + kThinkInterval;
+}
+
+bool AutoPlayer::AnswerDialogs() {
+  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>())
+    return Tap(sleep->wakeArea ? sleep->wakeArea : sleep->gameObject(), "Popup_SleepMode");
+  if (Popup_Alert* alert = ShownOne<Popup_Alert>())
+    if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
+  if (Popup_Question* question = ShownOne<Popup_Question>()) {
+    // The quit question is answered "stay"; every other one is agreed to.
+    bool quit = question->textDescription && TableDataManager::Exists() &&
+                question->textDescription->text() ==
+                    TableDataManager::Instance()->GetLocalString(kQuitQuestion);
+    engine::Transform* button = quit ? question->rtRightBtn : question->rtLeftBtn;
+    if (button) return Tap(button->gameObject(), quit ? "Popup_Question (quit)" : "Popup_Question");
+  }
+  return false;
+}
+
+bool AutoPlayer::PlayStage() {
+  if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  if (engine::Time::time() < nextBackKey_) return false;
+  // Now and then the back key, as a player checks the way out and stays.
+  nextBackKey_ = engine::Time::time() + kBackKeyInterval;
+  engine::Input::InjectKey(engine::KeyCode::Escape);
+  ++actions_;
+  return true;
+}
+
+bool AutoPlayer::PlayIntro() {
+  Scene_Intro* intro = ShownOne<Scene_Intro>();
+  if (!intro) return false;
+  if (Shown(intro->goLoginPanel)) {
+    Reached("LoginPanel");
+    if (Shown(intro->goGuestLogin)) return Tap(intro->goGuestLogin, "LoginPanel");
+    // The guest button hides behind the title's hidden button.
+    if (cheatTaps_ < Scene_Intro::kCheatTaps * 2) {
+      ++cheatTaps_;
+      engine::GameObject* cheat = intro->gameObject()->FindChild("CheatBtn");
+      engine::Vec2 at;
+      if (ScreenPosition(cheat, at)) {
+        engine::Input::InjectPointerDown(at.x, at.y);
+        engine::Input::InjectPointerUp(at.x, at.y);
+        ++actions_;
+        nextThink_ = engine::Time::time() + 0.05f;
+        return false;
+      }
+    }
+    return false;
+  }
+  if (Shown(intro->goServerPanel) && intro->serverSelectBtns[0])
+    return Tap(intro->serverSelectBtns[0]->gameObject(), "ServerPanel");
+  return false;
+}
+
+bool AutoPlayer::PlayPrologue() {
+  Prologue* prologue = ShownOne<Prologue>();
+  if (!prologue || prologue->isLoaded) return false;
+  Reached("Prologue");
+  if (prologue->nowNum < Prologue::kLastPhase) {
+    if (!readPrologue_ && Shown(prologue->skipBtn)) return Tap(prologue->skipBtn, "Prologue");
+    return Tap(prologue->imgBackground ? prologue->imgBackground->gameObject() : nullptr,
+               "Prologue");
+  }
+  // The last page: slide the handle to the right end of its track.
+  engine::Vec2 from;
+  if (!ScreenPosition(prologue->rtskip ? prologue->rtskip->gameObject() : nullptr, from))
+    return false;
+  auto* canvas = prologue->gameObject()->GetComponentInParent<engine::Canvas>();
+  float scale = canvas ? canvas->scaleFactor() : 1;
+  float distance = (Prologue::kHandleRight - Prologue::kHandleLeft) * scale;
+  drag_.clear();
+  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + distance * step / 12, from.y});
+  engine::Input::InjectPointerDown(from.x, from.y);
+  ++actions_;
+  return true;
+}
+
+bool AutoPlayer::ContinueDrag() {
+  if (drag_.empty()) return false;
+  engine::Vec2 at = drag_.front();
+  drag_.erase(drag_.begin());
+  engine::Input::InjectPointerMove(at.x, at.y);
+  if (drag_.empty()) engine::Input::InjectPointerUp(at.x, at.y);
+  return true;
+}
+
+bool AutoPlayer::PlayNickname() {
+  UI_CreateNickname* panel = ShownOne<UI_CreateNickname>();
+  if (!panel || panel->isEnter) return false;
+  Reached("UI_CreateNickname");
+  switch (nicknameStep_) {
+    case 0:
+      if (!Tap(panel->inputName ? panel->inputName->gameObject() : nullptr, "UI_CreateNickname"))
+        return false;
+      break;
+    case 1:
+      for (size_t i = 0; i < panel->inputName->text().size(); ++i)
+        engine::Input::InjectKey(engine::KeyCode::Backspace);
+      engine::Input::InjectText(nickname_);
+      ++actions_;
+      break;
+    case 2:
+    case 3: {
+      int mark = nicknameStep_ - 2;
+      engine::GameObject* check = panel->goCheck[mark];
+      if (check && !check->activeSelf() && !Tap(check->parent(), "UI_CreateNickname"))
+        return false;
+      break;
+    }
+    default: {
+      engine::GameObject* confirm = panel->gameObject()->FindChild("Window/ConfirmBtn");
+      if (!Tap(confirm, "UI_CreateNickname")) return false;
+      // Should the name be refused, the next round tries another.
+      nickname_ += std::to_string(nicknameStep_ % 10);
+      nicknameStep_ = -1;
+      break;
+    }
+  }
+  ++nicknameStep_;
+  return true;
+}

@@ -1,0 +1,153 @@
+#include "frame/FrameNavigation.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "frame/Navigation_BottomCanvas.h"
+#include "frame/Navigation_LeftCanvas.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/Popup_SleepMode.h"
+#include "frame/TopCanvas.h"
+#include "frame/UI_BuffBox.h"
+#include "frame/UI_ChatSmallBox.h"
+#include "frame/UI_NaviIcon.h"
+#include "frame/UI_TempInfo.h"
+#include "services/ChatData.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+
+const std::vector<std::string>& TopBarMembers() {
+  static const std::vector<std::string> members = {
+      "originalCurrencyParent", "overlayCurrencyParent", "textName", "imgFace", "textLevel",
+      "buffBox", "aniAuto", "imgAuto", "goEquipments0", "goEquipments1",
+      "imgEquipmentBackgrounds0", "imgEquipmentBackgrounds1", "imgEquipments0", "imgEquipments1",
+      "textTier", "textRank", "imgExpFilled", "currency0", "currency1", "currency2",
+      "goSweepBtn", "rightTopPanels0", "rightTopPanels1", "rightTopPanels2", "goLevelUpBtn",
+      "aniLevelUpBtn", "mainQuestMini", "rtProfileParent", "aniUserProfile", "goMenuAlarm",
+      "goProfileAlarm", "mailIcon", "trainingIcon", "trainingIcon2", "troopIcon", "troopIcon2",
+      "treasureIcon", "treasureIcon2", "equipIcon", "equipIcon2", "raidIcon", "raidIcon2",
+      "gachaIcon", "collectionIcon", "questIcon", "battlePassIcon"};
+  return members;
+}
+
+void RegisterBars() {
+  ScreenRegistry::Add({"Navigations", Kind::Screen,
+                       [](engine::GameObject*) {
+                         Navigations* frame = Navigations::Instance();
+                         if (!frame) frame = Navigations::Create();
+                         frame->SetNavigationMode(E_NavigationMode::normalBattle);
+                         frame->topCanvas->SetNormalBattle();
+                         return frame->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"Navigation_TopCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* top = ScreenBuilder::Make<Navigation_TopCanvas>(
+                             canvas, "Navigation_TopCanvas");
+                         top->SetNormalBattle();
+                         return top->gameObject();
+                       },
+                       TopBarMembers()});
+  // The top bar with its menu open, as a player sees it after pressing it.
+  ScreenRegistry::Add({"Navigation_TopCanvas.menu", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* top = ScreenBuilder::Make<Navigation_TopCanvas>(
+                             canvas, "Navigation_TopCanvas");
+                         top->SetNormalBattle();
+                         top->rightTopPanels[0]->SetActive(false);
+                         top->rightTopPanels[1]->SetActive(true);
+                         return top->gameObject();
+                       },
+                       {"rightTopPanels1", "trainingIcon", "troopIcon", "equipIcon",
+                        "treasureIcon", "raidIcon", "collectionIcon"}});
+  ScreenRegistry::Add({"Navigation_BottomCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         return ScreenBuilder::Make<Navigation_BottomCanvas>(
+                                    canvas, "Navigation_BottomCanvas")
+                             ->gameObject();
+                       },
+                       {"skillPanel", "leaderSkillPanel", "goDeckBtn"}});
+  ScreenRegistry::Add({"Navigation_LeftCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* left = ScreenBuilder::Make<Navigation_LeftCanvas>(
+                             canvas, "Navigation_LeftCanvas");
+                         ChatData line;
+                         line.name = "관우";
+                         line.rank = 3;
+                         line.msg = "오늘도 출정합니다!";
+                         left->chatSmallBox->SetMessage(line);
+                         return left->gameObject();
+                       },
+                       {"chatSmallBox"}});
+}
+
+void RegisterWidgets() {
+  ScreenRegistry::Add({"UI_NaviIcon", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* icon = ScreenBuilder::Make<UI_NaviIcon>(canvas, "UI_NaviIcon");
+                         icon->Set("훈련", "icon_stat", nullptr);
+                         icon->SetAlarm(true);
+                         return icon->gameObject();
+                       },
+                       {"goButton", "imgIcon", "goLocked", "goAlarm", "textName"}});
+  ScreenRegistry::Add({"UI_BuffBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = ScreenBuilder::Make<UI_BuffBox>(canvas, "UI_BuffBox");
+                         box->Show(nullptr, engine::Time::time() + 30);
+                         return box->gameObject();
+                       },
+                       {"imgIcon", "imgGauge"}});
+  ScreenRegistry::Add({"UI_ChatSmallBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = ScreenBuilder::Make<UI_ChatSmallBox>(canvas,
+                                                                         "UI_ChatSmallBox");
+                         ChatData line;
+                         line.rank = 1;
+                         line.msg = "서버 점검 안내";
+                         box->SetMessage(line);
+                         return box->gameObject();
+                       },
+                       {"textName", "textMsg"}});
+}
+
+void RegisterOverlays() {
+  ScreenRegistry::Add({"Popup_SleepMode", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* sleep = ScreenBuilder::Make<Popup_SleepMode>(canvas,
+                                                                           "Popup_SleepMode");
+                         sleep->Show();
+                         return sleep->gameObject();
+                       },
+                       {"textStage", "textTime", "goRewards", "wakeArea"}});
+  ScreenRegistry::Add({"UI_TempInfo", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* help = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
+                         help->ShowTraining();
+                         return help->gameObject();
+                       },
+                       {"textTitle", "goHero", "goTraining", "goEquipment", "goRaid",
+                        "goCollection"}});
+  ScreenRegistry::Add({"TopCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* overlay = ScreenBuilder::Make<TopCanvas>(canvas, "TopCanvas");
+                         overlay->SetBossText(1, 5);
+                         overlay->ShowNewStage(1, 5);
+                         overlay->ShowBossWarningPopup(3);
+                         return overlay->gameObject();
+                       },
+                       {"goStageNumber", "textStageNumber", "skillImages0", "bossWarning",
+                        "popupStageStart", "popupStageStartText", "popupGameOver",
+                        "clearPopup"}});
+}
+
+}  // namespace
+
+void FrameNavigation::Register() {
+  RegisterBars();
+  RegisterWidgets();
+  RegisterOverlays();
+}

@@ -1,0 +1,30 @@
+#include "frame/Navigation_BottomCanvas.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+void Navigation_BottomCanvas::Build(ScreenBuilder& ui) {
+  ui.Root().Fill();
+  ui.Image("Strip", "panel_dark").Fill(0, Palette::kReferenceHeight - 132, 0, 0)
+      .Color({0.07f, 0.08f, 0.12f, 0.85f}).Raycast(false);
+  ui.Row("LeaderSkillPanel").At(UiAlign::BottomLeft, 24, 16).Size(300, 100).Spacing(8)
+      .Bind("leaderSkillPanel", leaderSkillPanel);
+  ui.Row("SkillPanel").At(UiAlign::Bottom, 0, 16).Size(560, 100).Spacing(8)
+      .Bind("skillPanel", skillPanel);
+  ui.Button("DeckBtn", "", ButtonStyle::Gold).At(UiAlign::BottomRight, -24, 16).Size(100, 100)
+      .Icon("icon_shield", 56).OnClick([this] { OnClickTroopBtn(); })
+      .Bind("goDeckBtn", goDeckBtn);
+}
+
+void Navigation_BottomCanvas::OnClickTroopBtn() {
+  if (engine::SceneManager::activeSceneName() == "Stage_v1") {
+    if (Navigation_TopCanvas* top = Navigations::top()) top->OnClickTroopBtn();
+    return;
+  }
+  if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(21);
+}

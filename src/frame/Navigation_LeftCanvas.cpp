@@ -1,0 +1,24 @@
+#include "frame/Navigation_LeftCanvas.h"
+
+#include "app/SystemManager.h"
+#include "engine/GameObject.h"
+#include "frame/MissingNeighbour.h"
+#include "frame/UI_ChatSmallBox.h"
+#include "ui/ScreenBuilder.h"
+
+void Navigation_LeftCanvas::Build(ScreenBuilder& ui) {
+  ui.Root().Fill();
+  ui.Button("ChatBox", "", ButtonStyle::Grey).At(UiAlign::BottomLeft, 130, 150).Size(440, 52)
+      .OnClick([this] { OnClickChatBox(); }).Children([&] {
+        ui.Widget<UI_ChatSmallBox>("ChatSmallBox").At(UiAlign::Center).Size(428, 44)
+            .Bind("chatSmallBox", chatSmallBox);
+      });
+}
+
+void Navigation_LeftCanvas::Awake() {
+  if (SystemManager::Exists()) SystemManager::Instance()->isLeftNaviOn = true;
+}
+
+void Navigation_LeftCanvas::OnClickChatBox() {
+  MissingNeighbour::Report("UI_ChatBigBox (PopupManager.chatting)");
+}

@@ -1,0 +1,104 @@
+#include "screens/GameScenes.h"
+
+#include "app/IllustManager.h"
+#include "app/InputManager.h"
+#include "app/ResourceLoader.h"
+#include "app/SceneLoader.h"
+#include "app/SoundManager.h"
+#include "app/SystemManager.h"
+#include "data/DataSet.h"
+#include "data/GameConfig.h"
+#include "data/TableDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "frame/FrameSceneScreens.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "frame/Scene_Intro.h"
+#include "frame/SleepModeManager.h"
+#include "frame/UI_DataLoading.h"
+#include "player/LimitationManager.h"
+#include "player/UserInfoManager.h"
+#include "screens/StageField.h"
+#include "services/FirebaseManager.h"
+#include "services/GpgsManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+// The managers of the whole run, made once and kept over scene loads.
+void BuildManagers() {
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->name() == GameScenes::kManagersName) return;
+  engine::GameObject* managers = engine::GameObject::Create(GameScenes::kManagersName);
+  engine::GameObject::DontDestroyOnLoad(managers);
+  managers->AddComponent<SceneLoader>();
+  managers->AddComponent<InputManager>();
+  managers->AddComponent<DataSet>();
+  managers->AddComponent<TableDataManager>();
+  managers->AddComponent<GameConfig>();
+  managers->AddComponent<SystemManager>();
+  managers->AddComponent<IllustManager>();
+  managers->AddComponent<ResourceLoader>();
+  managers->AddComponent<FirebaseManager>();
+  managers->AddComponent<GpgsManager>();
+  managers->AddComponent<UserInfoManager>();
+  managers->AddComponent<LimitationManager>();
+  SoundManager::Create();
+  UI_DataLoading::Create();
+  SceneLoader::SetScreens(&FrameSceneScreens::Get());
+}
+
+void BuildIntro(engine::Scene&) {
+  BuildManagers();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("IntroCanvas", 0);
+  ScreenBuilder::Make<Scene_Intro>(canvas, "Scene_Intro");
+}
+
+void BuildStage(engine::Scene&) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  engine::GameObject* field = engine::GameObject::Create("Field", canvas);
+  field->transform().MakeRect();
+  field->transform().SetAnchors({0, 0}, {1, 1});
+  field->transform().SetSizeDelta({0, 0});
+  field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
+  field->AddComponent<StageField>();
+  PopupManager::Create();
+  // The navigation frame around the field; it lives for the rest of the run.
+  if (!Navigations::Instance()) Navigations::Create();
+  if (!SleepModeManager::Instance()) SleepModeManager::Create();
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+  engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
+  engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+}
+
+void GameScenes::RegisterEntries() {
+  using Kind = ScreenRegistry::Kind;
+  ScreenRegistry::Add({"Intro_v1", Kind::Scene,
+                       [](engine::GameObject*) -> engine::GameObject* {
+                         Register();
+                         engine::SceneManager::LoadScene("Intro_v1");
+                         return nullptr;
+                       },
+                       {"imgIntroGauge", "goGauge", "goLoginPanel", "goGoogleLogin",
+                        "goAppleLogin", "goGuestLogin", "goServerPanel", "serverSelectBtns",
+                        "textVersion", "textLicense", "goErrorPanel", "textError", "prol",
+                        "alertPopup", "questionPopup"}});
+  ScreenRegistry::Add({"Stage_v1", Kind::Scene,
+                       [](engine::GameObject*) -> engine::GameObject* {
+                         Register();
+                         engine::SceneManager::LoadScene("Stage_v1");
+                         return nullptr;
+                       },
+                       {}});
+}
