@@ -109,6 +109,21 @@ TEST_F(NavigationTest, ControlsHaveStablePaths) {
     EXPECT_NE(harness.Find(path), nullptr) << path;
 }
 
+TEST_F(NavigationTest, TheMenuButtonOpensTheMenuThroughTheInputPath) {
+  harness.Step();
+  GameObject* button = harness.Find("Navigations/TopCanvas/Navigation_TopCanvas/MenuClosed/MenuBtn");
+  ASSERT_NE(button, nullptr);
+  engine::Rect rect = button->transform().worldRect();
+  float x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
+  engine::Input::InjectPointerDown(x, y);
+  engine::EventSystem::Process();
+  harness.Step();
+  engine::Input::InjectPointerUp(x, y);
+  engine::EventSystem::Process();
+  harness.Step();
+  EXPECT_TRUE(top->rightTopPanels[1]->activeSelf());
+}
+
 TEST_F(NavigationTest, SpecialBattlesHideTheLeftBarAndTroopButtonAndStopTheIdleWatch) {
   for (E_NavigationMode mode : {E_NavigationMode::raid, E_NavigationMode::tierBattle,
                                 E_NavigationMode::destructionBattle}) {
