@@ -110,6 +110,8 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
   // One frame of game time.
   void Step(float deltaTime);
   double now() const { return now_; }
+  // Puts the battle's clock on the game clock of the scene it runs in.
+  void SetClock(double now) { now_ = now; }
   int64_t frame() const { return frame_; }
 
   void StartNewStage(int chapter, int stage);

@@ -11,7 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Utf8.h"
+#include "base/Utf8.h"
 #include "frame/Scene_Intro.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
@@ -42,7 +42,7 @@ std::string Trim(const std::string& text) {
 int UI_CreateNickname::WeightedLength(const std::string& name) {
   int weight = 0;
   for (size_t pos = 0; pos < name.size();) {
-    char32_t c = engine::Utf8::Next(name, pos);
+    char32_t c = base::Utf8::Next(name, pos);
     if (IsKorean(c))
       weight += 3;
     else if (IsAsciiLetterOrDigit(c))
@@ -58,7 +58,7 @@ bool UI_CreateNickname::CheckLength(const std::string& name) {
 
 bool UI_CreateNickname::HasSpecialCharacter(const std::string& name) {
   for (size_t pos = 0; pos < name.size();) {
-    char32_t c = engine::Utf8::Next(name, pos);
+    char32_t c = base::Utf8::Next(name, pos);
     if (!IsKorean(c) && !IsAsciiLetterOrDigit(c)) return true;
   }
   return false;

@@ -22,6 +22,7 @@
 #include "frame/UI_DataLoading.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
+#include "battle/StageBattleField.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -69,6 +70,7 @@ void BuildStage(engine::Scene&) {
   field->transform().SetSizeDelta({0, 0});
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   field->AddComponent<StageField>();
+  ScreenBuilder::Make<StageBattleField>(field, "StageBattleField");
   PopupManager::Create();
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();
@@ -100,5 +102,7 @@ void GameScenes::RegisterEntries() {
                          engine::SceneManager::LoadScene("Stage_v1");
                          return nullptr;
                        },
-                       {}});
+                       {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
+                        "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
+                        "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar"}});
 }
