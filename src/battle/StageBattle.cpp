@@ -151,6 +151,8 @@ void StageBattle::Begin() {
     return;
   }
   ResetAllSkill();
+  engine::Log::Info("StageBattle: starting at stage " + std::to_string(row->chapter) + "-" +
+                    std::to_string(row->stage));
   StartNewStage(row->chapter, row->stage);
 }
 

@@ -12,6 +12,8 @@
 #include "data/DataSet.h"
 #include "data/DatabaseStage/StageData.h"
 #include "engine/GameObject.h"
+#include "frame/Navigation_BottomCanvas.h"
+#include "frame/Navigations.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -55,12 +57,12 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -24, 40).Size(150, 72)
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -250, 40).Size(150, 72)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -24, -44)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -250, -44)
         .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -24, -112)
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -250, -112)
         .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
     ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
@@ -82,14 +84,29 @@ void StageBattleField::Awake() {
   battle_->Install();
 }
 
+void StageBattleField::Start() {
+  // The skill bars stand in the bottom bar's place for them, which outlives the scene's canvas
+  // only as an empty place: the bar goes back with the field when the scene unloads.
+  Navigation_BottomCanvas* bottom = Navigations::bottom();
+  if (!bottom || !skillBar) return;
+  engine::Transform& bar = skillBar->gameObject()->transform();
+  bar.SetParent(&bottom->gameObject()->transform(), false);
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetPivot({0.5f, 0});
+  bar.SetAnchoredPosition({-40, 30});
+}
+
 void StageBattleField::OnDestroy() {
+  if (skillBar && skillBar->gameObject()->parent() != gameObject())
+    engine::GameObject::Destroy(skillBar->gameObject());
   if (battle_) battle_->Uninstall();
   if (instance_ == this) instance_ = nullptr;
 }
 
 bool StageBattleField::Ready() const {
   if (!UserInfoManager::Instance() || !UserInfoManager::Instance()->userInfo()) return false;
-  return !DataSet::Instance() || DataSet::Instance()->isInstanceAllLoaded();
+  // The battle needs its tables; pictures and sounds may still be on their way.
+  return !DataSet::Instance() || DataSet::Instance()->isInstanceLoaded[DataSet::kTables];
 }
 
 void StageBattleField::Update() {

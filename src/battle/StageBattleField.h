@@ -74,6 +74,7 @@ class StageBattleField : public engine::Component, public IBattleView {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
