@@ -1021,6 +1021,9 @@ void StageBattle::SetAfterCamp() {
       SetBossCanEnter(true);
       isDoingTransition = false;
       OnClickBossBtn();
+      // A refused entry (the boss feature still locked, popups blocked) would leave the field
+      // empty for good: the waves come back as they do without the automatic entry.
+      if (!isBoss) ResetStage();
     });
   } else {
     At(1.9f, kStageSlot, [this] { ResetStage(); });

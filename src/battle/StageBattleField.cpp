@@ -17,6 +17,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/LimitationManager.h"
+#include "player/QuestManager.h"
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -113,6 +115,13 @@ void StageBattleField::Update() {
   if (!begun_) {
     if (!Ready()) return;
     begun_ = true;
+    // What the stage's opening does for the rules before the first stage starts.
+    if (QuestManager* quests = QuestManager::Instance()) {
+      quests->isStartedGame = true;
+      quests->InitQuestData();
+      quests->InitDailyQuestIfNewDay();
+    }
+    if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
     battle_->SetClock(engine::Time::timeAsDouble());
     battle_->Begin();
     return;

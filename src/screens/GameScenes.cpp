@@ -21,6 +21,8 @@
 #include "frame/SleepModeManager.h"
 #include "frame/UI_DataLoading.h"
 #include "player/LimitationManager.h"
+#include "player/QuestManager.h"
+#include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "battle/StageBattleField.h"
 #include "screens/StageField.h"
@@ -63,6 +65,12 @@ void BuildIntro(engine::Scene&) {
 }
 
 void BuildStage(engine::Scene&) {
+  // The stat and quest rules live with the stage battle, unless a host brought its own.
+  if (!StatusManager::Exists() || !QuestManager::Instance()) {
+    engine::GameObject* rules = engine::GameObject::Create("StageManagers");
+    if (!StatusManager::Exists()) rules->AddComponent<StatusManager>();
+    if (!QuestManager::Instance()) rules->AddComponent<QuestManager>();
+  }
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   engine::GameObject* field = engine::GameObject::Create("Field", canvas);
   field->transform().MakeRect();

@@ -181,3 +181,20 @@ TEST_F(BattleFaultTest, AnEmptyStageNeverDividesTheProgressByZero) {
 }
 
 }  // namespace
+
+namespace {
+
+class AutoBossRefusedTest : public test::BattleFixture {};
+
+TEST_F(AutoBossRefusedTest, ARefusedAutomaticBossEntryBringsTheWavesBack) {
+  limits->boss = false;
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isDoingTransition; }, 200));
+  const int kills = battle.report.kills;
+  ASSERT_TRUE(RunUntil([&] { return battle.report.kills > kills; }, 60));
+  EXPECT_FALSE(battle.isBoss);
+  EXPECT_TRUE(battle.isCampClear);
+}
+
+}  // namespace
