@@ -21,6 +21,7 @@
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "frame/PopupManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
@@ -82,6 +83,7 @@ StageBattle::~StageBattle() { Uninstall(); }
 void StageBattle::Install() {
   NeighbourServices::SetBattle(this);
   InputManager::SetStageBattleGate(this);
+  PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
   installed_ = true;
 }
 
@@ -89,6 +91,7 @@ void StageBattle::Uninstall() {
   if (!installed_) return;
   NeighbourServices::SetBattle(nullptr);
   InputManager::SetStageBattleGate(nullptr);
+  PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
 }
 

@@ -127,6 +127,8 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
   // Closes the first-clear dialog now (its button or the back key).
   void ConfirmClearDialog();
   void SetGameOver(E_FailReason type);
+  // Stops the fight's routines (the connection watchdog does this while it asks).
+  void StopBattleRoutines();
 
   // Range questions over the field.
   BattleCard* FindLastEnemy();
@@ -198,7 +200,6 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
   void NormalEnemyDead();
   void SetGameClear();
   void GameClearBossBattle();
-  void StopBattleRoutines();
   void StartBattleRoutine();
   void StartBossRoutine(const std::shared_ptr<DatabaseStage::EnemyData>& bossRow);
   void LogPlayData(bool isWin);

@@ -219,3 +219,23 @@ TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
 }
 
 }  // namespace
+
+#include "frame/PopupManager.h"
+
+namespace {
+
+class BattleStopperTest : public test::BattleFixture {};
+
+TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  PopupManager* popups = PopupManager::Create();
+  ASSERT_TRUE(popups);
+  popups->StopStageBattleRoutines();
+  EXPECT_FALSE(battle.isGaming);
+  battle.Uninstall();
+  popups->StopStageBattleRoutines();
+  EXPECT_TRUE(harness.LogContains("NormalBattleManager.StopBattleRoutines"));
+}
+
+}  // namespace
