@@ -6,6 +6,7 @@
 
 #include "app/InputManager.h"
 #include "app/SystemManager.h"
+#include "battle/PlayDataRecord.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
@@ -1302,13 +1303,6 @@ void StageBattle::LogPlayData(bool isWin) {
   data["battle_type"] = 1;
   data["battle_stage"] = nowStageData->idx;
   data["is_win"] = isWin ? 1 : 0;
-  UserInfo& info = record();
-  data["user_id"] = FirebaseManager::Instance()->GetUserId();
-  data["stage"] = info.user.highestStage;
-  data["level"] = info.user.nowLevel;
-  if (StatusManager* s = Status()) {
-    data["attack_damage"] = s->nowAttackPowerReal.ToString();
-    data["health_power"] = s->nowHealthPowerReal.ToString();
-  }
+  PlayDataRecord::Complete(data);
   FirebaseManager::Instance()->LogPlayData(std::move(data));
 }
