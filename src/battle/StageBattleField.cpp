@@ -13,6 +13,7 @@
 #include "data/DatabaseStage/StageData.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_BottomCanvas.h"
+#include "frame/UI_LeftRewardPanel.h"
 #include "frame/Navigations.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,7 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         .Bind("goFailDialog", goFailDialog)
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
+    ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
   });
 }
 
@@ -304,4 +306,10 @@ void StageBattleField::Music(const std::string& name) {
     sound->StopBgm();
   else
     sound->PlayBgm(name);
+}
+
+void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) {
+  // The rewards are in the record already; the ticker only announces them.
+  if (leftRewardPanel && count > BigInteger(0))
+    leftRewardPanel->SetNewReward(InventoryItemInfo(itemIdx, count));
 }

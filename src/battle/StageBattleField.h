@@ -10,6 +10,7 @@
 
 class BattleCardActor;
 class ScreenBuilder;
+class UI_LeftRewardPanel;
 class UI_SkillBar;
 namespace engine {
 class Image;
@@ -43,6 +44,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::GameObject* goFailDialog = nullptr;
   engine::Text* textFail = nullptr;
   UI_SkillBar* skillBar = nullptr;
+  UI_LeftRewardPanel* leftRewardPanel = nullptr;
 
   StageBattle& battle() { return *battle_; }
   void Build(ScreenBuilder& ui);
@@ -67,6 +69,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   void FailDialog(bool open, int secondsLeft) override;
   void Sound(const std::string& name) override;
   void Music(const std::string& name) override;
+  void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
 
   // Field pixels of a world position.
   static float PixelX(float x) { return x * 64.0f; }

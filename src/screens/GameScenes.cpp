@@ -112,5 +112,6 @@ void GameScenes::RegisterEntries() {
                        },
                        {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
                         "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
-                        "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar"}});
+                        "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar",
+                        "leftRewardPanel"}});
 }

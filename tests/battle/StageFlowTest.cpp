@@ -46,6 +46,11 @@ TEST_F(StageFlowTest, ABossThatOutlastsTheClockFailsTheStageWhichRestartsFromWav
   battle.Begin();
   ASSERT_TRUE(RunUntil([&] { return battle.isBoss && battle.isGaming; }, 240));
   const double start = battle.now();
+  // The time bar's fill follows its own curve, whatever the limit: 0.5 after 5 s, 0.25 after 10.
+  Run(4.8f);
+  EXPECT_NEAR(battle.timeBarFill, 0.5f, 0.01f);
+  Run(5.0f);
+  EXPECT_NEAR(battle.timeBarFill, 0.25f, 0.01f);
   ASSERT_TRUE(RunUntil([&] { return battle.report.failures == 1; }, 40));
   // The clock starts 0.2 s before the party fights: 30 s of limit, then one more second
   // before the failure is called.
