@@ -337,6 +337,16 @@ void StageBattle::SpawnMyCards() {
   skillPanel.SetCards(info);
 }
 
+void StageBattle::OnCloseTroopFormation(const std::vector<std::pair<int, float>>& skillCoolTime) {
+  const int leaderBefore = static_cast<int>(leaderInfo_.type);
+  ReturnMyCards();
+  SpawnMyCards();
+  if (StatusManager* s = Status()) s->UpdateStatus();
+  RefreshStatus();
+  if (static_cast<int>(leaderInfo_.type) != leaderBefore) leaderSkillPanel.SetCoolTimeAgain(nowF());
+  skillPanel.SetCardsWithCoolList(record(), skillCoolTime, nowF());
+}
+
 void StageBattle::InitLeader() {
   leader_.Reset(E_Card::myLeader);
   leader_.active = true;

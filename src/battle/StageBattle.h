@@ -124,6 +124,9 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
   bool isAutoBattle() const;
   void SetAutoBoss(bool isOn) { isAutoBoss = isOn; }
   void OnClickLeaderSkill(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
+  // The troop formation closed after a change: the new party is placed mid-battle, the hero
+  // cards that stayed keep their cool-downs, a new leader restarts its skills' cool-downs.
+  void OnCloseTroopFormation(const std::vector<std::pair<int, float>>& skillCoolTime);
   // Closes the first-clear dialog now (its button or the back key).
   void ConfirmClearDialog();
   void SetGameOver(E_FailReason type);

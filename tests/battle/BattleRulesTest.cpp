@@ -239,3 +239,25 @@ TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
 }
 
 }  // namespace
+
+namespace {
+
+class TroopChangeTest : public test::BattleFixture {};
+
+TEST_F(TroopChangeTest, ATroopChangeMidBattleKeepsTheCoolDownsOfCardsThatStayed) {
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  const float now = static_cast<float>(battle.now());
+  record().inventory.cards.emplace_back(2, 1, 0);
+  record().inventory.GetNowTroop().slots[1] = 2;
+  battle.OnCloseTroopFormation({{1, 4.0f}, {4, 2.0f}});
+  ASSERT_EQ(battle.myFollowerCard().size(), 2u);
+  const SkillBarModel& bar = battle.skillPanel;
+  EXPECT_EQ(bar.slots[0].cardIdx, 1);
+  EXPECT_NEAR(bar.slots[0].timeEndCool - now, 4.0f, 1e-3);
+  EXPECT_EQ(bar.slots[1].cardIdx, 2);
+  EXPECT_NEAR(bar.slots[1].timeEndCool - now, SkillBarModel::EffectiveCoolTime(bar.slots[1]), 1e-3);
+  EXPECT_TRUE(battle.isGaming);
+}
+
+}  // namespace
