@@ -15,7 +15,9 @@ float BattleCard::PositionOffset(E_Card type) {
   }
 }
 
-float BattleCard::nowPosition() const { return x + PositionOffset(cardType); }
+float BattleCard::nowPosition() const {
+  return x + PositionOffset(cardType);
+}
 
 bool BattleCard::CanDamage() const {
   if (cardType == E_Card::myFollower) return false;

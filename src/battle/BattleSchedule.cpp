@@ -38,4 +38,6 @@ void BattleSchedule::RunDue(double now) {
   }
 }
 
-void BattleSchedule::Clear() { steps_.clear(); }
+void BattleSchedule::Clear() {
+  steps_.clear();
+}

@@ -18,8 +18,8 @@ void LeaderSkillBarModel::SetSkillCards(const LeaderInfo& leader, bool unlocked)
   auto row = leader.data();
   if (!row) return;
   size_t next = 0;
-  for (int id : {row->skill1_idx, row->skill2_idx, row->skill3_idx, row->skill4_idx,
-                 row->skill5_idx}) {
+  for (int id :
+       {row->skill1_idx, row->skill2_idx, row->skill3_idx, row->skill4_idx, row->skill5_idx}) {
     if (id == 0) continue;
     auto skill = TableDataManager::Instance()->GetLeaderSkillData(id);
     if (!skill) continue;
@@ -101,8 +101,8 @@ float LeaderSkillBarModel::GetPassiveSkill(E_Status type, const UserInfo& record
     if (row.buff_idx[i] != static_cast<int>(type)) continue;
     float coefficient = i < row.skill_coefficient.size() ? row.skill_coefficient[i] : 0;
     float levelUp = i < row.levelup_coefficient.size() ? row.levelup_coefficient[i] : 0;
-    int level = record.training.leaderSkillLevels.size() > 4 ? record.training.leaderSkillLevels[4]
-                                                             : 0;
+    int level =
+        record.training.leaderSkillLevels.size() > 4 ? record.training.leaderSkillLevels[4] : 0;
     return coefficient + levelUp * static_cast<float>(level);
   }
   return 0;

@@ -4,11 +4,11 @@
 
 #include "core/DateTime.h"
 #include "data/DatabaseCard/CardData.h"
+#include "data/EquipmentInfo.h"
 #include "data/TableDataManager.h"
 #include "player/CardInfo.h"
 #include "player/E_Currency.h"
 #include "player/E_InventoryItemType.h"
-#include "data/EquipmentInfo.h"
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
@@ -87,8 +87,8 @@ void PlayDataRecord::Complete(nlohmann::ordered_json& data) {
     CardInfo* card = info.inventory.GetCardInNowTroop(slot);
     if (!card) continue;
     ids.push_back(std::to_string(card->idx));
-    auto row = TableDataManager::Instance() ? TableDataManager::Instance()->GetCard(card->idx)
-                                            : nullptr;
+    auto row =
+        TableDataManager::Instance() ? TableDataManager::Instance()->GetCard(card->idx) : nullptr;
     grades.push_back(std::to_string(row ? row->grade : 0));
     cardLevels.push_back(std::to_string(card->level));
   }

@@ -46,11 +46,14 @@ IBattleView& NoView() {
   return none;
 }
 
-StatusManager* Status() { return StatusManager::Exists() ? StatusManager::Instance() : nullptr; }
+StatusManager* Status() {
+  return StatusManager::Exists() ? StatusManager::Instance() : nullptr;
+}
 
 // The leader's and the boss's melee land this long after the swing starts.
 float MeleeDelay() {
-  return GameConfig::Exists() ? GameConfig::Instance()->timeMeleeDelay : GameConfig().timeMeleeDelay;
+  return GameConfig::Exists() ? GameConfig::Instance()->timeMeleeDelay
+                              : GameConfig().timeMeleeDelay;
 }
 
 float Buff(E_Status status) {
@@ -79,7 +82,9 @@ StageBattle::StageBattle() {
   camp_.id = 2;
 }
 
-StageBattle::~StageBattle() { Uninstall(); }
+StageBattle::~StageBattle() {
+  Uninstall();
+}
 
 void StageBattle::Install() {
   NeighbourServices::SetBattle(this);
@@ -96,9 +101,13 @@ void StageBattle::Uninstall() {
   installed_ = false;
 }
 
-IBattleView& StageBattle::view() { return view_ ? *view_ : NoView(); }
+IBattleView& StageBattle::view() {
+  return view_ ? *view_ : NoView();
+}
 
-UserInfo& StageBattle::record() { return *UserInfoManager::Instance()->userInfo(); }
+UserInfo& StageBattle::record() {
+  return *UserInfoManager::Instance()->userInfo();
+}
 
 float StageBattle::timeMultiplier() const {
   return SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
@@ -108,9 +117,15 @@ float StageBattle::timeScale() const {
   return SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f;
 }
 
-int StageBattle::chapter() const { return nowStageData ? nowStageData->chapter : 0; }
-int StageBattle::stage() const { return nowStageData ? nowStageData->stage : 0; }
-int StageBattle::stageIdx() const { return nowStageData ? nowStageData->idx : 0; }
+int StageBattle::chapter() const {
+  return nowStageData ? nowStageData->chapter : 0;
+}
+int StageBattle::stage() const {
+  return nowStageData ? nowStageData->stage : 0;
+}
+int StageBattle::stageIdx() const {
+  return nowStageData ? nowStageData->idx : 0;
+}
 
 void StageBattle::At(float delay, int owner, BattleSchedule::Action action) {
   schedule_.At(now_ + static_cast<double>(delay), owner, std::move(action));
@@ -191,8 +206,7 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   ReportQuest(E_Quest::stageClearByIdx, info.user.highestStage - 1);
   SetBossCanEnter(false);
   if (leader_.active) ReturnCard(leader_);
-  if (auto chapterRow = table->GetChapter(row->chapter))
-    loadedMapNumber_ = chapterRow->map_number;
+  if (auto chapterRow = table->GetChapter(row->chapter)) loadedMapNumber_ = chapterRow->map_number;
 
   if (!opening) {
     view().NewStageBanner(row->chapter, row->stage);
@@ -200,7 +214,9 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
     return;
   }
   int chapterNow = row->chapter, stageNow = row->stage;
-  actionOnStartStage_ = [this, chapterNow, stageNow] { view().NewStageBanner(chapterNow, stageNow); };
+  actionOnStartStage_ = [this, chapterNow, stageNow] {
+    view().NewStageBanner(chapterNow, stageNow);
+  };
   view().StageOpening(row->chapter, [this] { StartNowStage(); });
 }
 
@@ -404,7 +420,8 @@ void StageBattle::StepMarch(float deltaTime) {
   if (myDistance > nextSpawnDistance) {
     SpawnEnemyCards();
     nextSpawnDistance += settings.enemySpawnInterval;
-    if (myDistance > nextSpawnDistance) nextSpawnDistance = myDistance + settings.enemySpawnInterval;
+    if (myDistance > nextSpawnDistance)
+      nextSpawnDistance = myDistance + settings.enemySpawnInterval;
   }
 }
 
@@ -438,7 +455,8 @@ void StageBattle::SpawnEnemyCards() {
     }
     BattleCard* card = TakeEnemy();
     float d = order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
-    card->x = settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order);
+    card->x =
+        settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order);
     card->y = settings.firstEnemySpawnY + d;
     InitEnemyByStage(*card, row);
   }
@@ -517,8 +535,7 @@ void StageBattle::InitEnemyByStage(BattleCard& card,
   for (const std::string* name :
        {&row->character_img1_name, &row->character_img2_name, &row->character_img3_name})
     if (!name->empty()) pictures.push_back(*name);
-  if (!pictures.empty())
-    card.baseData.character_img_name = pictures[cosmetic_() % pictures.size()];
+  if (!pictures.empty()) card.baseData.character_img_name = pictures[cosmetic_() % pictures.size()];
   card.enemyData = row;
   BigInteger hp = BigNumber::MultiplyWithFloat(ParseAmount(row->hp, "hp", row->idx),
                                                1 - Buff(E_Status::normalEnemyHealthPowerReduce));
@@ -748,18 +765,23 @@ BattleCard* StageBattle::GetCardObjectByInfo(
     const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
   if (!skill) return nullptr;
   for (BattleCard* card : followers_)
-    if (card->item && TableDataManager::Instance()->GetSkillDataWithCardIdx(card->item->idx) == skill)
+    if (card->item &&
+        TableDataManager::Instance()->GetSkillDataWithCardIdx(card->item->idx) == skill)
       return card;
   return nullptr;
 }
 
-void StageBattle::SetMoveDelay(float time) { resumeMoveTime = std::max(resumeMoveTime, nowF() + time); }
+void StageBattle::SetMoveDelay(float time) {
+  resumeMoveTime = std::max(resumeMoveTime, nowF() + time);
+}
 
 void StageBattle::SetActionDelay(float time) {
   resumeActionTime = std::max(resumeActionTime, nowF() + time);
 }
 
-float StageBattle::ConverToMoveSpeed(float stat) { return std::clamp(stat * 20, 20.0f, 100.0f); }
+float StageBattle::ConverToMoveSpeed(float stat) {
+  return std::clamp(stat * 20, 20.0f, 100.0f);
+}
 
 float StageBattle::ConverToAttackSpeed(float stat) {
   return std::clamp(1 / stat, 0.15f, 0.8f);
@@ -776,7 +798,9 @@ void StageBattle::RefreshLeaderSkillPanel() {
   leaderSkillPanel.SetSkillCards(leaderInfo_, unlocked);
 }
 
-void StageBattle::RefreshBossIconLock() { view().BossLock(!isCampClear); }
+void StageBattle::RefreshBossIconLock() {
+  view().BossLock(!isCampClear);
+}
 
 // ---- The party's attacks -------------------------------------------------------------------
 
@@ -897,8 +921,8 @@ void StageBattle::AreaSkill(BattleCard& follower, std::shared_ptr<DatabaseSkill:
   const auto timing = settings.TimingOf(skill->effect_number);
   float actionDelay = 0.1f;
   if (timing.damageDelay > 0) actionDelay += timing.damageDelay;
-  const float wait = std::max(0.0f, timing.actionDelay) + std::max(0.0f, timing.delayForAction) +
-                     actionDelay;
+  const float wait =
+      std::max(0.0f, timing.actionDelay) + std::max(0.0f, timing.delayForAction) + actionDelay;
   view().CardAttacks(follower);
   const int id = follower.id;
   At(wait, CardOwner(follower), [this, id, skill] {
@@ -973,8 +997,9 @@ void StageBattle::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderS
       SetActionDelay(1);
       view().Sound(skill->sound_name);
       const float level = static_cast<float>(info.training.leaderSkillLevels[1]);
-      float duration = std::clamp(skill->buff_duration_time + skill->levelup_buff_duration_time * level,
-                                  0.0f, skill->levelup_buff_duration_max);
+      float duration =
+          std::clamp(skill->buff_duration_time + skill->levelup_buff_duration_time * level, 0.0f,
+                     skill->levelup_buff_duration_max);
       for (size_t k = 0; k < skill->buff_idx.size(); ++k) {
         float coefficient = k < skill->skill_coefficient.size() ? skill->skill_coefficient[k] : 0;
         float levelUp = k < skill->levelup_coefficient.size() ? skill->levelup_coefficient[k] : 0;
@@ -1069,7 +1094,7 @@ void StageBattle::StartBossBattle() {
   isBoss = true;
   ResetAllSkill();
   auto row = TableDataManager::Instance()->GetEnemyCardByGroupIdx(nowStageData->group_idx,
-                                                                 E_EnemyRank::boss);
+                                                                  E_EnemyRank::boss);
   if (!row)
     engine::Log::Error("StageBattle: enemy group " + std::to_string(nowStageData->group_idx) +
                        " has no boss for stage " + std::to_string(nowStageData->idx) +
@@ -1163,8 +1188,7 @@ void StageBattle::SetGameClear() {
       std::vector<InventoryItemInfo> rewards = GetRewards();
       if (!rewards.empty()) {
         // Every reward is granted, whatever number of cells the dialog has to show them.
-        for (const InventoryItemInfo& reward : rewards)
-          record().inventory.AddInventoryItem(reward);
+        for (const InventoryItemInfo& reward : rewards) record().inventory.AddInventoryItem(reward);
         clearDialogRewards = rewards;
         isClearDialogOpen = true;
         clearDialogConfirmed_ = false;
@@ -1279,7 +1303,8 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
   const int lo = static_cast<int>(std::trunc(g * static_cast<float>(nowStageData->gold_drop_min)));
   const int hi = static_cast<int>(std::trunc(g * static_cast<float>(nowStageData->gold_drop_max)));
   BigInteger gold(engine::Random::Range(lo, hi + 1));
-  BigInteger exp(static_cast<long long>(std::trunc(e * static_cast<float>(nowStageData->exp_drop))));
+  BigInteger exp(
+      static_cast<long long>(std::trunc(e * static_cast<float>(nowStageData->exp_drop))));
   if (isCamp) {
     gold = gold * BigInteger(5);
     exp = exp * BigInteger(5);

@@ -61,8 +61,8 @@ TEST_F(BattleFaultTest, AFightIsDecidedOnceAtTheBossesDeath) {
   MakeBossHarmless();
   battle.SetAutoBoss(true);
   battle.Begin();
-  ASSERT_TRUE(RunUntil([&] { return battle.enemyBossCard() && battle.enemyBossCard()->isDead; },
-                       300));
+  ASSERT_TRUE(
+      RunUntil([&] { return battle.enemyBossCard() && battle.enemyBossCard()->isDead; }, 300));
   // The boss has fallen, its clear is 0.4 s away: a late time-out or death changes nothing.
   battle.SetGameOver(E_FailReason::time);
   battle.SetGameOver(E_FailReason::dead);

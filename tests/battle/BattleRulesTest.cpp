@@ -206,7 +206,8 @@ TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
     run.Begin();
     for (int i = 0; i < 60 * 90; ++i) run.Step(kStep);
     run.Uninstall();
-    return std::vector<long long>{run.report.kills, run.report.wavesSpawned, run.report.stagesCleared,
+    return std::vector<long long>{run.report.kills, run.report.wavesSpawned,
+                                  run.report.stagesCleared,
                                   static_cast<long long>(record().user.goldCount.ToDouble())};
   };
   battle.Uninstall();
