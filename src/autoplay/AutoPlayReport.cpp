@@ -5,6 +5,8 @@
 #include <system_error>
 #include <filesystem>
 
+#include "battle/StageBattleField.h"
+#include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 
 void AutoPlayReport::ReadRecord() {
@@ -17,6 +19,30 @@ void AutoPlayReport::ReadRecord() {
   gold = user->goldCount.ToString();
   diamonds = user->diaCount.ToString();
   highestStage = user->highestStage;
+}
+
+void AutoPlayReport::ReadBattle() {
+  if (StageBattleField* field = StageBattleField::Instance()) {
+    const StageBattle::Report& battle = field->battle().report;
+    stagesCleared = battle.stagesCleared;
+    failures = battle.failures;
+    kills = battle.kills;
+  }
+  if (UserInfo::User* user = UserInfoManager::user()) exp = user->totalExp.ToString();
+  if (StatusManager::Exists()) attackPower = StatusManager::Instance()->nowAttackPowerReal.ToString();
+}
+
+AutoPlayReport::Minute AutoPlayReport::Sample(int minute) {
+  Minute entry;
+  entry.minute = minute;
+  if (UserInfo::User* user = UserInfoManager::user()) {
+    entry.stage = user->highestStage;
+    entry.level = user->nowLevel;
+    entry.gold = user->goldCount.ToString();
+  }
+  if (StatusManager::Exists())
+    entry.attackPower = StatusManager::Instance()->nowAttackPowerReal.ToString();
+  return entry;
 }
 
 nlohmann::ordered_json AutoPlayReport::ToJson() const {
@@ -33,6 +59,19 @@ nlohmann::ordered_json AutoPlayReport::ToJson() const {
   out["gameSeconds"] = std::round(gameSeconds * 1000) / 1000;
   out["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
   out["screens"] = screens;
+  out["stagesCleared"] = stagesCleared;
+  out["failures"] = failures;
+  out["kills"] = kills;
+  out["exp"] = exp;
+  out["attackPower"] = attackPower;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const Minute& m : minutes)
+    list.push_back({{"minute", m.minute},
+                    {"stage", m.stage},
+                    {"level", m.level},
+                    {"gold", m.gold},
+                    {"attackPower", m.attackPower}});
+  out["minutes"] = list;
   return out;
 }
 

@@ -20,6 +20,26 @@ struct AutoPlayReport {
   double gameSeconds = 0;
   double wallSeconds = 0;
   std::vector<std::string> screens;
+  // The stage battle's part.
+  int stagesCleared = 0;
+  int failures = 0;
+  int kills = 0;
+  std::string exp = "0";
+  std::string attackPower = "0";
+  // One entry a game minute: where the player stood then.
+  struct Minute {
+    int minute = 0;
+    int stage = 0;
+    int level = 0;
+    std::string gold = "0";
+    std::string attackPower = "0";
+  };
+  std::vector<Minute> minutes;
+
+  // The battle's counters and the player's power, when the stage battle runs.
+  void ReadBattle();
+  // Where the player stands now, as one minute's entry.
+  static Minute Sample(int minute);
 
   // Fills the player's part from the loaded record, if there is one.
   void ReadRecord();

@@ -6,6 +6,8 @@
 
 #include "app/LaunchOptions.h"
 #include "autoplay/AutoPlayReport.h"
+
+#include <vector>
 #include "autoplay/AutoPlayer.h"
 #include "core/DateTime.h"
 #include "engine/Clock.h"
@@ -61,9 +63,16 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
   const long long frames = static_cast<long long>(options.minutes * 60 / kStep + 0.5);
   double nextPicture = 0;
   int picture = 0;
+  std::vector<AutoPlayReport::Minute> minutes;
   for (long long frame = 0; frame < frames && !engine::Device::quitRequested(); ++frame) {
     WaitForBackend();
     engine::Loop::Step(kStep);
+    if (engine::Time::timeAsDouble() >= 60.0 * static_cast<double>(minutes.size() + 1)) {
+      AutoPlayReport::Minute m = AutoPlayReport::Sample(static_cast<int>(minutes.size()) + 1);
+      std::fprintf(stderr, "minute %d: stage %d, level %d, gold %s, attack power %s\n", m.minute,
+                   m.stage, m.level, m.gold.c_str(), m.attackPower.c_str());
+      minutes.push_back(m);
+    }
     if (options.screenshotEvery && engine::Time::timeAsDouble() >= nextPicture) {
       if (!display.SaveScreenshot(FramePath(*options.screenshotDir, picture++), error)) {
         std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
@@ -79,6 +88,8 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
   report.gameSeconds = engine::Time::timeAsDouble();
   report.screens = player->screens();
   report.ReadRecord();
+  report.ReadBattle();
+  report.minutes = minutes;
   // The clean quit: the record's final save runs here.
   engine::Device::RequestQuit();
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/StageBattleField.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -89,12 +90,26 @@ bool AutoPlayer::AnswerDialogs() {
 
 bool AutoPlayer::PlayStage() {
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  if (PlayBattle()) return true;
   if (engine::Time::time() < nextBackKey_) return false;
   // Now and then the back key, as a player checks the way out and stays.
   nextBackKey_ = engine::Time::time() + kBackKeyInterval;
   engine::Input::InjectKey(engine::KeyCode::Escape);
   ++actions_;
   return true;
+}
+
+bool AutoPlayer::PlayBattle() {
+  StageBattleField* field = StageBattleField::Instance();
+  if (!field || !field->battle().nowStageData) return false;
+  StageBattle& battle = field->battle();
+  // Automatic play and the automatic boss entry on, through the field's own buttons; the boss
+  // button pressed once the camp has fallen (after a failure the entry is off again).
+  if (!battle.isAutoBattle()) return Tap(field->btnAutoBattle, "StageBattleField");
+  if (!battle.isAutoBoss) return Tap(field->btnAutoBoss, "StageBattleField");
+  if (battle.isCampClear && !battle.isBoss && !battle.isDoingTransition && Shown(field->btnBoss))
+    return Tap(field->btnBoss, "StageBattleField");
+  return false;
 }
 
 bool AutoPlayer::PlayIntro() {

@@ -40,6 +40,7 @@ class AutoPlayer : public engine::Component {
   void Update() override;
 
  private:
+  bool PlayBattle();
   // Each returns true when it acted.
   bool AnswerDialogs();
   bool PlayIntro();

@@ -1,5 +1,7 @@
 #include "frame/Navigations.h"
 
+#include "player/QuestManager.h"
+
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,6 +21,7 @@
 #include "frame/UI_NaviIcon.h"
 #include "frame/UI_TempInfo.h"
 #include "player/NeighbourServices.h"
+#include "player/QuestManager.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -186,6 +189,9 @@ void Navigations::OpenSkillSlot(int) {
 }
 
 void Navigations::SetTutorial() {
+  // Only a stage that allows tutorial arrows asks for one.
+  QuestManager* quests = QuestManager::Instance();
+  if (!quests || !quests->canTutorial) return;
   MissingNeighbour::Report("QuestManager.SetTutorial (the tutorial arrow)");
 }
 
@@ -198,6 +204,8 @@ void Navigations::HideMainQuest() {
 }
 
 void Navigations::RefreshQuestPopup() {
+  // A quest screen that is not open has nothing to refresh.
+  if (!PopupManager::IsShown(E_Popup::quest)) return;
   MissingNeighbour::Report("Popup_Quest.Refresh");
 }
 

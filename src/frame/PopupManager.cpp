@@ -230,8 +230,22 @@ void PopupManager::ShowNetworkSpinner() {
     MissingNeighbour::Report("UI_DataLoading (network spinner)");
 }
 
+namespace {
+std::function<void()>& StageBattleStopper() {
+  static std::function<void()> stop;
+  return stop;
+}
+}  // namespace
+
+void PopupManager::SetStageBattleStopper(std::function<void()> stop) {
+  StageBattleStopper() = std::move(stop);
+}
+
 void PopupManager::StopStageBattleRoutines() {
-  MissingNeighbour::Report("NormalBattleManager.StopBattleRoutines");
+  if (StageBattleStopper())
+    StageBattleStopper()();
+  else
+    MissingNeighbour::Report("NormalBattleManager.StopBattleRoutines");
 }
 
 void PopupManager::ShowExitQuestion() {

@@ -92,6 +92,8 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
                               std::function<void()> onCancel) override;
   void ShowNetworkSpinner() override;
   void StopStageBattleRoutines() override;
+  // The stage battle hands over how its routines are stopped while it runs; empty takes it back.
+  static void SetStageBattleStopper(std::function<void()> stop);
   // IEscapeScreens
   void ShowExitQuestion() override;
 

@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/StageBattleField.h"
 #include "data/DataSet.h"
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
@@ -21,6 +22,8 @@
 #include "frame/SleepModeManager.h"
 #include "frame/UI_DataLoading.h"
 #include "player/LimitationManager.h"
+#include "player/QuestManager.h"
+#include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
@@ -62,6 +65,12 @@ void BuildIntro(engine::Scene&) {
 }
 
 void BuildStage(engine::Scene&) {
+  // The stat and quest rules live with the stage battle, unless a host brought its own.
+  if (!StatusManager::Exists() || !QuestManager::Instance()) {
+    engine::GameObject* rules = engine::GameObject::Create("StageManagers");
+    if (!StatusManager::Exists()) rules->AddComponent<StatusManager>();
+    if (!QuestManager::Instance()) rules->AddComponent<QuestManager>();
+  }
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   engine::GameObject* field = engine::GameObject::Create("Field", canvas);
   field->transform().MakeRect();
@@ -69,6 +78,7 @@ void BuildStage(engine::Scene&) {
   field->transform().SetSizeDelta({0, 0});
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   field->AddComponent<StageField>();
+  ScreenBuilder::Make<StageBattleField>(field, "StageBattleField");
   PopupManager::Create();
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();
@@ -100,5 +110,8 @@ void GameScenes::RegisterEntries() {
                          engine::SceneManager::LoadScene("Stage_v1");
                          return nullptr;
                        },
-                       {}});
+                       {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
+                        "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
+                        "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar",
+                        "leftRewardPanel"}});
 }

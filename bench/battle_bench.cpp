@@ -1,0 +1,147 @@
+// The stage battle without pictures at the 60 fps step: an hour of game time played from a new
+// record (its speed-up over game time is the headline counter "speedup"), and one frame in the
+// middle of a wave ("frame_us"); and the field drawn offscreen at 1280x720 mid-wave.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "battle/StageBattle.h"
+#include "battle/StageBattleField.h"
+#include "data/AllTables.h"
+#include "data/TableDataManager.h"
+#include "data/TableSetCache.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Loop.h"
+#include "engine/Random.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "player/CardInfo.h"
+#include "player/LimitationManager.h"
+#include "player/QuestManager.h"
+#include "player/StatusManager.h"
+#include "player/UserInfo.h"
+#include "player/UserInfoManager.h"
+#include "support/Harness.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// A new player's world: the shipped tables, the record, stat, quest and unlock managers, a
+// troop of two cards, the boss and leader skills open.
+struct World {
+  test::Harness harness;
+  UserInfoManager* records = nullptr;
+  StatusManager* status = nullptr;
+  LimitationManager* limits = nullptr;
+
+  World() {
+    engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
+    Tabrel::QX::TableSetCache::Clear();
+    for (const AllTables::Entry& table : AllTables::List()) table.load(true);
+    harness.BuildScene("Stage_v1", [this](engine::Scene&) {
+      engine::GameObject* go = engine::GameObject::Create("Managers");
+      records = go->AddComponent<UserInfoManager>();
+      status = go->AddComponent<StatusManager>();
+      go->AddComponent<QuestManager>();
+      limits = go->AddComponent<LimitationManager>();
+      go->AddComponent<TableDataManager>();
+    });
+    records->_userInfo = std::make_unique<UserInfo>();
+    records->_userInfo->user.server = 1;
+    records->nowServer = 1;
+    UserInfo& info = *records->_userInfo;
+    info.inventory.cards.emplace_back(1, 1, 0);
+    info.inventory.cards.emplace_back(4, 1, 0);
+    info.inventory.GetNowTroop().slots[0] = 1;
+    info.inventory.GetNowTroop().slots[1] = 4;
+    limits->Refresh();
+    limits->boss = true;
+    limits->leaderSkill = true;
+    status->UpdateStatus();
+    engine::Random::Seed(1);
+  }
+  ~World() { Tabrel::QX::TableSetCache::Clear(); }
+};
+
+void BM_StageHourHeadless(benchmark::State& state) {
+  World world;
+  int cleared = 0;
+  double gameSeconds = 0, wallSeconds = 0;
+  for (auto _ : state) {
+    StageBattle battle;
+    battle.Install();
+    battle.SetAutoBoss(true);
+    battle.SetAutoBattle(true);
+    battle.Begin();
+    const int frames = 60 * 60 * 60;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+      battle.Step(kStep);
+      // The player turns the automatic boss entry back on after each failure.
+      if (!battle.isAutoBoss) battle.SetAutoBoss(true);
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds += frames * static_cast<double>(kStep);
+    cleared = battle.report.stagesCleared;
+    battle.Uninstall();
+  }
+  state.counters["speedup"] = gameSeconds / wallSeconds;
+  state.counters["stagesCleared"] = cleared;
+}
+BENCHMARK(BM_StageHourHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FrameMidWave(benchmark::State& state) {
+  World world;
+  StageBattle battle;
+  battle.Install();
+  battle.Begin();
+  while (battle.report.wavesSpawned < 1 || battle.enemyCards().empty()) battle.Step(kStep);
+  double seconds = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    battle.Step(kStep);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++frames;
+  }
+  state.counters["frame_us"] = seconds / static_cast<double>(frames) * 1e6;
+  battle.Uninstall();
+}
+BENCHMARK(BM_FrameMidWave)->Iterations(600);
+
+void BM_DrawnFrameMidWave(benchmark::State& state) {
+  World world;
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  while (field->battle().report.wavesSpawned < 1 || field->battle().enemyCards().empty())
+    engine::Loop::Step(kStep);
+  engine::Loop::Step(kStep);
+  engine::DrawPass::DrawFrame(*renderer);
+  double seconds = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    engine::Loop::Step(kStep);
+    engine::DrawPass::DrawFrame(*renderer);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++frames;
+  }
+  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+}
+BENCHMARK(BM_DrawnFrameMidWave)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+}  // namespace
+
+BENCHMARK_MAIN();

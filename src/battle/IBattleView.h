@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/InventoryItemInfo.h"
+#include "player/E_Attack.h"
+#include "player/E_Critical.h"
+
+class BattleCard;
+
+// What the stage battle shows, for a drawing that may be absent: every call has a default that
+// draws nothing, and the dialogs' defaults go straight on (an opening with no pages to show
+// closes at once). The rules never wait on a picture; every wait that decides when damage lands
+// is the battle's own data.
+class IBattleView {
+ public:
+  virtual ~IBattleView() = default;
+
+  virtual void CardShown(const BattleCard&) {}
+  virtual void CardReturned(const BattleCard&) {}
+  virtual void CardHit(const BattleCard& /*target*/, const BigInteger& /*change*/, E_Attack,
+                       E_Critical) {}
+  virtual void CardAttacks(const BattleCard&) {}
+  virtual void SetWalking(bool) {}
+  virtual void SetCameraMoving(bool) {}
+  virtual void ShakeCamera(bool /*isMyCard*/, bool /*isSkill*/) {}
+  virtual void ScrollBackground(float /*dx*/) {}
+  virtual void Dissolve(float /*in*/, float /*hold*/, float /*out*/) {}
+  virtual void Sound(const std::string&) {}
+  virtual void Music(const std::string& /*name, empty to stop*/) {}
+  virtual void Drop(int /*itemIdx*/, const BigInteger& /*count*/, float /*x*/, float /*y*/) {}
+
+  virtual void NewStageBanner(int /*chapter*/, int /*stage*/) {}
+  virtual void Progress(float /*rate*/) {}
+  virtual void BossMode(bool /*isBoss*/, const std::string& /*bossName*/) {}
+  virtual void BossHp(const BigInteger& /*now*/, const BigInteger& /*max*/) {}
+  virtual void TimeBar(float /*fill*/) {}
+  virtual void BossLock(bool /*locked*/) {}
+  virtual void ChapterTransition() {}
+  virtual void StageOpening(int /*chapter*/, std::function<void()> onClose) { onClose(); }
+  virtual void ClearDialog(const std::vector<InventoryItemInfo>& /*rewards*/, bool /*open*/,
+                           int /*secondsLeft*/) {}
+  virtual void FailDialog(bool /*open*/, int /*secondsLeft*/) {}
+};

@@ -1,0 +1,315 @@
+#include "battle/StageBattleField.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/SoundManager.h"
+#include "app/SystemManager.h"
+#include "battle/BattleCardActor.h"
+#include "battle/DamageText.h"
+#include "battle/UI_SkillBar.h"
+#include "core/BigNumber.h"
+#include "data/DataSet.h"
+#include "data/DatabaseStage/StageData.h"
+#include "engine/GameObject.h"
+#include "frame/Navigation_BottomCanvas.h"
+#include "frame/UI_LeftRewardPanel.h"
+#include "frame/Navigations.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/LimitationManager.h"
+#include "player/QuestManager.h"
+#include "player/UserInfoManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+constexpr float kNumberLife = 0.75f;
+constexpr int kNumberPool = 24;
+}  // namespace
+
+void StageBattleField::Build(ScreenBuilder& ui) {
+  ui.Root().Fill().Children([&] {
+    ui.Object("World").Fill().Bind("goWorld", goWorld);
+    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)
+        .Bold().Bind("textStage", textStage);
+    ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
+        .Children([&] {
+          ui.Image("Fill").Fill(1).Color(Palette::Good())
+              .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
+              .Bind("imgProgress", imgProgress);
+        });
+    ui.Object("BossHp").At(UiAlign::Top, 0, -170).Size(520, 56).Active(false)
+        .Bind("goBossHp", goBossHp)
+        .Children([&] {
+          ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Top).Size(520, 24)
+              .Bind("textBossName", textBossName);
+          ui.Image("Bar").At(UiAlign::Bottom, 0, 14).Size(520, 14).Color(Palette::Shade())
+              .Children([&] {
+                ui.Image("Fill").Fill(1).Color(Palette::Bad())
+                    .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
+                    .Bind("imgBossHp", imgBossHp);
+              });
+          ui.Image("Time").At(UiAlign::Bottom, 0, 0).Size(520, 8).Color(Palette::Shade())
+              .Children([&] {
+                ui.Image("Fill").Fill().Color(Palette::Gold())
+                    .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
+                    .Bind("imgTimeBar", imgTimeBar);
+              });
+        });
+    ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
+        .Bold().Active(false).Bind("textBanner", textBanner);
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -250, 40).Size(150, 72)
+        .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -250, -44)
+        .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
+        .Bind("textAutoBoss", textAutoBoss);
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -250, -112)
+        .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
+        .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
+    ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
+        .Bind("goClearDialog", goClearDialog)
+        .Children([&] {
+          ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textClear", textClear);
+        });
+    ui.Panel("FailDialog").At(UiAlign::Center).Size(460, 200).Title("DEFEAT").Active(false)
+        .Bind("goFailDialog", goFailDialog)
+        .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
+    ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
+    ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+  });
+}
+
+void StageBattleField::Awake() {
+  instance_ = this;
+  battle_ = std::make_unique<StageBattle>();
+  battle_->SetView(this);
+  battle_->Install();
+}
+
+void StageBattleField::Start() {
+  // The skill bars stand in the bottom bar's place for them, which outlives the scene's canvas
+  // only as an empty place: the bar goes back with the field when the scene unloads.
+  Navigation_BottomCanvas* bottom = Navigations::bottom();
+  if (!bottom || !skillBar) return;
+  engine::Transform& bar = skillBar->gameObject()->transform();
+  bar.SetParent(&bottom->gameObject()->transform(), false);
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetPivot({0.5f, 0});
+  bar.SetAnchoredPosition({-40, 30});
+}
+
+void StageBattleField::OnDestroy() {
+  if (skillBar && skillBar->gameObject()->parent() != gameObject())
+    engine::GameObject::Destroy(skillBar->gameObject());
+  if (battle_) battle_->Uninstall();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool StageBattleField::Ready() const {
+  if (!UserInfoManager::Instance() || !UserInfoManager::Instance()->userInfo()) return false;
+  // The battle needs its tables; pictures and sounds may still be on their way.
+  return !DataSet::Instance() || DataSet::Instance()->isInstanceLoaded[DataSet::kTables];
+}
+
+void StageBattleField::Update() {
+  if (!begun_) {
+    if (!Ready()) return;
+    begun_ = true;
+    // What the stage's opening does for the rules before the first stage starts.
+    if (QuestManager* quests = QuestManager::Instance()) {
+      quests->isStartedGame = true;
+      quests->InitQuestData();
+      quests->InitDailyQuestIfNewDay();
+    }
+    if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
+    battle_->SetClock(engine::Time::timeAsDouble());
+    battle_->Begin();
+    return;
+  }
+  battle_->Step(engine::Time::deltaTime());
+}
+
+void StageBattleField::LateUpdate() {
+  if (begun_) Draw();
+}
+
+BattleCardActor* StageBattleField::ActorFor(int cardId) {
+  auto it = actors_.find(cardId);
+  if (it != actors_.end()) return it->second;
+  BattleCardActor* actor = nullptr;
+  if (!actorPool_.empty()) {
+    actor = actorPool_.back();
+    actorPool_.pop_back();
+  } else {
+    actor = ScreenBuilder::Make<BattleCardActor>(goWorld, "Card");
+  }
+  actor->cardId = cardId;
+  actors_[cardId] = actor;
+  return actor;
+}
+
+void StageBattleField::Draw() {
+  StageBattle& b = *battle_;
+  const float now = static_cast<float>(b.now());
+  std::vector<BattleCard*> cards;
+  if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
+  for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
+  if (BattleCard* camp = b.campCard()) cards.push_back(camp);
+  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
+  std::set<int> shown;
+  for (BattleCard* card : cards) {
+    shown.insert(card->id);
+    ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
+  }
+  for (auto it = actors_.begin(); it != actors_.end();) {
+    if (shown.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second->gameObject()->SetActive(false);
+    actorPool_.push_back(it->second);
+    it = actors_.erase(it);
+  }
+  for (Number& number : numbers_) {
+    if (!number.text->gameObject()->activeSelf()) continue;
+    if (now >= number.until) {
+      number.text->gameObject()->SetActive(false);
+      continue;
+    }
+    const float rise = (kNumberLife - (number.until - now)) * 60;
+    auto& t = number.text->gameObject()->transform();
+    t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
+  }
+  if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
+    textBanner->gameObject()->SetActive(false);
+  if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, now);
+  if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
+  if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
+  if (textFail && b.isFailDialogOpen) textFail->SetText(std::to_string(b.failSecondsLeft));
+}
+
+void StageBattleField::OnClickBossBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  battle_->OnClickBossBtn();
+}
+
+void StageBattleField::OnClickAutoBossBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  battle_->SetAutoBoss(!battle_->isAutoBoss);
+}
+
+void StageBattleField::OnClickAutoBattleBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  battle_->SetAutoBattle(!battle_->isAutoBattle());
+}
+
+void StageBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
+                               E_Critical critical) {
+  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
+  Number* slot = nullptr;
+  for (Number& number : numbers_)
+    if (!number.text->gameObject()->activeSelf()) {
+      slot = &number;
+      break;
+    }
+  if (!slot) {
+    if (static_cast<int>(numbers_.size()) >= kNumberPool) return;
+    engine::GameObject* go = engine::GameObject::Create("Number", goWorld);
+    go->transform().MakeRect();
+    go->transform().SetSizeDelta({200, 40});
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(Palette::kBodySize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    numbers_.push_back({text, 0, 0});
+    slot = &numbers_.back();
+  }
+  slot->text->gameObject()->SetActive(true);
+  slot->text->SetText(DamageText::ShortForm(change));
+  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
+                       : critical == E_Critical::fatal    ? Palette::Bad()
+                       : critical == E_Critical::critical ? Palette::Gold()
+                                                          : Palette::Text());
+  slot->until = static_cast<float>(battle_->now()) + kNumberLife;
+  slot->y = PixelY(target.y) + 70;
+  slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+}
+
+void StageBattleField::SetCameraMoving(bool moving) {
+  if (!SystemManager::Exists()) return;
+  if (moving)
+    SystemManager::Instance()->SetCameraForMoving();
+  else
+    SystemManager::Instance()->SetCameraForStop();
+}
+
+void StageBattleField::ShakeCamera(bool isMyCard, bool isSkill) {
+  if (SystemManager::Exists()) SystemManager::Instance()->ShakeCameraOnce(isMyCard, isSkill);
+}
+
+void StageBattleField::NewStageBanner(int chapter, int stage) {
+  const std::string text = "STAGE " + std::to_string(chapter) + "-" + std::to_string(stage);
+  if (textStage) textStage->SetText(text);
+  if (!textBanner) return;
+  textBanner->SetText(text);
+  textBanner->gameObject()->SetActive(true);
+  // The banner's wait is written with the battle speed twice, as the stage display has it.
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  bannerUntil_ = static_cast<float>(battle_->now()) + 1.5f * m * m;
+}
+
+void StageBattleField::Progress(float rate) {
+  if (imgProgress) imgProgress->SetFillAmount(rate);
+}
+
+void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
+  if (goBossHp) goBossHp->SetActive(isBoss);
+  if (textBossName) textBossName->SetText(bossName);
+}
+
+void StageBattleField::BossHp(const BigInteger& now, const BigInteger& max) {
+  if (imgBossHp) imgBossHp->SetFillAmount(BigNumber::GetFloat(now, max));
+}
+
+void StageBattleField::TimeBar(float fill) {
+  if (imgTimeBar) imgTimeBar->SetFillAmount(fill);
+}
+
+void StageBattleField::BossLock(bool locked) {
+  if (btnBoss) btnBoss->SetActive(!locked);
+}
+
+void StageBattleField::ClearDialog(const std::vector<InventoryItemInfo>& rewards, bool open,
+                                   int secondsLeft) {
+  if (goClearDialog) goClearDialog->SetActive(open);
+  if (!textClear || !open) return;
+  std::string text;
+  for (const InventoryItemInfo& reward : rewards)
+    text += std::to_string(reward.idx) + " x" + reward.count.ToString() + "  ";
+  textClear->SetText(text + "\n" + std::to_string(secondsLeft));
+}
+
+void StageBattleField::FailDialog(bool open, int secondsLeft) {
+  if (goFailDialog) goFailDialog->SetActive(open);
+  if (textFail) textFail->SetText(std::to_string(secondsLeft));
+}
+
+void StageBattleField::Sound(const std::string& name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
+}
+
+void StageBattleField::Music(const std::string& name) {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  if (name.empty())
+    sound->StopBgm();
+  else
+    sound->PlayBgm(name);
+}
+
+void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) {
+  // The rewards are in the record already; the ticker only announces them.
+  if (leftRewardPanel && count > BigInteger(0))
+    leftRewardPanel->SetNewReward(InventoryItemInfo(itemIdx, count));
+}

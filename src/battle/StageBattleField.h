@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/IBattleView.h"
+#include "battle/StageBattle.h"
+#include "engine/Component.h"
+
+class BattleCardActor;
+class ScreenBuilder;
+class UI_LeftRewardPanel;
+class UI_SkillBar;
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// The stage scene's battle field: it owns the stage battle, steps it once per frame on the
+// game clock and draws it as a game: the cards with their HP bars, the floating numbers in
+// their short form, the stage and boss bars and clock, the banners and dialogs, the boss,
+// automatic-boss and automatic-play buttons and the skill bars. The camera's shake and its
+// walking and standing framing go to the system manager.
+class StageBattleField : public engine::Component, public IBattleView {
+ public:
+  static StageBattleField* Instance() { return instance_; }
+
+  engine::GameObject* goWorld = nullptr;
+  engine::Text* textStage = nullptr;
+  engine::Image* imgProgress = nullptr;
+  engine::GameObject* goBossHp = nullptr;
+  engine::Image* imgBossHp = nullptr;
+  engine::Text* textBossName = nullptr;
+  engine::Image* imgTimeBar = nullptr;
+  engine::Text* textBanner = nullptr;
+  engine::GameObject* btnBoss = nullptr;
+  engine::Text* textAutoBoss = nullptr;
+  engine::GameObject* btnAutoBoss = nullptr;
+  engine::Text* textAutoBattle = nullptr;
+  engine::GameObject* btnAutoBattle = nullptr;
+  engine::GameObject* goClearDialog = nullptr;
+  engine::Text* textClear = nullptr;
+  engine::GameObject* goFailDialog = nullptr;
+  engine::Text* textFail = nullptr;
+  UI_SkillBar* skillBar = nullptr;
+  UI_LeftRewardPanel* leftRewardPanel = nullptr;
+
+  StageBattle& battle() { return *battle_; }
+  void Build(ScreenBuilder& ui);
+
+  void OnClickBossBtn();
+  void OnClickAutoBossBtn();
+  void OnClickAutoBattleBtn();
+
+  // IBattleView
+  void CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
+               E_Critical critical) override;
+  void SetCameraMoving(bool moving) override;
+  void ShakeCamera(bool isMyCard, bool isSkill) override;
+  void NewStageBanner(int chapter, int stage) override;
+  void Progress(float rate) override;
+  void BossMode(bool isBoss, const std::string& bossName) override;
+  void BossHp(const BigInteger& now, const BigInteger& max) override;
+  void TimeBar(float fill) override;
+  void BossLock(bool locked) override;
+  void ClearDialog(const std::vector<InventoryItemInfo>& rewards, bool open,
+                   int secondsLeft) override;
+  void FailDialog(bool open, int secondsLeft) override;
+  void Sound(const std::string& name) override;
+  void Music(const std::string& name) override;
+  void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
+
+  // Field pixels of a world position.
+  static float PixelX(float x) { return x * 64.0f; }
+  static float PixelY(float y) { return y * 90.0f - 40.0f; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  struct Number {
+    engine::Text* text = nullptr;
+    float until = 0;
+    float y = 0;
+  };
+  bool Ready() const;
+  void Draw();
+  BattleCardActor* ActorFor(int cardId);
+
+  static inline StageBattleField* instance_ = nullptr;
+  std::unique_ptr<StageBattle> battle_;
+  bool begun_ = false;
+  float bannerUntil_ = 0;
+  std::map<int, BattleCardActor*> actors_;
+  std::vector<BattleCardActor*> actorPool_;
+  std::vector<Number> numbers_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/StageBattle.h"
+#include "player/RulesFixture.h"
+
+namespace test {
+
+// The stage battle over the shipped demo data: every table loaded, the record, stat, quest and
+// unlock managers of a new player whose troop holds two cards, the boss and leader skills
+// unlocked, the random source seeded, and a battle installed that the test steps at 60 fps.
+class BattleFixture : public RulesFixture {
+ protected:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Steps until the condition holds or the game seconds run out; true if it held.
+  bool RunUntil(const std::function<bool()>& condition, float seconds);
+  void Run(float seconds);
+  BigInteger Currency(int itemIdx);
+  void MakeBossHarmless();
+  void MakeBossDeadly();
+  void MakeBossEndless();
+
+  StageBattle battle;
+};
+
+}  // namespace test

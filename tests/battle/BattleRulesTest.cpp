@@ -1,0 +1,264 @@
+// Kill rewards, the party layout, the skill bars' cool-down models, the rate passive, pooled
+// cards and the determinism of a run.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/LeaderSkillBarModel.h"
+#include "battle/SkillBarModel.h"
+#include "data/DatabaseSkill/LeaderSkillData.h"
+#include "data/DatabaseSkill/SkillData.h"
+#include "data/DatabaseStage/EnemyData.h"
+#include "data/DatabaseStage/ItemDrop.h"
+#include "data/DatabaseStage/StageData.h"
+#include "data/TableDataManager.h"
+#include "engine/Random.h"
+#include "player/ActionData.h"
+
+namespace {
+
+class BattleRulesTest : public test::BattleFixture {};
+
+TEST_F(BattleRulesTest, TheCampPaysFiveTimesTheGoldAndExperienceOfTheSameDraw) {
+  battle.Begin();
+  DatabaseStage::ItemDrop::ItemDropList.clear();
+  battle.nowDropDatas.clear();
+  engine::Random::Seed(11);
+  BigInteger gold = Currency(102), exp = Currency(901);
+  battle.AcquireDroppedRewards(false, 3, 0);
+  const BigInteger normalGold = Currency(102) - gold, normalExp = Currency(901) - exp;
+  engine::Random::Seed(11);
+  gold = Currency(102);
+  exp = Currency(901);
+  battle.AcquireDroppedRewards(true, 3, 0);
+  EXPECT_EQ(Currency(102) - gold, normalGold * BigInteger(5));
+  EXPECT_EQ(Currency(901) - exp, normalExp * BigInteger(5));
+  const auto& stage = *battle.nowStageData;
+  const float g = status->GetBuffValue(E_CalculatedStatus::goldGain);
+  EXPECT_GE(normalGold, BigInteger(static_cast<int>(g * static_cast<float>(stage.gold_drop_min))));
+  EXPECT_LE(normalGold, BigInteger(static_cast<int>(g * static_cast<float>(stage.gold_drop_max))));
+}
+
+TEST_F(BattleRulesTest, ItemDropCountsIncludeTheMinimumAndExcludeTheMaximum) {
+  battle.Begin();
+  DatabaseStage::ItemDrop one{};
+  one.currency_type = 117;
+  one.item_drop_min = 1;
+  one.item_drop_max = 3;
+  one.item_drop_rate = 1;
+  DatabaseStage::ItemDrop never = one;
+  never.currency_type = 101;
+  never.item_drop_rate = 0;
+  battle.nowDropDatas = {std::make_shared<DatabaseStage::ItemDrop>(one),
+                         std::make_shared<DatabaseStage::ItemDrop>(never)};
+  bool sawOne = false, sawTwo = false;
+  for (int i = 0; i < 60; ++i) {
+    BigInteger pearl = Currency(117), dia = Currency(101);
+    battle.AcquireDroppedRewards(false, 0, 0);
+    BigInteger got = Currency(117) - pearl;
+    EXPECT_TRUE(got == BigInteger(1) || got == BigInteger(2)) << got;
+    sawOne |= got == BigInteger(1);
+    sawTwo |= got == BigInteger(2);
+    EXPECT_EQ(Currency(101), dia);
+  }
+  EXPECT_TRUE(sawOne && sawTwo);
+}
+
+TEST_F(BattleRulesTest, EachKillIsPaidOnce) {
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.report.kills >= 3; }, 60));
+  BattleCard* dead = nullptr;
+  for (BattleCard* card : battle.enemyCards())
+    if (card->isDead) dead = card;
+  if (dead) {
+    const BigInteger gold = Currency(102);
+    const int kills = battle.report.kills;
+    ActionData data;
+    data.targetChangedHealthPowerValue = BigInteger(-1000);
+    battle.GetDamageNow(*dead, data);
+    EXPECT_EQ(Currency(102), gold);
+    EXPECT_EQ(battle.report.kills, kills);
+  }
+  EXPECT_EQ(static_cast<int>(battle.killedEnemyCount), battle.report.kills);
+}
+
+TEST_F(BattleRulesTest, ThePartyStandsInColumnsOfTwoAndAnOddLastHeroAlone) {
+  struct Case {
+    int count;
+    int centred;  // the entry at y = 0, or 0 for none
+  };
+  for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{8, 0}}) {
+    battle.SetPosition(c.count);
+    EXPECT_FLOAT_EQ(battle.arrayPosNow[0][0], 1);
+    for (int k = 1; k <= 8; ++k) {
+      const auto& p = battle.arrayPosNow[static_cast<size_t>(k)];
+      EXPECT_FLOAT_EQ(p[0], 3.1f + 1.6f * static_cast<float>((k - 1) / 2)) << k;
+      float y = k == c.centred ? 0.0f : (k % 2 == 1 ? 1.0f : -1.0f);
+      EXPECT_FLOAT_EQ(p[1], y) << c.count << " entry " << k;
+    }
+  }
+}
+
+TEST_F(BattleRulesTest, AMoveDelayIsOnlyEverPushedLater) {
+  battle.SetMoveDelay(2);
+  Run(1);
+  battle.SetMoveDelay(0.2f);
+  EXPECT_NEAR(battle.resumeMoveTime, 2.0f, 0.02f);
+}
+
+TEST_F(BattleRulesTest, HeroSkillsAreChosenByRangeAndCoolDownsCarryOverATroopChange) {
+  battle.Begin();
+  Run(1.5f);
+  SkillBarModel& bar = battle.skillPanel;
+  ASSERT_TRUE(bar.slots[0].data && bar.slots[1].data);
+  // Both ready: the first slot's skill when its range covers the enemy, else the next one.
+  bar.slots[0].data = std::make_shared<DatabaseSkill::SkillData>(*bar.slots[0].data);
+  bar.slots[1].data = std::make_shared<DatabaseSkill::SkillData>(*bar.slots[1].data);
+  bar.slots[0].data->condition_range = 1;
+  bar.slots[1].data->condition_range = 5;
+  const float near = battle.mode.GetRange(1) - 0.05f, far = battle.mode.GetRange(1) + 0.05f;
+  const float now = static_cast<float>(battle.now());
+  EXPECT_EQ(bar.GetActiveSkill(near, now, true, battle.mode), bar.slots[0].data);
+  EXPECT_EQ(bar.GetActiveSkill(far, now, true, battle.mode), bar.slots[1].data);
+  EXPECT_EQ(bar.GetActiveSkill(near, now, false, battle.mode), nullptr);
+
+  // Fired at a 10 s cool-down: usable again 10 s later, the overlay only after 1 s.
+  bar.slots[0].data->cooltime_second = 10;
+  bar.SetSkillCoolTimeInPlay(bar.slots[0].cardIdx, now);
+  EXPECT_FALSE(bar.CanUseSkill(bar.slots[0].cardIdx, now + 9.9f, true));
+  EXPECT_TRUE(bar.CanUseSkill(bar.slots[0].cardIdx, now + 10.0f, true));
+  EXPECT_LT(SkillBarModel::OverlayFill(bar.slots[0], now + 0.5f), 0);
+  EXPECT_NEAR(SkillBarModel::OverlayFill(bar.slots[0], now + 5), 0.5f, 1e-4);
+
+  // A cool-time cut of 0.5 with 8 s left leaves 3 s.
+  bar.slots[0].data->attribute_type = 9;
+  bar.SetSkillCoolTimeReduce(9, 0.5f, now + 2);
+  EXPECT_NEAR(bar.slots[0].timeEndCool - (now + 2), 3.0f, 1e-3);
+
+  // Carried over a troop change: the card that stayed keeps its time.
+  auto list = bar.GetCoolTimeList(now + 2);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_NEAR(list[0].second, 3.0f, 1e-3);
+  bar.SetCardsWithCoolList(record(), list, now + 2);
+  EXPECT_NEAR(bar.slots[0].timeEndCool - (now + 2), 3.0f, 1e-3);
+  EXPECT_TRUE(bar.slots[1].isAvailable);
+  // And the battle's skill reset frees it at once.
+  bar.SetSkillCoolTimeAsUsable();
+  EXPECT_TRUE(bar.CanUseSkill(bar.slots[0].cardIdx, now + 2, true));
+}
+
+TEST_F(BattleRulesTest, TheRatePassiveFiresByItsChanceAndWaitsOutItsCoolDown) {
+  LeaderSkillBarModel bar;
+  DatabaseSkill::LeaderSkillData rate{};
+  rate.type = 3;
+  rate.cooltime_second = 2;
+  struct Case {
+    float probability;
+    int expectedMin, expectedMax;
+  };
+  for (const Case& c : {Case{10000, 100, 100}, Case{0, 0, 0}, Case{2500, 10, 45}}) {
+    rate.probability_10000 = c.probability;
+    bar.ratePassiveSkillData = std::make_shared<DatabaseSkill::LeaderSkillData>(rate);
+    bar.ratePassiveAvailableTime = 0;
+    int fired = 0;
+    for (int i = 0; i < 100; ++i) {
+      const float now = 1 + 3.0f * static_cast<float>(i);
+      if (bar.CanRatePassive(now)) {
+        ++fired;
+        EXPECT_FALSE(bar.CanRatePassive(now + 1.9f));
+      }
+    }
+    EXPECT_GE(fired, c.expectedMin) << c.probability;
+    EXPECT_LE(fired, c.expectedMax) << c.probability;
+  }
+}
+
+TEST_F(BattleRulesTest, SortingALeaderClearsBothPassivesOfTheLeaderBefore) {
+  LeaderSkillBarModel bar;
+  bar.ratePassiveSkillData = std::make_shared<DatabaseSkill::LeaderSkillData>();
+  bar.buffPassiveSkillData = std::make_shared<DatabaseSkill::LeaderSkillData>();
+  bar.SetSkillCards(LeaderInfo(E_Leader::liu), false);
+  EXPECT_FALSE(bar.ratePassiveSkillData);
+  EXPECT_FALSE(bar.buffPassiveSkillData);
+  for (const auto& card : bar.skillCards) EXPECT_FALSE(card.isOn);
+}
+
+TEST_F(BattleRulesTest, AReturnedBossLosesItsPendingEntranceAndAttacks) {
+  battle.isCampClear = true;
+  battle.Begin();
+  battle.isCampClear = true;
+  battle.OnClickBossBtn();
+  ASSERT_TRUE(RunUntil([&] { return battle.enemyBossCard() != nullptr; }, 3));
+  // Back to the waves before the boss's entrance ends: nothing of it may act any more.
+  battle.StartNewStage(1, 1);
+  const BigInteger hp = battle.leaderCard()->nowHp;
+  Run(10);
+  EXPECT_EQ(battle.leaderCard()->nowHp, hp);
+  EXPECT_FALSE(battle.enemyBossCard());
+}
+
+TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
+  auto play = [this](uint64_t seed) {
+    engine::Random::Seed(seed);
+    StageBattle run;
+    run.SetAutoBoss(true);
+    run.Install();
+    run.Begin();
+    for (int i = 0; i < 60 * 90; ++i) run.Step(kStep);
+    run.Uninstall();
+    return std::vector<long long>{run.report.kills, run.report.wavesSpawned,
+                                  run.report.stagesCleared,
+                                  static_cast<long long>(record().user.goldCount.ToDouble())};
+  };
+  battle.Uninstall();
+  const auto first = play(5);
+  record().user.goldCount = BigInteger(0);
+  record().user.lastPlayStage = 1;
+  record().user.highestStage = 0;
+  const auto second = play(5);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+
+#include "frame/PopupManager.h"
+
+namespace {
+
+class BattleStopperTest : public test::BattleFixture {};
+
+TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  PopupManager* popups = PopupManager::Create();
+  ASSERT_TRUE(popups);
+  popups->StopStageBattleRoutines();
+  EXPECT_FALSE(battle.isGaming);
+  battle.Uninstall();
+  popups->StopStageBattleRoutines();
+  EXPECT_TRUE(harness.LogContains("NormalBattleManager.StopBattleRoutines"));
+}
+
+}  // namespace
+
+namespace {
+
+class TroopChangeTest : public test::BattleFixture {};
+
+TEST_F(TroopChangeTest, ATroopChangeMidBattleKeepsTheCoolDownsOfCardsThatStayed) {
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  const float now = static_cast<float>(battle.now());
+  record().inventory.cards.emplace_back(2, 1, 0);
+  record().inventory.GetNowTroop().slots[1] = 2;
+  battle.OnCloseTroopFormation({{1, 4.0f}, {4, 2.0f}});
+  ASSERT_EQ(battle.myFollowerCard().size(), 2u);
+  const SkillBarModel& bar = battle.skillPanel;
+  EXPECT_EQ(bar.slots[0].cardIdx, 1);
+  EXPECT_NEAR(bar.slots[0].timeEndCool - now, 4.0f, 1e-3);
+  EXPECT_EQ(bar.slots[1].cardIdx, 2);
+  EXPECT_NEAR(bar.slots[1].timeEndCool - now, SkillBarModel::EffectiveCoolTime(bar.slots[1]), 1e-3);
+  EXPECT_TRUE(battle.isGaming);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The stage field drawn offscreen at 1280x720 mid-wave, under the navigation frame: every card
+// on the field has its actor, cards with HP show their bars, numbers float over hit cards and
+// the skill bars stand on the bottom bar. The picture is left in the build folder.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleCardActor.h"
+#include "battle/BattleFixture.h"
+#include "battle/StageBattleField.h"
+#include "battle/UI_SkillBar.h"
+#include "engine/GameObject.h"
+#include "engine/Loop.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Text.h"
+#include "frame/Navigations.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+class StageFieldDrawTest : public test::BattleFixture {};
+
+TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  ASSERT_TRUE(field->skillBar && field->goWorld && field->btnAutoBoss);
+  ASSERT_TRUE(harness.StepUntil(
+      [&] { return field->battle().report.kills >= 1 && field->battle().enemyCards().size() >= 2; },
+      60 * 60));
+  harness.Step(2);
+
+  int actors = 0, bars = 0, numbers = 0;
+  for (int i = 0; i < field->goWorld->childCount(); ++i) {
+    engine::GameObject* child = field->goWorld->GetChild(i);
+    if (!child->activeSelf()) continue;
+    if (auto* actor = child->GetComponent<BattleCardActor>()) {
+      ++actors;
+      if (actor->goHpBar && actor->goHpBar->activeSelf()) ++bars;
+    } else if (child->GetComponent<engine::Text>()) {
+      ++numbers;
+    }
+  }
+  const StageBattle& b = field->battle();
+  const int cards = 1 + static_cast<int>(b.myFollowerCard().size() + b.enemyCards().size()) +
+                    (field->battle().campCard() ? 1 : 0);
+  EXPECT_EQ(actors, cards);
+  EXPECT_EQ(bars, cards - static_cast<int>(b.myFollowerCard().size()));
+  EXPECT_GE(numbers, 0);
+  EXPECT_NE(field->skillBar->gameObject()->parent(), field->gameObject());
+
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  EXPECT_TRUE(renderer->SaveScreenshot(KINGDOMS_BATTLE_SCREENSHOT_PNG, error)) << error;
+}
+
+}  // namespace

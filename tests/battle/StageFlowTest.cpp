@@ -1,0 +1,88 @@
+// One stage of the demo data played at a fixed step: march, waves, camp, boss, clear and the
+// next stage; failures by time-out and by the leader's death with their count-down and restart.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "data/DatabaseStage/StageData.h"
+
+namespace {
+
+class StageFlowTest : public test::BattleFixture {};
+
+TEST_F(StageFlowTest, AStageIsPlayedFromTheMarchToTheBossClearAndTheNextStage) {
+  MakeBossHarmless();
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(battle.nowStageData);
+  EXPECT_EQ(battle.stageIdx(), 1);
+  const int waves = battle.nowStageData->enemy_wave_count;
+  const BigInteger gold = Currency(102);
+
+  ASSERT_TRUE(RunUntil([&] { return battle.report.campsSpawned == 1; }, 120));
+  EXPECT_EQ(battle.report.wavesSpawned, waves);
+  EXPECT_EQ(battle.spawnCount, waves + 1);
+  ASSERT_TRUE(RunUntil([&] { return battle.isBoss && battle.enemyBossCard(); }, 120));
+  EXPECT_GE(battle.report.kills, 1);
+  EXPECT_GT(Currency(102), gold);
+
+  ASSERT_TRUE(RunUntil([&] { return battle.isClearDialogOpen; }, 60));
+  EXPECT_EQ(battle.report.stagesCleared, 1);
+  EXPECT_EQ(battle.report.failures, 0);
+  // The dialog counts down 3 s and closes by itself; the next stage starts a second later.
+  Run(2.9f);
+  EXPECT_TRUE(battle.isClearDialogOpen);
+  ASSERT_TRUE(RunUntil([&] { return !battle.isClearDialogOpen; }, 0.2f));
+  ASSERT_TRUE(RunUntil([&] { return battle.stageIdx() == 2; }, 1.5f));
+  EXPECT_EQ(record().user.highestStage, 2);
+  EXPECT_EQ(record().user.lastPlayStage, 2);
+  EXPECT_FALSE(battle.isCampClear);
+  EXPECT_EQ(harness.CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageFlowTest, ABossThatOutlastsTheClockFailsTheStageWhichRestartsFromWaveOne) {
+  MakeBossEndless();
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isBoss && battle.isGaming; }, 240));
+  const double start = battle.now();
+  // The time bar's fill follows its own curve, whatever the limit: 0.5 after 5 s, 0.25 after 10.
+  Run(4.8f);
+  EXPECT_NEAR(battle.timeBarFill, 0.5f, 0.01f);
+  Run(5.0f);
+  EXPECT_NEAR(battle.timeBarFill, 0.25f, 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return battle.report.failures == 1; }, 40));
+  // The clock starts 0.2 s before the party fights: 30 s of limit, then one more second
+  // before the failure is called.
+  EXPECT_NEAR(battle.now() - start + 0.2, 31.0, 0.05);
+  EXPECT_FALSE(battle.isFailDialogOpen);
+  ASSERT_TRUE(RunUntil([&] { return battle.isFailDialogOpen; }, 1.1f));
+  EXPECT_EQ(battle.failSecondsLeft, 3);
+  EXPECT_TRUE(battle.isBoss);
+  EXPECT_FALSE(battle.isAutoBoss);
+  ASSERT_TRUE(RunUntil([&] { return !battle.isFailDialogOpen; }, 3.1f));
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 2));
+  EXPECT_FALSE(battle.isBoss);
+  EXPECT_EQ(battle.stageIdx(), 1);
+  EXPECT_LE(battle.spawnCount, 1);
+  // The boss stays unlocked after a failed fight.
+  EXPECT_TRUE(battle.isCampClear);
+  EXPECT_EQ(battle.report.stagesCleared, 0);
+}
+
+TEST_F(StageFlowTest, TheLeadersDeathFailsTheFightAfterOneSecondAndACountDown) {
+  MakeBossDeadly();
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.report.failures == 1; }, 300));
+  ASSERT_TRUE(battle.leaderCard());
+  EXPECT_TRUE(battle.leaderCard()->isDead);
+  const double failed = battle.now();
+  ASSERT_TRUE(RunUntil([&] { return battle.isFailDialogOpen; }, 2));
+  EXPECT_NEAR(battle.now() - failed, 1.0, 0.05);
+  ASSERT_TRUE(RunUntil([&] { return !battle.isBoss && battle.isGaming; }, 5));
+  EXPECT_EQ(battle.stageIdx(), 1);
+  EXPECT_FALSE(battle.leaderCard()->isDead);
+}
+
+}  // namespace
