@@ -4,49 +4,13 @@
 #include <string>
 
 #include "app/IllustManager.h"
+#include "core/StatusNames.h"
 #include "data/DataSet.h"
 #include "engine/Log.h"
 #include "engine/render/Material.h"
 
 namespace {
 
-const char* const kStatusNames[] = {
-    "NONE",
-    "attackDamageMultiplier",
-    "attackDamageIncrease",
-    "healthPowerMultiplier",
-    "healthPowerIncrease",
-    "criticalRateIncrease",
-    "criticalDamageIncrease",
-    "fatalRateIncrease",
-    "fatalDamageIncrease",
-    "normalAttackDamageMultiplier",
-    "normalAttackDamageIncrease",
-    "weaknessDamageIncrease",
-    "attackDamageMultiplierFire",
-    "attackDamageIncreaseFire",
-    "attackDamageMultiplierWater",
-    "attackDamageIncreaseWater",
-    "attackDamageMultiplierNature",
-    "attackDamageIncreaseNature",
-    "attackDamageReduce",
-    "moveSpeedMultiplier",
-    "moveSpeedIncrease",
-    "attackSpeedMultiplier",
-    "attackSpeedIncrease",
-    "activeSkillCooltimeReduce",
-    "normalEnemyHealthPowerReduce",
-    "bossEnemyHealthPowerReduce",
-    "expGainMultiplier",
-    "expGainIncrease",
-    "goldGainMultiplier",
-    "goldGainIncrease",
-    "itemDropIncrease",
-    "equipmentDropIncrease",
-    "tongIncrease",
-    "muIncrease",
-    "jiIncrease",
-};
 
 }  // namespace
 
@@ -65,8 +29,7 @@ void ResourceLoader::OnDestroy() {
 
 std::string ResourceLoader::StatusName(E_Status type) {
   int value = static_cast<int>(type);
-  constexpr int count = static_cast<int>(std::size(kStatusNames));
-  return value >= 0 && value < count ? kStatusNames[value] : std::to_string(value);
+  return StatusNames::Of(value);
 }
 
 ResourceLoader::SpritePtr ResourceLoader::At(const std::vector<SpritePtr>& sprites, int index) {

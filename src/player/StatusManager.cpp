@@ -4,6 +4,7 @@
 
 #include "core/BigNumber.h"
 #include "core/DateTime.h"
+#include "core/StatusNames.h"
 #include "data/Database/StatusData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseEquipment/HorseLevelData.h"
@@ -131,46 +132,6 @@ bool TimeBuffServes(S status) {
          status == S::moveSpeedMultiplier || status == S::attackSpeedMultiplier;
 }
 
-const char* StatusName(int value) {
-  static const char* const names[] = {
-      "NONE",
-      "attackDamageMultiplier",
-      "attackDamageIncrease",
-      "healthPowerMultiplier",
-      "healthPowerIncrease",
-      "criticalRateIncrease",
-      "criticalDamageIncrease",
-      "fatalRateIncrease",
-      "fatalDamageIncrease",
-      "normalAttackDamageMultiplier",
-      "normalAttackDamageIncrease",
-      "weaknessDamageIncrease",
-      "attackDamageMultiplierFire",
-      "attackDamageIncreaseFire",
-      "attackDamageMultiplierWater",
-      "attackDamageIncreaseWater",
-      "attackDamageMultiplierNature",
-      "attackDamageIncreaseNature",
-      "attackDamageReduce",
-      "moveSpeedMultiplier",
-      "moveSpeedIncrease",
-      "attackSpeedMultiplier",
-      "attackSpeedIncrease",
-      "activeSkillCooltimeReduce",
-      "normalEnemyHealthPowerReduce",
-      "bossEnemyHealthPowerReduce",
-      "expGainMultiplier",
-      "expGainIncrease",
-      "goldGainMultiplier",
-      "goldGainIncrease",
-      "itemDropIncrease",
-      "equipmentDropIncrease",
-      "tongIncrease",
-      "muIncrease",
-      "jiIncrease",
-  };
-  return value >= 0 && value <= kStatCount ? names[value] : "?";
-}
 
 // The first status row of that id in file order, or null.
 const Database::StatusData* StatusRow(int idx) {
@@ -385,7 +346,7 @@ void StatusManager::LogAllStatus() {
   for (int value = 1; value <= kStatCount; ++value) {
     S s = static_cast<S>(value);
     const Database::StatusData* row = StatusRow(value);
-    std::string text = std::string("▣ ") + StatusName(value) + ":\n";
+    std::string text = "▣ " + StatusNames::Of(value) + ":\n";
     auto line = [&text](const char* label, float v) { text += label + Number(v) + "\n"; };
     line("기본: ", row ? row->default_value : 0.0f);
     line("티어: ", GetTierBuff(s));
