@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "player/RecordedCalls.h"
 #include "data/Database/CommonData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
@@ -19,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "player/RecordedCalls.h"
 #include "player/SaveProblems.h"
 
 namespace playertest {
@@ -147,7 +147,7 @@ void AddMainQuest(int idx, int questIdx) {
 }
 
 std::filesystem::path FixturePath(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  return std::filesystem::path(KINGDOMS_TESTS_DIR) / "player" / "fixtures" / name;
 }
 
 std::string ReadFixture(const std::string& name) {
