@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "core/OutsideJson.h"
 #include "services/EventStreamParser.h"
 
 HttpStream::HttpStream(const std::string& origin, std::string route, std::string token,
@@ -67,7 +68,7 @@ void HttpStream::Run() {
       reply = BackendReply::NoAnswer(httplib::to_string(result.error()));
     } else if (status != 200) {
       reply.status = status;
-      reply.body = nlohmann::json::parse(errorBody, nullptr, false);
+      reply.body = OutsideJson::Parse(errorBody);
       if (reply.body.is_discarded()) reply.body = nlohmann::json::object();
     } else {
       reply = BackendReply::NoAnswer("closed");

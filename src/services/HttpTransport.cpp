@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "core/OutsideJson.h"
 #include "services/HttpStream.h"
 
 namespace {
@@ -113,7 +114,7 @@ BackendReply HttpTransport::Execute(const BackendRequest& request) {
   reachable_ = true;
   BackendReply reply;
   reply.status = result->status;
-  reply.body = nlohmann::json::parse(result->body, nullptr, false);
+  reply.body = OutsideJson::Parse(result->body);
   if (reply.body.is_discarded())
     return BackendReply::NoAnswer("the reply (status " + std::to_string(result->status) +
                                   ") is not JSON");

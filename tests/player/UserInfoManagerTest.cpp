@@ -155,6 +155,10 @@ TEST_F(UserInfoManagerTest, UnreadableFileIsSetAsideAndTheBackupLoads) {
       {"null companion", R"({"user":{"diaCountBytes":null}})"},
       {"wrong shape", R"({"user":{"nowLevel":"high"}})"},
       {"not a record", "[]"},
+      // Deep enough to overflow the stack of a recursive reader, with a key after it.
+      {"nested too deep",
+       "{\"user\":{\"a\":" + std::string(50000, '[') + std::string(50000, ']') +
+           ",\"nowLevel\":3}}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
