@@ -36,6 +36,7 @@
 
 #include "backend/HttpServer.h"
 #include "backend/Service.h"
+#include "StreamCrowd.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ class ServerProcess {
     sigemptyset(&stop);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    RaiseFileLimit();
+    test::StreamCrowd::RaiseFileLimit(2 * 10000);
     {
       auto service = backend::Service::Open(file);
       backend::HttpServer::Options options;
@@ -339,143 +340,16 @@ class ServerProcess {
     ::_exit(0);
   }
 
- public:
-  static void RaiseFileLimit() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-  }
-
  private:
   pid_t pid_ = -1;
   int port_ = -1;
-};
-
-// Many chat subscriptions read by a few threads, each with an io_context of
-// its own. Counts the events each stream has received.
-class StreamCrowd {
- public:
-  StreamCrowd(int port, std::size_t threads) : port_(port), ios_(threads) {
-    for (auto& io : ios_) io = std::make_unique<net::io_context>();
-  }
-  ~StreamCrowd() {
-    for (auto& io : ios_) io->stop();
-    for (std::thread& thread : threads_) thread.join();
-  }
-
-  // Opens the streams in batches (so the listen queue never overflows) and
-  // returns how many answered 200.
-  std::size_t Open(const std::vector<Player>& players, std::size_t count) {
-    std::size_t batch = 500;
-    for (std::size_t first = 0; first < count; first += batch) {
-      std::size_t last = std::min(count, first + batch);
-      for (std::size_t i = first; i < last; ++i) {
-        net::io_context& io = *ios_[i % ios_.size()];
-        streams_.push_back(std::make_shared<Reader>(io, *this));
-        streams_.back()->Start(port_, players[i % players.size()].token);
-      }
-      while (opened_ + failed_ < last) {
-        for (auto& io : ios_) {
-          io->restart();
-          io->run_for(std::chrono::milliseconds(1));
-        }
-      }
-    }
-    for (auto& io : ios_) {
-      io->restart();
-      threads_.emplace_back([&io] {
-        auto guard = net::make_work_guard(*io);
-        io->run();
-      });
-    }
-    return opened_;
-  }
-
-  // How many streams have received at least `events` events.
-  std::size_t Reached(std::size_t events) const {
-    std::size_t reached = 0;
-    for (const auto& stream : streams_) reached += stream->events >= events ? 1 : 0;
-    return reached;
-  }
-
- private:
-  struct Reader : std::enable_shared_from_this<Reader> {
-    Reader(net::io_context& io, StreamCrowd& crowd) : socket(io), crowd(crowd) {}
-
-    void Start(int port, const std::string& token) {
-      request = "GET /v1/chat/orvendel1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                token + "\r\n\r\n";
-      socket.async_connect(
-          tcp::endpoint(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)),
-          [self = shared_from_this()](boost::system::error_code error) {
-            if (error) return self->Fail();
-            net::async_write(self->socket, net::buffer(self->request),
-                             [self](boost::system::error_code error, std::size_t) {
-                               if (error) return self->Fail();
-                               self->Read();
-                             });
-          });
-    }
-    void Read() {
-      socket.async_read_some(net::buffer(buffer), [self = shared_from_this()](
-                                                       boost::system::error_code error,
-                                                       std::size_t size) {
-        if (error) return self->Fail();
-        self->Take(size);
-        self->Read();
-      });
-    }
-    // Events end with an empty line; the header's end does not count.
-    void Take(std::size_t size) {
-      for (std::size_t i = 0; i < size; ++i) {
-        char c = buffer[i];
-        if (!headerDone) {
-          header.push_back(c);
-          if (header.size() >= 4 && header.compare(header.size() - 4, 4, "\r\n\r\n") == 0) {
-            headerDone = true;
-            if (header.rfind("HTTP/1.1 200", 0) == 0) {
-              ++crowd.opened_;
-            } else {
-              ++crowd.failed_;
-            }
-          }
-          continue;
-        }
-        if (c == '\n' && last == '\n') events.fetch_add(1, std::memory_order_relaxed);
-        last = c;
-      }
-    }
-    void Fail() {
-      if (!headerDone) {
-        headerDone = true;
-        ++crowd.failed_;
-      }
-    }
-
-    tcp::socket socket;
-    StreamCrowd& crowd;
-    std::string request;
-    std::string header;
-    bool headerDone = false;
-    char last = 0;
-    std::atomic<std::size_t> events{0};
-    std::array<char, 2048> buffer{};
-  };
-
-  int port_;
-  std::vector<std::unique_ptr<net::io_context>> ios_;
-  std::vector<std::thread> threads_;
-  std::vector<std::shared_ptr<Reader>> streams_;
-  std::atomic<std::size_t> opened_{0};
-  std::atomic<std::size_t> failed_{0};
 };
 
 void BM_TenThousandOpenStreams(benchmark::State& state) {
   constexpr std::size_t kStreams = 10000;
   constexpr int kUsers = 2500;  // four streams each, within the per-user limit
   constexpr int kFanOuts = 5;
-  ServerProcess::RaiseFileLimit();
+  test::StreamCrowd::RaiseFileLimit(2 * kStreams);
   ServerProcess server(FreshFile("streams.db").string());
   if (server.port() <= 0) {
     state.SkipWithError("the server did not start");
@@ -491,8 +365,9 @@ void BM_TenThousandOpenStreams(benchmark::State& state) {
     // A warm server first, so its memory before the streams is a fair base.
     RunPlainLoad(server.port(), plainPlayers, 300);
     double before = server.ResidentKib();
-    StreamCrowd crowd(server.port(), 4);
-    opened = crowd.Open(users, kStreams);
+    test::StreamCrowd crowd(server.port(), 4);
+    for (std::size_t i = 0; i < kStreams; ++i) crowd.Add("/v1/chat/orvendel1", users[i % users.size()].token);
+    opened = crowd.Open();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     perStreamKib = (server.ResidentKib() - before) / static_cast<double>(kStreams);
 
