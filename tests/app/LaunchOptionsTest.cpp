@@ -2,10 +2,8 @@
 // a back-end address that is not one.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,27 +11,16 @@
 #include "app/LaunchOptions.h"
 #include "engine/Files.h"
 #include "support/Harness.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
+using Outcome = test::ProgramRun;
 
 Outcome RunGame(const std::string& arguments) {
-  Outcome outcome;
-  std::string command = std::string(KINGDOMS_GAME_PROGRAM) + " " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.output.append(chunk, n);
-  int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return test::ProgramRun::Of(KINGDOMS_GAME_PROGRAM, arguments);
 }
 
 class LaunchOptionsTest : public ::testing::Test {

@@ -1,35 +1,21 @@
 // The kingdoms-backend program's command line: help, version, bad usage,
 // refusals, and a port that another server holds.
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "BackendFixture.h"
+#include "support/ProgramRun.h"
 
 #include "backend/HttpServer.h"
 
 namespace test {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
+using Outcome = ProgramRun;
 
 Outcome RunProgram(const std::string& arguments) {
-  Outcome outcome;
-  std::string command = std::string(KINGDOMS_BACKEND_PROGRAM) + " " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) outcome.output.append(chunk, n);
-  int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return ProgramRun::Of(KINGDOMS_BACKEND_PROGRAM, arguments);
 }
 
 class ProgramTest : public BackendFixture {};
