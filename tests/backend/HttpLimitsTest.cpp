@@ -188,7 +188,9 @@ TEST_F(HttpLimitsTest, InputThatIsNotUtf8ComesBackInAWritableError) {
 
 TEST_F(HttpLimitsTest, TwoThousandStreamsWhilePlainRequestsKeepAnswering) {
   constexpr std::size_t kUsers = 500;  // two chat streams and two watches each
-  ASSERT_GE(StreamCrowd::RaiseFileLimit(5000), 5000u) << "too few files allowed";
+  if (StreamCrowd::RaiseFileLimit(5000) < 5000) {
+    GTEST_SKIP() << "the hard open-file limit is below the 5,000 this test needs";
+  }
   backend::HttpServer::Options options;
   options.heartbeat = 60s;  // only real events are counted
   StartServer(options);
