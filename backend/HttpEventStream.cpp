@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
@@ -52,14 +53,17 @@ std::string HttpEventStream::EventText(const StreamEvent& event) {
 }
 
 void HttpEventStream::Start() {
-  out_ = kHeader;
-  std::weak_ptr<HttpEventStream> weak = shared_from_this();
-  StreamWakeups* wakeups = context_.wakeups;
-  // Runs on the thread that pushed, often under the service's lock.
-  events_->SetListener([weak, wakeups] { wakeups->Add(weak); });
-  Pump();
-  Beat();
-  WatchPeer();
+  // Everything the stream does happens on its strand, this first step too.
+  net::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+    self->out_ = kHeader;
+    std::weak_ptr<HttpEventStream> weak = self;
+    StreamWakeups* wakeups = self->context_.wakeups;
+    // Runs on the thread that pushed, often under the service's lock.
+    self->events_->SetListener([weak, wakeups] { wakeups->Add(weak); });
+    self->Pump();
+    self->Beat();
+    self->WatchPeer();
+  });
 }
 
 void HttpEventStream::Wake() {
