@@ -25,7 +25,7 @@ const char* kUsage =
     "  kingdoms-backend admin --db FILE COMMAND [OPTIONS]   (admin --help for the commands)\n"
     "  kingdoms-backend --help | --version\n"
     "limits of serve (defaults in brackets):\n"
-    "  --threads N               threads that run the connections [8]\n"
+    "  --threads N               threads that answer plain requests [8]\n"
     "  --max-streams N           open watches and chat streams in all [10000]\n"
     "  --max-streams-per-user N  open streams of one user [8]\n"
     "  --max-body-bytes N        largest request body [2097152]\n"
