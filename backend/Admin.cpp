@@ -153,7 +153,12 @@ void Admin::BlockUser(const std::string& uid, const std::string& reason) {
 }
 
 void Admin::UnblockUser(const std::string& uid) {
-  storage_.Transact([&](SqlTransaction& tx) { StartCheck::Erase(tx, uid); });
+  storage_.Transact([&](SqlTransaction& tx) {
+    if (tx.Query("SELECT 1 FROM blocked_users WHERE uid = ?", {uid}).empty()) {
+      throw ServiceError::NotFound("user \"" + uid + "\" is not blocked");
+    }
+    StartCheck::Erase(tx, uid);
+  });
 }
 
 void Admin::SetConfig(const std::string& key, const std::string& value) {
@@ -164,7 +169,11 @@ void Admin::SetConfig(const std::string& key, const std::string& value) {
 }
 
 void Admin::RemoveConfig(const std::string& key) {
-  storage_.Transact([&](SqlTransaction& tx) { RemoteConfig::Remove(tx, key); });
+  storage_.Transact([&](SqlTransaction& tx) {
+    if (!RemoteConfig::Remove(tx, key)) {
+      throw ServiceError::NotFound("no configuration key \"" + key + "\"");
+    }
+  });
 }
 
 nlohmann::json Admin::Config() {

@@ -1,5 +1,6 @@
 #include "backend/AdminCommand.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -83,6 +84,54 @@ class Options {
   const std::map<std::string, std::vector<std::string>>& values_;
 };
 
+// A day of the logs: eight digits, a real month and day.
+bool IsDayStamp(const std::string& day) {
+  if (day.size() != 8) return false;
+  for (char c : day) {
+    if (c < '0' || c > '9') return false;
+  }
+  int month = std::stoi(day.substr(4, 2));
+  int date = std::stoi(day.substr(6, 2));
+  return month >= 1 && month <= 12 && date >= 1 && date <= 31;
+}
+
+// The options each command takes (besides --db and --create) and how many
+// plain words follow its name.
+struct CommandShape {
+  const char* name;
+  std::vector<std::string> options;
+  std::size_t words;
+};
+
+const std::vector<std::string> kMessageOptions = {"message", "message-ko", "message-en",
+                                                  "message-ja"};
+
+std::vector<std::string> WithMessages(std::vector<std::string> options) {
+  options.insert(options.end(), kMessageOptions.begin(), kMessageOptions.end());
+  return options;
+}
+
+const std::vector<CommandShape>& Shapes() {
+  static const std::vector<CommandShape> kShapes = {
+      {"send-mail", WithMessages({"user", "item", "count", "server", "days"}), 0},
+      {"make-coupon", WithMessages({"code", "item", "count", "max-uses", "expires", "mail-days"}),
+       0},
+      {"add-notice", {"message", "country", "from", "until"}, 0},
+      {"remove-notice", {"id"}, 0},
+      {"notices", {}, 0},
+      {"set-min-version", {"os", "version"}, 0},
+      {"maintenance", kMessageOptions, 1},
+      {"block", {"user", "reason"}, 0},
+      {"unblock", {"user"}, 0},
+      {"start-check", {}, 0},
+      {"set-config", {"key", "value"}, 0},
+      {"remove-config", {"key"}, 0},
+      {"config", {}, 0},
+      {"logs", {"kind", "day", "user", "limit"}, 0},
+  };
+  return kShapes;
+}
+
 void PrintLines(std::ostream& out, const nlohmann::json& list) {
   for (const nlohmann::json& item : list) out << item.dump() << "\n";
 }
@@ -90,7 +139,8 @@ void PrintLines(std::ostream& out, const nlohmann::json& list) {
 }  // namespace
 
 const char* AdminCommand::Usage() {
-  return "usage: kingdoms-backend admin --db FILE COMMAND [OPTIONS]\n"
+  return "usage: kingdoms-backend admin --db FILE [--create] COMMAND [OPTIONS]\n"
+         "  --create makes FILE when it does not exist (otherwise that is refused)\n"
          "commands:\n"
          "  send-mail --user UID --item ID --count N [--server N] [--days N]\n"
          "            [--message TEXT] [--message-ko TEXT] [--message-en TEXT] [--message-ja "
@@ -116,7 +166,11 @@ bool AdminCommand::Parse(const std::vector<std::string>& words, Parsed& parsed,
                          std::string& error) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word.rfind("--", 0) == 0 && word.size() > 2) {
+    if (word == "--help" || word == "-h") {
+      parsed.help = true;
+    } else if (word == "--create") {
+      parsed.create = true;
+    } else if (word.rfind("--", 0) == 0 && word.size() > 2) {
       if (i + 1 >= words.size()) {
         error = word + " needs a value";
         return false;
@@ -131,6 +185,23 @@ bool AdminCommand::Parse(const std::vector<std::string>& words, Parsed& parsed,
   return true;
 }
 
+std::string AdminCommand::CheckShape(const Parsed& parsed) {
+  const CommandShape* shape = nullptr;
+  for (const CommandShape& candidate : Shapes()) {
+    if (parsed.command == candidate.name) shape = &candidate;
+  }
+  if (!shape) return "unknown command \"" + parsed.command + "\"";
+  for (const auto& [name, values] : parsed.options) {
+    bool known = name == "db";
+    for (const std::string& option : shape->options) known = known || option == name;
+    if (!known) return parsed.command + " takes no --" + name;
+  }
+  if (parsed.positional.size() > shape->words) {
+    return parsed.command + " takes no \"" + parsed.positional[shape->words] + "\"";
+  }
+  return std::string();
+}
+
 int AdminCommand::Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                       std::function<std::int64_t()> now) {
   Parsed parsed;
@@ -139,14 +210,32 @@ int AdminCommand::Run(const std::vector<std::string>& words, std::ostream& out, 
     err << "kingdoms-backend admin: " << problem << "\n" << Usage();
     return 2;
   }
+  if (parsed.help) {
+    out << Usage();
+    return 0;
+  }
   Options options(parsed.options);
   if (!options.Has("db") || parsed.command.empty()) {
-    err << Usage();
+    err << "kingdoms-backend admin: "
+        << (options.Has("db") ? "name a command" : "--db FILE is required") << "\n"
+        << Usage();
     return 2;
+  }
+  problem = CheckShape(parsed);
+  if (!problem.empty()) {
+    err << "kingdoms-backend admin: " << problem << "\n" << Usage();
+    return 2;
+  }
+  std::string file = options.Text("db");
+  std::error_code missing;
+  if (!parsed.create && !std::filesystem::exists(file, missing)) {
+    err << "kingdoms-backend admin: there is no database file " << file
+        << " (add --create to make a new one)\n";
+    return 1;
   }
   if (!now) now = SystemNowMillis;
   try {
-    SqliteStorage storage(options.Text("db"));
+    SqliteStorage storage(file);
     Admin admin(storage, now);
     const std::string& command = parsed.command;
     if (command == "send-mail") {
@@ -209,15 +298,23 @@ int AdminCommand::Run(const std::vector<std::string>& words, std::ostream& out, 
     } else if (command == "config") {
       out << admin.Config().dump(2) << "\n";
     } else if (command == "logs") {
-      PrintLines(out, admin.ListLogs(options.Text("kind"), options.TextOr("day", ""),
-                                     options.TextOr("user", ""), options.NumberOr("limit", 100)));
-    } else {
-      throw UsageError("unknown command \"" + command + "\"");
+      std::string day = options.TextOr("day", "");
+      if (!day.empty() && !IsDayStamp(day)) {
+        throw UsageError("--day must be a day as YYYYMMDD, not \"" + day + "\"");
+      }
+      std::int64_t limit = options.NumberOr("limit", 100);
+      if (limit < 1 || limit > 1000000) throw UsageError("--limit must be from 1 to 1000000");
+      PrintLines(out, admin.ListLogs(options.Text("kind"), day, options.TextOr("user", ""), limit));
     }
     return 0;
   } catch (const UsageError& error) {
     err << "kingdoms-backend admin: " << error.what() << "\n" << Usage();
     return 2;
+  } catch (const ServiceError& error) {
+    // A value out of its range is bad usage; the rest is a refusal.
+    bool usage = error.httpStatus() == 400;
+    err << "kingdoms-backend admin: " << error.what() << "\n" << (usage ? Usage() : "");
+    return usage ? 2 : 1;
   } catch (const std::exception& error) {
     err << "kingdoms-backend admin: " << error.what() << "\n";
     return 1;

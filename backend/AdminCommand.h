@@ -11,7 +11,9 @@ namespace backend {
 
 // The "admin" commands of kingdoms-backend: parses the words after "admin",
 // runs the matching Admin operation on the database file and prints the
-// outcome. Usage is in Usage().
+// outcome. Usage is in Usage(). Every command takes only its own options;
+// anything else is bad usage. The database file must exist unless --create
+// is given, so a mistyped name is not taken for a new, empty back end.
 class AdminCommand {
  public:
   // Returns the exit status: 0 done, 1 refused or failed, 2 bad usage.
@@ -24,9 +26,13 @@ class AdminCommand {
     std::string command;
     std::vector<std::string> positional;
     std::map<std::string, std::vector<std::string>> options;
+    bool create = false;
+    bool help = false;
   };
   // False (with the problem in `error`) on an option without a value.
   static bool Parse(const std::vector<std::string>& words, Parsed& parsed, std::string& error);
+  // The problem with the command's options and words; empty when none.
+  static std::string CheckShape(const Parsed& parsed);
 };
 
 }  // namespace backend

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -9,28 +9,29 @@
 #include <thread>
 #include <vector>
 
+#include "backend/HttpOptions.h"
 #include "backend/Service.h"
 
-namespace httplib {
-class Server;
-class Request;
-class Response;
-}  // namespace httplib
+namespace boost::asio {
+class io_context;
+}
 
 namespace backend {
 
-// The Service as JSON over HTTP (the routes are listed in PROTOCOL.md).
-// Watches and chat subscriptions are server-sent event streams, kept alive
-// by a comment line when nothing happens. Meant for loopback: there is no
-// TLS.
+class HttpListener;
+class StreamWakeups;
+struct HttpContext;
+
+// The Service as JSON over HTTP (the routes are listed in PROTOCOL.md), on
+// Boost.Asio and Beast: event-driven, so an open watch or chat stream costs
+// a socket and a little memory, never a thread, and plain requests stay
+// quick however many streams are open. A few threads answer the requests,
+// a few others write the streams' events;
+// the operator's limits (HttpOptions) refuse what would cost others their
+// service. Meant for loopback: there is no TLS.
 class HttpServer {
  public:
-  struct Options {
-    // Worker threads; each open stream holds one.
-    std::size_t threads = 64;
-    // Time between keep-alive comments of an idle stream.
-    std::chrono::milliseconds heartbeat{15000};
-  };
+  using Options = HttpOptions;
 
   HttpServer(Service& service, Options options);
   ~HttpServer();
@@ -38,28 +39,32 @@ class HttpServer {
   HttpServer& operator=(const HttpServer&) = delete;
 
   // Binds to the host and port (0: any free port); returns the port, or -1
-  // when it cannot bind.
-  int Bind(const std::string& host, int port);
+  // with the reason in error ("port 8787 is in use").
+  int Bind(const std::string& host, int port, std::string* error = nullptr);
   // Serves until Stop; blocks.
   void Run();
-  // Serves on a thread of its own.
+  // Serves on threads of its own.
   void Start();
-  // Ends the streams it serves and stops; waits for Start's thread.
+  // Ends the streams it serves and stops; waits for its threads.
   void Stop();
   int port() const { return port_; }
+  // Streams open now, and the most it keeps open (below the open-file limit).
+  std::size_t openStreams() const;
+  std::size_t maxStreams() const;
 
  private:
-  void Routes();
-  void ServeStream(httplib::Response& res, Stream stream);
-
-  Service& service_;
-  Options options_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<HttpContext> context_;
+  // Plain connections, and the event streams they turn into.
+  std::unique_ptr<boost::asio::io_context> io_;
+  std::unique_ptr<boost::asio::io_context> streamIo_;
+  std::unique_ptr<StreamWakeups> wakeups_;
+  std::shared_ptr<HttpListener> listener_;
+  std::vector<std::thread> threads_;
   int port_ = -1;
-  std::thread thread_;
   std::atomic<bool> stopping_{false};
-  std::mutex streamsMutex_;
-  std::vector<std::weak_ptr<Subscription>> streams_;
+  std::mutex stoppedMutex_;
+  std::condition_variable stoppedChanged_;
+  bool stopped_ = false;
 };
 
 }  // namespace backend

@@ -17,8 +17,8 @@ void RemoteConfig::Set(SqlTransaction& tx, const std::string& key, const std::st
       {key, value});
 }
 
-void RemoteConfig::Remove(SqlTransaction& tx, const std::string& key) {
-  tx.Execute("DELETE FROM remote_config WHERE key = ?", {key});
+bool RemoteConfig::Remove(SqlTransaction& tx, const std::string& key) {
+  return tx.Execute("DELETE FROM remote_config WHERE key = ?", {key}) > 0;
 }
 
 }  // namespace backend

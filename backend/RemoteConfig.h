@@ -15,7 +15,8 @@ class RemoteConfig {
   // {key: value} of every value.
   static nlohmann::json Values(SqlTransaction& tx);
   static void Set(SqlTransaction& tx, const std::string& key, const std::string& value);
-  static void Remove(SqlTransaction& tx, const std::string& key);
+  // False when there was no such key.
+  static bool Remove(SqlTransaction& tx, const std::string& key);
 };
 
 }  // namespace backend

@@ -194,6 +194,7 @@ Stream Service::WatchValue(const std::string& token, int instance, const std::st
     // Registered under the lock that every write takes, so no change falls
     // between the current value and the first event after it.
     stream.events = values_.Watch(instance, where, current);
+    stream.uid = uid;
     return Reply::Body({{"value", current}});
   });
   return stream;
@@ -419,7 +420,7 @@ Reply Service::PublishChat(const std::string& token, const std::string& channel,
 Stream Service::SubscribeChat(const std::string& token, const std::string& channel) {
   Stream stream;
   stream.reply = Guard("chat " + channel, [&] {
-    UserOf(token);
+    stream.uid = UserOf(token);
     stream.events = chat_.Subscribe(channel);
     return Reply::Result("OK");
   });

@@ -31,8 +31,20 @@ ServiceError ServiceError::FailedPrecondition(const std::string& message) {
   return ServiceError(412, "FAILED_PRECONDITION", message);
 }
 
+ServiceError ServiceError::PayloadTooLarge(const std::string& message) {
+  return ServiceError(413, "PAYLOAD_TOO_LARGE", message);
+}
+
+ServiceError ServiceError::ResourceExhausted(const std::string& message) {
+  return ServiceError(429, "RESOURCE_EXHAUSTED", message);
+}
+
 ServiceError ServiceError::Internal(const std::string& message) {
   return ServiceError(500, "INTERNAL", message);
+}
+
+ServiceError ServiceError::Unavailable(const std::string& message) {
+  return ServiceError(503, "UNAVAILABLE", message);
 }
 
 }  // namespace backend

@@ -18,7 +18,12 @@ class ServiceError : public std::runtime_error {
   static ServiceError NotFound(const std::string& message);
   static ServiceError AlreadyExists(const std::string& message);
   static ServiceError FailedPrecondition(const std::string& message);
+  static ServiceError PayloadTooLarge(const std::string& message);
+  // A limit of one user was reached (too many open streams).
+  static ServiceError ResourceExhausted(const std::string& message);
   static ServiceError Internal(const std::string& message);
+  // The server as a whole cannot take more now (all its streams are open).
+  static ServiceError Unavailable(const std::string& message);
 
   int httpStatus() const { return httpStatus_; }
   const std::string& status() const { return status_; }

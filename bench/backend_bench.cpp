@@ -1,27 +1,50 @@
-// The back end's two performance targets: a stage-ranking reply (the
-// player's rank and the top list) among 100,000 players in under 2 ms, in
-// process; and at least 5,000 requests per second over HTTP on loopback
-// with 8 clients at once.
+// The back end's performance targets: a stage-ranking reply (the player's
+// rank and the top list) among 100,000 players in under 2 ms, in process;
+// at least 10,000 plain requests per second over HTTP on loopback with 8
+// clients at once; and with 10,000 open chat streams on one server, a plain
+// request's 99th percentile under 10 ms, a chat line reaching all 10,000
+// subscribers in under 200 ms and under 64 KiB of server memory per idle
+// stream.
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <nlohmann/json.hpp>
 
 #include "backend/HttpServer.h"
 #include "backend/Service.h"
+#include "StreamCrowd.h"
 
 namespace {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace net = boost::asio;
+using net::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 100000;
 
@@ -120,9 +143,115 @@ void BM_StageRankingWithNewStageAmong100000Players(benchmark::State& state) {
 }
 BENCHMARK(BM_StageRankingWithNewStageAmong100000Players)->Unit(benchmark::kMillisecond);
 
-// 8 clients, each on its own keep-alive connection, each sending a fixed
-// number of requests: a cloud-save read, the player's stage rank and a
-// device-id write in turn.
+
+// One plain client on a kept-alive connection, blocking.
+class PlainClient {
+ public:
+  explicit PlainClient(int port) : stream_(io_) {
+    stream_.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
+    stream_.socket().set_option(tcp::no_delay(true));
+  }
+  // The status, or 0 when the connection broke.
+  int Request(http::verb verb, const std::string& target, const std::string& token,
+              const std::string& body = std::string()) {
+    http::request<http::string_body> request{verb, target, 11};
+    request.set(http::field::host, "127.0.0.1");
+    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+    if (verb != http::verb::get) {
+      request.set(http::field::content_type, "application/json");
+      request.body() = body;
+    }
+    request.prepare_payload();
+    beast::error_code error;
+    http::write(stream_, request, error);
+    if (error) return 0;
+    http::response<http::string_body> response;
+    http::read(stream_, buffer_, response, error);
+    if (error) return 0;
+    last_ = std::move(response.body());
+    return response.result_int();
+  }
+  const std::string& last() const { return last_; }
+
+ private:
+  net::io_context io_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  std::string last_;
+};
+
+struct Player {
+  std::string uid;
+  std::string token;
+};
+
+Player SignInOverHttp(PlainClient& client) {
+  client.Request(http::verb::post, "/v1/auth/anonymous", "", "{}");
+  nlohmann::json session = nlohmann::json::parse(client.last());
+  return {session["uid"], session["token"]};
+}
+
+// Plain requests of the game from 8 clients at once, each on its own
+// connection: a cloud-save read, the player's stage rank and a device-id
+// write in turn. Returns every request's time in milliseconds.
+struct PlainLoad {
+  std::vector<double> millis;
+  double seconds = 0;
+  int failures = 0;
+};
+
+PlainLoad RunPlainLoad(int port, const std::vector<Player>& players, int requestsPerClient) {
+  PlainLoad load;
+  std::vector<std::vector<double>> times(players.size());
+  std::atomic<int> failures{0};
+  auto start = Clock::now();
+  std::vector<std::thread> threads;
+  for (std::size_t c = 0; c < players.size(); ++c) {
+    threads.emplace_back([&, c] {
+      const Player& player = players[c];
+      PlainClient client(port);
+      std::string ranking = StageRequest(player.uid, 10).dump();
+      times[c].reserve(requestsPerClient);
+      for (int i = 0; i < requestsPerClient; ++i) {
+        auto sent = Clock::now();
+        int status =
+            i % 3 == 0 ? client.Request(http::verb::get, "/v1/db/1/user_data/" + player.uid,
+                                        player.token)
+            : i % 3 == 1
+                ? client.Request(http::verb::post, "/v1/functions/fun_getMyStageRanking",
+                                 player.token, ranking)
+                : client.Request(http::verb::put, "/v1/db/1/device_id/" + player.uid,
+                                 player.token, "\"bench-device-" + std::to_string(i) + "\"");
+        times[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        if (status != 200) ++failures;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  load.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (const std::vector<double>& one : times) load.millis.insert(load.millis.end(), one.begin(), one.end());
+  load.failures = failures;
+  return load;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  std::size_t at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[at];
+}
+
+std::vector<Player> SignInPlayers(int port, int count) {
+  PlainClient client(port);
+  std::vector<Player> players;
+  for (int i = 0; i < count; ++i) {
+    players.push_back(SignInOverHttp(client));
+    client.Request(http::verb::put, "/v1/db/1/user_data/" + players.back().uid,
+                   players.back().token, R"({"totalExp":100,"displayName":"bench"})");
+  }
+  return players;
+}
+
 void BM_HttpRequestsPerSecondWith8Clients(benchmark::State& state) {
   constexpr int kClients = 8;
   constexpr int kRequestsPerClient = 3000;
@@ -131,56 +260,159 @@ void BM_HttpRequestsPerSecondWith8Clients(benchmark::State& state) {
   backend::HttpServer server(*service, backend::HttpServer::Options{});
   int port = server.Bind("127.0.0.1", 0);
   server.Start();
+  std::vector<Player> players = SignInPlayers(port, kClients);
 
-  struct Client {
-    std::string uid;
-    httplib::Headers headers;
-  };
-  std::vector<Client> clients(kClients);
-  for (Client& client : clients) {
-    backend::Reply session = service->SignInAnonymously();
-    client.uid = session.body["uid"];
-    client.headers = {{"Authorization", "Bearer " + session.body["token"].get<std::string>()}};
-    service->WriteValue(session.body["token"], 1, "user_data/" + client.uid,
-                        {{"totalExp", 100}, {"displayName", "bench"}});
-  }
-
-  std::atomic<int> failures{0};
-  double seconds = 0;
+  PlainLoad load;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (Client& client : clients) {
-      threads.emplace_back([&client, port, &failures] {
-        httplib::Client http("127.0.0.1", port);
-        http.set_keep_alive(true);
-        http.set_tcp_nodelay(true);
-        std::string ranking = StageRequest(client.uid, 10).dump();
-        for (int i = 0; i < kRequestsPerClient; ++i) {
-          httplib::Result result =
-              i % 3 == 0 ? http.Get("/v1/db/1/user_data/" + client.uid, client.headers)
-              : i % 3 == 1
-                  ? http.Post("/v1/functions/fun_getMyStageRanking", client.headers, ranking,
-                              "application/json")
-                  : http.Put("/v1/db/1/device_id/" + client.uid, client.headers,
-                             "\"bench-device-" + std::to_string(i) + "\"", "application/json");
-          if (!result || result->status != 200) ++failures;
-        }
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
+    load = RunPlainLoad(port, players, kRequestsPerClient);
+    state.SetIterationTime(load.seconds);
   }
   server.Stop();
-  double total = static_cast<double>(kClients) * kRequestsPerClient;
+  double total = static_cast<double>(load.millis.size());
   state.counters["requests"] = total;
-  state.counters["requests_per_second"] = total / seconds;
-  state.counters["failures"] = failures.load();
+  state.counters["requests_per_second"] = total / load.seconds;
+  state.counters["p99_ms"] = Percentile(load.millis, 0.99);
+  state.counters["failures"] = load.failures;
   std::printf("HTTP: %.0f requests in %.3f s with %d clients: %.0f requests per second\n", total,
-              seconds, kClients, total / seconds);
+              load.seconds, kClients, total / load.seconds);
 }
 BENCHMARK(BM_HttpRequestsPerSecondWith8Clients)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- 10,000 open streams -------------------------------------------------------------------
+
+// The server of the stream benchmark runs in a child process: client and
+// server sockets then each fit the open-file limit (20,000 here), and the
+// child's memory is the server's alone.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& file) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(pipeEnds[0]);
+      Serve(file, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    if (::read(pipeEnds[0], &port_, sizeof port_) != sizeof port_) port_ = -1;
+    ::close(pipeEnds[0]);
+  }
+  ~ServerProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  int port() const { return port_; }
+  // The child's resident memory in KiB.
+  double ResidentKib() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
+    }
+    return 0;
+  }
+
+ private:
+  [[noreturn]] static void Serve(const std::string& file, int report) {
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    test::StreamCrowd::RaiseFileLimit(2 * 10000);
+    {
+      auto service = backend::Service::Open(file);
+      backend::HttpServer::Options options;
+      options.maxStreams = 12000;
+      options.heartbeat = std::chrono::seconds(60);  // no keep-alive lines while measuring
+      backend::HttpServer server(*service, options);
+      int port = server.Bind("127.0.0.1", 0);
+      server.Start();
+      if (::write(report, &port, sizeof port) != sizeof port) ::_exit(1);
+      int received = 0;
+      sigwait(&stop, &received);
+      server.Stop();
+    }
+    ::_exit(0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = -1;
+};
+
+void BM_TenThousandOpenStreams(benchmark::State& state) {
+  constexpr std::size_t kStreams = 10000;
+  constexpr int kUsers = 2500;  // four streams each, within the per-user limit
+  constexpr int kFanOuts = 5;
+  test::StreamCrowd::RaiseFileLimit(2 * kStreams);
+  ServerProcess server(FreshFile("streams.db").string());
+  if (server.port() <= 0) {
+    state.SkipWithError("the server did not start");
+    return;
+  }
+  std::vector<Player> users = SignInPlayers(server.port(), kUsers);
+  std::vector<Player> plainPlayers(users.begin(), users.begin() + 8);
+
+  double fanOutMax = 0, fanOutSum = 0, perStreamKib = 0;
+  std::size_t opened = 0;
+  PlainLoad idle, busy;
+  for (auto _ : state) {
+    // A warm server first, so its memory before the streams is a fair base.
+    RunPlainLoad(server.port(), plainPlayers, 300);
+    double before = server.ResidentKib();
+    test::StreamCrowd crowd(server.port(), 4);
+    for (std::size_t i = 0; i < kStreams; ++i) crowd.Add("/v1/chat/orvendel1", users[i % users.size()].token);
+    opened = crowd.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    perStreamKib = (server.ResidentKib() - before) / static_cast<double>(kStreams);
+
+    idle = RunPlainLoad(server.port(), plainPlayers, 1500);
+
+    PlainClient sender(server.port());
+    for (int round = 1; round <= kFanOuts; ++round) {
+      auto sent = Clock::now();
+      sender.Request(http::verb::post, "/v1/chat/orvendel1", users[0].token,
+                     R"({"name":"bench","msg":"fan-out )" + std::to_string(round) + R"("})");
+      while (crowd.Reached(round) < opened) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      double millis = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+      fanOutMax = std::max(fanOutMax, millis);
+      fanOutSum += millis;
+    }
+    // Plain requests while chat lines keep fanning out to every stream.
+    std::atomic<bool> chatting{true};
+    std::thread chatter([&] {
+      PlainClient client(server.port());
+      while (chatting) {
+        client.Request(http::verb::post, "/v1/chat/orvendel1", users[1].token,
+                       R"({"name":"bench","msg":"meanwhile"})");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    });
+    busy = RunPlainLoad(server.port(), plainPlayers, 1500);
+    chatting = false;
+    chatter.join();
+    state.SetIterationTime(idle.seconds);
+  }
+  state.counters["streams_open"] = static_cast<double>(opened);
+  state.counters["memory_per_stream_kib"] = perStreamKib;
+  state.counters["fanout_max_ms"] = fanOutMax;
+  state.counters["fanout_mean_ms"] = fanOutSum / kFanOuts;
+  state.counters["p99_ms"] = Percentile(idle.millis, 0.99);
+  state.counters["p99_during_chat_ms"] = Percentile(busy.millis, 0.99);
+  state.counters["requests_per_second"] = static_cast<double>(idle.millis.size()) / idle.seconds;
+  state.counters["failures"] = idle.failures + busy.failures;
+  std::printf(
+      "streams: %zu open, %.1f KiB each; chat line to all in %.1f ms at most (%.1f mean);"
+      " plain requests p99 %.2f ms (%.2f ms while chatting), %.0f per second\n",
+      opened, perStreamKib, fanOutMax, fanOutSum / kFanOuts, Percentile(idle.millis, 0.99),
+      Percentile(busy.millis, 0.99), static_cast<double>(idle.millis.size()) / idle.seconds);
+}
+BENCHMARK(BM_TenThousandOpenStreams)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

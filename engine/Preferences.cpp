@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "base/Utf8.h"
+#include "base/JsonDepth.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -88,6 +89,7 @@ json Encode(const Values& values) {
 
 // Any fault makes the whole file unreadable, so no key is dropped silently.
 std::optional<Values> Decode(const std::string& text) {
+  if (!base::JsonDepth::Within(text)) return std::nullopt;
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   Values values;

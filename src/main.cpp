@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
   if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
+  if (!LaunchOptions::CheckSetup(FirebaseManager::BackendAddress(), error)) {
+    std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+    return 2;
+  }
 
   engine::Display display;
   engine::Display::Settings settings;

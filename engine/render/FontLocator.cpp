@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,10 @@ namespace {
 
 std::optional<FontLocator::Match> MatchPattern(const std::string& pattern) {
   if (!FcInit()) return std::nullopt;
+  // fontconfig keeps its configuration and caches until told to let go;
+  // let go at exit, so leak checks see only the program's own memory.
+  static const bool releasedAtExit = std::atexit([] { FcFini(); }) == 0;
+  (void)releasedAtExit;
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
   if (!wanted) return std::nullopt;
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);

@@ -2,10 +2,41 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "core/DateTime.h"
+#include "engine/Files.h"
+#include "services/BackendAddress.h"
+
+namespace fs = std::filesystem;
 
 namespace {
+
+// True when the folder holds at least one table-set file.
+bool HasTables(const fs::path& assets) {
+  std::error_code ec;
+  fs::path tables = assets / "QXS.Data";
+  if (!fs::is_directory(tables, ec)) return false;
+  for (fs::directory_iterator it(tables, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".json" && it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+// Makes the folder when it is missing and writes and removes a file in it.
+bool CanWrite(const fs::path& folder, std::string& why) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  fs::path probe = folder / ".kingdoms-write-check";
+  if (!engine::Files::WriteTextAtomic(probe, "", &why)) return false;
+  fs::remove(probe, ec);
+  return true;
+}
 
 // A positive number of seconds or minutes, whole or not.
 bool ParsePositive(const std::string& text, double& out) {
@@ -99,6 +130,27 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
       return false;
     }
   }
+  return true;
+}
+
+bool LaunchOptions::CheckSetup(const std::string& backendAddress, std::string& error) {
+  fs::path assets = engine::Files::ResourcesPath();
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec)) {
+    error = "the assets folder " + assets.string() + " does not exist (see --assets)";
+    return false;
+  }
+  if (!HasTables(assets)) {
+    error = "the assets folder " + assets.string() + " holds no table files (QXS.Data/*.json)";
+    return false;
+  }
+  fs::path data = engine::Files::PersistentDataPath();
+  std::string why;
+  if (!CanWrite(data, why)) {
+    error = "cannot write the data folder " + data.string() + ": " + why + " (see --data-dir)";
+    return false;
+  }
+  if (!backendAddress.empty() && !BackendAddress::Parse(backendAddress, &error)) return false;
   return true;
 }
 

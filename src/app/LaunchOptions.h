@@ -35,4 +35,10 @@ struct LaunchOptions {
   // error to a message for the user.
   static bool Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
   static std::string Usage();
+  // What the game is about to run with, checked before a window opens: the
+  // assets folder in effect holds the table files, the data folder in
+  // effect can be written (it is made when missing), and the back-end
+  // address, when there is one, is well formed. On a problem returns false
+  // and sets error to one line for the user.
+  static bool CheckSetup(const std::string& backendAddress, std::string& error);
 };

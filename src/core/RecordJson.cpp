@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/JsonDepth.h"
+
 namespace {
 
 const RecordJson::Json& EmptyArray() {
@@ -37,6 +39,13 @@ DateTime ToDate(const RecordJson::Json& value, const std::string& where) {
 }
 
 }  // namespace
+
+RecordJson::Json RecordJson::Parse(const std::string& text) {
+  if (!base::JsonDepth::Within(text)) Fail("", "the text is " + base::JsonDepth::Refusal());
+  Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) Fail("", "the text is not JSON");
+  return json;
+}
 
 int RecordJson::ToInt(const Json& value, const std::string& path) {
   return ReadWhole(value, path);

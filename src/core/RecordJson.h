@@ -17,6 +17,10 @@ class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
 
+  // The record text as JSON; RecordFormatError when it is not JSON or nests
+  // deeper than any record does (a reader would overflow the stack on it).
+  static Json Parse(const std::string& text);
+
   // The member under key, or null when the object has none.
   static const Json* Find(const Json& object, const char* key);
   static void RequireObject(const Json& value, const std::string& path);

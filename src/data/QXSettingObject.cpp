@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "core/OutsideJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -32,7 +33,7 @@ bool IsSafeFolder(const std::string& path) {
 // The parsed object, or null (with a warning that names only the file).
 nlohmann::json ParseObject(const std::optional<std::string>& text, const std::string& what) {
   if (!text) return nullptr;
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json json = OutsideJson::Parse(*text);
   if (!json.is_object()) {
     engine::Log::Warning(what + " is not a JSON object; its settings are ignored");
     return nullptr;

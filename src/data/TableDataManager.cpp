@@ -47,6 +47,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "core/OutsideJson.h"
 
 using Database::CommonData;
 using Database::InventoryItemData;
@@ -325,7 +326,7 @@ void TableDataManager::LoadAA() {
   std::optional<std::string> text = engine::Files::ReadText(path);
   if (!text) return;
   try {
-    nlohmann::json record = nlohmann::json::parse(*text);
+    nlohmann::json record = OutsideJson::Parse(*text);
     for (const auto& id : record.at("aa")) aaTemp.aa.push_back(id.get<int>());
   } catch (const nlohmann::json::exception& e) {
     engine::Log::Error("TableDataManager: " + path.string() +

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/JsonDepth.h"
 #include "data/QuadraCore.h"
 
 namespace Tabrel::QX {
@@ -21,6 +22,11 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
   std::optional<std::string> text = QuadraCore::DataReader().ReadData(tableSet, &entry.origin);
   if (text) {
     entry.found = true;
+    // A text nested deeper than any table would overflow the parser's stack.
+    if (!base::JsonDepth::Within(*text)) {
+      entry.parseError = base::JsonDepth::Refusal();
+      return Entries().emplace(tableSet, std::move(entry)).first->second;
+    }
     try {
       entry.table = GetTableResult::FromJson(nlohmann::ordered_json::parse(*text));
     } catch (const nlohmann::json::exception& e) {

@@ -56,7 +56,5 @@ UserInfo UserInfo::FromJson(const RecordJson::Json& json) {
 }
 
 UserInfo UserInfo::FromJsonText(const std::string& text) {
-  RecordJson::Json json = RecordJson::Json::parse(text, nullptr, false);
-  if (json.is_discarded()) throw RecordFormatError("record: the text is not JSON");
-  return FromJson(json);
+  return FromJson(RecordJson::Parse(text));
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/OutsideJson.h"
 #include "engine/Log.h"
 
 ChatClient::ChatClient(std::shared_ptr<BackendTransport> transport, std::string token,
@@ -65,7 +66,7 @@ void ChatClient::Publish(const std::string& channel, const std::string& messageJ
   request.op = BackendRequest::Op::PublishChat;
   request.token = token_;
   request.target = channel;
-  request.body = nlohmann::json::parse(messageJson, nullptr, false);
+  request.body = OutsideJson::Parse(messageJson);
   if (!request.body.is_object()) {
     engine::Log::Error("Chat: a message that is not JSON was not sent");
     return;

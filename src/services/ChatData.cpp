@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/OutsideJson.h"
+
 namespace {
 
 bool ReadText(const nlohmann::json& object, const char* key, std::string& out) {
@@ -27,7 +29,7 @@ std::string ChatData::ToJson() const {
 }
 
 std::optional<ChatData> ChatData::FromJson(const std::string& text) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json json = OutsideJson::Parse(text);
   if (!json.is_object()) return std::nullopt;
   ChatData data;
   if (!ReadText(json, "uid", data.uid) || !ReadText(json, "name", data.name) ||

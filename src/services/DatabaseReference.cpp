@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/OutsideJson.h"
+
 namespace {
 
 // The value of a database reply, or the reason there is none.
@@ -49,7 +51,7 @@ void DatabaseReference::SetValue(const nlohmann::json& value, WriteDone done) co
 }
 
 void DatabaseReference::SetRawJsonValue(const std::string& json, WriteDone done) const {
-  nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json value = OutsideJson::Parse(json);
   if (value.is_discarded()) {
     if (done) connection_->mainThread().Post([done] { done("the text is not JSON"); });
     return;
@@ -68,7 +70,7 @@ std::shared_ptr<BackendStream> DatabaseReference::ValueChanged(OnValue onValue,
   return connection_->Open(
       Request(BackendRequest::Op::WatchValue),
       [onValue, onError](const std::string& data) {
-        nlohmann::json value = nlohmann::json::parse(data, nullptr, false);
+        nlohmann::json value = OutsideJson::Parse(data);
         if (value.is_discarded()) {
           if (onError) onError("a change that is not JSON");
           return;

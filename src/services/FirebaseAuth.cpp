@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/OutsideJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -35,7 +36,7 @@ void FirebaseAuth::SignInAnonymously(Done done) {
 }
 
 void FirebaseAuth::SignInWithGamesService(const std::string& identityToken, Done done) {
-  nlohmann::json credential = nlohmann::json::parse(identityToken, nullptr, false);
+  nlohmann::json credential = OutsideJson::Parse(identityToken);
   if (!IsText(credential, "playerId") || !IsText(credential, "credential")) {
     if (done) connection_->mainThread().Post([done] { done("the identity token is not valid"); });
     return;
@@ -47,7 +48,7 @@ void FirebaseAuth::SignInWithGamesService(const std::string& identityToken, Done
 }
 
 void FirebaseAuth::LinkWithGamesService(const std::string& identityToken, Done done) {
-  nlohmann::json credential = nlohmann::json::parse(identityToken, nullptr, false);
+  nlohmann::json credential = OutsideJson::Parse(identityToken);
   std::string problem;
   if (!currentUser_)
     problem = "nobody is signed in";
@@ -118,7 +119,7 @@ void FirebaseAuth::Adopt(const std::string& userId, const std::string& token, bo
 void FirebaseAuth::Restore() {
   std::optional<std::string> text = engine::Files::ReadText(SessionPath());
   if (!text) return;
-  nlohmann::json session = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json session = OutsideJson::Parse(*text);
   if (!IsText(session, "uid") || !IsText(session, "token") ||
       session.value("backend", std::string()) != connection_->transport().address())
     return;

@@ -4,21 +4,20 @@
 #include <thread>
 #include <utility>
 
-#include <httplib.h>
-
+#include "core/OutsideJson.h"
 #include "services/EventStreamParser.h"
+#include "services/HttpConnection.h"
 
-HttpStream::HttpStream(const std::string& origin, std::string route, std::string token,
+HttpStream::HttpStream(const BackendAddress& address, std::string route, std::string token,
                        BackendTransport::OnEvent onEvent, BackendTransport::OnEnd onEnd)
-    : client_(std::make_unique<httplib::Client>(origin)),
+    : connection_(std::make_unique<HttpConnection>(address)),
       route_(std::move(route)),
       token_(std::move(token)),
       onEvent_(std::move(onEvent)),
       onEnd_(std::move(onEnd)) {
-  client_->set_connection_timeout(5, 0);
   // The server sends a keep-alive line every 15 s; a minute of silence
   // means the connection is gone.
-  client_->set_read_timeout(60, 0);
+  connection_->SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(60));
 }
 
 HttpStream::~HttpStream() { cancelled_ = true; }
@@ -30,44 +29,27 @@ void HttpStream::Start() {
 
 void HttpStream::Cancel() {
   cancelled_ = true;
+  connection_->Cancel();
   if (thread_.IsCurrent()) return;
-  // stop() only reaches a request that is under way, so keep at it until
-  // the thread has left the request.
-  while (!finished_) {
-    client_->stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  // Returns once the thread has left the stream, so no event follows.
+  while (!finished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void HttpStream::Run() {
-  httplib::Headers headers;
-  if (!token_.empty()) headers.emplace("Authorization", "Bearer " + token_);
-  int status = 0;
-  std::string errorBody;
   EventStreamParser parser([this](const std::string&, const std::string& data) {
     if (!cancelled_ && onEvent_) onEvent_(data);
   });
-  httplib::Result result = client_->Get(
-      route_, headers,
-      [&](const httplib::Response& response) {
-        status = response.status;
-        return !cancelled_;
-      },
-      [&](const char* data, std::size_t size) {
-        if (cancelled_) return false;
-        if (status == 200)
-          parser.Feed(data, size);
-        else
-          errorBody.append(data, size);
-        return !cancelled_;
+  HttpConnection::Result result = connection_->Stream(
+      route_, token_, nullptr, [&parser](const char* data, std::size_t size) {
+        parser.Feed(data, size);
       });
   if (!cancelled_ && onEnd_) {
     BackendReply reply;
-    if (!result && status == 0) {
-      reply = BackendReply::NoAnswer(httplib::to_string(result.error()));
-    } else if (status != 200) {
-      reply.status = status;
-      reply.body = nlohmann::json::parse(errorBody, nullptr, false);
+    if (result.status == 0) {
+      reply = BackendReply::NoAnswer(result.error);
+    } else if (result.status != 200) {
+      reply.status = result.status;
+      reply.body = OutsideJson::Parse(result.body);
       if (reply.body.is_discarded()) reply.body = nlohmann::json::object();
     } else {
       reply = BackendReply::NoAnswer("closed");

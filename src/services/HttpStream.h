@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "services/BackendAddress.h"
 #include "services/BackendTransport.h"
 #include "services/StreamThread.h"
 
-namespace httplib {
-class Client;
-}
+class HttpConnection;
 
 // One watch or chat subscription over HTTP: a thread that holds the
-// server-sent event stream open and hands each event on.
+// server-sent event stream open on a connection of its own and hands each
+// event on.
 class HttpStream : public BackendStream, public std::enable_shared_from_this<HttpStream> {
  public:
-  HttpStream(const std::string& origin, std::string route, std::string token,
+  HttpStream(const BackendAddress& address, std::string route, std::string token,
              BackendTransport::OnEvent onEvent, BackendTransport::OnEnd onEnd);
   ~HttpStream() override;
 
@@ -25,7 +25,7 @@ class HttpStream : public BackendStream, public std::enable_shared_from_this<Htt
  private:
   void Run();
 
-  std::unique_ptr<httplib::Client> client_;
+  std::unique_ptr<HttpConnection> connection_;
   std::string route_;
   std::string token_;
   BackendTransport::OnEvent onEvent_;

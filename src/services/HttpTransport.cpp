@@ -1,9 +1,11 @@
 #include "services/HttpTransport.h"
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
-#include <httplib.h>
-
+#include "core/OutsideJson.h"
+#include "services/HttpConnection.h"
 #include "services/HttpStream.h"
 
 namespace {
@@ -16,34 +18,17 @@ std::string DatabaseRoute(const BackendRequest& request) {
 
 std::shared_ptr<HttpTransport> HttpTransport::Connect(const std::string& address,
                                                       std::string* error) {
-  std::string origin = address;
-  if (origin.find("://") == std::string::npos) origin = "http://" + origin;
-  while (!origin.empty() && origin.back() == '/') origin.pop_back();
-  const std::string scheme = "http://";
-  std::string rest = origin.rfind(scheme, 0) == 0 ? origin.substr(scheme.size()) : "";
-  std::size_t colon = rest.rfind(':');
-  bool valid = !rest.empty() && rest.find('/') == std::string::npos;
-  if (valid && colon != std::string::npos) {
-    std::string port = rest.substr(colon + 1);
-    valid = colon > 0 && !port.empty() && port.size() <= 5 &&
-            port.find_first_not_of("0123456789") == std::string::npos && std::stoi(port) > 0 &&
-            std::stoi(port) < 65536;
-  }
-  if (!valid) {
-    if (error) *error = "not a back-end address (http://host:port): " + address;
-    return nullptr;
-  }
-  return std::make_shared<HttpTransport>(origin);
+  std::optional<BackendAddress> parsed = BackendAddress::Parse(address, error);
+  if (!parsed) return nullptr;
+  return std::make_shared<HttpTransport>(*parsed);
 }
 
-HttpTransport::HttpTransport(std::string origin)
-    : origin_(std::move(origin)), client_(std::make_unique<httplib::Client>(origin_)) {
-  client_->set_keep_alive(true);
-  client_->set_tcp_nodelay(true);
-  client_->set_connection_timeout(5, 0);
+HttpTransport::HttpTransport(BackendAddress address)
+    : address_(std::move(address)),
+      origin_(address_.Origin()),
+      connection_(std::make_unique<HttpConnection>(address_)) {
   // Longer than any wait of the game, which gives up first.
-  client_->set_read_timeout(30, 0);
-  client_->set_write_timeout(10, 0);
+  connection_->SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(30));
 }
 
 HttpTransport::~HttpTransport() {
@@ -98,24 +83,18 @@ std::pair<std::string, std::string> HttpTransport::Route(const BackendRequest& r
 
 BackendReply HttpTransport::Execute(const BackendRequest& request) {
   auto [method, route] = Route(request);
-  httplib::Headers headers;
-  if (!request.token.empty()) headers.emplace("Authorization", "Bearer " + request.token);
-  std::string body = request.body.dump();
-  httplib::Result result =
-      method == "GET"      ? client_->Get(route, headers)
-      : method == "PUT"    ? client_->Put(route, headers, body, "application/json")
-      : method == "DELETE" ? client_->Delete(route, headers)
-                           : client_->Post(route, headers, body, "application/json");
-  if (!result) {
+  std::string body = method == "POST" || method == "PUT" ? request.body.dump() : std::string();
+  HttpConnection::Result result = connection_->Request(method, route, request.token, body);
+  if (result.status == 0) {
     reachable_ = false;
-    return BackendReply::NoAnswer(httplib::to_string(result.error()));
+    return BackendReply::NoAnswer(result.error);
   }
   reachable_ = true;
   BackendReply reply;
-  reply.status = result->status;
-  reply.body = nlohmann::json::parse(result->body, nullptr, false);
+  reply.status = result.status;
+  reply.body = OutsideJson::Parse(result.body);
   if (reply.body.is_discarded())
-    return BackendReply::NoAnswer("the reply (status " + std::to_string(result->status) +
+    return BackendReply::NoAnswer("the reply (status " + std::to_string(result.status) +
                                   ") is not JSON");
   return reply;
 }
@@ -129,7 +108,7 @@ void HttpTransport::Send(BackendRequest request, Done done) {
 
 std::shared_ptr<BackendStream> HttpTransport::Open(BackendRequest request, OnEvent onEvent,
                                                    OnEnd onEnd) {
-  auto stream = std::make_shared<HttpStream>(origin_, Route(request).second, request.token,
+  auto stream = std::make_shared<HttpStream>(address_, Route(request).second, request.token,
                                              std::move(onEvent), std::move(onEnd));
   {
     std::lock_guard<std::mutex> lock(streamsMutex_);

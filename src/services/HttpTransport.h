@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "services/BackendAddress.h"
 #include "services/BackendTransport.h"
 #include "services/WorkerQueue.h"
 
-namespace httplib {
-class Client;
-}
-
+class HttpConnection;
 class HttpStream;
 
 // The transport of a game pointed at a back-end server: JSON over HTTP, the
@@ -25,7 +23,7 @@ class HttpTransport : public BackendTransport {
   // in error, for anything else.
   static std::shared_ptr<HttpTransport> Connect(const std::string& address, std::string* error);
 
-  explicit HttpTransport(std::string origin);
+  explicit HttpTransport(BackendAddress address);
   ~HttpTransport() override;
 
   void Send(BackendRequest request, Done done) override;
@@ -41,8 +39,9 @@ class HttpTransport : public BackendTransport {
  private:
   BackendReply Execute(const BackendRequest& request);
 
+  BackendAddress address_;
   std::string origin_;
-  std::unique_ptr<httplib::Client> client_;  // used on the worker thread only
+  std::unique_ptr<HttpConnection> connection_;  // used on the worker thread only
   std::atomic<bool> reachable_{true};
   std::mutex streamsMutex_;
   std::vector<std::weak_ptr<HttpStream>> streams_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/OutsideJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -42,7 +43,7 @@ void LocalGamesService::Authenticate(std::function<void(bool)> done) {
 bool LocalGamesService::LoadAccount() {
   std::optional<std::string> text = engine::Files::ReadText(AccountPath());
   if (!text) return false;
-  nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json stored = OutsideJson::Parse(*text);
   if (!IsAccount(stored) ||
       stored.value("backend", std::string()) != connection_->transport().address())
     return false;

@@ -1,5 +1,6 @@
 #include "services/RankingInfo.h"
 
+#include "core/OutsideJson.h"
 #include "services/ReplyValue.h"
 
 std::optional<RankingInfo> RankingInfo::FromStageEntry(const nlohmann::json& entry) {
@@ -19,7 +20,7 @@ std::optional<RankingInfo> RankingInfo::FromStageEntry(const nlohmann::json& ent
 }
 
 std::optional<UserDataForRanking> RankingInfo::ParseUserData(const std::string& text) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json json = OutsideJson::Parse(text);
   if (!json.is_object()) return std::nullopt;
   UserDataForRanking data;
   auto number = [&](const char* key, int& out) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "BackendFixture.h"
@@ -70,6 +71,49 @@ TEST_F(AdminCommandTest, BadUsageAndRefusalsHaveTheirOwnExitStatus) {
   EXPECT_EQ(Run({"remove-notice", "--id", "99"}), 1);
   std::ostringstream out, err;
   EXPECT_EQ(backend::AdminCommand::Run({"notices"}, out, err), 2);  // no --db
+}
+
+TEST_F(AdminCommandTest, EveryBadArgumentIsRefusedWithTheUsage) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"logs", "--kind", "play", "--day", "garbage"}, 2, "--day must be a day as YYYYMMDD"},
+      {{"logs", "--kind", "play", "--day", "20241399"}, 2, "--day must be a day"},
+      {{"logs", "--kind", "play", "--limit", "0"}, 2, "--limit must be from 1"},
+      {{"logs", "--kind", "gossip"}, 2, "the log kind is one of"},
+      {{"send-mail", "--usr", "u", "--item", "101", "--count", "1"}, 2, "send-mail takes no --usr"},
+      {{"notices", "all"}, 2, "notices takes no \"all\""},
+      {{"maintenance", "on", "now"}, 2, "maintenance takes no \"now\""},
+      {{"send-mail", "--user", "u", "--item", "101", "--count", "0"}, 2, "the count must be"},
+      {{"remove-config", "--key", "no_such_key"}, 1, "no configuration key \"no_such_key\""},
+      {{"unblock", "--user", "nobody"}, 1, "user \"nobody\" is not blocked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words[0] + " " + c.words.back());
+    EXPECT_EQ(Run(c.words), c.status);
+    EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find("usage:") != std::string::npos, c.status == 2) << err_.str();
+  }
+  EXPECT_EQ(Run({"config"}), 0);
+  EXPECT_NE(out_.str().find("ios_cheat_ver"), std::string::npos);  // nothing was removed
+  EXPECT_EQ(Run({"notices", "--help"}), 0);
+  EXPECT_EQ(out_.str().rfind("usage:", 0), 0u);
+}
+
+TEST_F(AdminCommandTest, AFileThatDoesNotExistIsOnlyMadeWhenAskedFor) {
+  std::string typo = (dir_ / "bakcend.db").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(backend::AdminCommand::Run({"--db", typo, "maintenance", "on"}, out, err), 1);
+  EXPECT_NE(err.str().find("there is no database file " + typo), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(typo));
+  EXPECT_EQ(backend::AdminCommand::Run({"--db", typo, "--create", "maintenance", "on"}, out, err),
+            0);
+  EXPECT_TRUE(std::filesystem::exists(typo));
+  EXPECT_EQ(backend::AdminCommand::Run({"--db", typo, "start-check"}, out, err), 0);
+  EXPECT_NE(out.str().find("\"active\": true"), std::string::npos);
 }
 
 }  // namespace

@@ -1,27 +1,19 @@
 #include "EventStream.h"
 
-#include <httplib.h>
-
 namespace test {
 
-EventStream::EventStream(int port, const std::string& path, const std::string& token) {
-  thread_ = std::thread([this, port, path, token] {
-    httplib::Client client("127.0.0.1", port);
-    client.set_read_timeout(5, 0);
-    httplib::Headers headers;
-    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-    auto result = client.Get(
-        path, headers,
-        [this](const httplib::Response& response) {
+EventStream::EventStream(int port, const std::string& path, const std::string& token)
+    : connection_(BackendAddress{"127.0.0.1", port}) {
+  connection_.SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(5));
+  thread_ = std::thread([this, path, token] {
+    connection_.Stream(
+        path, token,
+        [this](int status) {
           std::lock_guard<std::mutex> lock(mutex_);
-          status_ = response.status;
+          status_ = status;
           changed_.notify_all();
-          return true;
         },
-        [this](const char* data, std::size_t size) {
-          Feed(data, size);
-          return !stop_.load();
-        });
+        [this](const char* data, std::size_t size) { Feed(data, size); });
     std::lock_guard<std::mutex> lock(mutex_);
     if (status_ == 0) status_ = -1;
     changed_.notify_all();
@@ -29,7 +21,7 @@ EventStream::EventStream(int port, const std::string& path, const std::string& t
 }
 
 EventStream::~EventStream() {
-  stop_ = true;
+  connection_.Cancel();
   thread_.join();
 }
 

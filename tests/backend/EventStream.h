@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "backend/StreamEvent.h"
+#include "services/HttpConnection.h"
 
 namespace test {
 
@@ -34,7 +35,7 @@ class EventStream {
   std::string body_;
   std::string pending_;
   backend::StreamEvent building_;
-  std::atomic<bool> stop_{false};
+  HttpConnection connection_;
   std::thread thread_;
 };
 

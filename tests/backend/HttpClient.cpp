@@ -1,33 +1,27 @@
 #include "HttpClient.h"
 
+#include <chrono>
+
 namespace test {
 
-HttpClient::HttpClient(int port) : client_("127.0.0.1", port) {
-  client_.set_keep_alive(true);
-  client_.set_tcp_nodelay(true);
-  client_.set_read_timeout(5, 0);
+HttpClient::HttpClient(int port) : connection_(BackendAddress{"127.0.0.1", port}) {
+  connection_.SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(5));
 }
 
-httplib::Headers HttpClient::Headers() const {
-  httplib::Headers headers;
-  if (!token_.empty()) headers.emplace("Authorization", "Bearer " + token_);
-  return headers;
-}
-
-backend::Reply HttpClient::ToReply(const httplib::Result& result) {
+backend::Reply HttpClient::ToReply(const HttpConnection::Result& result) {
   backend::Reply reply;
-  if (!result) {
+  if (result.status == 0) {
     reply.status = -1;
-    reply.body = {{"transport", httplib::to_string(result.error())}};
+    reply.body = {{"transport", result.error}};
     return reply;
   }
-  reply.status = result->status;
-  reply.body = nlohmann::json::parse(result->body, nullptr, false);
+  reply.status = result.status;
+  reply.body = nlohmann::json::parse(result.body, nullptr, false);
   return reply;
 }
 
 backend::Reply HttpClient::Get(const std::string& path) {
-  return ToReply(client_.Get(path, Headers()));
+  return ToReply(connection_.Request("GET", path, token_, ""));
 }
 
 backend::Reply HttpClient::Post(const std::string& path, const nlohmann::json& body) {
@@ -40,12 +34,11 @@ backend::Reply HttpClient::Put(const std::string& path, const nlohmann::json& bo
 
 backend::Reply HttpClient::Send(const std::string& method, const std::string& path,
                                 const std::string& body) {
-  if (method == "PUT") return ToReply(client_.Put(path, Headers(), body, "application/json"));
-  return ToReply(client_.Post(path, Headers(), body, "application/json"));
+  return ToReply(connection_.Request(method, path, token_, body));
 }
 
 backend::Reply HttpClient::Delete(const std::string& path) {
-  return ToReply(client_.Delete(path, Headers()));
+  return ToReply(connection_.Request("DELETE", path, token_, ""));
 }
 
 }  // namespace test

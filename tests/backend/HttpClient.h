@@ -1,17 +1,17 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "backend/Reply.h"
+#include "services/HttpConnection.h"
 
 namespace test {
 
 // A plain HTTP client of the back end on loopback, as any client would use
-// it: JSON bodies and an optional bearer token.
+// it: JSON bodies and an optional bearer token. A request that got no
+// answer has status -1.
 class HttpClient {
  public:
   explicit HttpClient(int port);
@@ -26,10 +26,9 @@ class HttpClient {
   backend::Reply Delete(const std::string& path);
 
  private:
-  httplib::Headers Headers() const;
-  static backend::Reply ToReply(const httplib::Result& result);
+  static backend::Reply ToReply(const HttpConnection::Result& result);
 
-  httplib::Client client_;
+  HttpConnection connection_;
   std::string token_;
 };
 

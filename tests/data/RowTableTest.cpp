@@ -318,6 +318,25 @@ TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
   }
 }
 
+TEST_F(RowTableTest, AnOverrideNestedTooDeepIsOneErrorNotACrash) {
+  // Deep enough to overflow a recursive reader, with one more key after it.
+  std::filesystem::path folder = harness.dataDir() / "QXS" / "QXS.Data";
+  std::filesystem::create_directories(folder);
+  std::string nested = std::string(50000, '[') + std::string(50000, ']');
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(
+      folder / "DatabaseTest.json", "{\"tableResult\":{\"UnitData\":" + nested + ",\"x\":1}}"));
+  UnitData::Load();
+  EXPECT_FALSE(UnitData::isLoaded);
+  ASSERT_EQ(TableLoadErrors::All().size(), 1u);
+  const std::string& message = TableLoadErrors::All().front().message;
+  EXPECT_EQ(message, (folder / "DatabaseTest.json").string() +
+                         ", sheet UnitData: the file is not valid JSON: nested deeper than 64 levels");
+  KeyedData::Load();  // the same file: refused again, nothing else is hurt
+  EXPECT_FALSE(KeyedData::isLoaded);
+  DatabaseSample::SampleData::Load();
+  EXPECT_TRUE(DatabaseSample::SampleData::isLoaded);
+}
+
 TEST_F(RowTableTest, AFailedTableDoesNotStopTheOthers) {
   UseCase("bad_cell");
   UnitData::Load();

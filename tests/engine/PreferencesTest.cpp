@@ -223,6 +223,7 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideAndPreferencesStartEmpty) {
       R"({"Login": {"float": 1e300}})",
       R"({"Login": {"int": 1}} trailing)",
       "{\"Login\": {\"string\": \"\xff\"}}",
+      "{\"Login\": {\"int\": 1}, \"x\": " + std::string(50000, '[') + std::string(50000, ']') + "}",
   };
   using namespace std::chrono;
   const auto when = sys_days{year{2024} / 3 / 5} + hours{1} + minutes{2} + seconds{3};

@@ -155,6 +155,10 @@ TEST_F(UserInfoManagerTest, UnreadableFileIsSetAsideAndTheBackupLoads) {
       {"null companion", R"({"user":{"diaCountBytes":null}})"},
       {"wrong shape", R"({"user":{"nowLevel":"high"}})"},
       {"not a record", "[]"},
+      // Deep enough to overflow the stack of a recursive reader, with a key after it.
+      {"nested too deep",
+       "{\"user\":{\"a\":" + std::string(50000, '[') + std::string(50000, ']') +
+           ",\"nowLevel\":3}}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,6 +182,23 @@ TEST_F(UserInfoManagerTest, UnreadableFileIsSetAsideAndTheBackupLoads) {
     EXPECT_EQ(problem.setAside, aside[0].string());
     EXPECT_EQ(UserInfo::FromJsonText(FileText()).user.nowLevel, 19);
   }
+}
+
+TEST_F(UserInfoManagerTest, ASaveNestedTooDeepIsSetAsideWithItsReason) {
+  WriteSaves(20, 19);
+  std::string deep = "{\"user\":{\"a\":" + std::string(50000, '[') + std::string(50000, ']') +
+                     ",\"nowLevel\":3}}";
+  WriteFile(File(), deep);
+  SaveFile::Loaded loaded = SaveFile::Load(File());
+  EXPECT_TRUE(loaded.exists);
+  EXPECT_FALSE(loaded.record);
+  EXPECT_EQ(loaded.error, "record: the text is nested deeper than 64 levels");
+  SaveProblems::Clear();
+  ASSERT_EQ(InitSlot(), UserInfoManager::InitResult::RestoredFromBackup);
+  ASSERT_EQ(SaveProblems::problems().size(), 1u);
+  EXPECT_EQ(SaveProblems::problems()[0].detail, loaded.error);
+  ASSERT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(engine::Files::ReadText(SetAside()[0]).value(), deep);
 }
 
 TEST_F(UserInfoManagerTest, NeitherFileReadableKeepsBothAndStartsAfreshWithoutClearingSettings) {

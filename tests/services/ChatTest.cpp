@@ -188,6 +188,8 @@ TEST_F(ChatTest, AReceivedClearMarkerOrABrokenMessageIsDropped) {
   chat->SetMessage(std::string("not json"));
   chat->SetMessage(std::string(R"({"rank":"high","msg":"x"})"));
   chat->SetMessage(std::string(R"(["uid"])"));
+  chat->SetMessage("{\"msg\":\"deep\",\"x\":" + std::string(50000, '[') + std::string(50000, ']') +
+                   "}");
   EXPECT_TRUE(chat->queue.empty());
   EXPECT_TRUE(screens.smallBox.empty());
   // Missing keys keep their defaults.

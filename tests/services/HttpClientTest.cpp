@@ -34,7 +34,7 @@ using Op = BackendRequest::Op;
 class OtherDevice {
  public:
   explicit OtherDevice(const std::string& origin)
-      : transport_(std::make_shared<HttpTransport>(origin)) {}
+      : transport_(HttpTransport::Connect(origin, nullptr)) {}
   BackendReply Call(BackendRequest request) {
     request.token = token;
     BackendReply out;
@@ -235,8 +235,10 @@ TEST(HttpAddressTest, OnlyPlainHttpAddressesAreTaken) {
   std::string error;
   EXPECT_TRUE(HttpTransport::Connect("127.0.0.1:8080", &error));
   EXPECT_TRUE(HttpTransport::Connect("http://localhost:9/", &error));
+  EXPECT_EQ(HttpTransport::Connect("[::1]:8787", &error)->address(), "http://[::1]:8787");
   for (const char* bad : {"https://x:1", "http://", "http://host:0", "http://host:70000",
-                          "http://host/path", "ftp://host:21"}) {
+                          "http://host/path", "ftp://host:21", "notaurl", "http://host", "host:",
+                          "http://us er@host:80", "http://host:80?x=1", ":8080"}) {
     EXPECT_FALSE(HttpTransport::Connect(bad, &error)) << bad;
     EXPECT_NE(error.find("not a back-end address"), std::string::npos);
   }

@@ -53,6 +53,12 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--assets" && i + 1 < argc) {
       assets = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      std::printf("usage: kingdoms-balance [--assets DIR]\n");
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("kingdoms-balance %s\n", KINGDOMS_VERSION);
+      return 0;
     } else {
       std::fprintf(stderr, "usage: kingdoms-balance [--assets DIR]\n");
       return 2;

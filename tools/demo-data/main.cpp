@@ -9,12 +9,12 @@
 
 namespace {
 
-int Usage(const char* program) {
-  std::cerr << "usage: " << program << " [--source DIR] [--out DIR] [--check]\n"
-            << "  --source DIR  CSV sources, one folder per table set (default tools/demo-data)\n"
-            << "  --out DIR     where the table-set files go (default assets/QXS.Data)\n"
-            << "  --check       compare instead of write; exit 1 when a file is stale\n";
-  return 2;
+int Usage(std::ostream& out, int status) {
+  out << "usage: kingdoms-demo-data [--source DIR] [--out DIR] [--check]\n"
+      << "  --source DIR  CSV sources, one folder per table set (default tools/demo-data)\n"
+      << "  --out DIR     where the table-set files go (default assets/QXS.Data)\n"
+      << "  --check       compare instead of write; exit 1 when a file is stale\n";
+  return status;
 }
 
 }  // namespace
@@ -25,12 +25,17 @@ int main(int argc, char** argv) {
   bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--check") {
+    if (arg == "--help" || arg == "-h") {
+      return Usage(std::cout, 0);
+    } else if (arg == "--version") {
+      std::cout << "kingdoms-demo-data " << KINGDOMS_VERSION << "\n";
+      return 0;
+    } else if (arg == "--check") {
       check = true;
     } else if ((arg == "--source" || arg == "--out") && i + 1 < argc) {
       (arg == "--source" ? source : out) = argv[++i];
     } else {
-      return Usage(argv[0]);
+      return Usage(std::cerr, 2);
     }
   }
 

@@ -1,13 +1,23 @@
 // kingdoms-layering ROOT: lists every include of the source tree at ROOT that
 // runs against the project's layering and exits 1 when there is one.
 #include <iostream>
+#include <string>
 
 #include "LayeringCheck.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
+  std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::cout << "usage: kingdoms-layering SOURCE_ROOT\n";
+    return 0;
+  }
+  if (first == "--version") {
+    std::cout << "kingdoms-layering " << KINGDOMS_VERSION << "\n";
+    return 0;
+  }
+  if (argc != 2) {
     std::cerr << "usage: kingdoms-layering SOURCE_ROOT\n";
-    return argc == 2 ? 0 : 2;
+    return 2;
   }
   LayeringCheck check(LayeringRules::Project());
   const auto violations = check.Check(argv[1]);

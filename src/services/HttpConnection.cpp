@@ -1,0 +1,221 @@
+#include "services/HttpConnection.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace net = boost::asio;
+using net::ip::tcp;
+
+namespace {
+
+// Replies and error bodies larger than this are not the back end's.
+constexpr std::size_t kMaxReplyBytes = 64 << 20;
+constexpr std::size_t kMaxErrorBytes = 1 << 20;
+
+}  // namespace
+
+// The socket and the io_context that runs its steps on the caller's thread.
+struct HttpConnection::Socket {
+  using Handler = std::function<void(beast::error_code)>;
+
+  Socket() : stream(io) {}
+
+  // Runs one asynchronous step to its end: done, timed out or cancelled.
+  beast::error_code Await(const std::atomic<bool>& cancelled,
+                          const std::function<void(Handler)>& start) {
+    io.restart();
+    if (cancelled) return net::error::operation_aborted;
+    bool done = false;
+    beast::error_code result;
+    start([&done, &result](beast::error_code error) {
+      result = error;
+      done = true;
+    });
+    while (!done && io.run_one() > 0) {
+    }
+    if (done) return result;
+    // Stopped by Cancel: close, so the step ends and its handler, which
+    // points at this frame, runs before the frame goes.
+    stream.close();
+    while (!done) {
+      io.restart();
+      io.run_one();
+    }
+    connected = false;
+    return net::error::operation_aborted;
+  }
+
+  net::io_context io;
+  beast::tcp_stream stream;
+  beast::flat_buffer buffer;
+  bool connected = false;
+};
+
+HttpConnection::HttpConnection(BackendAddress address)
+    : address_(std::move(address)), socket_(std::make_unique<Socket>()) {}
+
+HttpConnection::~HttpConnection() = default;
+
+void HttpConnection::SetTimeouts(std::chrono::milliseconds connect,
+                                 std::chrono::milliseconds io) {
+  connectTimeout_ = connect;
+  ioTimeout_ = io;
+}
+
+void HttpConnection::Cancel() {
+  cancelled_ = true;
+  socket_->io.stop();
+}
+
+void HttpConnection::Close() {
+  beast::error_code ignored;
+  socket_->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+  socket_->stream.close();
+  socket_->buffer.clear();
+  socket_->connected = false;
+}
+
+bool HttpConnection::Connect(std::string& error) {
+  Socket& s = *socket_;
+  tcp::resolver resolver(s.io);
+  tcp::resolver::results_type endpoints;
+  beast::error_code code = s.Await(cancelled_, [&](Socket::Handler done) {
+    resolver.async_resolve(address_.host, std::to_string(address_.port),
+                           [&endpoints, done](beast::error_code e, tcp::resolver::results_type r) {
+                             endpoints = std::move(r);
+                             done(e);
+                           });
+  });
+  if (code) {
+    error = "cannot find " + address_.host + ": " + code.message();
+    return false;
+  }
+  s.stream.expires_after(connectTimeout_);
+  code = s.Await(cancelled_, [&](Socket::Handler done) {
+    s.stream.async_connect(endpoints, [done](beast::error_code e, const tcp::endpoint&) {
+      done(e);
+    });
+  });
+  if (code) {
+    error = "cannot connect to " + address_.Origin() + ": " + code.message();
+    Close();
+    return false;
+  }
+  s.stream.socket().set_option(tcp::no_delay(true), code);
+  s.connected = true;
+  return true;
+}
+
+HttpConnection::Result HttpConnection::Request(const std::string& method,
+                                               const std::string& target,
+                                               const std::string& token,
+                                               const std::string& body) {
+  Socket& s = *socket_;
+  Result result;
+  http::verb verb = http::string_to_verb(method);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    bool reused = s.connected;
+    if (!s.connected && !Connect(result.error)) return result;
+    http::request<http::string_body> request{verb, target, 11};
+    request.set(http::field::host, address_.host);
+    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+    if (verb == http::verb::post || verb == http::verb::put) {
+      request.set(http::field::content_type, "application/json");
+      request.body() = body;
+    }
+    request.keep_alive(true);
+    request.prepare_payload();
+    s.stream.expires_after(ioTimeout_);
+    beast::error_code code = s.Await(cancelled_, [&](Socket::Handler done) {
+      http::async_write(s.stream, request, [done](beast::error_code e, std::size_t) { done(e); });
+    });
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(kMaxReplyBytes);
+    if (!code) {
+      code = s.Await(cancelled_, [&](Socket::Handler done) {
+        http::async_read(s.stream, s.buffer, parser,
+                         [done](beast::error_code e, std::size_t) { done(e); });
+      });
+    }
+    if (code) {
+      bool nothingCame = !parser.got_some();
+      Close();
+      // A kept-alive connection the server had closed while idle.
+      if (reused && nothingCame && !cancelled_ && code != beast::error::timeout) continue;
+      result.error = code == beast::error::timeout ? "the server did not answer in time"
+                                                   : "the connection broke: " + code.message();
+      return result;
+    }
+    if (!parser.get().keep_alive()) Close();
+    result.status = static_cast<int>(parser.get().result_int());
+    result.body = std::move(parser.get().body());
+    return result;
+  }
+  return result;
+}
+
+HttpConnection::Result HttpConnection::Stream(const std::string& target, const std::string& token,
+                                              const OnStatus& onStatus, const OnData& onData) {
+  Socket& s = *socket_;
+  Result result;
+  if (!s.connected && !Connect(result.error)) return result;
+  http::request<http::empty_body> request{http::verb::get, target, 11};
+  request.set(http::field::host, address_.host);
+  request.set(http::field::accept, "text/event-stream");
+  if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+  s.stream.expires_after(ioTimeout_);
+  beast::error_code code = s.Await(cancelled_, [&](Socket::Handler done) {
+    http::async_write(s.stream, request, [done](beast::error_code e, std::size_t) { done(e); });
+  });
+  http::response_parser<http::buffer_body> parser;
+  // No limit (boost::none reads as "none allowed" in this Beast).
+  parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+  if (!code) {
+    code = s.Await(cancelled_, [&](Socket::Handler done) {
+      http::async_read_header(s.stream, s.buffer, parser,
+                              [done](beast::error_code e, std::size_t) { done(e); });
+    });
+  }
+  if (code) {
+    result.error = "the connection broke: " + code.message();
+    Close();
+    return result;
+  }
+  result.status = static_cast<int>(parser.get().result_int());
+  if (onStatus) onStatus(result.status);
+  char chunk[8192];
+  while (!parser.is_done()) {
+    parser.get().body().data = chunk;
+    parser.get().body().size = sizeof(chunk);
+    s.stream.expires_after(ioTimeout_);
+    code = s.Await(cancelled_, [&](Socket::Handler done) {
+      http::async_read_some(s.stream, s.buffer, parser,
+                            [done](beast::error_code e, std::size_t) { done(e); });
+    });
+    if (code == http::error::need_buffer) code = {};
+    std::size_t got = sizeof(chunk) - parser.get().body().size;
+    if (got > 0) {
+      if (result.status == 200) {
+        if (onData) onData(chunk, got);
+      } else if (result.body.size() < kMaxErrorBytes) {
+        result.body.append(chunk, got);
+      }
+    }
+    if (code) break;
+  }
+  result.error = code ? (code == beast::error::timeout ? "the stream fell silent"
+                                                       : "the connection broke: " + code.message())
+                      : "the server ended the stream";
+  Close();
+  return result;
+}

@@ -1,0 +1,69 @@
+// The kingdoms-backend program's command line: help, version, bad usage,
+// refusals, and a port that another server holds.
+
+#include <memory>
+#include <string>
+
+#include "BackendFixture.h"
+#include "support/ProgramRun.h"
+
+#include "backend/HttpServer.h"
+
+namespace test {
+namespace {
+
+using Outcome = ProgramRun;
+
+Outcome RunProgram(const std::string& arguments) {
+  return ProgramRun::Of(KINGDOMS_BACKEND_PROGRAM, arguments);
+}
+
+class ProgramTest : public BackendFixture {};
+
+TEST_F(ProgramTest, HelpVersionAndBadUsage) {
+  std::string db = DatabaseFile();
+  std::string missing = (dir_ / "typo.db").string();
+  struct Case {
+    std::string arguments;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--help", 0, "usage:"},
+      {"--version", 0, "kingdoms-backend 0.1.0"},
+      {"serve --help", 0, "--max-streams-per-user"},
+      {"serve --db " + db + " --help", 0, "usage:"},
+      {"admin --help", 0, "send-mail"},
+      {"", 2, "usage:"},
+      {"frobnicate", 2, "unknown command frobnicate"},
+      {"serve", 2, "serve needs --db FILE"},
+      {"serve --db " + db + " --port 99999", 2, "--port must be a whole number from 0 to 65535"},
+      {"serve --db " + db + " --max-streams lots", 2, "--max-streams must be a whole number"},
+      {"serve --db " + db + " --color blue", 2, "unknown option --color"},
+      {"admin --db " + missing + " maintenance on", 1, "there is no database file"},
+      {"admin --db " + db + " logs --kind play --day garbage", 2, "--day must be a day"},
+      {"admin --db " + db + " remove-config --key nothing", 1, "no configuration key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    Outcome outcome = RunProgram(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(ProgramTest, ServingOnAPortInUseFails) {
+  backend::HttpServer holder(*service_, {});
+  int port = holder.Bind("127.0.0.1", 0);
+  ASSERT_GT(port, 0);
+  holder.Start();
+  Outcome outcome =
+      RunProgram("serve --db " + (dir_ / "other.db").string() + " --port " + std::to_string(port));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("port " + std::to_string(port) + " is in use"), std::string::npos)
+      << outcome.output;
+}
+
+}  // namespace
+}  // namespace test

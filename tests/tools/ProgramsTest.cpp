@@ -1,0 +1,34 @@
+// The data tools answer --help and --version with exit status 0 and refuse
+// what they do not know with 2.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/ProgramRun.h"
+
+namespace {
+
+TEST(ProgramsTest, EveryToolAnswersHelpAndVersion) {
+  struct Tool {
+    const char* path;
+    const char* name;
+  };
+  const Tool tools[] = {
+      {KINGDOMS_BALANCE_PROGRAM, "kingdoms-balance"},
+      {KINGDOMS_DEMO_DATA_PROGRAM, "kingdoms-demo-data"},
+      {KINGDOMS_LAYERING_PROGRAM, "kingdoms-layering"},
+  };
+  for (const Tool& tool : tools) {
+    SCOPED_TRACE(tool.name);
+    test::ProgramRun help = test::ProgramRun::Of(tool.path, "--help");
+    EXPECT_EQ(help.status, 0) << help.output;
+    EXPECT_EQ(help.output.rfind(std::string("usage: ") + tool.name, 0), 0u) << help.output;
+    test::ProgramRun version = test::ProgramRun::Of(tool.path, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string(tool.name) + " 0.1.0\n");
+    EXPECT_EQ(test::ProgramRun::Of(tool.path, "--frobnicate a b").status, 2);
+  }
+}
+
+}  // namespace
