@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace Database {
 
@@ -22,14 +22,12 @@ class CommonData {
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "CommonData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CommonData>> CommonDataMap;
-  static inline std::vector<std::shared_ptr<CommonData>> CommonDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CommonData>> CommonDataMap;
+  static std::vector<std::shared_ptr<CommonData>> CommonDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CommonData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CommonData>(CommonDataMap, CommonDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace Database

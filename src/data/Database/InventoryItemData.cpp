@@ -1,6 +1,13 @@
 #include "data/Database/InventoryItemData.h"
 
+#include "data/RowTable.h"
+
 namespace Database {
+
+bool InventoryItemData::isLoaded = false;
+std::map<InventoryItemData::Key, std::shared_ptr<InventoryItemData>>
+    InventoryItemData::InventoryItemDataMap;
+std::vector<std::shared_ptr<InventoryItemData>> InventoryItemData::InventoryItemDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& InventoryItemData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>> fields = {
@@ -9,6 +16,11 @@ const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& InventoryItemDat
       Tabrel::QX::Bind(&InventoryItemData::type),
   };
   return fields;
+}
+
+void InventoryItemData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<InventoryItemData>(InventoryItemDataMap, InventoryItemDataList, isLoaded,
+                                              forceReload);
 }
 
 }  // namespace Database

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace Database {
 
@@ -21,15 +21,12 @@ class InventoryItemData {
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "InventoryItemData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<InventoryItemData>> InventoryItemDataMap;
-  static inline std::vector<std::shared_ptr<InventoryItemData>> InventoryItemDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<InventoryItemData>> InventoryItemDataMap;
+  static std::vector<std::shared_ptr<InventoryItemData>> InventoryItemDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<InventoryItemData>(InventoryItemDataMap, InventoryItemDataList,
-                                                isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace Database

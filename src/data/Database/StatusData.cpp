@@ -1,6 +1,12 @@
 #include "data/Database/StatusData.h"
 
+#include "data/RowTable.h"
+
 namespace Database {
+
+bool StatusData::isLoaded = false;
+std::map<StatusData::Key, std::shared_ptr<StatusData>> StatusData::StatusDataMap;
+std::vector<std::shared_ptr<StatusData>> StatusData::StatusDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StatusData>>& StatusData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StatusData>> fields = {
@@ -9,6 +15,10 @@ const std::vector<Tabrel::QX::FieldBinding<StatusData>>& StatusData::Fields() {
       Tabrel::QX::Bind(&StatusData::display_type),
   };
   return fields;
+}
+
+void StatusData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StatusData>(StatusDataMap, StatusDataList, isLoaded, forceReload);
 }
 
 }  // namespace Database

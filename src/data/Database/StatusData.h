@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace Database {
 
@@ -23,14 +23,12 @@ class StatusData {
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "StatusData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StatusData>> StatusDataMap;
-  static inline std::vector<std::shared_ptr<StatusData>> StatusDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StatusData>> StatusDataMap;
+  static std::vector<std::shared_ptr<StatusData>> StatusDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StatusData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StatusData>(StatusDataMap, StatusDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace Database

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace Database {
 
@@ -25,14 +25,12 @@ class StringData {
   static constexpr const char* kTableSet = "Database";
   static constexpr const char* kSheetName = "StringData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StringData>> StringDataMap;
-  static inline std::vector<std::shared_ptr<StringData>> StringDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StringData>> StringDataMap;
+  static std::vector<std::shared_ptr<StringData>> StringDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StringData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StringData>(StringDataMap, StringDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace Database

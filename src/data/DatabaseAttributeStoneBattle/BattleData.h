@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseAttributeStoneBattle {
 
@@ -21,14 +21,12 @@ class BattleData {
   static constexpr const char* kTableSet = "DatabaseAttributeStoneBattle";
   static constexpr const char* kSheetName = "BattleData";
   using Key = std::string;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattleData>> BattleDataMap;
-  static inline std::vector<std::shared_ptr<BattleData>> BattleDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattleData>> BattleDataMap;
+  static std::vector<std::shared_ptr<BattleData>> BattleDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattleData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattleData>(BattleDataMap, BattleDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseAttributeStoneBattle

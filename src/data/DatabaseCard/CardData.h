@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseCard {
 
@@ -31,14 +31,12 @@ class CardData {
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardData>> CardDataMap;
-  static inline std::vector<std::shared_ptr<CardData>> CardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardData>> CardDataMap;
+  static std::vector<std::shared_ptr<CardData>> CardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardData>(CardDataMap, CardDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseCard

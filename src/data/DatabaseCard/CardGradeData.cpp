@@ -1,6 +1,12 @@
 #include "data/DatabaseCard/CardGradeData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseCard {
+
+bool CardGradeData::isLoaded = false;
+std::map<CardGradeData::Key, std::shared_ptr<CardGradeData>> CardGradeData::CardGradeDataMap;
+std::vector<std::shared_ptr<CardGradeData>> CardGradeData::CardGradeDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& CardGradeData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardGradeData>> fields = {
@@ -12,6 +18,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& CardGradeData::Field
       Tabrel::QX::Bind(&CardGradeData::enforcement_card_price),
   };
   return fields;
+}
+
+void CardGradeData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList, isLoaded,
+                                          forceReload);
 }
 
 }  // namespace DatabaseCard

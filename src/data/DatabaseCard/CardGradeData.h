@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseCard {
 
@@ -24,15 +24,12 @@ class CardGradeData {
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardGradeData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGradeData>> CardGradeDataMap;
-  static inline std::vector<std::shared_ptr<CardGradeData>> CardGradeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGradeData>> CardGradeDataMap;
+  static std::vector<std::shared_ptr<CardGradeData>> CardGradeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseCard

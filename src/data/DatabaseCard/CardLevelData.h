@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseCard {
 
@@ -22,15 +22,12 @@ class CardLevelData {
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CardLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardLevelData>> CardLevelDataMap;
-  static inline std::vector<std::shared_ptr<CardLevelData>> CardLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardLevelData>> CardLevelDataMap;
+  static std::vector<std::shared_ptr<CardLevelData>> CardLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardLevelData>(CardLevelDataMap, CardLevelDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseCard

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseCard {
 
@@ -25,15 +25,12 @@ class CollectionData {
   static constexpr const char* kTableSet = "DatabaseCard";
   static constexpr const char* kSheetName = "CollectionData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CollectionData>> CollectionDataMap;
-  static inline std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CollectionData>> CollectionDataMap;
+  static std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CollectionData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CollectionData>(CollectionDataMap, CollectionDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseCard

@@ -1,6 +1,14 @@
 #include "data/DatabaseDestructionBattle/DestructionBattleExpStageData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseDestructionBattle {
+
+bool DestructionBattleExpStageData::isLoaded = false;
+std::map<DestructionBattleExpStageData::Key, std::shared_ptr<DestructionBattleExpStageData>>
+    DestructionBattleExpStageData::DestructionBattleExpStageDataMap;
+std::vector<std::shared_ptr<DestructionBattleExpStageData>>
+    DestructionBattleExpStageData::DestructionBattleExpStageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<DestructionBattleExpStageData>>&
 DestructionBattleExpStageData::Fields() {
@@ -10,6 +18,11 @@ DestructionBattleExpStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleExpStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleExpStageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
+      DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseDestructionBattle

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -22,17 +22,14 @@ class DestructionBattleExpStageData {
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleExpStageData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
       DestructionBattleExpStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleExpStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleExpStageData>>
       DestructionBattleExpStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleExpStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
-        DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseDestructionBattle

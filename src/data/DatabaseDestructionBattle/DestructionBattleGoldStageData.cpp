@@ -1,6 +1,14 @@
 #include "data/DatabaseDestructionBattle/DestructionBattleGoldStageData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseDestructionBattle {
+
+bool DestructionBattleGoldStageData::isLoaded = false;
+std::map<DestructionBattleGoldStageData::Key, std::shared_ptr<DestructionBattleGoldStageData>>
+    DestructionBattleGoldStageData::DestructionBattleGoldStageDataMap;
+std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
+    DestructionBattleGoldStageData::DestructionBattleGoldStageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<DestructionBattleGoldStageData>>&
 DestructionBattleGoldStageData::Fields() {
@@ -10,6 +18,11 @@ DestructionBattleGoldStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleGoldStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleGoldStageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DestructionBattleGoldStageData>(
+      DestructionBattleGoldStageDataMap, DestructionBattleGoldStageDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseDestructionBattle

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -21,18 +21,14 @@ class DestructionBattleGoldStageData {
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleGoldStageData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleGoldStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleGoldStageData>>
       DestructionBattleGoldStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
       DestructionBattleGoldStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleGoldStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleGoldStageData>(DestructionBattleGoldStageDataMap,
-                                                             DestructionBattleGoldStageDataList,
-                                                             isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseDestructionBattle

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -22,18 +22,14 @@ class DestructionBattleStoneStageData {
   static constexpr const char* kTableSet = "DatabaseDestructionBattle";
   static constexpr const char* kSheetName = "DestructionBattleStoneStageData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleStoneStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleStoneStageData>>
       DestructionBattleStoneStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleStoneStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleStoneStageData>>
       DestructionBattleStoneStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleStoneStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleStoneStageData>(DestructionBattleStoneStageDataMap,
-                                                              DestructionBattleStoneStageDataList,
-                                                              isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseDestructionBattle

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -23,15 +23,12 @@ class EquipGradeData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "EquipGradeData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EquipGradeData>> EquipGradeDataMap;
-  static inline std::vector<std::shared_ptr<EquipGradeData>> EquipGradeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EquipGradeData>> EquipGradeDataMap;
+  static std::vector<std::shared_ptr<EquipGradeData>> EquipGradeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EquipGradeData>(EquipGradeDataMap, EquipGradeDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

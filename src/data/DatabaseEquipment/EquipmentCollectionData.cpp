@@ -1,6 +1,14 @@
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseEquipment {
+
+bool EquipmentCollectionData::isLoaded = false;
+std::map<EquipmentCollectionData::Key, std::shared_ptr<EquipmentCollectionData>>
+    EquipmentCollectionData::EquipmentCollectionDataMap;
+std::vector<std::shared_ptr<EquipmentCollectionData>>
+    EquipmentCollectionData::EquipmentCollectionDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<EquipmentCollectionData>>&
 EquipmentCollectionData::Fields() {
@@ -13,6 +21,11 @@ EquipmentCollectionData::Fields() {
       Tabrel::QX::Bind(&EquipmentCollectionData::buff_increase_value),
   };
   return fields;
+}
+
+void EquipmentCollectionData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<EquipmentCollectionData>(
+      EquipmentCollectionDataMap, EquipmentCollectionDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -25,15 +25,12 @@ class EquipmentCollectionData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "EquipmentCollectionData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataMap;
-  static inline std::vector<std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataMap;
+  static std::vector<std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EquipmentCollectionData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EquipmentCollectionData>(
-        EquipmentCollectionDataMap, EquipmentCollectionDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -21,14 +21,12 @@ class HorseData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "HorseData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseData>> HorseDataMap;
-  static inline std::vector<std::shared_ptr<HorseData>> HorseDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseData>> HorseDataMap;
+  static std::vector<std::shared_ptr<HorseData>> HorseDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseData>(HorseDataMap, HorseDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -37,15 +37,12 @@ class HorseLevelData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "HorseLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseLevelData>> HorseLevelDataMap;
-  static inline std::vector<std::shared_ptr<HorseLevelData>> HorseLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseLevelData>> HorseLevelDataMap;
+  static std::vector<std::shared_ptr<HorseLevelData>> HorseLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseLevelData>(HorseLevelDataMap, HorseLevelDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -21,14 +21,12 @@ class WeaponData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "WeaponData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponData>> WeaponDataMap;
-  static inline std::vector<std::shared_ptr<WeaponData>> WeaponDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponData>> WeaponDataMap;
+  static std::vector<std::shared_ptr<WeaponData>> WeaponDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponData>(WeaponDataMap, WeaponDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

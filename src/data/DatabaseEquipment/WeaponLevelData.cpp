@@ -1,6 +1,13 @@
 #include "data/DatabaseEquipment/WeaponLevelData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseEquipment {
+
+bool WeaponLevelData::isLoaded = false;
+std::map<WeaponLevelData::Key, std::shared_ptr<WeaponLevelData>>
+    WeaponLevelData::WeaponLevelDataMap;
+std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelData::WeaponLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>> fields = {
@@ -24,6 +31,11 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::F
       Tabrel::QX::Bind(&WeaponLevelData::equip_stat3_value),
   };
   return fields;
+}
+
+void WeaponLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList, isLoaded,
+                                            forceReload);
 }
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseEquipment {
 
@@ -37,15 +37,12 @@ class WeaponLevelData {
   static constexpr const char* kTableSet = "DatabaseEquipment";
   static constexpr const char* kSheetName = "WeaponLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponLevelData>> WeaponLevelDataMap;
-  static inline std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponLevelData>> WeaponLevelDataMap;
+  static std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseEquipment

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -22,15 +22,12 @@ class CardGachaData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardGachaData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
-  static inline std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
+  static std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

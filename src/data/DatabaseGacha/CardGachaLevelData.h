@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -23,15 +23,12 @@ class CardGachaLevelData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardGachaLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataMap;
+  static std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGachaLevelData>(CardGachaLevelDataMap, CardGachaLevelDataList,
-                                                 isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -22,15 +22,12 @@ class CardMergeData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "CardMergeData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardMergeData>> CardMergeDataMap;
-  static inline std::vector<std::shared_ptr<CardMergeData>> CardMergeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardMergeData>> CardMergeDataMap;
+  static std::vector<std::shared_ptr<CardMergeData>> CardMergeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardMergeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardMergeData>(CardMergeDataMap, CardMergeDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

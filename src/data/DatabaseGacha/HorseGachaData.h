@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -22,15 +22,12 @@ class HorseGachaData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "HorseGachaData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseGachaData>> HorseGachaDataMap;
-  static inline std::vector<std::shared_ptr<HorseGachaData>> HorseGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseGachaData>> HorseGachaDataMap;
+  static std::vector<std::shared_ptr<HorseGachaData>> HorseGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseGachaData>(HorseGachaDataMap, HorseGachaDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -23,15 +23,12 @@ class HorseGachaLevelData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "HorseGachaLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
+  static std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseGachaLevelData>(HorseGachaLevelDataMap, HorseGachaLevelDataList,
-                                                  isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -24,15 +24,12 @@ class StampAbilityData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "StampAbilityData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
-  static inline std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
+  static std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList, isLoaded,
-                                               forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

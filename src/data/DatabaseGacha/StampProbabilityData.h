@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -22,15 +22,12 @@ class StampProbabilityData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "StampProbabilityData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampProbabilityData>> StampProbabilityDataMap;
-  static inline std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampProbabilityData>> StampProbabilityDataMap;
+  static std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampProbabilityData>(StampProbabilityDataMap,
-                                                   StampProbabilityDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

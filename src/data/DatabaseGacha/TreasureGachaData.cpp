@@ -1,6 +1,13 @@
 #include "data/DatabaseGacha/TreasureGachaData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseGacha {
+
+bool TreasureGachaData::isLoaded = false;
+std::map<TreasureGachaData::Key, std::shared_ptr<TreasureGachaData>>
+    TreasureGachaData::TreasureGachaDataMap;
+std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaData::TreasureGachaDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& TreasureGachaData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>> fields = {
@@ -10,6 +17,11 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& TreasureGachaDat
       Tabrel::QX::Bind(&TreasureGachaData::item_rate),
   };
   return fields;
+}
+
+void TreasureGachaData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TreasureGachaData>(TreasureGachaDataMap, TreasureGachaDataList, isLoaded,
+                                              forceReload);
 }
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -23,15 +23,12 @@ class TreasureGachaData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "TreasureGachaData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TreasureGachaData>> TreasureGachaDataMap;
-  static inline std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TreasureGachaData>> TreasureGachaDataMap;
+  static std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TreasureGachaData>(TreasureGachaDataMap, TreasureGachaDataList,
-                                                isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -22,15 +22,12 @@ class WeaponGachaData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "WeaponGachaData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponGachaData>> WeaponGachaDataMap;
-  static inline std::vector<std::shared_ptr<WeaponGachaData>> WeaponGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponGachaData>> WeaponGachaDataMap;
+  static std::vector<std::shared_ptr<WeaponGachaData>> WeaponGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponGachaData>(WeaponGachaDataMap, WeaponGachaDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -1,6 +1,13 @@
 #include "data/DatabaseGacha/WeaponGachaLevelData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseGacha {
+
+bool WeaponGachaLevelData::isLoaded = false;
+std::map<WeaponGachaLevelData::Key, std::shared_ptr<WeaponGachaLevelData>>
+    WeaponGachaLevelData::WeaponGachaLevelDataMap;
+std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelData::WeaponGachaLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& WeaponGachaLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>> fields = {
@@ -10,6 +17,11 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& WeaponGachaLe
       Tabrel::QX::Bind(&WeaponGachaLevelData::weapon_gacha_levelup_reward_amount),
   };
   return fields;
+}
+
+void WeaponGachaLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap, WeaponGachaLevelDataList,
+                                                 isLoaded, forceReload);
 }
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseGacha {
 
@@ -23,15 +23,12 @@ class WeaponGachaLevelData {
   static constexpr const char* kTableSet = "DatabaseGacha";
   static constexpr const char* kSheetName = "WeaponGachaLevelData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
+  static std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap,
-                                                   WeaponGachaLevelDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseGacha

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseQuest {
 
@@ -24,14 +24,12 @@ class DailyQuest {
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "DailyQuest";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DailyQuest>> DailyQuestMap;
-  static inline std::vector<std::shared_ptr<DailyQuest>> DailyQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DailyQuest>> DailyQuestMap;
+  static std::vector<std::shared_ptr<DailyQuest>> DailyQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DailyQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DailyQuest>(DailyQuestMap, DailyQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseQuest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseQuest {
 
@@ -27,14 +27,12 @@ class MainQuest {
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "MainQuest";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<MainQuest>> MainQuestMap;
-  static inline std::vector<std::shared_ptr<MainQuest>> MainQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<MainQuest>> MainQuestMap;
+  static std::vector<std::shared_ptr<MainQuest>> MainQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<MainQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<MainQuest>(MainQuestMap, MainQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseQuest

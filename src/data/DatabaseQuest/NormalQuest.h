@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseQuest {
 
@@ -23,14 +23,12 @@ class NormalQuest {
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "NormalQuest";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<NormalQuest>> NormalQuestMap;
-  static inline std::vector<std::shared_ptr<NormalQuest>> NormalQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<NormalQuest>> NormalQuestMap;
+  static std::vector<std::shared_ptr<NormalQuest>> NormalQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<NormalQuest>(NormalQuestMap, NormalQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseQuest

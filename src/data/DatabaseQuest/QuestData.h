@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseQuest {
 
@@ -23,14 +23,12 @@ class QuestData {
   static constexpr const char* kTableSet = "DatabaseQuest";
   static constexpr const char* kSheetName = "QuestData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<QuestData>> QuestDataMap;
-  static inline std::vector<std::shared_ptr<QuestData>> QuestDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<QuestData>> QuestDataMap;
+  static std::vector<std::shared_ptr<QuestData>> QuestDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<QuestData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<QuestData>(QuestDataMap, QuestDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseQuest

@@ -1,6 +1,13 @@
 #include "data/DatabaseSkill/LeaderSkillData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseSkill {
+
+bool LeaderSkillData::isLoaded = false;
+std::map<LeaderSkillData::Key, std::shared_ptr<LeaderSkillData>>
+    LeaderSkillData::LeaderSkillDataMap;
+std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillData::LeaderSkillDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& LeaderSkillData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>> fields = {
@@ -32,6 +39,11 @@ const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& LeaderSkillData::F
       Tabrel::QX::Bind(&LeaderSkillData::sound_name),
   };
   return fields;
+}
+
+void LeaderSkillData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList, isLoaded,
+                                            forceReload);
 }
 
 }  // namespace DatabaseSkill

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseSkill {
 
@@ -48,15 +48,12 @@ class LeaderSkillData {
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "LeaderSkillData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderSkillData>> LeaderSkillDataMap;
-  static inline std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderSkillData>> LeaderSkillDataMap;
+  static std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseSkill

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseSkill {
 
@@ -25,15 +25,12 @@ class LeaderSkillLevelUpData {
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "LeaderSkillLevelUpData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataMap;
-  static inline std::vector<std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataMap;
+  static std::vector<std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillLevelUpData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderSkillLevelUpData>(
-        LeaderSkillLevelUpDataMap, LeaderSkillLevelUpDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseSkill

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseSkill {
 
@@ -41,14 +41,12 @@ class SkillData {
   static constexpr const char* kTableSet = "DatabaseSkill";
   static constexpr const char* kSheetName = "SkillData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
-  static inline std::vector<std::shared_ptr<SkillData>> SkillDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
+  static std::vector<std::shared_ptr<SkillData>> SkillDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<SkillData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<SkillData>(SkillDataMap, SkillDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseSkill

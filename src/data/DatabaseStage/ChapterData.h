@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -26,14 +26,12 @@ class ChapterData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "ChapterData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<ChapterData>> ChapterDataMap;
-  static inline std::vector<std::shared_ptr<ChapterData>> ChapterDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<ChapterData>> ChapterDataMap;
+  static std::vector<std::shared_ptr<ChapterData>> ChapterDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<ChapterData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<ChapterData>(ChapterDataMap, ChapterDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

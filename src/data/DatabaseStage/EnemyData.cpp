@@ -1,6 +1,12 @@
 #include "data/DatabaseStage/EnemyData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseStage {
+
+bool EnemyData::isLoaded = false;
+std::map<EnemyData::Key, std::shared_ptr<EnemyData>> EnemyData::EnemyDataMap;
+std::vector<std::shared_ptr<EnemyData>> EnemyData::EnemyDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<EnemyData>> fields = {
@@ -21,6 +27,10 @@ const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
       Tabrel::QX::Bind(&EnemyData::character_img3_name),
   };
   return fields;
+}
+
+void EnemyData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<EnemyData>(EnemyDataMap, EnemyDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -34,14 +34,12 @@ class EnemyData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "EnemyData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EnemyData>> EnemyDataMap;
-  static inline std::vector<std::shared_ptr<EnemyData>> EnemyDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EnemyData>> EnemyDataMap;
+  static std::vector<std::shared_ptr<EnemyData>> EnemyDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EnemyData>(EnemyDataMap, EnemyDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

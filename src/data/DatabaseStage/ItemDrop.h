@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -24,14 +24,12 @@ class ItemDrop {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "ItemDrop";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<ItemDrop>> ItemDropMap;
-  static inline std::vector<std::shared_ptr<ItemDrop>> ItemDropList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<ItemDrop>> ItemDropMap;
+  static std::vector<std::shared_ptr<ItemDrop>> ItemDropList;
 
   static const std::vector<Tabrel::QX::FieldBinding<ItemDrop>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<ItemDrop>(ItemDropMap, ItemDropList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

@@ -1,6 +1,12 @@
 #include "data/DatabaseStage/RaidData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseStage {
+
+bool RaidData::isLoaded = false;
+std::map<RaidData::Key, std::shared_ptr<RaidData>> RaidData::RaidDataMap;
+std::vector<std::shared_ptr<RaidData>> RaidData::RaidDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<RaidData>>& RaidData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<RaidData>> fields = {
@@ -17,6 +23,10 @@ const std::vector<Tabrel::QX::FieldBinding<RaidData>>& RaidData::Fields() {
       Tabrel::QX::Bind(&RaidData::character_img_name),
   };
   return fields;
+}
+
+void RaidData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<RaidData>(RaidDataMap, RaidDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -29,14 +29,12 @@ class RaidData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "RaidData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<RaidData>> RaidDataMap;
-  static inline std::vector<std::shared_ptr<RaidData>> RaidDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<RaidData>> RaidDataMap;
+  static std::vector<std::shared_ptr<RaidData>> RaidDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<RaidData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<RaidData>(RaidDataMap, RaidDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -23,15 +23,12 @@ class RaidRewardData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "RaidRewardData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
-  static inline std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
+  static std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -34,14 +34,12 @@ class StageData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "StageData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StageData>> StageDataMap;
-  static inline std::vector<std::shared_ptr<StageData>> StageDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StageData>> StageDataMap;
+  static std::vector<std::shared_ptr<StageData>> StageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StageData>(StageDataMap, StageDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

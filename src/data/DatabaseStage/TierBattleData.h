@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -25,15 +25,12 @@ class TierBattleData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "TierBattleData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
-  static inline std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
+  static std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStage {
 
@@ -32,15 +32,12 @@ class TierBattleEnemyData {
   static constexpr const char* kTableSet = "DatabaseStage";
   static constexpr const char* kSheetName = "TierBattleEnemyData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
-  static inline std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
+  static std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
-                                                  isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStage

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStore {
 
@@ -24,15 +24,12 @@ class BattlePassData {
   static constexpr const char* kTableSet = "DatabaseStore";
   static constexpr const char* kSheetName = "BattlePassData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattlePassData>> BattlePassDataMap;
-  static inline std::vector<std::shared_ptr<BattlePassData>> BattlePassDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattlePassData>> BattlePassDataMap;
+  static std::vector<std::shared_ptr<BattlePassData>> BattlePassDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattlePassData>(BattlePassDataMap, BattlePassDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStore

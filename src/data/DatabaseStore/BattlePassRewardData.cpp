@@ -1,6 +1,13 @@
 #include "data/DatabaseStore/BattlePassRewardData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseStore {
+
+bool BattlePassRewardData::isLoaded = false;
+std::map<BattlePassRewardData::Key, std::shared_ptr<BattlePassRewardData>>
+    BattlePassRewardData::BattlePassRewardDataMap;
+std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardData::BattlePassRewardDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& BattlePassRewardData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>> fields = {
@@ -12,6 +19,11 @@ const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& BattlePassRew
       Tabrel::QX::Bind(&BattlePassRewardData::premium_reward),
   };
   return fields;
+}
+
+void BattlePassRewardData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<BattlePassRewardData>(BattlePassRewardDataMap, BattlePassRewardDataList,
+                                                 isLoaded, forceReload);
 }
 
 }  // namespace DatabaseStore

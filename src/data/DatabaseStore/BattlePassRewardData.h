@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStore {
 
@@ -24,15 +24,12 @@ class BattlePassRewardData {
   static constexpr const char* kTableSet = "DatabaseStore";
   static constexpr const char* kSheetName = "BattlePassRewardData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataMap;
-  static inline std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataMap;
+  static std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattlePassRewardData>(BattlePassRewardDataMap,
-                                                   BattlePassRewardDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStore

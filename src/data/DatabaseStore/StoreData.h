@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseStore {
 
@@ -31,14 +31,12 @@ class StoreData {
   static constexpr const char* kTableSet = "DatabaseStore";
   static constexpr const char* kSheetName = "StoreData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
-  static inline std::vector<std::shared_ptr<StoreData>> StoreDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
+  static std::vector<std::shared_ptr<StoreData>> StoreDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StoreData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StoreData>(StoreDataMap, StoreDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseStore

@@ -1,6 +1,12 @@
 #include "data/DatabaseTraining/GrowthData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseTraining {
+
+bool GrowthData::isLoaded = false;
+std::map<GrowthData::Key, std::shared_ptr<GrowthData>> GrowthData::GrowthDataMap;
+std::vector<std::shared_ptr<GrowthData>> GrowthData::GrowthDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& GrowthData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<GrowthData>> fields = {
@@ -11,6 +17,10 @@ const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& GrowthData::Fields() {
       Tabrel::QX::Bind(&GrowthData::max_level),
   };
   return fields;
+}
+
+void GrowthData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<GrowthData>(GrowthDataMap, GrowthDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseTraining

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseTraining {
 
@@ -23,14 +23,12 @@ class GrowthData {
   static constexpr const char* kTableSet = "DatabaseTraining";
   static constexpr const char* kSheetName = "GrowthData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<GrowthData>> GrowthDataMap;
-  static inline std::vector<std::shared_ptr<GrowthData>> GrowthDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<GrowthData>> GrowthDataMap;
+  static std::vector<std::shared_ptr<GrowthData>> GrowthDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<GrowthData>(GrowthDataMap, GrowthDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseTraining

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseTraining {
 
@@ -23,14 +23,12 @@ class StampData {
   static constexpr const char* kTableSet = "DatabaseTraining";
   static constexpr const char* kSheetName = "StampData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampData>> StampDataMap;
-  static inline std::vector<std::shared_ptr<StampData>> StampDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampData>> StampDataMap;
+  static std::vector<std::shared_ptr<StampData>> StampDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampData>(StampDataMap, StampDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseTraining

@@ -1,6 +1,12 @@
 #include "data/DatabaseTraining/TrainingData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseTraining {
+
+bool TrainingData::isLoaded = false;
+std::map<TrainingData::Key, std::shared_ptr<TrainingData>> TrainingData::TrainingDataMap;
+std::vector<std::shared_ptr<TrainingData>> TrainingData::TrainingDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TrainingData>> fields = {
@@ -13,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields(
       Tabrel::QX::Bind(&TrainingData::max_level),
   };
   return fields;
+}
+
+void TrainingData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseTraining

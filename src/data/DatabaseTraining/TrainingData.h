@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseTraining {
 
@@ -26,15 +26,12 @@ class TrainingData {
   static constexpr const char* kTableSet = "DatabaseTraining";
   static constexpr const char* kSheetName = "TrainingData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
-  static inline std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
+  static std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseTraining

@@ -1,6 +1,12 @@
 #include "data/DatabaseTreasure/TreasureData.h"
 
+#include "data/RowTable.h"
+
 namespace DatabaseTreasure {
+
+bool TreasureData::isLoaded = false;
+std::map<TreasureData::Key, std::shared_ptr<TreasureData>> TreasureData::TreasureDataMap;
+std::vector<std::shared_ptr<TreasureData>> TreasureData::TreasureDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& TreasureData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TreasureData>> fields = {
@@ -15,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& TreasureData::Fields(
       Tabrel::QX::Bind(&TreasureData::level_up_rate_decrease),
   };
   return fields;
+}
+
+void TreasureData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, isLoaded, forceReload);
 }
 
 }  // namespace DatabaseTreasure

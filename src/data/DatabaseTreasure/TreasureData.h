@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseTreasure {
 
@@ -28,15 +28,12 @@ class TreasureData {
   static constexpr const char* kTableSet = "DatabaseTreasure";
   static constexpr const char* kSheetName = "TreasureData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TreasureData>> TreasureDataMap;
-  static inline std::vector<std::shared_ptr<TreasureData>> TreasureDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TreasureData>> TreasureDataMap;
+  static std::vector<std::shared_ptr<TreasureData>> TreasureDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseTreasure

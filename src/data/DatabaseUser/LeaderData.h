@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseUser {
 
@@ -32,14 +32,12 @@ class LeaderData {
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "LeaderData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderData>> LeaderDataMap;
-  static inline std::vector<std::shared_ptr<LeaderData>> LeaderDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderData>> LeaderDataMap;
+  static std::vector<std::shared_ptr<LeaderData>> LeaderDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderData>(LeaderDataMap, LeaderDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseUser

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseUser {
 
@@ -24,15 +24,12 @@ class PlayerExpData {
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "PlayerExpData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<PlayerExpData>> PlayerExpDataMap;
-  static inline std::vector<std::shared_ptr<PlayerExpData>> PlayerExpDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<PlayerExpData>> PlayerExpDataMap;
+  static std::vector<std::shared_ptr<PlayerExpData>> PlayerExpDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<PlayerExpData>(PlayerExpDataMap, PlayerExpDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseUser

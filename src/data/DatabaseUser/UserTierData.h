@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
 
 namespace DatabaseUser {
 
@@ -31,15 +31,12 @@ class UserTierData {
   static constexpr const char* kTableSet = "DatabaseUser";
   static constexpr const char* kSheetName = "UserTierData";
   using Key = int;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
-  static inline std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
+  static std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
 };
 
 }  // namespace DatabaseUser
