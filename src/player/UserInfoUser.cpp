@@ -1,11 +1,11 @@
 #include "player/UserInfoUser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/BigNumber.h"
 #include "core/ExtensionMethods.h"
+#include "core/PlainText.h"
 #include "player/NeighbourServices.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
@@ -50,9 +50,7 @@ std::string NameOf(const std::vector<EnumName<E>>& names, E value) {
 }
 
 bool SameLetters(const std::string& a, const char* b) {
-  std::string lower;
-  for (char c : a) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == b;
+  return PlainText::AsciiLower(a) == b;
 }
 
 // Keys are value names; the decimal number of a value is accepted too.
