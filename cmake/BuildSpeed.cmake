@@ -1,0 +1,34 @@
+# Precompiled headers: only standard and third-party headers go in, so a project header that
+# forgets an include still fails somewhere; configure with -DKINGDOMS_PCH=OFF to build every
+# file from its own includes alone.
+option(KINGDOMS_PCH "Precompile the standard and third-party headers" ON)
+
+set(KINGDOMS_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <filesystem>
+  <functional> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <stdexcept> <string>
+  <string_view> <thread> <unordered_map> <utility> <variant> <vector>)
+
+# Gives target a precompiled header of the standard headers plus the given ones.
+function(kingdoms_precompile target)
+  if(KINGDOMS_PCH)
+    target_precompile_headers(${target} PRIVATE ${KINGDOMS_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
+
+# Unity builds: a target's sources compile in batches, so the headers and templates they share
+# are compiled once per batch. -DKINGDOMS_UNITY=OFF compiles every source on its own.
+option(KINGDOMS_UNITY "Compile the sources of the game and the tests in batches" ON)
+
+# One batch size for every target instead of each its own; 0 puts a whole target in one batch,
+# which shows every clash of file-local names at once.
+set(KINGDOMS_UNITY_BATCH "" CACHE STRING "Sources per unity batch for every target (empty: each its own)")
+
+function(kingdoms_unity target batch)
+  if(KINGDOMS_UNITY)
+    if(NOT KINGDOMS_UNITY_BATCH STREQUAL "")
+      set(batch ${KINGDOMS_UNITY_BATCH})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
