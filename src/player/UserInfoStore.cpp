@@ -1,5 +1,7 @@
 #include "player/UserInfoStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/KoreanCalendar.h"
 #include "player/NeighbourServices.h"
 #include "data/DatabaseStore/BattlePassData.h"

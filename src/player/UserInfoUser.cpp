@@ -1,6 +1,7 @@
 #include "player/UserInfoUser.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/BigNumber.h"
