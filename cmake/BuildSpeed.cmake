@@ -15,7 +15,6 @@ function(kingdoms_precompile target)
   endif()
 endfunction()
 
-
 # Unity builds: a target's sources compile in batches, so the headers and templates they share
 # are compiled once per batch. -DKINGDOMS_UNITY=OFF compiles every source on its own.
 option(KINGDOMS_UNITY "Compile the sources of the game and the tests in batches" ON)
@@ -31,4 +30,36 @@ function(kingdoms_unity target batch)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
+endfunction()
+
+# Every header compiled on its own, from a source that includes only it, so a header that leans
+# on what its includer happened to include first fails here. Off by default; scripts/test
+# --build-checks turns it on in a build without precompiled headers or batches.
+option(KINGDOMS_HEADER_CHECK "Compile every header of the project on its own" OFF)
+
+function(kingdoms_header_check)
+  if(NOT KINGDOMS_HEADER_CHECK)
+    return()
+  endif()
+  set(sources)
+  foreach(dir base engine backend src tests tools bench)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    foreach(header ${headers})
+      set(source ${CMAKE_BINARY_DIR}/header-check/${header}.cpp)
+      set(text "#include \"${CMAKE_SOURCE_DIR}/${header}\"\n")
+      set(old "")
+      if(EXISTS ${source})
+        file(READ ${source} old)
+      endif()
+      # Rewritten only when it changes, so a new configure does not rebuild them all.
+      if(NOT old STREQUAL text)
+        file(WRITE ${source} "${text}")
+      endif()
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  add_library(header_check OBJECT ${sources})
+  target_link_libraries(header_check PRIVATE test_support demo_data_check demo_data layering_check
+    benchmark::benchmark)
 endfunction()
