@@ -15,6 +15,13 @@ function(kingdoms_precompile target)
   endif()
 endfunction()
 
+# Lets target compile with the precompiled header of another target of the same flags.
+function(kingdoms_precompile_like target other)
+  if(KINGDOMS_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${other})
+  endif()
+endfunction()
+
 # Unity builds: a target's sources compile in batches, so the headers and templates they share
 # are compiled once per batch. -DKINGDOMS_UNITY=OFF compiles every source on its own.
 option(KINGDOMS_UNITY "Compile the sources of the game and the tests in batches" ON)
