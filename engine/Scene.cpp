@@ -1,8 +1,12 @@
 #include "engine/Scene.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 
 namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() = default;
 

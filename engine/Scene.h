@@ -11,7 +11,8 @@ class GameObject;
 // A loaded scene: a name and the root objects it owns.
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  // Out of line, like the destructor: both need the whole GameObject.
+  explicit Scene(std::string name);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();

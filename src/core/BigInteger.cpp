@@ -5,10 +5,10 @@
 #include <new>
 #include <stdexcept>
 
-using Number = boost::multiprecision::cpp_int;
+using CppInt = boost::multiprecision::cpp_int;
 
 struct BigInteger::Value {
-  Number n;
+  CppInt n;
 };
 
 namespace {
@@ -18,14 +18,14 @@ bool IsBlank(char c) {
 }
 
 // Parses blanks, sign, digits, blanks; false on anything else.
-bool ParseDecimal(const std::string& text, Number& out) {
+bool ParseDecimal(const std::string& text, CppInt& out) {
   size_t i = 0, end = text.size();
   while (i < end && IsBlank(text[i])) ++i;
   while (end > i && IsBlank(text[end - 1])) --end;
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == end) return false;
-  Number value = 0;
+  CppInt value = 0;
   // Nine digits at a time keeps long texts from costing a multiply per digit.
   while (i < end) {
     uint32_t chunk = 0, scale = 1;
@@ -97,7 +97,7 @@ bool DecodeBase64(const std::string& text, std::vector<uint8_t>& out, std::strin
 }
 
 // Little-endian bytes of a non-negative value, none for zero.
-std::vector<uint8_t> MagnitudeBytes(const Number& value) {
+std::vector<uint8_t> MagnitudeBytes(const CppInt& value) {
   std::vector<uint8_t> bytes;
   export_bits(value, std::back_inserter(bytes), 8, false);
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
@@ -105,9 +105,9 @@ std::vector<uint8_t> MagnitudeBytes(const Number& value) {
 }
 
 // Number of bits of the magnitude; 0 for zero.
-size_t BitLength(const Number& value) {
+size_t BitLength(const CppInt& value) {
   if (value.is_zero()) return 0;
-  Number magnitude = value;
+  CppInt magnitude = value;
   if (magnitude.sign() < 0) magnitude.backend().negate();
   return msb(magnitude) + 1;
 }
@@ -120,19 +120,19 @@ BigInteger::BigInteger() {
   new (storage_) Value{};
 }
 BigInteger::BigInteger(int v) {
-  new (storage_) Value{Number(v)};
+  new (storage_) Value{CppInt(v)};
 }
 BigInteger::BigInteger(long v) {
-  new (storage_) Value{Number(v)};
+  new (storage_) Value{CppInt(v)};
 }
 BigInteger::BigInteger(long long v) {
-  new (storage_) Value{Number(v)};
+  new (storage_) Value{CppInt(v)};
 }
 BigInteger::BigInteger(unsigned long v) {
-  new (storage_) Value{Number(v)};
+  new (storage_) Value{CppInt(v)};
 }
 BigInteger::BigInteger(unsigned long long v) {
-  new (storage_) Value{Number(v)};
+  new (storage_) Value{CppInt(v)};
 }
 BigInteger::BigInteger(const BigInteger& other) {
   new (storage_) Value(other.value());
@@ -161,7 +161,7 @@ const BigInteger::Value& BigInteger::value() const {
 
 BigInteger BigInteger::FromDouble(double v) {
   BigInteger result;
-  if (std::isfinite(v)) result.value().n = Number(std::trunc(v));
+  if (std::isfinite(v)) result.value().n = CppInt(std::trunc(v));
   return result;
 }
 
@@ -173,7 +173,7 @@ BigInteger BigInteger::Parse(const std::string& text) {
 }
 
 bool BigInteger::TryParse(const std::string& text, BigInteger& out) {
-  Number n;
+  CppInt n;
   if (!ParseDecimal(text, n)) {
     out = BigInteger();
     return false;
@@ -183,7 +183,7 @@ bool BigInteger::TryParse(const std::string& text, BigInteger& out) {
 }
 
 std::vector<uint8_t> BigInteger::ToByteArray() const {
-  const Number& n = value().n;
+  const CppInt& n = value().n;
   if (n.sign() >= 0) {
     std::vector<uint8_t> bytes = MagnitudeBytes(n);
     // A set top bit would read as negative: add a sign byte.
@@ -191,7 +191,7 @@ std::vector<uint8_t> BigInteger::ToByteArray() const {
     return bytes;
   }
   // -n - 1 is non-negative; its inverted bytes are n in two's complement.
-  Number complement = n + 1;
+  CppInt complement = n + 1;
   complement.backend().negate();
   std::vector<uint8_t> bytes = MagnitudeBytes(complement);
   for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
@@ -202,9 +202,9 @@ std::vector<uint8_t> BigInteger::ToByteArray() const {
 BigInteger BigInteger::FromByteArray(const std::vector<uint8_t>& bytes) {
   BigInteger result;
   if (bytes.empty()) return result;
-  Number& n = result.value().n;
+  CppInt& n = result.value().n;
   import_bits(n, bytes.rbegin(), bytes.rend(), 8, true);
-  if (bytes.back() & 0x80) n -= Number(1) << (8 * bytes.size());
+  if (bytes.back() & 0x80) n -= CppInt(1) << (8 * bytes.size());
   return result;
 }
 
@@ -236,7 +236,7 @@ float BigInteger::Ratio(const BigInteger& a, const BigInteger& b) {
   size_t bits = std::max(BitLength(a.value().n), BitLength(b.value().n));
   if (bits <= 1000) return static_cast<float>(a.ToDouble() / b.ToDouble());
   unsigned shift = static_cast<unsigned>(bits - 1000);
-  Number x = a.value().n >> shift, y = b.value().n >> shift;
+  CppInt x = a.value().n >> shift, y = b.value().n >> shift;
   if (y.is_zero()) return 0.0f;
   return static_cast<float>(x.convert_to<double>() / y.convert_to<double>());
 }
@@ -301,6 +301,6 @@ int BigInteger::Compare(const BigInteger& other) const {
 }
 
 int BigInteger::Compare(int64_t other) const {
-  int c = value().n.compare(Number(other));
+  int c = value().n.compare(CppInt(other));
   return (c > 0) - (c < 0);
 }

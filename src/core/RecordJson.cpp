@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "base/JsonDepth.h"
 
@@ -70,6 +71,18 @@ std::string RecordJson::MemberPath(const std::string& path, const std::string& k
 
 std::string RecordJson::ItemPath(const std::string& path, const char* key, size_t index) {
   return MemberPath(path, key) + "[" + std::to_string(index) + "]";
+}
+
+size_t RecordJson::Size(const Json& array) {
+  return array.size();
+}
+
+const RecordJson::Json& RecordJson::At(const Json& array, size_t index) {
+  return array[index];
+}
+
+bool RecordJson::IsNull(const Json& value) {
+  return value.is_null();
 }
 
 void RecordJson::Read(const Json& object, const char* key, int& out, const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +12,8 @@
 // Reading the player record's JSON form (RecordWriter writes it): a missing
 // key leaves the member as it is; a key that matches no member is ignored; a
 // member of the wrong shape throws RecordFormatError naming it. `path` names
-// the object being read.
+// the object being read. Only the JSON declarations are included here, so the
+// many record headers stay light; the sources that read JSON include it.
 class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
@@ -56,10 +57,10 @@ class RecordJson {
     const Json* array = ArrayMember(object, key, path);
     if (!array) return;
     std::vector<T> read;
-    read.reserve(array->size());
-    for (size_t i = 0; i < array->size(); ++i) {
-      const Json& entry = (*array)[i];
-      read.push_back(entry.is_null() ? T() : T::FromJson(entry, ItemPath(path, key, i)));
+    read.reserve(Size(*array));
+    for (size_t i = 0; i < Size(*array); ++i) {
+      const Json& entry = At(*array, i);
+      read.push_back(IsNull(entry) ? T() : T::FromJson(entry, ItemPath(path, key, i)));
     }
     out = std::move(read);
   }
@@ -69,10 +70,10 @@ class RecordJson {
     const Json* array = ArrayMember(object, key, path);
     if (!array) return;
     std::vector<T> read;
-    read.reserve(array->size());
-    for (size_t i = 0; i < array->size(); ++i) {
-      const Json& entry = (*array)[i];
-      if (!entry.is_null()) read.push_back(T::FromJson(entry, ItemPath(path, key, i)));
+    read.reserve(Size(*array));
+    for (size_t i = 0; i < Size(*array); ++i) {
+      const Json& entry = At(*array, i);
+      if (!IsNull(entry)) read.push_back(T::FromJson(entry, ItemPath(path, key, i)));
     }
     out = std::move(read);
   }
@@ -85,4 +86,8 @@ class RecordJson {
   // key is missing (the member keeps its value).
   static const Json* ArrayMember(const Json& object, const char* key, const std::string& path);
   static std::string ItemPath(const std::string& path, const char* key, size_t index);
+  // What the array templates above need of a JSON value.
+  static size_t Size(const Json& array);
+  static const Json& At(const Json& array, size_t index);
+  static bool IsNull(const Json& value);
 };

@@ -10,6 +10,9 @@ namespace Tabrel::QX {
 class CellError : public std::runtime_error {
  public:
   explicit CellError(const std::string& message) : std::runtime_error(message) {}
+
+  // The piece in double quotes, the way the messages quote it.
+  static std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 };
 
 }  // namespace Tabrel::QX

@@ -38,7 +38,7 @@ FieldBinding<Row> Bind(T Row::*field) {
         row.*field = std::move(*typed);
         return true;
       },
-      [field](const Row& row) { return CellValue(row.*field); },
+      [field](const Row& row) { return CellValue(std::in_place_type<T>, row.*field); },
   };
 }
 

@@ -10,16 +10,11 @@
 
 #include "core/InventoryItemInfo.h"
 #include "data/FieldBinding.h"
+#include "data/RowReload.h"
 #include "data/SheetReader.h"
 #include "engine/Log.h"
 
 namespace Tabrel::QX {
-
-// What a row class's live reload hands back: the new rows in sheet order and
-// by key (SheetRowTable.h).
-template <class Key, class Row>
-using OnLoadedFromGoogleSheets = std::function<void(std::vector<std::shared_ptr<Row>>&,
-                                                    std::map<Key, std::shared_ptr<Row>>&)>;
 
 // Reads every row of an opened sheet into map and list, in sheet order, by
 // the value of its first field. False at the first failure, which the sheet

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/CellError.h"
 #include "data/SheetHeader.h"
 #include "data/TableLoadErrors.h"
 #include "data/TableSetCache.h"
@@ -9,13 +10,6 @@
 #include "engine/Log.h"
 
 namespace Tabrel::QX {
-namespace {
-
-std::string Quote(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
-}  // namespace
 
 SheetReader::SheetReader(std::string tableSet, std::string sheet)
     : tableSet_(std::move(tableSet)), sheet_(std::move(sheet)) {}
@@ -47,7 +41,7 @@ SheetReader::OpenResult SheetReader::OpenTable(const GetTableResult& table) {
   }
   auto sheet = tables.find(sheet_);
   if (sheet == tables.end()) {
-    Fail(-1, -1, "the file has no sheet " + Quote(sheet_));
+    Fail(-1, -1, "the file has no sheet " + CellError::Quote(sheet_));
     return OpenResult::Failed;
   }
   if (!sheet->is_object()) {
@@ -94,7 +88,7 @@ bool SheetReader::ReadCell(size_t row, size_t column, size_t fieldCount,
   } else if (!text) {
     reason = "the cell is not a text";
   } else if (!c.codec) {
-    reason = "the type " + Quote(c.label) + " is not known";
+    reason = "the type " + CellError::Quote(c.label) + " is not known";
   } else {
     try {
       if (store(c.codec->Read(*text))) return true;
@@ -130,8 +124,8 @@ bool SheetReader::TryEnumPath(size_t row, size_t column, size_t fieldCount,
 void SheetReader::FailDuplicateKey(size_t row) {
   const std::string* text = CellText(row, 0);
   std::string key = text ? *text : "";
-  Fail(0, static_cast<int>(row), "the key " + Quote(key) + " is already used by an earlier row",
-       key);
+  Fail(0, static_cast<int>(row),
+       "the key " + CellError::Quote(key) + " is already used by an earlier row", key);
 }
 
 void SheetReader::FailKeyType(size_t row) {
@@ -149,7 +143,8 @@ void SheetReader::Fail(int column, int row, const std::string& reason, const std
   error.message = file_ + ", sheet " + sheet_;
   if (column >= 0) {
     error.header = columns_[static_cast<size_t>(column)].header;
-    error.message += ", column " + std::to_string(column + 1) + " " + Quote(error.header);
+    error.message +=
+        ", column " + std::to_string(column + 1) + " " + CellError::Quote(error.header);
   }
   if (row >= 0) error.message += ", row " + std::to_string(row + 1);
   error.message += ": " + reason;

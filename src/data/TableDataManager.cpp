@@ -39,6 +39,7 @@
 #include "data/DatabaseUser/UserTierData.h"
 #include "data/PlaceholderText.h"
 #include "data/PlayerRecordView.h"
+#include "data/RowLookup.h"
 #include "data/TableLoadErrors.h"
 #include "data/TableSetCache.h"
 #include "data/TooltipNumber.h"
@@ -48,6 +49,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "core/OutsideJson.h"
+#include "core/PlainText.h"
 
 using Database::CommonData;
 using Database::InventoryItemData;
@@ -57,6 +59,7 @@ using DatabaseCard::CardData;
 using DatabaseSkill::LeaderSkillData;
 using DatabaseSkill::SkillData;
 using DatabaseStage::StageData;
+using Tabrel::QX::RowLookup;
 
 TableDataManager* TableDataManagerInstance() {
   return TableDataManager::Instance();
@@ -65,18 +68,6 @@ TableDataManager* TableDataManagerInstance() {
 namespace {
 
 constexpr int kUnpayable = INT_MAX;
-
-template <class Row, class Key>
-std::shared_ptr<Row> FindByKey(const std::map<Key, std::shared_ptr<Row>>& map, const Key& key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : it->second;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 // Draws an item by integer weight: r in [0, total), the first row whose running sum passes r.
 // Rows of weight 0 or less are never drawn; with nothing to draw the fallback comes back.
@@ -113,12 +104,6 @@ const std::string& LanguageColumn(const StringData& row, E_Language language) {
     default:
       return row.en;
   }
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 // The level-step sum of a tooltip coefficient, in per cent.
@@ -201,15 +186,15 @@ E_Language TableDataManager::ChooseLanguage() {
 // ---- Row look-ups --------------------------------------------------------------------------
 
 std::shared_ptr<CardData> TableDataManager::GetCard(int cardIdx) const {
-  return FindByKey(CardData::CardDataMap, cardIdx);
+  return RowLookup::Find(CardData::CardDataMap, cardIdx);
 }
 
 std::shared_ptr<StageData> TableDataManager::GetStageDataByIdx(int stageIdx) const {
-  return FindByKey(StageData::StageDataMap, stageIdx);
+  return RowLookup::Find(StageData::StageDataMap, stageIdx);
 }
 
 std::shared_ptr<InventoryItemData> TableDataManager::GetInventoryItemDataByIdx(int itemIdx) const {
-  return FindByKey(InventoryItemData::InventoryItemDataMap, itemIdx);
+  return RowLookup::Find(InventoryItemData::InventoryItemDataMap, itemIdx);
 }
 
 std::shared_ptr<SkillData> TableDataManager::GetSkillData(int skillIdx) const {
@@ -270,7 +255,7 @@ std::shared_ptr<DatabaseUser::LeaderData> TableDataManager::GetNowLeaderData(
     E_Leader leader) const {
   if (leader != E_Leader::liu && leader != E_Leader::cao && leader != E_Leader::sun) return nullptr;
   int tier = PlayerRecordView::Current().userTier();
-  auto tierRow = FindByKey(DatabaseUser::UserTierData::UserTierDataMap, tier);
+  auto tierRow = RowLookup::Find(DatabaseUser::UserTierData::UserTierDataMap, tier);
   if (!tierRow) {
     engine::Log::Error("TableDataManager: no user-tier row " + std::to_string(tier) +
                        " for the current leaders");
@@ -279,7 +264,7 @@ std::shared_ptr<DatabaseUser::LeaderData> TableDataManager::GetNowLeaderData(
   int leaderIdx = leader == E_Leader::liu   ? tierRow->leader1_idx
                   : leader == E_Leader::cao ? tierRow->leader2_idx
                                             : tierRow->leader3_idx;
-  auto row = FindByKey(DatabaseUser::LeaderData::LeaderDataMap, leaderIdx);
+  auto row = RowLookup::Find(DatabaseUser::LeaderData::LeaderDataMap, leaderIdx);
   if (!row)
     engine::Log::Error("TableDataManager: no leader row " + std::to_string(leaderIdx) +
                        " named by user-tier row " + std::to_string(tier));
@@ -348,13 +333,13 @@ std::string TableDataManager::GetResourceFileString(const std::string& path) con
 
 std::string TableDataManager::GetLocalString(int textIdx) {
   if (textIdx == 0) return "";
-  auto row = FindByKey(StringData::StringDataMap, textIdx);
+  auto row = RowLookup::Find(StringData::StringDataMap, textIdx);
   if (!row) {
     engine::Log::Error("이 스트링 값 없음 : " + std::to_string(textIdx));
     return "";
   }
   aaTemp.Add(textIdx);
-  return ReplaceAll(LanguageColumn(*row, languageType), "\\n", "\n");
+  return PlainText::ReplaceAll(LanguageColumn(*row, languageType), "\\n", "\n");
 }
 
 std::string TableDataManager::GetLocalString(int textIdx, const std::string& value0) {
@@ -372,22 +357,22 @@ std::string TableDataManager::GetLocalString(int textIdx, const std::string& val
 }
 
 float TableDataManager::GetCommonData(const std::string& key) const {
-  std::string wanted = Lower(key);
+  std::string wanted = PlainText::AsciiLower(key);
   for (const auto& row : CommonData::CommonDataList)
-    if (Lower(row->key) == wanted) return row->value;
+    if (PlainText::AsciiLower(row->key) == wanted) return row->value;
   engine::Log::Error("TableDataManager: no common value \"" + key + "\"");
   return 0;
 }
 
 float TableDataManager::GetCommonData(int rowIdx) const {
-  auto row = FindByKey(CommonData::CommonDataMap, rowIdx);
+  auto row = RowLookup::Find(CommonData::CommonDataMap, rowIdx);
   if (row) return row->value;
   engine::Log::Error("TableDataManager: no common value row " + std::to_string(rowIdx));
   return 0;
 }
 
 float TableDataManager::GetAttributeStoneBattleData(const std::string& key) const {
-  auto row = FindByKey(DatabaseAttributeStoneBattle::BattleData::BattleDataMap, key);
+  auto row = RowLookup::Find(DatabaseAttributeStoneBattle::BattleData::BattleDataMap, key);
   return row ? row->value : 0;
 }
 
@@ -710,7 +695,7 @@ std::string TableDataManager::ReplaceNum(const std::string& text, int number,
   if (text.find(placeholder) == std::string::npos) return text;
   bool known = false;
   std::string value = PlaceholderValue(number, skill, level, known);
-  return known ? ReplaceAll(text, placeholder, value) : text;
+  return known ? PlainText::ReplaceAll(text, placeholder, value) : text;
 }
 
 std::string TableDataManager::ReplaceNum(const std::string& text, int number,
@@ -719,7 +704,7 @@ std::string TableDataManager::ReplaceNum(const std::string& text, int number,
   if (text.find(placeholder) == std::string::npos) return text;
   bool known = false;
   std::string value = PlaceholderValue(number, skill, level, known);
-  return known ? ReplaceAll(text, placeholder, value) : text;
+  return known ? PlainText::ReplaceAll(text, placeholder, value) : text;
 }
 
 // ---- Stage navigation ----------------------------------------------------------------------
@@ -799,7 +784,7 @@ int TableDataManager::GetUserMaxLevel() const {
 }
 
 std::shared_ptr<DatabaseUser::PlayerExpData> TableDataManager::GetLevelupData(int level) const {
-  return FindByKey(DatabaseUser::PlayerExpData::PlayerExpDataMap, level);
+  return RowLookup::Find(DatabaseUser::PlayerExpData::PlayerExpDataMap, level);
 }
 
 // ---- Card prices and caps ------------------------------------------------------------------
@@ -808,7 +793,7 @@ namespace {
 
 std::shared_ptr<DatabaseCard::CardGradeData> CardGradeRow(int grade, int enforcement) {
   int key = std::clamp(grade, 1, 5) * 100 + std::clamp(enforcement, 0, 5);
-  auto row = FindByKey(DatabaseCard::CardGradeData::CardGradeDataMap, key);
+  auto row = RowLookup::Find(DatabaseCard::CardGradeData::CardGradeDataMap, key);
   if (!row) engine::Log::Error("TableDataManager: no card grade row " + std::to_string(key));
   return row;
 }
@@ -832,7 +817,7 @@ int TableDataManager::GetMaxLevel(int grade, int enforcement) const {
 
 BigInteger TableDataManager::GetCardLevelUpPrice(int grade, int level) const {
   int key = std::clamp(grade, 1, 5) * 1000 + std::clamp(level, 1, 120);
-  auto row = FindByKey(DatabaseCard::CardLevelData::CardLevelDataMap, key);
+  auto row = RowLookup::Find(DatabaseCard::CardLevelData::CardLevelDataMap, key);
   if (!row) {
     engine::Log::Error("TableDataManager: no card level row " + std::to_string(key));
     return BigInteger(kUnpayable);

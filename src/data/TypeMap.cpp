@@ -13,7 +13,7 @@ struct Registry {
   std::map<std::string, EnumType> enumMap;
 };
 
-Registry& State() {
+Registry& Codecs() {
   static Registry registry;
   return registry;
 }
@@ -21,7 +21,7 @@ Registry& State() {
 }  // namespace
 
 void TypeMap::Init() {
-  Registry& r = State();
+  Registry& r = Codecs();
   if (r.init) return;
   for (IType& codec : BuiltInTypes::All()) {
     // The first codec for a value type and for a label wins.
@@ -34,21 +34,21 @@ void TypeMap::Init() {
 }
 
 bool TypeMap::IsInit() {
-  return State().init;
+  return Codecs().init;
 }
 const std::map<size_t, IType>& TypeMap::Map() {
-  return State().map;
+  return Codecs().map;
 }
 const std::map<std::string, size_t>& TypeMap::StrMap() {
-  return State().strTypeMap;
+  return Codecs().strTypeMap;
 }
 const std::map<std::string, EnumType>& TypeMap::EnumMap() {
-  return State().enumMap;
+  return Codecs().enumMap;
 }
 
 const IType* TypeMap::Find(const std::string& label) {
   Init();
-  const Registry& r = State();
+  const Registry& r = Codecs();
   auto type = r.strTypeMap.find(label);
   if (type == r.strTypeMap.end()) return nullptr;
   auto codec = r.map.find(type->second);
@@ -57,7 +57,7 @@ const IType* TypeMap::Find(const std::string& label) {
 
 bool TypeMap::RegisterEnum(EnumType type) {
   std::string name = type.EnumName;
-  return State().enumMap.emplace(name, std::move(type)).second;
+  return Codecs().enumMap.emplace(name, std::move(type)).second;
 }
 
 }  // namespace Tabrel::QX

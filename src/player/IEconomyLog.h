@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/BigInteger.h"
 
@@ -14,11 +14,5 @@ class IEconomyLog {
   virtual void LogScrollData(nlohmann::ordered_json record) = 0;
 
   // The record of a gain: kind 1, what it came from, and the amount.
-  static nlohmann::ordered_json GainRecord(int typeId, const BigInteger& amount) {
-    nlohmann::ordered_json record = nlohmann::ordered_json::object();
-    record["type"] = 1;
-    record["type_id"] = typeId;
-    record["count"] = amount.ToString();
-    return record;
-  }
+  static nlohmann::ordered_json GainRecord(int typeId, const BigInteger& amount);
 };

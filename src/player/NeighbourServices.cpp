@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Installed {
+struct InstalledNeighbours {
   IRecordUploader* uploader = nullptr;
   IEconomyLog* economyLog = nullptr;
   IQuestReporter* quests = nullptr;
@@ -17,9 +17,10 @@ struct Installed {
   IFunnelLog* funnelLog = nullptr;
 };
 
-Installed& State() {
-  static Installed state;
-  static const bool hooked = (engine::Loop::AddResetHook([] { state = Installed(); }), true);
+InstalledNeighbours& Neighbours() {
+  static InstalledNeighbours state;
+  static const bool hooked =
+      (engine::Loop::AddResetHook([] { state = InstalledNeighbours(); }), true);
   (void)hooked;
   return state;
 }
@@ -27,51 +28,51 @@ Installed& State() {
 }  // namespace
 
 IRecordUploader& NeighbourServices::uploader() {
-  return State().uploader ? *State().uploader : RecordedCalls::Instance();
+  return Neighbours().uploader ? *Neighbours().uploader : RecordedCalls::Instance();
 }
 IEconomyLog& NeighbourServices::economyLog() {
-  return State().economyLog ? *State().economyLog : RecordedCalls::Instance();
+  return Neighbours().economyLog ? *Neighbours().economyLog : RecordedCalls::Instance();
 }
 IQuestReporter& NeighbourServices::quests() {
-  return State().quests ? *State().quests : RecordedCalls::Instance();
+  return Neighbours().quests ? *Neighbours().quests : RecordedCalls::Instance();
 }
 IPlayerScreens& NeighbourServices::screens() {
-  return State().screens ? *State().screens : RecordedCalls::Instance();
+  return Neighbours().screens ? *Neighbours().screens : RecordedCalls::Instance();
 }
 IFrameScreens& NeighbourServices::frame() {
-  return State().frame ? *State().frame : RecordedCalls::Instance();
+  return Neighbours().frame ? *Neighbours().frame : RecordedCalls::Instance();
 }
 IRulesBattle& NeighbourServices::battle() {
-  return State().battle ? *State().battle : RecordedRuleCalls::Instance();
+  return Neighbours().battle ? *Neighbours().battle : RecordedRuleCalls::Instance();
 }
 IRulesScreens& NeighbourServices::ruleScreens() {
-  return State().ruleScreens ? *State().ruleScreens : RecordedRuleCalls::Instance();
+  return Neighbours().ruleScreens ? *Neighbours().ruleScreens : RecordedRuleCalls::Instance();
 }
 IFunnelLog& NeighbourServices::funnelLog() {
-  return State().funnelLog ? *State().funnelLog : RecordedRuleCalls::Instance();
+  return Neighbours().funnelLog ? *Neighbours().funnelLog : RecordedRuleCalls::Instance();
 }
 
 void NeighbourServices::SetUploader(IRecordUploader* service) {
-  State().uploader = service;
+  Neighbours().uploader = service;
 }
 void NeighbourServices::SetEconomyLog(IEconomyLog* service) {
-  State().economyLog = service;
+  Neighbours().economyLog = service;
 }
 void NeighbourServices::SetQuests(IQuestReporter* service) {
-  State().quests = service;
+  Neighbours().quests = service;
 }
 void NeighbourServices::SetScreens(IPlayerScreens* service) {
-  State().screens = service;
+  Neighbours().screens = service;
 }
 void NeighbourServices::SetFrame(IFrameScreens* service) {
-  State().frame = service;
+  Neighbours().frame = service;
 }
 void NeighbourServices::SetBattle(IRulesBattle* service) {
-  State().battle = service;
+  Neighbours().battle = service;
 }
 void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
-  State().ruleScreens = service;
+  Neighbours().ruleScreens = service;
 }
 void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
-  State().funnelLog = service;
+  Neighbours().funnelLog = service;
 }

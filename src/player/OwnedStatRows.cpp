@@ -13,6 +13,7 @@
 #include "data/DatabaseGacha/StampAbilityData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseUser/LeaderData.h"
+#include "data/RowLookup.h"
 #include "engine/Log.h"
 #include "player/LeaderInfo.h"
 #include "player/UserInfo.h"
@@ -71,17 +72,13 @@ LevelIndex<DatabaseEquipment::HorseLevelData>& HorseIndex() {
   return index;
 }
 
-template <class Map>
-const typename Map::mapped_type::element_type* FindRow(const Map& map, int key) {
-  auto found = map.find(key);
-  return found == map.end() ? nullptr : found->second.get();
-}
-
 const DatabaseSkill::LeaderSkillData* FindBuffPassive(const DatabaseUser::LeaderData& leader) {
   for (int skillIdx : {leader.skill1_idx, leader.skill2_idx, leader.skill3_idx, leader.skill4_idx,
                        leader.skill5_idx}) {
     if (skillIdx == 0) continue;
-    const auto* skill = FindRow(DatabaseSkill::LeaderSkillData::LeaderSkillDataMap, skillIdx);
+    const auto* skill =
+        Tabrel::QX::RowLookup::Find(DatabaseSkill::LeaderSkillData::LeaderSkillDataMap, skillIdx)
+            .get();
     if (skill && skill->type != 2 && skill->type != 3) return skill;
   }
   return nullptr;
@@ -108,13 +105,14 @@ void OwnedStatRows::Collect(UserInfo& record) {
 
   for (const CardInfo& card : inventory.cards) {
     if (!card.isOn()) continue;
-    if (const auto* row = FindRow(DatabaseCard::CardData::CardDataMap, card.idx))
+    if (const auto* row =
+            Tabrel::QX::RowLookup::Find(DatabaseCard::CardData::CardDataMap, card.idx).get())
       cards.push_back({row, card.level});
     else
       engine::Log::Error("Stats: no card row " + std::to_string(card.idx));
     for (const StampBoxInfo& box : card.stamps) {
       if (box.idx == 0) continue;
-      if (const auto* ability = FindRow(abilities, box.idx))
+      if (const auto* ability = Tabrel::QX::RowLookup::Find(abilities, box.idx).get())
         cardStamps.push_back({ability->status_idx, box.value});
     }
   }
@@ -124,7 +122,7 @@ void OwnedStatRows::Collect(UserInfo& record) {
     for (const StampGradeInfo& grade : training.stamps[tab].gradeInfo) {
       for (const StampBoxInfo& box : grade.boxes) {
         if (box.idx == 0) continue;
-        if (const auto* ability = FindRow(abilities, box.idx))
+        if (const auto* ability = Tabrel::QX::RowLookup::Find(abilities, box.idx).get())
           stamps.push_back({ability->status_idx, box.value});
         else
           engine::Log::Error("Stats: no stamp ability row " + std::to_string(box.idx));

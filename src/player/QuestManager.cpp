@@ -1,5 +1,6 @@
 #include "player/QuestManager.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/DateTime.h"

@@ -1,8 +1,6 @@
 #include "player/RecordTables.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/PlainText.h"
 #include "data/Database/CommonData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
@@ -20,25 +18,15 @@
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
+#include "data/RowLookup.h"
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 
 namespace {
 
-template <class Map>
-typename Map::mapped_type FindRow(const Map& map, int key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : it->second;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
 
+using Tabrel::QX::RowLookup;
 using namespace Database;
 using namespace DatabaseCard;
 using namespace DatabaseEquipment;
@@ -51,64 +39,64 @@ using namespace DatabaseTreasure;
 using namespace DatabaseUser;
 
 std::shared_ptr<CardData> RecordTables::Card(int idx) {
-  return FindRow(CardData::CardDataMap, idx);
+  return RowLookup::Find(CardData::CardDataMap, idx);
 }
 std::shared_ptr<CollectionData> RecordTables::Collection(int idx) {
-  return FindRow(CollectionData::CollectionDataMap, idx);
+  return RowLookup::Find(CollectionData::CollectionDataMap, idx);
 }
 std::shared_ptr<EquipmentCollectionData> RecordTables::EquipmentCollection(int idx) {
-  return FindRow(EquipmentCollectionData::EquipmentCollectionDataMap, idx);
+  return RowLookup::Find(EquipmentCollectionData::EquipmentCollectionDataMap, idx);
 }
 std::shared_ptr<StampAbilityData> RecordTables::StampAbility(int idx) {
-  return FindRow(StampAbilityData::StampAbilityDataMap, idx);
+  return RowLookup::Find(StampAbilityData::StampAbilityDataMap, idx);
 }
 std::shared_ptr<QuestData> RecordTables::Quest(int idx) {
-  return FindRow(QuestData::QuestDataMap, idx);
+  return RowLookup::Find(QuestData::QuestDataMap, idx);
 }
 std::shared_ptr<DatabaseQuest::MainQuest> RecordTables::MainQuest(int idx) {
-  return FindRow(DatabaseQuest::MainQuest::MainQuestMap, idx);
+  return RowLookup::Find(DatabaseQuest::MainQuest::MainQuestMap, idx);
 }
 std::shared_ptr<DatabaseQuest::DailyQuest> RecordTables::DailyQuest(int idx) {
-  return FindRow(DatabaseQuest::DailyQuest::DailyQuestMap, idx);
+  return RowLookup::Find(DatabaseQuest::DailyQuest::DailyQuestMap, idx);
 }
 std::shared_ptr<DatabaseQuest::NormalQuest> RecordTables::NormalQuest(int idx) {
-  return FindRow(DatabaseQuest::NormalQuest::NormalQuestMap, idx);
+  return RowLookup::Find(DatabaseQuest::NormalQuest::NormalQuestMap, idx);
 }
 std::shared_ptr<StageData> RecordTables::Stage(int idx) {
-  return FindRow(StageData::StageDataMap, idx);
+  return RowLookup::Find(StageData::StageDataMap, idx);
 }
 std::shared_ptr<StoreData> RecordTables::Store(int idx) {
-  return FindRow(StoreData::StoreDataMap, idx);
+  return RowLookup::Find(StoreData::StoreDataMap, idx);
 }
 std::shared_ptr<BattlePassData> RecordTables::BattlePass(int idx) {
-  return FindRow(BattlePassData::BattlePassDataMap, idx);
+  return RowLookup::Find(BattlePassData::BattlePassDataMap, idx);
 }
 std::shared_ptr<StampData> RecordTables::StampSlot(int managedIdx) {
-  return FindRow(StampData::StampDataMap, managedIdx);
+  return RowLookup::Find(StampData::StampDataMap, managedIdx);
 }
 std::shared_ptr<TreasureData> RecordTables::Treasure(int idx) {
-  return FindRow(TreasureData::TreasureDataMap, idx);
+  return RowLookup::Find(TreasureData::TreasureDataMap, idx);
 }
 std::shared_ptr<LeaderData> RecordTables::Leader(int idx) {
-  return FindRow(LeaderData::LeaderDataMap, idx);
+  return RowLookup::Find(LeaderData::LeaderDataMap, idx);
 }
 std::shared_ptr<UserTierData> RecordTables::UserTier(int idx) {
-  return FindRow(UserTierData::UserTierDataMap, idx);
+  return RowLookup::Find(UserTierData::UserTierDataMap, idx);
 }
 std::shared_ptr<PlayerExpData> RecordTables::LevelupData(int level) {
-  return FindRow(PlayerExpData::PlayerExpDataMap, level);
+  return RowLookup::Find(PlayerExpData::PlayerExpDataMap, level);
 }
 
 float RecordTables::CommonValue(int idx) {
-  if (auto row = FindRow(CommonData::CommonDataMap, idx)) return row->value;
+  if (auto row = RowLookup::Find(CommonData::CommonDataMap, idx)) return row->value;
   engine::Log::Error("common value missing: row " + std::to_string(idx));
   return 0;
 }
 
 float RecordTables::CommonValue(const std::string& key) {
-  std::string wanted = Lower(key);
+  std::string wanted = PlainText::AsciiLower(key);
   for (const auto& row : CommonData::CommonDataList)
-    if (row && Lower(row->key) == wanted) return row->value;
+    if (row && PlainText::AsciiLower(row->key) == wanted) return row->value;
   engine::Log::Error("common value missing: key " + key);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "player/RecordedCalls.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Loop.h"
 
 RecordedCalls& RecordedCalls::Instance() {

@@ -1,5 +1,7 @@
 #include "player/UserInfo.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 template <class Part>

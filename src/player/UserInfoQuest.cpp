@@ -1,5 +1,7 @@
 #include "player/UserInfoQuest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 QuestInfo* FindQuest(std::vector<QuestInfo>& list, int questIdx) {

@@ -1,5 +1,7 @@
 #include "player/UserInfoStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/KoreanCalendar.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"

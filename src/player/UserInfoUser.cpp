@@ -1,12 +1,13 @@
 #include "player/UserInfoUser.h"
 
 #include <algorithm>
-#include <cctype>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/BigNumber.h"
 #include "core/ExtensionMethods.h"
 #include "core/InventoryItemInfo.h"
+#include "core/PlainText.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
@@ -51,9 +52,7 @@ std::string NameOf(const std::vector<EnumName<E>>& names, E value) {
 }
 
 bool SameLetters(const std::string& a, const char* b) {
-  std::string lower;
-  for (char c : a) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == b;
+  return PlainText::AsciiLower(a) == b;
 }
 
 // Keys are value names; the decimal number of a value is accepted too.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/PlainText.h"
+
 std::string BackendReply::Describe() const {
   if (status == 0) return "no answer (" + problem + ")";
   std::string text = std::to_string(status);
@@ -17,27 +19,15 @@ std::string BackendReply::Describe() const {
   return text;
 }
 
-namespace {
-
-void ReplaceAll(std::string& in, const std::string& text, const std::string& with) {
-  for (std::size_t at = in.find(text); at != std::string::npos;
-       at = in.find(text, at + with.size()))
-    in.replace(at, text.size(), with);
-}
-
-}  // namespace
-
 void BackendReply::Redact(const std::string& text, const std::string& with) {
   if (text.empty()) return;
-  ReplaceAll(problem, text, with);
+  problem = PlainText::ReplaceAll(problem, text, with);
   if (!body.is_object()) return;
   auto error = body.find("error");
   if (error == body.end() || !error->is_object()) return;
   auto message = error->find("message");
   if (message == error->end() || !message->is_string()) return;
-  std::string redacted = message->get<std::string>();
-  ReplaceAll(redacted, text, with);
-  *message = redacted;
+  *message = PlainText::ReplaceAll(message->get<std::string>(), text, with);
 }
 
 BackendReply BackendReply::NoAnswer(std::string problem) {

@@ -98,24 +98,55 @@ std::string KeyText(const std::string& key) {
   return key;
 }
 
+// What the keyed-table check looks at, gathered from one row class; the checks themselves are
+// not templates, so the 53 tables do not each compile a copy of them.
+struct KeyedRow {
+  std::string key;          // the key field, as text
+  bool inMap = false;       // the map has a row under that key
+  bool sameObject = false;  // and it is this list row
+};
+struct KeyedTable {
+  std::string tableSet;
+  std::string sheetName;
+  std::size_t fieldCount = 0;
+  std::size_t mapSize = 0;
+  std::vector<KeyedRow> rows;
+};
+
+template <class Row>
+KeyedTable GatherKeyedTable(const std::map<typename Row::Key, std::shared_ptr<Row>>& map,
+                            const std::vector<std::shared_ptr<Row>>& list,
+                            typename Row::Key Row::*key) {
+  KeyedTable table{Row::kTableSet, Row::kSheetName, Row::Fields().size(), map.size(), {}};
+  for (const std::shared_ptr<Row>& row : list) {
+    auto found = map.find((*row).*key);
+    table.rows.push_back(
+        {KeyText((*row).*key), found != map.end(), found != map.end() && found->second == row});
+  }
+  return table;
+}
+
 // Every row of the list is in the map under its key, as the same object, in file order; and the
 // class declares exactly as many fields as the sheet has columns.
+void ExpectKeyedTable(const KeyedTable& table) {
+  SCOPED_TRACE(table.tableSet + "/" + table.sheetName);
+  const nlohmann::ordered_json& sheet = FixtureSheet(table.tableSet, table.sheetName);
+  ASSERT_TRUE(sheet.is_object());
+  EXPECT_EQ(table.fieldCount, sheet.size());
+  const nlohmann::ordered_json& keyCells = sheet.begin().value();
+  ASSERT_EQ(table.rows.size(), 2u);
+  ASSERT_EQ(table.mapSize, 2u);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    EXPECT_EQ(table.rows[i].key, keyCells[i].get<std::string>());
+    ASSERT_TRUE(table.rows[i].inMap);
+    EXPECT_TRUE(table.rows[i].sameObject);
+  }
+}
+
 template <class Row>
 void ExpectKeyedTable(const std::map<typename Row::Key, std::shared_ptr<Row>>& map,
                       const std::vector<std::shared_ptr<Row>>& list, typename Row::Key Row::*key) {
-  SCOPED_TRACE(std::string(Row::kTableSet) + "/" + Row::kSheetName);
-  const nlohmann::ordered_json& sheet = FixtureSheet(Row::kTableSet, Row::kSheetName);
-  ASSERT_TRUE(sheet.is_object());
-  EXPECT_EQ(Row::Fields().size(), sheet.size());
-  const nlohmann::ordered_json& keyCells = sheet.begin().value();
-  ASSERT_EQ(list.size(), 2u);
-  ASSERT_EQ(map.size(), 2u);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    EXPECT_EQ(KeyText((*list[i]).*key), keyCells[i].get<std::string>());
-    auto found = map.find((*list[i]).*key);
-    ASSERT_NE(found, map.end());
-    EXPECT_EQ(found->second, list[i]);
-  }
+  ExpectKeyedTable(GatherKeyedTable(map, list, key));
 }
 
 void ExpectFloats(const std::vector<float>& actual, const std::vector<float>& expected) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CountingReader.h"
 #include "data/Quadrasheet.h"
 #include "data/TableTest.h"
 #include "data/TypeMap.h"
@@ -117,16 +118,7 @@ TEST_F(RowTableTest, LookUpCreatesTheOverrideFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(harness.dataDir() / "QXS" / "QXS.Data"));
 }
 
-// Counts the reads that reach the file system.
-class CountingReader : public Tabrel::QX::IFileReader {
- public:
-  std::optional<std::string> ReadData(const std::string& name, std::string* origin) override {
-    ++reads[name];
-    return inner.ReadData(name, origin);
-  }
-  std::map<std::string, int> reads;
-  Tabrel::QX::QuadraFileReader inner;
-};
+using test::CountingReader;
 
 TEST_F(RowTableTest, EachTableSetIsReadAndParsedOncePerLoadPass) {
   auto reader = std::make_shared<CountingReader>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/AllTables.h"
+#include "data/CountingReader.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CardGradeData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
@@ -19,16 +20,7 @@ namespace {
 
 using Tabrel::QX::TableLoadErrors;
 
-// Counts the reads of each table-set file on the way to the real reader.
-class CountingReader : public Tabrel::QX::IFileReader {
- public:
-  std::optional<std::string> ReadData(const std::string& name, std::string* origin) override {
-    ++reads[name];
-    return inner.ReadData(name, origin);
-  }
-  std::map<std::string, int> reads;
-  Tabrel::QX::QuadraFileReader inner;
-};
+using test::CountingReader;
 
 class TableDataManagerLoadTest : public test::ManagerTest {};
 

@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
+void ExpectNearPoint(Vec3 actual, Vec3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3);
   EXPECT_NEAR(actual.y, expected.y, 1e-3);
   EXPECT_NEAR(actual.z, expected.z, 1e-3);
@@ -28,16 +28,16 @@ TEST_F(CameraTest, ScreenCentreIsTheCameraPosition) {
   object->transform().SetPosition({3, -2, -10});
   auto* camera = object->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(5);
-  ExpectNear(camera->ScreenToWorldPoint({640, 360, 10}), {3, -2, 0});
-  ExpectNear(camera->WorldToScreenPoint({3, -2, 0}), {640, 360, 10});
+  ExpectNearPoint(camera->ScreenToWorldPoint({640, 360, 10}), {3, -2, 0});
+  ExpectNearPoint(camera->WorldToScreenPoint({3, -2, 0}), {640, 360, 10});
 }
 
 TEST_F(CameraTest, SizeIsHalfTheVisibleHeight) {
   auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(5);
   // 720 pixels see 10 units; the width follows the aspect.
-  ExpectNear(camera->ScreenToWorldPoint({0, 0, 0}), {-5 * 1280.f / 720.f, -5, 0});
-  ExpectNear(camera->ScreenToWorldPoint({1280, 720, 0}), {5 * 1280.f / 720.f, 5, 0});
+  ExpectNearPoint(camera->ScreenToWorldPoint({0, 0, 0}), {-5 * 1280.f / 720.f, -5, 0});
+  ExpectNearPoint(camera->ScreenToWorldPoint({1280, 720, 0}), {5 * 1280.f / 720.f, 5, 0});
   EXPECT_FLOAT_EQ(camera->aspect(), 1280.f / 720.f);
 }
 
@@ -47,7 +47,7 @@ TEST_F(CameraTest, ConversionsAreInverse) {
   auto* camera = object->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(4.615f);
   for (Vec3 world : {Vec3{0, 0, 0}, Vec3{-12, 3.5f, 2}, Vec3{20, -9, -1}})
-    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
+    ExpectNearPoint(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
 }
 
 TEST_F(CameraTest, FollowsTheScreenSize) {

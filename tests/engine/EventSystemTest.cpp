@@ -29,13 +29,13 @@ using uikit::Release;
 using uikit::Tap;
 
 // Writes down every pointer event it gets.
-class Recorder : public engine::Component,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler,
-                 public engine::IPointerClickHandler,
-                 public engine::IBeginDragHandler,
-                 public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+class PointerRecorder : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IPointerClickHandler,
+                        public engine::IBeginDragHandler,
+                        public engine::IDragHandler,
+                        public engine::IEndDragHandler {
  public:
   void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
   void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
@@ -124,15 +124,15 @@ TEST_F(EventSystemTest, ThresholdCanBeChanged) {
 }
 
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerUpTheChain) {
-  Recorder* outer = nullptr;
-  Recorder* inner = nullptr;
+  PointerRecorder* outer = nullptr;
+  PointerRecorder* inner = nullptr;
   ClickCounter* clicker = nullptr;
   harness_.BuildScene("Chain", [&](engine::Scene&) {
     GameObject* root = MakeCanvas("Canvas", 0)->gameObject();
     GameObject* panel = MakeRect("Panel", root, {0, 0, 600, 600});
-    outer = panel->AddComponent<Recorder>();
+    outer = panel->AddComponent<PointerRecorder>();
     GameObject* row = MakeRect("Row", panel, {0, 0, 600, 100});
-    inner = row->AddComponent<Recorder>();
+    inner = row->AddComponent<PointerRecorder>();
     MakeImage("Icon", row, {10, 10, 50, 50});
     GameObject* badge = MakeImage("Badge", panel, {300, 300, 50, 50})->gameObject();
     clicker = badge->AddComponent<ClickCounter>();
@@ -149,11 +149,11 @@ TEST_F(EventSystemTest, EventsGoToTheNearestHandlerUpTheChain) {
 }
 
 TEST_F(EventSystemTest, DragStartsBeyondTheThresholdWithDeltas) {
-  Recorder* recorder = nullptr;
+  PointerRecorder* recorder = nullptr;
   harness_.BuildScene("Drag", [&](engine::Scene&) {
     GameObject* root = MakeCanvas("Canvas", 0)->gameObject();
     engine::Image* image = MakeImage("Pad", root, {0, 0, 500, 500});
-    recorder = image->gameObject()->AddComponent<Recorder>();
+    recorder = image->gameObject()->AddComponent<PointerRecorder>();
   });
   Press(100, 100);
   Frame(harness_);

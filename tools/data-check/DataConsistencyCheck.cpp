@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/PlainText.h"
 #include "data/Database/CommonData.h"
 #include "data/Database/InventoryItemData.h"
 #include "data/Database/StatusData.h"
@@ -83,11 +84,6 @@ std::string Num(float value) {
   std::ostringstream out;
   out << value;
   return out.str();
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // Decimal text of a big integer as the tables must hold it: digits only, above zero.
@@ -412,19 +408,19 @@ void DataConsistencyCheck::CheckCommonData() {
   const std::string t = Table<CommonData>();
   std::vector<std::string> keys = CommonKeys();
   std::set<std::string> namedKeys;
-  for (const std::string& key : keys) namedKeys.insert(Lower(key));
+  for (const std::string& key : keys) namedKeys.insert(PlainText::AsciiLower(key));
 
   std::map<std::string, const CommonData*> byName;
   for (const auto& row : CommonData::CommonDataList) {
     if (row->key.empty()) continue;
-    auto [first, inserted] = byName.emplace(Lower(row->key), row.get());
+    auto [first, inserted] = byName.emplace(PlainText::AsciiLower(row->key), row.get());
     if (!inserted)
       Add(t, Str(row->idx), "key",
           "\"" + row->key + "\" repeats the key of row " + Str(first->second->idx) +
               " (letter case ignored); only the first is read");
   }
   for (const std::string& key : keys)
-    if (!byName.count(Lower(key)))
+    if (!byName.count(PlainText::AsciiLower(key)))
       Add(t, "", "key", "no row has the key \"" + key + "\", which the game reads by name");
 
   for (const CommonRow& wanted : kCommonRows) {
@@ -434,7 +430,7 @@ void DataConsistencyCheck::CheckCommonData() {
                  std::string("the game reads this row by id (") + wanted.meaning + ")");
       continue;
     }
-    if (namedKeys.count(Lower(found->second->key)))
+    if (namedKeys.count(PlainText::AsciiLower(found->second->key)))
       Add(t, Str(wanted.idx), "key",
           "\"" + found->second->key + "\" is read by name, but row " + Str(wanted.idx) +
               " is also read by id as the " + wanted.meaning + "; give it another idx");
@@ -450,7 +446,7 @@ void DataConsistencyCheck::CheckCommonData() {
               ", before slot " + Str(idx - 10));
     previous = found->second->value;
   }
-  auto last = byName.find(Lower("lastStageIdx"));
+  auto last = byName.find(PlainText::AsciiLower("lastStageIdx"));
   if (last != byName.end()) {
     int stage = static_cast<int>(last->second->value);
     if (!DatabaseStage::StageData::StageDataMap.count(stage))
@@ -925,7 +921,8 @@ void DataConsistencyCheck::CheckLeaderSkills() {
   int highest = 0;
   for (int n = 1; n <= 6; ++n)
     for (const auto& common : CommonData::CommonDataList)
-      if (Lower(common->key) == Lower("LeaderSkillLimit" + Str(n))) {
+      if (PlainText::AsciiLower(common->key) ==
+          PlainText::AsciiLower("LeaderSkillLimit" + Str(n))) {
         highest = std::max(highest, static_cast<int>(common->value));
         break;
       }

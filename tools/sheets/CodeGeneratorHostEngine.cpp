@@ -173,7 +173,8 @@ std::string CodeGeneratorHostEngine::Header(const std::vector<Column>& columns) 
   const std::string& cls = info.sheetName;
   std::vector<std::string> lines = {kBanner, kMadeBy, "// clang-format off", "#pragma once", ""};
   Add(lines, {"#include <functional>", "#include <map>", "#include <memory>", "#include <optional>",
-              "#include <string>", "#include <vector>", "", "#include \"data/RowTable.h\""});
+              "#include <string>", "#include <vector>", "", "#include \"data/FieldBinding.h\"",
+              "#include \"data/RowReload.h\""});
   std::set<std::string> includes;
   for (const Column& c : columns)
     if (!c.include.empty()) includes.insert(c.include);
@@ -195,17 +196,16 @@ std::string CodeGeneratorHostEngine::Header(const std::vector<Column>& columns) 
   lines.push_back("  using Key = " + columns.front().type + ";");
   Add(lines, CodeLayout::Declaration(2, "using OnLoadedFromGoogleSheets =",
                                      "Tabrel::QX::OnLoadedFromGoogleSheets<Key, " + cls + ">;"));
-  lines.push_back("  static inline bool isLoaded = false;");
-  Add(lines, CodeLayout::Declaration(2, "static inline std::map<Key, std::shared_ptr<" + cls + ">>",
+  // Defined in the source, so including a row class instantiates neither its
+  // containers nor its loader.
+  lines.push_back("  static bool isLoaded;");
+  Add(lines, CodeLayout::Declaration(2, "static std::map<Key, std::shared_ptr<" + cls + ">>",
                                      cls + "Map;"));
-  Add(lines, CodeLayout::Declaration(2, "static inline std::vector<std::shared_ptr<" + cls + ">>",
+  Add(lines, CodeLayout::Declaration(2, "static std::vector<std::shared_ptr<" + cls + ">>",
                                      cls + "List;"));
   lines.push_back("");
   lines.push_back("  static const std::vector<Tabrel::QX::FieldBinding<" + cls + ">>& Fields();");
-  lines.push_back("  static void Load(bool forceReload = false) {");
-  Add(lines, CodeLayout::Call(4, "Tabrel::QX::LoadRowTable<" + cls + ">(",
-                              {cls + "Map", cls + "List", "isLoaded", "forceReload"}, ");"));
-  lines.push_back("  }");
+  lines.push_back("  static void Load(bool forceReload = false);");
   lines.push_back("  // The sheet tooling's live reload and write-back (data/SheetRowTable.h).");
   lines.push_back(
       "  static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = "
@@ -223,8 +223,17 @@ std::string CodeGeneratorHostEngine::Source(const std::vector<Column>& columns) 
   const std::string& cls = info.sheetName;
   std::vector<std::string> lines = {kBanner, kMadeBy, "// clang-format off",
                                     "#include \"data/" + ns + "/" + cls + ".h\"", "",
+                                    "#include \"data/RowTable.h\"",
                                     "#include \"data/SheetRowTable.h\"", "",
                                     "namespace " + ns + " {", ""};
+  lines.push_back("bool " + cls + "::isLoaded = false;");
+  Add(lines, CodeLayout::Declaration(0, "std::map<" + cls + "::Key, std::shared_ptr<" + cls + ">>",
+                                     cls + "::" + cls + "Map;"));
+  if (lines.back().rfind("    ", 0) == 0) lines.back() = lines.back().substr(4);
+  Add(lines, CodeLayout::Declaration(0, "std::vector<std::shared_ptr<" + cls + ">>",
+                                     cls + "::" + cls + "List;"));
+  if (lines.back().rfind("    ", 0) == 0) lines.back() = lines.back().substr(4);
+  lines.push_back("");
   Add(lines, CodeLayout::Declaration(0, "const std::vector<Tabrel::QX::FieldBinding<" + cls + ">>&",
                                      cls + "::Fields() {"));
   // Declaration() indents a broken second line; here it starts at the margin.
@@ -235,6 +244,10 @@ std::string CodeGeneratorHostEngine::Source(const std::vector<Column>& columns) 
   for (const Column& c : columns) items.push_back(c.binding);
   Add(lines, CodeLayout::ListItems(items, 6));
   Add(lines, {"  };", "  return fields;", "}", ""});
+  Add(lines, CodeLayout::Call(0, "void " + cls + "::Load(", {"bool forceReload"}, ") {"));
+  Add(lines, CodeLayout::Call(2, "Tabrel::QX::LoadRowTable<" + cls + ">(",
+                              {cls + "Map", cls + "List", "isLoaded", "forceReload"}, ");"));
+  Add(lines, {"}", ""});
   Add(lines, CodeLayout::Call(0, "void " + cls + "::LoadFromGoogle(",
                               {"OnLoadedFromGoogleSheets onLoaded", "bool updateCurrentData"},
                               ") {"));
