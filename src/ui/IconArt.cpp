@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "engine/sprites/Placeholder.h"
@@ -17,8 +18,6 @@ using engine::Vec2;
 using Box = PixelCanvas::Box;
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 Color Dark(Color c, float amount = 0.55f) {
   return PixelCanvas::Shade(c, -amount);
@@ -226,7 +225,7 @@ void Horseshoe(const Pen& pen, Color tone) {
   pen.c.Shape(
       pen.s, [&](Vec2 p) { return shoe(p, 0); }, Light(tone, 0.35f), Dark(tone, 0.25f));
   for (int i = 0; i < 5; ++i) {
-    float a = kPi * (1.05f + i * 0.225f);
+    float a = std::numbers::pi_v<float> * (1.05f + i * 0.225f);
     Vec2 hole{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
     pen.c.Circle(hole, pen.K(0.028f), edge);
   }

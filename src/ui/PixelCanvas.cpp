@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using engine::Color;
 using engine::Vec2;
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 float Coverage(float distance) {
   return std::clamp(0.5f - distance, 0.f, 1.f);
@@ -273,7 +272,7 @@ PixelCanvas::Box PixelCanvas::BoundsOf(const std::vector<Vec2>& points) {
 std::vector<Vec2> PixelCanvas::StarPoints(Vec2 centre, float outer, float inner, int points) {
   std::vector<Vec2> out;
   for (int i = 0; i < points * 2; ++i) {
-    float angle = -kPi / 2 + i * kPi / points;
+    float angle = -std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / points;
     float r = i % 2 == 0 ? outer : inner;
     out.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
   }
@@ -284,7 +283,8 @@ std::vector<Vec2> PixelCanvas::RegularPolygon(Vec2 centre, float radius, int sid
                                               float turnDegrees) {
   std::vector<Vec2> out;
   for (int i = 0; i < sides; ++i) {
-    float angle = -kPi / 2 + turnDegrees * kPi / 180 + i * 2 * kPi / sides;
+    float angle = -std::numbers::pi_v<float> / 2 + turnDegrees * std::numbers::pi_v<float> / 180 +
+                  i * 2 * std::numbers::pi_v<float> / sides;
     out.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
   }
   return out;

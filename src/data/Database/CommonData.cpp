@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/Database/CommonData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace Database {
+
+bool CommonData::isLoaded = false;
+std::map<CommonData::Key, std::shared_ptr<CommonData>> CommonData::CommonDataMap;
+std::vector<std::shared_ptr<CommonData>> CommonData::CommonDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CommonData>>& CommonData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CommonData>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<CommonData>>& CommonData::Fields() {
       Tabrel::QX::Bind(&CommonData::value),
   };
   return fields;
+}
+
+void CommonData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CommonData>(CommonDataMap, CommonDataList, isLoaded, forceReload);
 }
 
 void CommonData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

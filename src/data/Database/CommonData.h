@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace Database {
 
@@ -29,14 +30,12 @@ class CommonData {
   static constexpr const char* sheetID = "2092025114";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CommonData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CommonData>> CommonDataMap;
-  static inline std::vector<std::shared_ptr<CommonData>> CommonDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CommonData>> CommonDataMap;
+  static std::vector<std::shared_ptr<CommonData>> CommonDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CommonData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CommonData>(CommonDataMap, CommonDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CommonData& data, std::function<void()> onWriteCallback = nullptr);

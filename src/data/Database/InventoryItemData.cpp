@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/Database/InventoryItemData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace Database {
+
+bool InventoryItemData::isLoaded = false;
+std::map<InventoryItemData::Key, std::shared_ptr<InventoryItemData>>
+InventoryItemData::InventoryItemDataMap;
+std::vector<std::shared_ptr<InventoryItemData>> InventoryItemData::InventoryItemDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& InventoryItemData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>> fields = {
@@ -14,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& InventoryItemDat
       Tabrel::QX::Bind(&InventoryItemData::type),
   };
   return fields;
+}
+
+void InventoryItemData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<InventoryItemData>(InventoryItemDataMap, InventoryItemDataList, isLoaded,
+                                              forceReload);
 }
 
 void InventoryItemData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace Database {
 
@@ -28,15 +29,12 @@ class InventoryItemData {
   static constexpr const char* sheetID = "674204465";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, InventoryItemData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<InventoryItemData>> InventoryItemDataMap;
-  static inline std::vector<std::shared_ptr<InventoryItemData>> InventoryItemDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<InventoryItemData>> InventoryItemDataMap;
+  static std::vector<std::shared_ptr<InventoryItemData>> InventoryItemDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<InventoryItemData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<InventoryItemData>(InventoryItemDataMap, InventoryItemDataList,
-                                                isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const InventoryItemData& data, std::function<void()> onWriteCallback = nullptr);

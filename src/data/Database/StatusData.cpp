@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/Database/StatusData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace Database {
+
+bool StatusData::isLoaded = false;
+std::map<StatusData::Key, std::shared_ptr<StatusData>> StatusData::StatusDataMap;
+std::vector<std::shared_ptr<StatusData>> StatusData::StatusDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StatusData>>& StatusData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StatusData>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<StatusData>>& StatusData::Fields() {
       Tabrel::QX::Bind(&StatusData::display_type),
   };
   return fields;
+}
+
+void StatusData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StatusData>(StatusDataMap, StatusDataList, isLoaded, forceReload);
 }
 
 void StatusData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace Database {
 
@@ -30,14 +31,12 @@ class StatusData {
   static constexpr const char* sheetID = "33685640";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StatusData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StatusData>> StatusDataMap;
-  static inline std::vector<std::shared_ptr<StatusData>> StatusDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StatusData>> StatusDataMap;
+  static std::vector<std::shared_ptr<StatusData>> StatusDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StatusData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StatusData>(StatusDataMap, StatusDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StatusData& data, std::function<void()> onWriteCallback = nullptr);

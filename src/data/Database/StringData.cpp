@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/Database/StringData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace Database {
+
+bool StringData::isLoaded = false;
+std::map<StringData::Key, std::shared_ptr<StringData>> StringData::StringDataMap;
+std::vector<std::shared_ptr<StringData>> StringData::StringDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StringData>>& StringData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StringData>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<StringData>>& StringData::Fields() {
       Tabrel::QX::Bind(&StringData::zhtw), Tabrel::QX::Bind(&StringData::ja),
   };
   return fields;
+}
+
+void StringData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StringData>(StringDataMap, StringDataList, isLoaded, forceReload);
 }
 
 void StringData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

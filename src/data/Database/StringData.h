@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace Database {
 
@@ -32,14 +33,12 @@ class StringData {
   static constexpr const char* sheetID = "843830354";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StringData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StringData>> StringDataMap;
-  static inline std::vector<std::shared_ptr<StringData>> StringDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StringData>> StringDataMap;
+  static std::vector<std::shared_ptr<StringData>> StringDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StringData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StringData>(StringDataMap, StringDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StringData& data, std::function<void()> onWriteCallback = nullptr);

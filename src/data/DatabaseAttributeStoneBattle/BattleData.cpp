@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseAttributeStoneBattle/BattleData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseAttributeStoneBattle {
+
+bool BattleData::isLoaded = false;
+std::map<BattleData::Key, std::shared_ptr<BattleData>> BattleData::BattleDataMap;
+std::vector<std::shared_ptr<BattleData>> BattleData::BattleDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<BattleData>>& BattleData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<BattleData>> fields = {
@@ -13,6 +18,10 @@ const std::vector<Tabrel::QX::FieldBinding<BattleData>>& BattleData::Fields() {
       Tabrel::QX::Bind(&BattleData::value),
   };
   return fields;
+}
+
+void BattleData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<BattleData>(BattleDataMap, BattleDataList, isLoaded, forceReload);
 }
 
 void BattleData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseAttributeStoneBattle {
 
@@ -28,14 +29,12 @@ class BattleData {
   static constexpr const char* sheetID = "1564563071";
   using Key = std::string;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, BattleData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattleData>> BattleDataMap;
-  static inline std::vector<std::shared_ptr<BattleData>> BattleDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattleData>> BattleDataMap;
+  static std::vector<std::shared_ptr<BattleData>> BattleDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattleData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattleData>(BattleDataMap, BattleDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const BattleData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseCard/CardData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
+
+bool CardData::isLoaded = false;
+std::map<CardData::Key, std::shared_ptr<CardData>> CardData::CardDataMap;
+std::vector<std::shared_ptr<CardData>> CardData::CardDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardData>>& CardData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardData>> fields = {
@@ -23,6 +28,10 @@ const std::vector<Tabrel::QX::FieldBinding<CardData>>& CardData::Fields() {
       Tabrel::QX::Bind(&CardData::stamp_group_idx),
   };
   return fields;
+}
+
+void CardData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardData>(CardDataMap, CardDataList, isLoaded, forceReload);
 }
 
 void CardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseCard {
 
@@ -38,14 +39,12 @@ class CardData {
   static constexpr const char* sheetID = "2071153511";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardData>> CardDataMap;
-  static inline std::vector<std::shared_ptr<CardData>> CardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardData>> CardDataMap;
+  static std::vector<std::shared_ptr<CardData>> CardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardData>(CardDataMap, CardDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardData& data, std::function<void()> onWriteCallback = nullptr);

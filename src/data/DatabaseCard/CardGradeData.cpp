@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseCard/CardGradeData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
+
+bool CardGradeData::isLoaded = false;
+std::map<CardGradeData::Key, std::shared_ptr<CardGradeData>> CardGradeData::CardGradeDataMap;
+std::vector<std::shared_ptr<CardGradeData>> CardGradeData::CardGradeDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& CardGradeData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardGradeData>> fields = {
@@ -17,6 +22,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& CardGradeData::Field
       Tabrel::QX::Bind(&CardGradeData::enforcement_card_price),
   };
   return fields;
+}
+
+void CardGradeData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList, isLoaded,
+                                          forceReload);
 }
 
 void CardGradeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseCard {
 
@@ -31,15 +32,12 @@ class CardGradeData {
   static constexpr const char* sheetID = "1934252655";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGradeData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGradeData>> CardGradeDataMap;
-  static inline std::vector<std::shared_ptr<CardGradeData>> CardGradeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGradeData>> CardGradeDataMap;
+  static std::vector<std::shared_ptr<CardGradeData>> CardGradeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGradeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGradeData>(CardGradeDataMap, CardGradeDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardGradeData& data, std::function<void()> onWriteCallback = nullptr);

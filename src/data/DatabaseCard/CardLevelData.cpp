@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseCard/CardLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
+
+bool CardLevelData::isLoaded = false;
+std::map<CardLevelData::Key, std::shared_ptr<CardLevelData>> CardLevelData::CardLevelDataMap;
+std::vector<std::shared_ptr<CardLevelData>> CardLevelData::CardLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardLevelData>>& CardLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardLevelData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardLevelData>>& CardLevelData::Field
       Tabrel::QX::Bind(&CardLevelData::levelup_currency_amount),
   };
   return fields;
+}
+
+void CardLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardLevelData>(CardLevelDataMap, CardLevelDataList, isLoaded,
+                                          forceReload);
 }
 
 void CardLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseCard {
 
@@ -29,15 +30,12 @@ class CardLevelData {
   static constexpr const char* sheetID = "120584654";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardLevelData>> CardLevelDataMap;
-  static inline std::vector<std::shared_ptr<CardLevelData>> CardLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardLevelData>> CardLevelDataMap;
+  static std::vector<std::shared_ptr<CardLevelData>> CardLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardLevelData>(CardLevelDataMap, CardLevelDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardLevelData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseCard/CollectionData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseCard {
+
+bool CollectionData::isLoaded = false;
+std::map<CollectionData::Key, std::shared_ptr<CollectionData>> CollectionData::CollectionDataMap;
+std::vector<std::shared_ptr<CollectionData>> CollectionData::CollectionDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CollectionData>>& CollectionData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CollectionData>> fields = {
@@ -17,6 +22,11 @@ const std::vector<Tabrel::QX::FieldBinding<CollectionData>>& CollectionData::Fie
       Tabrel::QX::Bind(&CollectionData::buff_increase_value),
   };
   return fields;
+}
+
+void CollectionData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CollectionData>(CollectionDataMap, CollectionDataList, isLoaded,
+                                           forceReload);
 }
 
 void CollectionData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

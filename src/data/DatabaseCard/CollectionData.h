@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseCard {
 
@@ -32,15 +33,12 @@ class CollectionData {
   static constexpr const char* sheetID = "351639909";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CollectionData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CollectionData>> CollectionDataMap;
-  static inline std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CollectionData>> CollectionDataMap;
+  static std::vector<std::shared_ptr<CollectionData>> CollectionDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CollectionData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CollectionData>(CollectionDataMap, CollectionDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CollectionData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,16 @@
 // clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleExpStageData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
+
+bool DestructionBattleExpStageData::isLoaded = false;
+std::map<DestructionBattleExpStageData::Key, std::shared_ptr<DestructionBattleExpStageData>>
+DestructionBattleExpStageData::DestructionBattleExpStageDataMap;
+std::vector<std::shared_ptr<DestructionBattleExpStageData>>
+DestructionBattleExpStageData::DestructionBattleExpStageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<DestructionBattleExpStageData>>&
 DestructionBattleExpStageData::Fields() {
@@ -15,6 +22,11 @@ DestructionBattleExpStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleExpStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleExpStageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
+      DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
 }
 
 void DestructionBattleExpStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

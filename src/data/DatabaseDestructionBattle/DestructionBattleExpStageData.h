@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -30,17 +31,14 @@ class DestructionBattleExpStageData {
   using Key = int;
   using OnLoadedFromGoogleSheets =
       Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleExpStageData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleExpStageData>>
       DestructionBattleExpStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleExpStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleExpStageData>>
       DestructionBattleExpStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleExpStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleExpStageData>(
-        DestructionBattleExpStageDataMap, DestructionBattleExpStageDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const DestructionBattleExpStageData& data,

@@ -3,9 +3,16 @@
 // clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleGoldStageData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
+
+bool DestructionBattleGoldStageData::isLoaded = false;
+std::map<DestructionBattleGoldStageData::Key, std::shared_ptr<DestructionBattleGoldStageData>>
+DestructionBattleGoldStageData::DestructionBattleGoldStageDataMap;
+std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
+DestructionBattleGoldStageData::DestructionBattleGoldStageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<DestructionBattleGoldStageData>>&
 DestructionBattleGoldStageData::Fields() {
@@ -15,6 +22,11 @@ DestructionBattleGoldStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleGoldStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleGoldStageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DestructionBattleGoldStageData>(
+      DestructionBattleGoldStageDataMap, DestructionBattleGoldStageDataList, isLoaded, forceReload);
 }
 
 void DestructionBattleGoldStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -29,18 +30,14 @@ class DestructionBattleGoldStageData {
   using Key = int;
   using OnLoadedFromGoogleSheets =
       Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleGoldStageData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleGoldStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleGoldStageData>>
       DestructionBattleGoldStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleGoldStageData>>
       DestructionBattleGoldStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleGoldStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleGoldStageData>(DestructionBattleGoldStageDataMap,
-                                                             DestructionBattleGoldStageDataList,
-                                                             isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const DestructionBattleGoldStageData& data,

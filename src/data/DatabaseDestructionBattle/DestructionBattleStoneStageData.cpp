@@ -3,9 +3,16 @@
 // clang-format off
 #include "data/DatabaseDestructionBattle/DestructionBattleStoneStageData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseDestructionBattle {
+
+bool DestructionBattleStoneStageData::isLoaded = false;
+std::map<DestructionBattleStoneStageData::Key, std::shared_ptr<DestructionBattleStoneStageData>>
+DestructionBattleStoneStageData::DestructionBattleStoneStageDataMap;
+std::vector<std::shared_ptr<DestructionBattleStoneStageData>>
+DestructionBattleStoneStageData::DestructionBattleStoneStageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<DestructionBattleStoneStageData>>&
 DestructionBattleStoneStageData::Fields() {
@@ -15,6 +22,12 @@ DestructionBattleStoneStageData::Fields() {
       Tabrel::QX::Bind(&DestructionBattleStoneStageData::enemy_hp),
   };
   return fields;
+}
+
+void DestructionBattleStoneStageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DestructionBattleStoneStageData>(DestructionBattleStoneStageDataMap,
+                                                            DestructionBattleStoneStageDataList,
+                                                            isLoaded, forceReload);
 }
 
 void DestructionBattleStoneStageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseDestructionBattle {
 
@@ -30,18 +31,14 @@ class DestructionBattleStoneStageData {
   using Key = int;
   using OnLoadedFromGoogleSheets =
       Tabrel::QX::OnLoadedFromGoogleSheets<Key, DestructionBattleStoneStageData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DestructionBattleStoneStageData>>
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DestructionBattleStoneStageData>>
       DestructionBattleStoneStageDataMap;
-  static inline std::vector<std::shared_ptr<DestructionBattleStoneStageData>>
+  static std::vector<std::shared_ptr<DestructionBattleStoneStageData>>
       DestructionBattleStoneStageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DestructionBattleStoneStageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DestructionBattleStoneStageData>(DestructionBattleStoneStageDataMap,
-                                                              DestructionBattleStoneStageDataList,
-                                                              isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const DestructionBattleStoneStageData& data,

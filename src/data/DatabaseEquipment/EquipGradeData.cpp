@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseEquipment/EquipGradeData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool EquipGradeData::isLoaded = false;
+std::map<EquipGradeData::Key, std::shared_ptr<EquipGradeData>> EquipGradeData::EquipGradeDataMap;
+std::vector<std::shared_ptr<EquipGradeData>> EquipGradeData::EquipGradeDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>>& EquipGradeData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>> fields = {
@@ -16,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>>& EquipGradeData::Fie
       Tabrel::QX::Bind(&EquipGradeData::enforcement_price),
   };
   return fields;
+}
+
+void EquipGradeData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<EquipGradeData>(EquipGradeDataMap, EquipGradeDataList, isLoaded,
+                                           forceReload);
 }
 
 void EquipGradeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

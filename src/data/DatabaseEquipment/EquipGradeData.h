@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -30,15 +31,12 @@ class EquipGradeData {
   static constexpr const char* sheetID = "1691736180";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, EquipGradeData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EquipGradeData>> EquipGradeDataMap;
-  static inline std::vector<std::shared_ptr<EquipGradeData>> EquipGradeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EquipGradeData>> EquipGradeDataMap;
+  static std::vector<std::shared_ptr<EquipGradeData>> EquipGradeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EquipGradeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EquipGradeData>(EquipGradeDataMap, EquipGradeDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const EquipGradeData& data, std::function<void()> onWriteCallback = nullptr);

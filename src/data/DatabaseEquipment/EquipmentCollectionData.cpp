@@ -3,9 +3,16 @@
 // clang-format off
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool EquipmentCollectionData::isLoaded = false;
+std::map<EquipmentCollectionData::Key, std::shared_ptr<EquipmentCollectionData>>
+EquipmentCollectionData::EquipmentCollectionDataMap;
+std::vector<std::shared_ptr<EquipmentCollectionData>>
+EquipmentCollectionData::EquipmentCollectionDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<EquipmentCollectionData>>&
 EquipmentCollectionData::Fields() {
@@ -18,6 +25,11 @@ EquipmentCollectionData::Fields() {
       Tabrel::QX::Bind(&EquipmentCollectionData::buff_increase_value),
   };
   return fields;
+}
+
+void EquipmentCollectionData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<EquipmentCollectionData>(
+      EquipmentCollectionDataMap, EquipmentCollectionDataList, isLoaded, forceReload);
 }
 
 void EquipmentCollectionData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

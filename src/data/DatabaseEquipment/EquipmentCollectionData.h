@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -33,15 +34,12 @@ class EquipmentCollectionData {
   using Key = int;
   using OnLoadedFromGoogleSheets =
       Tabrel::QX::OnLoadedFromGoogleSheets<Key, EquipmentCollectionData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataMap;
-  static inline std::vector<std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataMap;
+  static std::vector<std::shared_ptr<EquipmentCollectionData>> EquipmentCollectionDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EquipmentCollectionData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EquipmentCollectionData>(
-        EquipmentCollectionDataMap, EquipmentCollectionDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const EquipmentCollectionData& data,

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseEquipment/HorseData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool HorseData::isLoaded = false;
+std::map<HorseData::Key, std::shared_ptr<HorseData>> HorseData::HorseDataMap;
+std::vector<std::shared_ptr<HorseData>> HorseData::HorseDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<HorseData>>& HorseData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<HorseData>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<HorseData>>& HorseData::Fields() {
       Tabrel::QX::Bind(&HorseData::name_idx),
   };
   return fields;
+}
+
+void HorseData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<HorseData>(HorseDataMap, HorseDataList, isLoaded, forceReload);
 }
 
 void HorseData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

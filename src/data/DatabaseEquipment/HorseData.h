@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -28,14 +29,12 @@ class HorseData {
   static constexpr const char* sheetID = "453406427";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseData>> HorseDataMap;
-  static inline std::vector<std::shared_ptr<HorseData>> HorseDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseData>> HorseDataMap;
+  static std::vector<std::shared_ptr<HorseData>> HorseDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseData>(HorseDataMap, HorseDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const HorseData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseEquipment/HorseLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool HorseLevelData::isLoaded = false;
+std::map<HorseLevelData::Key, std::shared_ptr<HorseLevelData>> HorseLevelData::HorseLevelDataMap;
+std::vector<std::shared_ptr<HorseLevelData>> HorseLevelData::HorseLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& HorseLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>> fields = {
@@ -29,6 +34,11 @@ const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& HorseLevelData::Fie
       Tabrel::QX::Bind(&HorseLevelData::equip_stat3_value),
   };
   return fields;
+}
+
+void HorseLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<HorseLevelData>(HorseLevelDataMap, HorseLevelDataList, isLoaded,
+                                           forceReload);
 }
 
 void HorseLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

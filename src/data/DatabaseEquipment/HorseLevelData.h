@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -44,15 +45,12 @@ class HorseLevelData {
   static constexpr const char* sheetID = "72136473";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseLevelData>> HorseLevelDataMap;
-  static inline std::vector<std::shared_ptr<HorseLevelData>> HorseLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseLevelData>> HorseLevelDataMap;
+  static std::vector<std::shared_ptr<HorseLevelData>> HorseLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseLevelData>(HorseLevelDataMap, HorseLevelDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const HorseLevelData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseEquipment/WeaponData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool WeaponData::isLoaded = false;
+std::map<WeaponData::Key, std::shared_ptr<WeaponData>> WeaponData::WeaponDataMap;
+std::vector<std::shared_ptr<WeaponData>> WeaponData::WeaponDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponData>>& WeaponData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponData>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponData>>& WeaponData::Fields() {
       Tabrel::QX::Bind(&WeaponData::name_idx),
   };
   return fields;
+}
+
+void WeaponData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponData>(WeaponDataMap, WeaponDataList, isLoaded, forceReload);
 }
 
 void WeaponData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

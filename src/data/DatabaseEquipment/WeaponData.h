@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -28,14 +29,12 @@ class WeaponData {
   static constexpr const char* sheetID = "1527293056";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponData>> WeaponDataMap;
-  static inline std::vector<std::shared_ptr<WeaponData>> WeaponDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponData>> WeaponDataMap;
+  static std::vector<std::shared_ptr<WeaponData>> WeaponDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponData>(WeaponDataMap, WeaponDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const WeaponData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseEquipment/WeaponLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseEquipment {
+
+bool WeaponLevelData::isLoaded = false;
+std::map<WeaponLevelData::Key, std::shared_ptr<WeaponLevelData>>
+WeaponLevelData::WeaponLevelDataMap;
+std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelData::WeaponLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>> fields = {
@@ -29,6 +35,11 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& WeaponLevelData::F
       Tabrel::QX::Bind(&WeaponLevelData::equip_stat3_value),
   };
   return fields;
+}
+
+void WeaponLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList, isLoaded,
+                                            forceReload);
 }
 
 void WeaponLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

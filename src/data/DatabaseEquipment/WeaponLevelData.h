@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseEquipment {
 
@@ -44,15 +45,12 @@ class WeaponLevelData {
   static constexpr const char* sheetID = "1667340994";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponLevelData>> WeaponLevelDataMap;
-  static inline std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponLevelData>> WeaponLevelDataMap;
+  static std::vector<std::shared_ptr<WeaponLevelData>> WeaponLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponLevelData>(WeaponLevelDataMap, WeaponLevelDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const WeaponLevelData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseGacha/CardGachaData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool CardGachaData::isLoaded = false;
+std::map<CardGachaData::Key, std::shared_ptr<CardGachaData>> CardGachaData::CardGachaDataMap;
+std::vector<std::shared_ptr<CardGachaData>> CardGachaData::CardGachaDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& CardGachaData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& CardGachaData::Field
       Tabrel::QX::Bind(&CardGachaData::item_rate),
   };
   return fields;
+}
+
+void CardGachaData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList, isLoaded,
+                                          forceReload);
 }
 
 void CardGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

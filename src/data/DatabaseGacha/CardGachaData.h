@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -29,15 +30,12 @@ class CardGachaData {
   static constexpr const char* sheetID = "1444682759";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGachaData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
-  static inline std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGachaData>> CardGachaDataMap;
+  static std::vector<std::shared_ptr<CardGachaData>> CardGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGachaData>(CardGachaDataMap, CardGachaDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardGachaData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/CardGachaLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool CardGachaLevelData::isLoaded = false;
+std::map<CardGachaLevelData::Key, std::shared_ptr<CardGachaLevelData>>
+CardGachaLevelData::CardGachaLevelDataMap;
+std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelData::CardGachaLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardGachaLevelData>>& CardGachaLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaLevelData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardGachaLevelData>>& CardGachaLevelD
       Tabrel::QX::Bind(&CardGachaLevelData::card_gacha_levelup_reward_amount),
   };
   return fields;
+}
+
+void CardGachaLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardGachaLevelData>(CardGachaLevelDataMap, CardGachaLevelDataList,
+                                               isLoaded, forceReload);
 }
 
 void CardGachaLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -30,15 +31,12 @@ class CardGachaLevelData {
   static constexpr const char* sheetID = "767082342";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardGachaLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataMap;
+  static std::vector<std::shared_ptr<CardGachaLevelData>> CardGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardGachaLevelData>(CardGachaLevelDataMap, CardGachaLevelDataList,
-                                                 isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardGachaLevelData& data,

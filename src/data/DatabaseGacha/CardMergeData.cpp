@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseGacha/CardMergeData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool CardMergeData::isLoaded = false;
+std::map<CardMergeData::Key, std::shared_ptr<CardMergeData>> CardMergeData::CardMergeDataMap;
+std::vector<std::shared_ptr<CardMergeData>> CardMergeData::CardMergeDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<CardMergeData>>& CardMergeData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<CardMergeData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<CardMergeData>>& CardMergeData::Field
       Tabrel::QX::Bind(&CardMergeData::rate),
   };
   return fields;
+}
+
+void CardMergeData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<CardMergeData>(CardMergeDataMap, CardMergeDataList, isLoaded,
+                                          forceReload);
 }
 
 void CardMergeData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -29,15 +30,12 @@ class CardMergeData {
   static constexpr const char* sheetID = "786409018";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, CardMergeData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<CardMergeData>> CardMergeDataMap;
-  static inline std::vector<std::shared_ptr<CardMergeData>> CardMergeDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<CardMergeData>> CardMergeDataMap;
+  static std::vector<std::shared_ptr<CardMergeData>> CardMergeDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<CardMergeData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<CardMergeData>(CardMergeDataMap, CardMergeDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const CardMergeData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseGacha/HorseGachaData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool HorseGachaData::isLoaded = false;
+std::map<HorseGachaData::Key, std::shared_ptr<HorseGachaData>> HorseGachaData::HorseGachaDataMap;
+std::vector<std::shared_ptr<HorseGachaData>> HorseGachaData::HorseGachaDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& HorseGachaData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& HorseGachaData::Fie
       Tabrel::QX::Bind(&HorseGachaData::item_rate),
   };
   return fields;
+}
+
+void HorseGachaData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<HorseGachaData>(HorseGachaDataMap, HorseGachaDataList, isLoaded,
+                                           forceReload);
 }
 
 void HorseGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -29,15 +30,12 @@ class HorseGachaData {
   static constexpr const char* sheetID = "1326699517";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseGachaData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseGachaData>> HorseGachaDataMap;
-  static inline std::vector<std::shared_ptr<HorseGachaData>> HorseGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseGachaData>> HorseGachaDataMap;
+  static std::vector<std::shared_ptr<HorseGachaData>> HorseGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseGachaData>(HorseGachaDataMap, HorseGachaDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const HorseGachaData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/HorseGachaLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool HorseGachaLevelData::isLoaded = false;
+std::map<HorseGachaLevelData::Key, std::shared_ptr<HorseGachaLevelData>>
+HorseGachaLevelData::HorseGachaLevelDataMap;
+std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelData::HorseGachaLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>>& HorseGachaLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>>& HorseGachaLeve
       Tabrel::QX::Bind(&HorseGachaLevelData::horse_gacha_levelup_reward_amount),
   };
   return fields;
+}
+
+void HorseGachaLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<HorseGachaLevelData>(HorseGachaLevelDataMap, HorseGachaLevelDataList,
+                                                isLoaded, forceReload);
 }
 
 void HorseGachaLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -30,15 +31,12 @@ class HorseGachaLevelData {
   static constexpr const char* sheetID = "124116816";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, HorseGachaLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataMap;
+  static std::vector<std::shared_ptr<HorseGachaLevelData>> HorseGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<HorseGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<HorseGachaLevelData>(HorseGachaLevelDataMap, HorseGachaLevelDataList,
-                                                  isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const HorseGachaLevelData& data,

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/StampAbilityData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool StampAbilityData::isLoaded = false;
+std::map<StampAbilityData::Key, std::shared_ptr<StampAbilityData>>
+StampAbilityData::StampAbilityDataMap;
+std::vector<std::shared_ptr<StampAbilityData>> StampAbilityData::StampAbilityDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& StampAbilityData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>> fields = {
@@ -16,6 +22,11 @@ const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& StampAbilityData:
       Tabrel::QX::Bind(&StampAbilityData::result_value),
   };
   return fields;
+}
+
+void StampAbilityData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList, isLoaded,
+                                             forceReload);
 }
 
 void StampAbilityData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

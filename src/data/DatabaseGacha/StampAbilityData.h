@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -31,15 +32,12 @@ class StampAbilityData {
   static constexpr const char* sheetID = "1548484400";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StampAbilityData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
-  static inline std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampAbilityData>> StampAbilityDataMap;
+  static std::vector<std::shared_ptr<StampAbilityData>> StampAbilityDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampAbilityData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampAbilityData>(StampAbilityDataMap, StampAbilityDataList, isLoaded,
-                                               forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StampAbilityData& data, std::function<void()> onWriteCallback = nullptr);

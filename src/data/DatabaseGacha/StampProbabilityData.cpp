@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/StampProbabilityData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool StampProbabilityData::isLoaded = false;
+std::map<StampProbabilityData::Key, std::shared_ptr<StampProbabilityData>>
+StampProbabilityData::StampProbabilityDataMap;
+std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityData::StampProbabilityDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& StampProbabilityData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& StampProbabil
       Tabrel::QX::Bind(&StampProbabilityData::probability_value),
   };
   return fields;
+}
+
+void StampProbabilityData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StampProbabilityData>(StampProbabilityDataMap, StampProbabilityDataList,
+                                                 isLoaded, forceReload);
 }
 
 void StampProbabilityData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -29,15 +30,12 @@ class StampProbabilityData {
   static constexpr const char* sheetID = "1874570607";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StampProbabilityData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampProbabilityData>> StampProbabilityDataMap;
-  static inline std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampProbabilityData>> StampProbabilityDataMap;
+  static std::vector<std::shared_ptr<StampProbabilityData>> StampProbabilityDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampProbabilityData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampProbabilityData>(StampProbabilityDataMap,
-                                                   StampProbabilityDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StampProbabilityData& data,

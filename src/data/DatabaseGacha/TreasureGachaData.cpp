@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/TreasureGachaData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool TreasureGachaData::isLoaded = false;
+std::map<TreasureGachaData::Key, std::shared_ptr<TreasureGachaData>>
+TreasureGachaData::TreasureGachaDataMap;
+std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaData::TreasureGachaDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& TreasureGachaData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& TreasureGachaDat
       Tabrel::QX::Bind(&TreasureGachaData::item_rate),
   };
   return fields;
+}
+
+void TreasureGachaData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TreasureGachaData>(TreasureGachaDataMap, TreasureGachaDataList, isLoaded,
+                                              forceReload);
 }
 
 void TreasureGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -30,15 +31,12 @@ class TreasureGachaData {
   static constexpr const char* sheetID = "1386222195";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TreasureGachaData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TreasureGachaData>> TreasureGachaDataMap;
-  static inline std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TreasureGachaData>> TreasureGachaDataMap;
+  static std::vector<std::shared_ptr<TreasureGachaData>> TreasureGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TreasureGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TreasureGachaData>(TreasureGachaDataMap, TreasureGachaDataList,
-                                                isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const TreasureGachaData& data, std::function<void()> onWriteCallback = nullptr);

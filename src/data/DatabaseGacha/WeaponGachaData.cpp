@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/WeaponGachaData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool WeaponGachaData::isLoaded = false;
+std::map<WeaponGachaData::Key, std::shared_ptr<WeaponGachaData>>
+WeaponGachaData::WeaponGachaDataMap;
+std::vector<std::shared_ptr<WeaponGachaData>> WeaponGachaData::WeaponGachaDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>>& WeaponGachaData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>>& WeaponGachaData::F
       Tabrel::QX::Bind(&WeaponGachaData::item_rate),
   };
   return fields;
+}
+
+void WeaponGachaData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponGachaData>(WeaponGachaDataMap, WeaponGachaDataList, isLoaded,
+                                            forceReload);
 }
 
 void WeaponGachaData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

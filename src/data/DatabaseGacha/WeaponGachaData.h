@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -29,15 +30,12 @@ class WeaponGachaData {
   static constexpr const char* sheetID = "1155011225";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponGachaData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponGachaData>> WeaponGachaDataMap;
-  static inline std::vector<std::shared_ptr<WeaponGachaData>> WeaponGachaDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponGachaData>> WeaponGachaDataMap;
+  static std::vector<std::shared_ptr<WeaponGachaData>> WeaponGachaDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponGachaData>(WeaponGachaDataMap, WeaponGachaDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const WeaponGachaData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseGacha/WeaponGachaLevelData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseGacha {
+
+bool WeaponGachaLevelData::isLoaded = false;
+std::map<WeaponGachaLevelData::Key, std::shared_ptr<WeaponGachaLevelData>>
+WeaponGachaLevelData::WeaponGachaLevelDataMap;
+std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelData::WeaponGachaLevelDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& WeaponGachaLevelData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>> fields = {
@@ -15,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& WeaponGachaLe
       Tabrel::QX::Bind(&WeaponGachaLevelData::weapon_gacha_levelup_reward_amount),
   };
   return fields;
+}
+
+void WeaponGachaLevelData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap, WeaponGachaLevelDataList,
+                                                 isLoaded, forceReload);
 }
 
 void WeaponGachaLevelData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

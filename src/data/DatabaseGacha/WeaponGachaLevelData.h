@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseGacha {
 
@@ -30,15 +31,12 @@ class WeaponGachaLevelData {
   static constexpr const char* sheetID = "821349300";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, WeaponGachaLevelData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
-  static inline std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataMap;
+  static std::vector<std::shared_ptr<WeaponGachaLevelData>> WeaponGachaLevelDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<WeaponGachaLevelData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<WeaponGachaLevelData>(WeaponGachaLevelDataMap,
-                                                   WeaponGachaLevelDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const WeaponGachaLevelData& data,

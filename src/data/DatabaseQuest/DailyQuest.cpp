@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseQuest/DailyQuest.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
+
+bool DailyQuest::isLoaded = false;
+std::map<DailyQuest::Key, std::shared_ptr<DailyQuest>> DailyQuest::DailyQuestMap;
+std::vector<std::shared_ptr<DailyQuest>> DailyQuest::DailyQuestList;
 
 const std::vector<Tabrel::QX::FieldBinding<DailyQuest>>& DailyQuest::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<DailyQuest>> fields = {
@@ -16,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<DailyQuest>>& DailyQuest::Fields() {
       Tabrel::QX::Bind(&DailyQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void DailyQuest::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<DailyQuest>(DailyQuestMap, DailyQuestList, isLoaded, forceReload);
 }
 
 void DailyQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

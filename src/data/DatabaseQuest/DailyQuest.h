@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseQuest {
 
@@ -31,14 +32,12 @@ class DailyQuest {
   static constexpr const char* sheetID = "1920195864";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, DailyQuest>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<DailyQuest>> DailyQuestMap;
-  static inline std::vector<std::shared_ptr<DailyQuest>> DailyQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<DailyQuest>> DailyQuestMap;
+  static std::vector<std::shared_ptr<DailyQuest>> DailyQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<DailyQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<DailyQuest>(DailyQuestMap, DailyQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const DailyQuest& data, std::function<void()> onWriteCallback = nullptr);

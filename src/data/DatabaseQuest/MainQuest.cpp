@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseQuest/MainQuest.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
+
+bool MainQuest::isLoaded = false;
+std::map<MainQuest::Key, std::shared_ptr<MainQuest>> MainQuest::MainQuestMap;
+std::vector<std::shared_ptr<MainQuest>> MainQuest::MainQuestList;
 
 const std::vector<Tabrel::QX::FieldBinding<MainQuest>>& MainQuest::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<MainQuest>> fields = {
@@ -19,6 +24,10 @@ const std::vector<Tabrel::QX::FieldBinding<MainQuest>>& MainQuest::Fields() {
       Tabrel::QX::Bind(&MainQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void MainQuest::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<MainQuest>(MainQuestMap, MainQuestList, isLoaded, forceReload);
 }
 
 void MainQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

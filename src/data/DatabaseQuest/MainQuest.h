@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseQuest {
 
@@ -34,14 +35,12 @@ class MainQuest {
   static constexpr const char* sheetID = "356505068";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, MainQuest>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<MainQuest>> MainQuestMap;
-  static inline std::vector<std::shared_ptr<MainQuest>> MainQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<MainQuest>> MainQuestMap;
+  static std::vector<std::shared_ptr<MainQuest>> MainQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<MainQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<MainQuest>(MainQuestMap, MainQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const MainQuest& data, std::function<void()> onWriteCallback = nullptr);

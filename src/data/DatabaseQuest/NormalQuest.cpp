@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseQuest/NormalQuest.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
+
+bool NormalQuest::isLoaded = false;
+std::map<NormalQuest::Key, std::shared_ptr<NormalQuest>> NormalQuest::NormalQuestMap;
+std::vector<std::shared_ptr<NormalQuest>> NormalQuest::NormalQuestList;
 
 const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& NormalQuest::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<NormalQuest>> fields = {
@@ -16,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& NormalQuest::Fields() 
       Tabrel::QX::Bind(&NormalQuest::quest_reward_amount),
   };
   return fields;
+}
+
+void NormalQuest::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<NormalQuest>(NormalQuestMap, NormalQuestList, isLoaded, forceReload);
 }
 
 void NormalQuest::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

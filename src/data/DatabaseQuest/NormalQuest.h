@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseQuest {
 
@@ -30,14 +31,12 @@ class NormalQuest {
   static constexpr const char* sheetID = "149554760";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, NormalQuest>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<NormalQuest>> NormalQuestMap;
-  static inline std::vector<std::shared_ptr<NormalQuest>> NormalQuestList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<NormalQuest>> NormalQuestMap;
+  static std::vector<std::shared_ptr<NormalQuest>> NormalQuestList;
 
   static const std::vector<Tabrel::QX::FieldBinding<NormalQuest>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<NormalQuest>(NormalQuestMap, NormalQuestList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const NormalQuest& data, std::function<void()> onWriteCallback = nullptr);

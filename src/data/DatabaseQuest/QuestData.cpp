@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseQuest/QuestData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseQuest {
+
+bool QuestData::isLoaded = false;
+std::map<QuestData::Key, std::shared_ptr<QuestData>> QuestData::QuestDataMap;
+std::vector<std::shared_ptr<QuestData>> QuestData::QuestDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<QuestData>>& QuestData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<QuestData>> fields = {
@@ -16,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<QuestData>>& QuestData::Fields() {
       Tabrel::QX::Bind(&QuestData::normal),
   };
   return fields;
+}
+
+void QuestData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<QuestData>(QuestDataMap, QuestDataList, isLoaded, forceReload);
 }
 
 void QuestData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseQuest {
 
@@ -30,14 +31,12 @@ class QuestData {
   static constexpr const char* sheetID = "1943526031";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, QuestData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<QuestData>> QuestDataMap;
-  static inline std::vector<std::shared_ptr<QuestData>> QuestDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<QuestData>> QuestDataMap;
+  static std::vector<std::shared_ptr<QuestData>> QuestDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<QuestData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<QuestData>(QuestDataMap, QuestDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const QuestData& data, std::function<void()> onWriteCallback = nullptr);

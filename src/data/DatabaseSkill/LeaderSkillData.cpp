@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseSkill/LeaderSkillData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
+
+bool LeaderSkillData::isLoaded = false;
+std::map<LeaderSkillData::Key, std::shared_ptr<LeaderSkillData>>
+LeaderSkillData::LeaderSkillDataMap;
+std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillData::LeaderSkillDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& LeaderSkillData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>> fields = {
@@ -37,6 +43,11 @@ const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& LeaderSkillData::F
       Tabrel::QX::Bind(&LeaderSkillData::sound_name),
   };
   return fields;
+}
+
+void LeaderSkillData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList, isLoaded,
+                                            forceReload);
 }
 
 void LeaderSkillData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

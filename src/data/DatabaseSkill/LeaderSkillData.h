@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseSkill {
 
@@ -55,15 +56,12 @@ class LeaderSkillData {
   static constexpr const char* sheetID = "1911206882";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderSkillData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderSkillData>> LeaderSkillDataMap;
-  static inline std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderSkillData>> LeaderSkillDataMap;
+  static std::vector<std::shared_ptr<LeaderSkillData>> LeaderSkillDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderSkillData>(LeaderSkillDataMap, LeaderSkillDataList, isLoaded,
-                                              forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const LeaderSkillData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,16 @@
 // clang-format off
 #include "data/DatabaseSkill/LeaderSkillLevelUpData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
+
+bool LeaderSkillLevelUpData::isLoaded = false;
+std::map<LeaderSkillLevelUpData::Key, std::shared_ptr<LeaderSkillLevelUpData>>
+LeaderSkillLevelUpData::LeaderSkillLevelUpDataMap;
+std::vector<std::shared_ptr<LeaderSkillLevelUpData>>
+LeaderSkillLevelUpData::LeaderSkillLevelUpDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<LeaderSkillLevelUpData>>&
 LeaderSkillLevelUpData::Fields() {
@@ -18,6 +25,11 @@ LeaderSkillLevelUpData::Fields() {
       Tabrel::QX::Bind(&LeaderSkillLevelUpData::currency_value5),
   };
   return fields;
+}
+
+void LeaderSkillLevelUpData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<LeaderSkillLevelUpData>(
+      LeaderSkillLevelUpDataMap, LeaderSkillLevelUpDataList, isLoaded, forceReload);
 }
 
 void LeaderSkillLevelUpData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseSkill {
 
@@ -33,15 +34,12 @@ class LeaderSkillLevelUpData {
   using Key = int;
   using OnLoadedFromGoogleSheets =
       Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderSkillLevelUpData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataMap;
-  static inline std::vector<std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataMap;
+  static std::vector<std::shared_ptr<LeaderSkillLevelUpData>> LeaderSkillLevelUpDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderSkillLevelUpData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderSkillLevelUpData>(
-        LeaderSkillLevelUpDataMap, LeaderSkillLevelUpDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const LeaderSkillLevelUpData& data,

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseSkill/SkillData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseSkill {
+
+bool SkillData::isLoaded = false;
+std::map<SkillData::Key, std::shared_ptr<SkillData>> SkillData::SkillDataMap;
+std::vector<std::shared_ptr<SkillData>> SkillData::SkillDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<SkillData>>& SkillData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<SkillData>> fields = {
@@ -33,6 +38,10 @@ const std::vector<Tabrel::QX::FieldBinding<SkillData>>& SkillData::Fields() {
       Tabrel::QX::Bind(&SkillData::sound_name),
   };
   return fields;
+}
+
+void SkillData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<SkillData>(SkillDataMap, SkillDataList, isLoaded, forceReload);
 }
 
 void SkillData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseSkill {
 
@@ -48,14 +49,12 @@ class SkillData {
   static constexpr const char* sheetID = "249860214";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, SkillData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
-  static inline std::vector<std::shared_ptr<SkillData>> SkillDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<SkillData>> SkillDataMap;
+  static std::vector<std::shared_ptr<SkillData>> SkillDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<SkillData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<SkillData>(SkillDataMap, SkillDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const SkillData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/ChapterData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool ChapterData::isLoaded = false;
+std::map<ChapterData::Key, std::shared_ptr<ChapterData>> ChapterData::ChapterDataMap;
+std::vector<std::shared_ptr<ChapterData>> ChapterData::ChapterDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<ChapterData>>& ChapterData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<ChapterData>> fields = {
@@ -19,6 +24,10 @@ const std::vector<Tabrel::QX::FieldBinding<ChapterData>>& ChapterData::Fields() 
       Tabrel::QX::Bind(&ChapterData::bgcolor),
   };
   return fields;
+}
+
+void ChapterData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<ChapterData>(ChapterDataMap, ChapterDataList, isLoaded, forceReload);
 }
 
 void ChapterData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

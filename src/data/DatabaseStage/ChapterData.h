@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -33,14 +34,12 @@ class ChapterData {
   static constexpr const char* sheetID = "727580450";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, ChapterData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<ChapterData>> ChapterDataMap;
-  static inline std::vector<std::shared_ptr<ChapterData>> ChapterDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<ChapterData>> ChapterDataMap;
+  static std::vector<std::shared_ptr<ChapterData>> ChapterDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<ChapterData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<ChapterData>(ChapterDataMap, ChapterDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const ChapterData& data, std::function<void()> onWriteCallback = nullptr);

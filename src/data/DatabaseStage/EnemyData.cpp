@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/EnemyData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool EnemyData::isLoaded = false;
+std::map<EnemyData::Key, std::shared_ptr<EnemyData>> EnemyData::EnemyDataMap;
+std::vector<std::shared_ptr<EnemyData>> EnemyData::EnemyDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<EnemyData>> fields = {
@@ -26,6 +31,10 @@ const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& EnemyData::Fields() {
       Tabrel::QX::Bind(&EnemyData::character_img3_name),
   };
   return fields;
+}
+
+void EnemyData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<EnemyData>(EnemyDataMap, EnemyDataList, isLoaded, forceReload);
 }
 
 void EnemyData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -41,14 +42,12 @@ class EnemyData {
   static constexpr const char* sheetID = "1294899379";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, EnemyData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<EnemyData>> EnemyDataMap;
-  static inline std::vector<std::shared_ptr<EnemyData>> EnemyDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<EnemyData>> EnemyDataMap;
+  static std::vector<std::shared_ptr<EnemyData>> EnemyDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<EnemyData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<EnemyData>(EnemyDataMap, EnemyDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const EnemyData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/ItemDrop.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool ItemDrop::isLoaded = false;
+std::map<ItemDrop::Key, std::shared_ptr<ItemDrop>> ItemDrop::ItemDropMap;
+std::vector<std::shared_ptr<ItemDrop>> ItemDrop::ItemDropList;
 
 const std::vector<Tabrel::QX::FieldBinding<ItemDrop>>& ItemDrop::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<ItemDrop>> fields = {
@@ -14,6 +19,10 @@ const std::vector<Tabrel::QX::FieldBinding<ItemDrop>>& ItemDrop::Fields() {
       Tabrel::QX::Bind(&ItemDrop::item_drop_max), Tabrel::QX::Bind(&ItemDrop::item_drop_rate),
   };
   return fields;
+}
+
+void ItemDrop::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<ItemDrop>(ItemDropMap, ItemDropList, isLoaded, forceReload);
 }
 
 void ItemDrop::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

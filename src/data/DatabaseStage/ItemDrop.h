@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -31,14 +32,12 @@ class ItemDrop {
   static constexpr const char* sheetID = "1616571562";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, ItemDrop>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<ItemDrop>> ItemDropMap;
-  static inline std::vector<std::shared_ptr<ItemDrop>> ItemDropList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<ItemDrop>> ItemDropMap;
+  static std::vector<std::shared_ptr<ItemDrop>> ItemDropList;
 
   static const std::vector<Tabrel::QX::FieldBinding<ItemDrop>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<ItemDrop>(ItemDropMap, ItemDropList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const ItemDrop& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/RaidData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool RaidData::isLoaded = false;
+std::map<RaidData::Key, std::shared_ptr<RaidData>> RaidData::RaidDataMap;
+std::vector<std::shared_ptr<RaidData>> RaidData::RaidDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<RaidData>>& RaidData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<RaidData>> fields = {
@@ -22,6 +27,10 @@ const std::vector<Tabrel::QX::FieldBinding<RaidData>>& RaidData::Fields() {
       Tabrel::QX::Bind(&RaidData::character_img_name),
   };
   return fields;
+}
+
+void RaidData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<RaidData>(RaidDataMap, RaidDataList, isLoaded, forceReload);
 }
 
 void RaidData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -36,14 +37,12 @@ class RaidData {
   static constexpr const char* sheetID = "550939782";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, RaidData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<RaidData>> RaidDataMap;
-  static inline std::vector<std::shared_ptr<RaidData>> RaidDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<RaidData>> RaidDataMap;
+  static std::vector<std::shared_ptr<RaidData>> RaidDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<RaidData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<RaidData>(RaidDataMap, RaidDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const RaidData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/RaidRewardData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool RaidRewardData::isLoaded = false;
+std::map<RaidRewardData::Key, std::shared_ptr<RaidRewardData>> RaidRewardData::RaidRewardDataMap;
+std::vector<std::shared_ptr<RaidRewardData>> RaidRewardData::RaidRewardDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& RaidRewardData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>> fields = {
@@ -16,6 +21,11 @@ const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& RaidRewardData::Fie
       Tabrel::QX::Bind(&RaidRewardData::reward_amount),
   };
   return fields;
+}
+
+void RaidRewardData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList, isLoaded,
+                                           forceReload);
 }
 
 void RaidRewardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

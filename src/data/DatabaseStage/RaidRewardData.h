@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -30,15 +31,12 @@ class RaidRewardData {
   static constexpr const char* sheetID = "808259026";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, RaidRewardData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
-  static inline std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<RaidRewardData>> RaidRewardDataMap;
+  static std::vector<std::shared_ptr<RaidRewardData>> RaidRewardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<RaidRewardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<RaidRewardData>(RaidRewardDataMap, RaidRewardDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const RaidRewardData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/StageData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool StageData::isLoaded = false;
+std::map<StageData::Key, std::shared_ptr<StageData>> StageData::StageDataMap;
+std::vector<std::shared_ptr<StageData>> StageData::StageDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StageData>>& StageData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StageData>> fields = {
@@ -26,6 +31,10 @@ const std::vector<Tabrel::QX::FieldBinding<StageData>>& StageData::Fields() {
       Tabrel::QX::Bind(&StageData::afk_exp_amount),
   };
   return fields;
+}
+
+void StageData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StageData>(StageDataMap, StageDataList, isLoaded, forceReload);
 }
 
 void StageData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -41,14 +42,12 @@ class StageData {
   static constexpr const char* sheetID = "184946558";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StageData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StageData>> StageDataMap;
-  static inline std::vector<std::shared_ptr<StageData>> StageDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StageData>> StageDataMap;
+  static std::vector<std::shared_ptr<StageData>> StageDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StageData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StageData>(StageDataMap, StageDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StageData& data, std::function<void()> onWriteCallback = nullptr);

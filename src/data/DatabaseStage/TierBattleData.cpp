@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStage/TierBattleData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool TierBattleData::isLoaded = false;
+std::map<TierBattleData::Key, std::shared_ptr<TierBattleData>> TierBattleData::TierBattleDataMap;
+std::vector<std::shared_ptr<TierBattleData>> TierBattleData::TierBattleDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& TierBattleData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleData>> fields = {
@@ -18,6 +23,11 @@ const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& TierBattleData::Fie
       Tabrel::QX::Bind(&TierBattleData::map_number),
   };
   return fields;
+}
+
+void TierBattleData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList, isLoaded,
+                                           forceReload);
 }
 
 void TierBattleData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -32,15 +33,12 @@ class TierBattleData {
   static constexpr const char* sheetID = "1896426787";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TierBattleData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
-  static inline std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TierBattleData>> TierBattleDataMap;
+  static std::vector<std::shared_ptr<TierBattleData>> TierBattleDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TierBattleData>(TierBattleDataMap, TierBattleDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const TierBattleData& data, std::function<void()> onWriteCallback = nullptr);

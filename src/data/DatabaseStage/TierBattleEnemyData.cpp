@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseStage/TierBattleEnemyData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStage {
+
+bool TierBattleEnemyData::isLoaded = false;
+std::map<TierBattleEnemyData::Key, std::shared_ptr<TierBattleEnemyData>>
+TierBattleEnemyData::TierBattleEnemyDataMap;
+std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyData::TierBattleEnemyDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& TierBattleEnemyData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>> fields = {
@@ -24,6 +30,11 @@ const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& TierBattleEnem
       Tabrel::QX::Bind(&TierBattleEnemyData::character_img3_name),
   };
   return fields;
+}
+
+void TierBattleEnemyData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
+                                                isLoaded, forceReload);
 }
 
 void TierBattleEnemyData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStage {
 
@@ -39,15 +40,12 @@ class TierBattleEnemyData {
   static constexpr const char* sheetID = "718541123";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TierBattleEnemyData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
-  static inline std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataMap;
+  static std::vector<std::shared_ptr<TierBattleEnemyData>> TierBattleEnemyDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TierBattleEnemyData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TierBattleEnemyData>(TierBattleEnemyDataMap, TierBattleEnemyDataList,
-                                                  isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const TierBattleEnemyData& data,

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStore/BattlePassData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
+
+bool BattlePassData::isLoaded = false;
+std::map<BattlePassData::Key, std::shared_ptr<BattlePassData>> BattlePassData::BattlePassDataMap;
+std::vector<std::shared_ptr<BattlePassData>> BattlePassData::BattlePassDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<BattlePassData>>& BattlePassData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassData>> fields = {
@@ -17,6 +22,11 @@ const std::vector<Tabrel::QX::FieldBinding<BattlePassData>>& BattlePassData::Fie
       Tabrel::QX::Bind(&BattlePassData::reward_group_idx),
   };
   return fields;
+}
+
+void BattlePassData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<BattlePassData>(BattlePassDataMap, BattlePassDataList, isLoaded,
+                                           forceReload);
 }
 
 void BattlePassData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStore {
 
@@ -31,15 +32,12 @@ class BattlePassData {
   static constexpr const char* sheetID = "797822573";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, BattlePassData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattlePassData>> BattlePassDataMap;
-  static inline std::vector<std::shared_ptr<BattlePassData>> BattlePassDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattlePassData>> BattlePassDataMap;
+  static std::vector<std::shared_ptr<BattlePassData>> BattlePassDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattlePassData>(BattlePassDataMap, BattlePassDataList, isLoaded,
-                                             forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const BattlePassData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,15 @@
 // clang-format off
 #include "data/DatabaseStore/BattlePassRewardData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
+
+bool BattlePassRewardData::isLoaded = false;
+std::map<BattlePassRewardData::Key, std::shared_ptr<BattlePassRewardData>>
+BattlePassRewardData::BattlePassRewardDataMap;
+std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardData::BattlePassRewardDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& BattlePassRewardData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>> fields = {
@@ -17,6 +23,11 @@ const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& BattlePassRew
       Tabrel::QX::Bind(&BattlePassRewardData::premium_reward),
   };
   return fields;
+}
+
+void BattlePassRewardData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<BattlePassRewardData>(BattlePassRewardDataMap, BattlePassRewardDataList,
+                                                 isLoaded, forceReload);
 }
 
 void BattlePassRewardData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded,

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStore {
 
@@ -31,15 +32,12 @@ class BattlePassRewardData {
   static constexpr const char* sheetID = "848303344";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, BattlePassRewardData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataMap;
-  static inline std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataMap;
+  static std::vector<std::shared_ptr<BattlePassRewardData>> BattlePassRewardDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<BattlePassRewardData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<BattlePassRewardData>(BattlePassRewardDataMap,
-                                                   BattlePassRewardDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const BattlePassRewardData& data,

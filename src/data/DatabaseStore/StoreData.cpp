@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseStore/StoreData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseStore {
+
+bool StoreData::isLoaded = false;
+std::map<StoreData::Key, std::shared_ptr<StoreData>> StoreData::StoreDataMap;
+std::vector<std::shared_ptr<StoreData>> StoreData::StoreDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StoreData>>& StoreData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StoreData>> fields = {
@@ -23,6 +28,10 @@ const std::vector<Tabrel::QX::FieldBinding<StoreData>>& StoreData::Fields() {
       Tabrel::QX::Bind(&StoreData::store_icon),
   };
   return fields;
+}
+
+void StoreData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StoreData>(StoreDataMap, StoreDataList, isLoaded, forceReload);
 }
 
 void StoreData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseStore {
 
@@ -38,14 +39,12 @@ class StoreData {
   static constexpr const char* sheetID = "2033849195";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StoreData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
-  static inline std::vector<std::shared_ptr<StoreData>> StoreDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StoreData>> StoreDataMap;
+  static std::vector<std::shared_ptr<StoreData>> StoreDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StoreData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StoreData>(StoreDataMap, StoreDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StoreData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseTraining/GrowthData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
+
+bool GrowthData::isLoaded = false;
+std::map<GrowthData::Key, std::shared_ptr<GrowthData>> GrowthData::GrowthDataMap;
+std::vector<std::shared_ptr<GrowthData>> GrowthData::GrowthDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& GrowthData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<GrowthData>> fields = {
@@ -16,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& GrowthData::Fields() {
       Tabrel::QX::Bind(&GrowthData::max_level),
   };
   return fields;
+}
+
+void GrowthData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<GrowthData>(GrowthDataMap, GrowthDataList, isLoaded, forceReload);
 }
 
 void GrowthData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseTraining {
 
@@ -30,14 +31,12 @@ class GrowthData {
   static constexpr const char* sheetID = "782214012";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, GrowthData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<GrowthData>> GrowthDataMap;
-  static inline std::vector<std::shared_ptr<GrowthData>> GrowthDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<GrowthData>> GrowthDataMap;
+  static std::vector<std::shared_ptr<GrowthData>> GrowthDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<GrowthData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<GrowthData>(GrowthDataMap, GrowthDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const GrowthData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseTraining/StampData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
+
+bool StampData::isLoaded = false;
+std::map<StampData::Key, std::shared_ptr<StampData>> StampData::StampDataMap;
+std::vector<std::shared_ptr<StampData>> StampData::StampDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<StampData>>& StampData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<StampData>> fields = {
@@ -16,6 +21,10 @@ const std::vector<Tabrel::QX::FieldBinding<StampData>>& StampData::Fields() {
       Tabrel::QX::Bind(&StampData::stamp_group_idx),
   };
   return fields;
+}
+
+void StampData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<StampData>(StampDataMap, StampDataList, isLoaded, forceReload);
 }
 
 void StampData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

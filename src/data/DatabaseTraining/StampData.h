@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseTraining {
 
@@ -30,14 +31,12 @@ class StampData {
   static constexpr const char* sheetID = "1726354390";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, StampData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<StampData>> StampDataMap;
-  static inline std::vector<std::shared_ptr<StampData>> StampDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<StampData>> StampDataMap;
+  static std::vector<std::shared_ptr<StampData>> StampDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<StampData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<StampData>(StampDataMap, StampDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const StampData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseTraining/TrainingData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseTraining {
+
+bool TrainingData::isLoaded = false;
+std::map<TrainingData::Key, std::shared_ptr<TrainingData>> TrainingData::TrainingDataMap;
+std::vector<std::shared_ptr<TrainingData>> TrainingData::TrainingDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TrainingData>> fields = {
@@ -18,6 +23,10 @@ const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& TrainingData::Fields(
       Tabrel::QX::Bind(&TrainingData::max_level),
   };
   return fields;
+}
+
+void TrainingData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded, forceReload);
 }
 
 void TrainingData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseTraining {
 
@@ -33,15 +34,12 @@ class TrainingData {
   static constexpr const char* sheetID = "1009830271";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TrainingData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
-  static inline std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TrainingData>> TrainingDataMap;
+  static std::vector<std::shared_ptr<TrainingData>> TrainingDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TrainingData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TrainingData>(TrainingDataMap, TrainingDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const TrainingData& data, std::function<void()> onWriteCallback = nullptr);

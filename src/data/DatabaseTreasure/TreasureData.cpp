@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseTreasure/TreasureData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseTreasure {
+
+bool TreasureData::isLoaded = false;
+std::map<TreasureData::Key, std::shared_ptr<TreasureData>> TreasureData::TreasureDataMap;
+std::vector<std::shared_ptr<TreasureData>> TreasureData::TreasureDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& TreasureData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<TreasureData>> fields = {
@@ -20,6 +25,10 @@ const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& TreasureData::Fields(
       Tabrel::QX::Bind(&TreasureData::level_up_rate_decrease),
   };
   return fields;
+}
+
+void TreasureData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, isLoaded, forceReload);
 }
 
 void TreasureData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

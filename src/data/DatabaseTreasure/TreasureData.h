@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseTreasure {
 
@@ -35,15 +36,12 @@ class TreasureData {
   static constexpr const char* sheetID = "82803202";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, TreasureData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<TreasureData>> TreasureDataMap;
-  static inline std::vector<std::shared_ptr<TreasureData>> TreasureDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<TreasureData>> TreasureDataMap;
+  static std::vector<std::shared_ptr<TreasureData>> TreasureDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<TreasureData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<TreasureData>(TreasureDataMap, TreasureDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const TreasureData& data, std::function<void()> onWriteCallback = nullptr);

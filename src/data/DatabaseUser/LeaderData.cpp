@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseUser/LeaderData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
+
+bool LeaderData::isLoaded = false;
+std::map<LeaderData::Key, std::shared_ptr<LeaderData>> LeaderData::LeaderDataMap;
+std::vector<std::shared_ptr<LeaderData>> LeaderData::LeaderDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<LeaderData>>& LeaderData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<LeaderData>> fields = {
@@ -23,6 +28,10 @@ const std::vector<Tabrel::QX::FieldBinding<LeaderData>>& LeaderData::Fields() {
       Tabrel::QX::Bind(&LeaderData::character_small_img_name),
   };
   return fields;
+}
+
+void LeaderData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<LeaderData>(LeaderDataMap, LeaderDataList, isLoaded, forceReload);
 }
 
 void LeaderData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseUser {
 
@@ -39,14 +40,12 @@ class LeaderData {
   static constexpr const char* sheetID = "866501737";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, LeaderData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<LeaderData>> LeaderDataMap;
-  static inline std::vector<std::shared_ptr<LeaderData>> LeaderDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<LeaderData>> LeaderDataMap;
+  static std::vector<std::shared_ptr<LeaderData>> LeaderDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<LeaderData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<LeaderData>(LeaderDataMap, LeaderDataList, isLoaded, forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const LeaderData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseUser/PlayerExpData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
+
+bool PlayerExpData::isLoaded = false;
+std::map<PlayerExpData::Key, std::shared_ptr<PlayerExpData>> PlayerExpData::PlayerExpDataMap;
+std::vector<std::shared_ptr<PlayerExpData>> PlayerExpData::PlayerExpDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>>& PlayerExpData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>>& PlayerExpData::Field
       Tabrel::QX::Bind(&PlayerExpData::level_up_reward),
   };
   return fields;
+}
+
+void PlayerExpData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<PlayerExpData>(PlayerExpDataMap, PlayerExpDataList, isLoaded,
+                                          forceReload);
 }
 
 void PlayerExpData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

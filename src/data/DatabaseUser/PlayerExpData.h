@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseUser {
 
@@ -31,15 +32,12 @@ class PlayerExpData {
   static constexpr const char* sheetID = "1798494887";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, PlayerExpData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<PlayerExpData>> PlayerExpDataMap;
-  static inline std::vector<std::shared_ptr<PlayerExpData>> PlayerExpDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<PlayerExpData>> PlayerExpDataMap;
+  static std::vector<std::shared_ptr<PlayerExpData>> PlayerExpDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<PlayerExpData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<PlayerExpData>(PlayerExpDataMap, PlayerExpDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const PlayerExpData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseUser/UserTierData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseUser {
+
+bool UserTierData::isLoaded = false;
+std::map<UserTierData::Key, std::shared_ptr<UserTierData>> UserTierData::UserTierDataMap;
+std::vector<std::shared_ptr<UserTierData>> UserTierData::UserTierDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& UserTierData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<UserTierData>> fields = {
@@ -17,6 +22,10 @@ const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& UserTierData::Fields(
       Tabrel::QX::Bind(&UserTierData::explain_idx), Tabrel::QX::Bind(&UserTierData::tier_reward),
   };
   return fields;
+}
+
+void UserTierData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, isLoaded, forceReload);
 }
 
 void UserTierData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 
 namespace DatabaseUser {
 
@@ -38,15 +39,12 @@ class UserTierData {
   static constexpr const char* sheetID = "553138972";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, UserTierData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
-  static inline std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<UserTierData>> UserTierDataMap;
+  static std::vector<std::shared_ptr<UserTierData>> UserTierDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<UserTierData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<UserTierData>(UserTierDataMap, UserTierDataList, isLoaded,
-                                           forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const UserTierData& data, std::function<void()> onWriteCallback = nullptr);

@@ -3,9 +3,14 @@
 // clang-format off
 #include "data/DatabaseExample/GradeNameData.h"
 
+#include "data/RowTable.h"
 #include "data/SheetRowTable.h"
 
 namespace DatabaseExample {
+
+bool GradeNameData::isLoaded = false;
+std::map<GradeNameData::Key, std::shared_ptr<GradeNameData>> GradeNameData::GradeNameDataMap;
+std::vector<std::shared_ptr<GradeNameData>> GradeNameData::GradeNameDataList;
 
 const std::vector<Tabrel::QX::FieldBinding<GradeNameData>>& GradeNameData::Fields() {
   static const std::vector<Tabrel::QX::FieldBinding<GradeNameData>> fields = {
@@ -15,6 +20,11 @@ const std::vector<Tabrel::QX::FieldBinding<GradeNameData>>& GradeNameData::Field
       Tabrel::QX::Bind(&GradeNameData::rewards),
   };
   return fields;
+}
+
+void GradeNameData::Load(bool forceReload) {
+  Tabrel::QX::LoadRowTable<GradeNameData>(GradeNameDataMap, GradeNameDataList, isLoaded,
+                                          forceReload);
 }
 
 void GradeNameData::LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {

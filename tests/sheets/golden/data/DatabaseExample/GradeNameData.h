@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/RowTable.h"
+#include "data/FieldBinding.h"
+#include "data/RowReload.h"
 #include "data/E_Grade.h"
 
 namespace DatabaseExample {
@@ -30,15 +31,12 @@ class GradeNameData {
   static constexpr const char* sheetID = "1268960475";
   using Key = int;
   using OnLoadedFromGoogleSheets = Tabrel::QX::OnLoadedFromGoogleSheets<Key, GradeNameData>;
-  static inline bool isLoaded = false;
-  static inline std::map<Key, std::shared_ptr<GradeNameData>> GradeNameDataMap;
-  static inline std::vector<std::shared_ptr<GradeNameData>> GradeNameDataList;
+  static bool isLoaded;
+  static std::map<Key, std::shared_ptr<GradeNameData>> GradeNameDataMap;
+  static std::vector<std::shared_ptr<GradeNameData>> GradeNameDataList;
 
   static const std::vector<Tabrel::QX::FieldBinding<GradeNameData>>& Fields();
-  static void Load(bool forceReload = false) {
-    Tabrel::QX::LoadRowTable<GradeNameData>(GradeNameDataMap, GradeNameDataList, isLoaded,
-                                            forceReload);
-  }
+  static void Load(bool forceReload = false);
   // The sheet tooling's live reload and write-back (data/SheetRowTable.h).
   static void LoadFromGoogle(OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData = false);
   static void Write(const GradeNameData& data, std::function<void()> onWriteCallback = nullptr);
