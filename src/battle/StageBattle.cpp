@@ -327,17 +327,7 @@ void StageBattle::SpawnMyCards() {
     CardInfo* card = info.inventory.GetCardInNowTroop(slot);
     if (!card) continue;
     ++k;
-    BattleCard* follower = nullptr;
-    for (auto& pooled : followerPool_)
-      if (!pooled->active) {
-        follower = pooled.get();
-        break;
-      }
-    if (!follower) {
-      followerPool_.push_back(std::make_unique<BattleCard>());
-      follower = followerPool_.back().get();
-      follower->id = nextCardId_++;
-    }
+    BattleCard* follower = TakeFromPool(followerPool_);
     follower->Reset(E_Card::myFollower);
     follower->active = true;
     follower->item = card;
@@ -464,18 +454,16 @@ void StageBattle::SpawnEnemyCards() {
 
 // ---- Cards ---------------------------------------------------------------------------------
 
+BattleCard* StageBattle::TakeFromPool(std::vector<std::unique_ptr<BattleCard>>& pool) {
+  for (auto& pooled : pool)
+    if (!pooled->active) return pooled.get();
+  pool.push_back(std::make_unique<BattleCard>());
+  pool.back()->id = nextCardId_++;
+  return pool.back().get();
+}
+
 BattleCard* StageBattle::TakeEnemy() {
-  BattleCard* card = nullptr;
-  for (auto& pooled : enemyPool_)
-    if (!pooled->active) {
-      card = pooled.get();
-      break;
-    }
-  if (!card) {
-    enemyPool_.push_back(std::make_unique<BattleCard>());
-    card = enemyPool_.back().get();
-    card->id = nextCardId_++;
-  }
+  BattleCard* card = TakeFromPool(enemyPool_);
   card->active = true;
   enemyCards_.push_back(card);
   return card;

@@ -217,6 +217,8 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
 
   // Cards.
   BattleCard* TakeEnemy();
+  // A free card of the pool, or a new one with the next id.
+  BattleCard* TakeFromPool(std::vector<std::unique_ptr<BattleCard>>& pool);
   void ReturnCard(BattleCard& card);
   void ReturnEnemyCards();
   void ReturnMyCards();
