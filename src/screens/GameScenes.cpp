@@ -6,7 +6,10 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/LeaderSkillBarModel.h"
+#include "battle/SkillBarModel.h"
 #include "battle/StageBattleField.h"
+#include "battle/UI_SkillBar.h"
 #include "data/DataSet.h"
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "frame/FrameSceneScreens.h"
 #include "frame/Navigations.h"
+#include "frame/Navigation_RightCanvas.h"
 #include "frame/PopupManager.h"
 #include "frame/Scene_Intro.h"
 #include "frame/SleepModeManager.h"
@@ -114,4 +118,23 @@ void GameScenes::RegisterEntries() {
                         "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
                         "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar",
                         "leftRewardPanel"}});
+  // The skill bars over the sample record's troop, all ready.
+  ScreenRegistry::Add({"UI_SkillBar", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* bar = ScreenBuilder::Make<UI_SkillBar>(canvas, "UI_SkillBar");
+                         SkillBarModel heroes;
+                         UserInfoManager* records = UserInfoManager::Instance();
+                         if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
+                         bar->Show(heroes, LeaderSkillBarModel(), 0);
+                         return bar->gameObject();
+                       },
+                       {"imgSlots0", "textSlots0", "imgLeaderSlots0"}});
+  // Empty for now; registered so the one test over all screens builds it too.
+  ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         return ScreenBuilder::Make<Navigation_RightCanvas>(
+                                    canvas, "Navigation_RightCanvas")
+                             ->gameObject();
+                       },
+                       {}});
 }
