@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
+#include "ui/UI_CardFace.h"
 #include "ui/ScreenBuilder.h"
 
 void UI_SkillBar::Build(ScreenBuilder& ui) {
@@ -15,8 +16,8 @@ void UI_SkillBar::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Bottom, 0, 16).Size(11 * (kCell + kGap) + 24, kCell).Children([&] {
     for (size_t i = 0; i < imgLeaderSlots.size(); ++i) {
       const float x = static_cast<float>(i) * (kCell + kGap);
-      ui.Image("Leader" + std::to_string(i)).At(UiAlign::Left, x, 0).Size(kCell, kCell)
-          .Color(Palette::Gold()).Bind("imgLeaderSlots" + std::to_string(i), imgLeaderSlots[i])
+      ui.Image("Leader" + std::to_string(i), "item_box_3").At(UiAlign::Left, x, 0)
+          .Size(kCell, kCell).Bind("imgLeaderSlots" + std::to_string(i), imgLeaderSlots[i])
           .Children([&] {
             ui.Image("Cool").Fill().Color(Palette::Shade())
                 .Filled(engine::Image::FillMethod::Vertical, engine::Image::kOriginTop, 0)
@@ -25,9 +26,11 @@ void UI_SkillBar::Build(ScreenBuilder& ui) {
     }
     for (size_t i = 0; i < imgSlots.size(); ++i) {
       const float x = 3 * (kCell + kGap) + 24 + static_cast<float>(i) * (kCell + kGap);
-      ui.Image("Slot" + std::to_string(i)).At(UiAlign::Left, x, 0).Size(kCell, kCell)
-          .Color(Palette::Panel()).Bind("imgSlots" + std::to_string(i), imgSlots[i])
+      ui.Image("Slot" + std::to_string(i), "item_box_0").At(UiAlign::Left, x, 0)
+          .Size(kCell, kCell).Bind("imgSlots" + std::to_string(i), imgSlots[i])
           .Children([&] {
+            ui.Widget<UI_CardFace>("Face").Fill().Bind("cardFaces" + std::to_string(i),
+                                                       cardFaces[i]);
             ui.Label("Card", "", Palette::kSmallSize).Fill().Bind("textSlots" + std::to_string(i), textSlots[i]);
             ui.Image("TimeCount").Fill().Color(Palette::Shade())
                 .Filled(engine::Image::FillMethod::Vertical, engine::Image::kOriginBottom, 0)
@@ -40,13 +43,15 @@ void UI_SkillBar::Build(ScreenBuilder& ui) {
 void UI_SkillBar::Show(const SkillBarModel& heroes, const LeaderSkillBarModel& leader, float now) {
   for (size_t i = 0; i < imgSlots.size() && i < heroes.slots.size(); ++i) {
     const SkillBarModel::Slot& slot = heroes.slots[i];
-    if (imgSlots[i])
-      imgSlots[i]->SetColor(slot.isLock     ? Palette::Background()
-                            : slot.isSpawn ? Palette::Info()
-                                           : Palette::Panel());
+    // A locked slot is greyed; a slot with its card shows the card's face.
+    if (imgSlots[i]) imgSlots[i]->SetColor(slot.isLock ? Palette::Muted() : engine::Color::White());
+    if (cardFaces[i]) {
+      cardFaces[i]->gameObject()->SetActive(slot.isSpawn);
+      if (slot.isSpawn) cardFaces[i]->SetCardIdx(slot.cardIdx);
+    }
     if (textSlots[i])
       textSlots[i]->SetText(slot.isLock    ? "Lv." + std::to_string(slot.openLevel)
-                            : slot.isSpawn ? std::to_string(slot.cardIdx)
+                            : slot.isSpawn ? ""
                                            : "+");
     float fill = SkillBarModel::OverlayFill(slot, now);
     if (imgTimeCount[i]) imgTimeCount[i]->SetFillAmount(fill < 0 ? 0 : fill);
@@ -54,7 +59,7 @@ void UI_SkillBar::Show(const SkillBarModel& heroes, const LeaderSkillBarModel& l
   for (size_t i = 0; i < imgLeaderSlots.size(); ++i) {
     const LeaderSkillBarModel::Card& card = leader.skillCards[i];
     if (imgLeaderSlots[i])
-      imgLeaderSlots[i]->SetColor(card.isOn ? Palette::Gold() : Palette::Background());
+      imgLeaderSlots[i]->SetColor(card.isOn ? engine::Color::White() : Palette::Muted());
     float fill = LeaderSkillBarModel::CoolFill(card, now);
     if (imgLeaderCool[i]) imgLeaderCool[i]->SetFillAmount(fill < 0 ? 0 : fill);
   }

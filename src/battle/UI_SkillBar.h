@@ -7,18 +7,20 @@
 class LeaderSkillBarModel;
 class ScreenBuilder;
 class SkillBarModel;
+class UI_CardFace;
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
 // The hero and leader skill bars as the field draws them: one cell per formation slot with the
-// card's id and a cool-down fill, and three leader cells. It only draws the two models.
+// card's face and a cool-down fill, and three leader cells. It only draws the two models.
 class UI_SkillBar : public engine::Component {
  public:
   std::array<engine::Image*, 8> imgSlots{};
   std::array<engine::Image*, 8> imgTimeCount{};
   std::array<engine::Text*, 8> textSlots{};
+  std::array<UI_CardFace*, 8> cardFaces{};
   std::array<engine::Image*, 3> imgLeaderSlots{};
   std::array<engine::Image*, 3> imgLeaderCool{};
 
