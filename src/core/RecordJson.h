@@ -54,26 +54,26 @@ class RecordJson {
   template <class T>
   static void ReadFixedArray(const Json& object, const char* key, std::vector<T>& out,
                              const std::string& path) {
-    const Json* array = ArrayMember(object, key, path);
-    if (!array) return;
-    std::vector<T> read;
-    read.reserve(Size(*array));
-    for (size_t i = 0; i < Size(*array); ++i) {
-      const Json& entry = At(*array, i);
-      read.push_back(IsNull(entry) ? T() : T::FromJson(entry, ItemPath(path, key, i)));
-    }
-    out = std::move(read);
+    ReadRecords(object, key, out, path, true);
   }
   template <class T>
   static void ReadList(const Json& object, const char* key, std::vector<T>& out,
                        const std::string& path) {
+    ReadRecords(object, key, out, path, false);
+  }
+  template <class T>
+  static void ReadRecords(const Json& object, const char* key, std::vector<T>& out,
+                          const std::string& path, bool keepNulls) {
     const Json* array = ArrayMember(object, key, path);
     if (!array) return;
     std::vector<T> read;
     read.reserve(Size(*array));
     for (size_t i = 0; i < Size(*array); ++i) {
       const Json& entry = At(*array, i);
-      if (!IsNull(entry)) read.push_back(T::FromJson(entry, ItemPath(path, key, i)));
+      if (!IsNull(entry))
+        read.push_back(T::FromJson(entry, ItemPath(path, key, i)));
+      else if (keepNulls)
+        read.push_back(T());
     }
     out = std::move(read);
   }
