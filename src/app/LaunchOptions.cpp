@@ -90,6 +90,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
       out.frames = n;
     } else if (arg == "--autoplay") {
       out.autoplay = true;
+    } else if (arg == "--no-spend") {
+      out.noSpend = true;
     } else if (arg == "--minutes") {
       auto text = value("a number of minutes");
       if (!text) return false;
@@ -171,6 +173,7 @@ std::string LaunchOptions::Usage() {
          "                     in a fresh data folder\n"
          "  --autoplay         play as a new player would, through the input path\n"
          "  --minutes M        game minutes the autoplay runs (default 3)\n"
+         "  --no-spend         the autoplay only battles, spends nothing\n"
          "  --seed N           seed of the shared random source\n"
          "  --clock ISO-8601   the game's clock starts there and moves with game time\n"
          "  --report FILE      write the autoplay's report (JSON) there\n"

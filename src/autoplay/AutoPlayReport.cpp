@@ -5,6 +5,7 @@
 #include <system_error>
 #include <filesystem>
 
+#include "autoplay/AutoPlayCounters.h"
 #include "battle/StageBattleField.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
@@ -72,6 +73,8 @@ nlohmann::ordered_json AutoPlayReport::ToJson() const {
                     {"gold", m.gold},
                     {"attackPower", m.attackPower}});
   out["minutes"] = list;
+  // What the feature tasks counted: actions, bought, modes.
+  for (const auto& [group, counts] : AutoPlayCounters::All().items()) out[group] = counts;
   return out;
 }
 

@@ -53,6 +53,7 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
   engine::GameObject::DontDestroyOnLoad(holder);
   AutoPlayer* player = holder->AddComponent<AutoPlayer>();
   player->Configure(seed);
+  player->SetSpending(!options.noSpend);
 
   int status = 0;
   std::string error;

@@ -1,5 +1,8 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlayTasks.h"
+
 #include <algorithm>
 
 #include "battle/StageBattleField.h"
@@ -20,25 +23,37 @@
 #include "frame/UI_CreateNickname.h"
 #include "frame/UI_ServerSelectBtn.h"
 
-namespace {
+AutoPlayer::AutoPlayer() = default;
+AutoPlayer::~AutoPlayer() = default;
 
-bool Shown(const engine::GameObject* object) {
+bool AutoPlayer::Shown(const engine::GameObject* object) {
   return object && object->activeInHierarchy();
 }
-
-template <class T>
-T* ShownOne() {
-  for (T* screen : engine::FindObjectsOfType<T>())
-    if (Shown(screen->gameObject())) return screen;
-  return nullptr;
-}
-
-}  // namespace
 
 void AutoPlayer::Configure(uint64_t seed) {
   // Letters and digits only, 6 to 10 of them: always a valid name.
   nickname_ = "Guest" + std::to_string(seed % 100000);
   readPrologue_ = seed % 2 == 0;
+  tasks_ = AutoPlayTasks::MakeAll();
+}
+
+void AutoPlayer::BackKey() {
+  engine::Input::InjectKey(engine::KeyCode::Escape);
+  ++actions_;
+}
+
+bool AutoPlayer::RunTasks() {
+  if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  if (focus_) {
+    if (focus_->Act(*this)) return true;
+    focus_ = nullptr;
+  }
+  for (auto& task : tasks_)
+    if (task->Act(*this)) {
+      focus_ = task.get();
+      return true;
+    }
+  return false;
 }
 
 bool AutoPlayer::ScreenPosition(const engine::GameObject* control, engine::Vec2& out) {
@@ -68,7 +83,8 @@ void AutoPlayer::Update() {
   Reached(engine::SceneManager::activeSceneName());
   if (ContinueDrag()) return;
   if (engine::Time::time() < nextThink_) return;
-  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() || PlayStage())
+  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() || PlayBattle() || RunTasks() ||
+      PlayStage())
     nextThink_ = engine::Time::time() + kThinkInterval;
 }
 
@@ -90,16 +106,16 @@ bool AutoPlayer::AnswerDialogs() {
 
 bool AutoPlayer::PlayStage() {
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
-  if (PlayBattle()) return true;
   if (engine::Time::time() < nextBackKey_) return false;
   // Now and then the back key, as a player checks the way out and stays.
   nextBackKey_ = engine::Time::time() + kBackKeyInterval;
-  engine::Input::InjectKey(engine::KeyCode::Escape);
-  ++actions_;
+  BackKey();
   return true;
 }
 
 bool AutoPlayer::PlayBattle() {
+  // A task's screen may lie over the field: its work comes first.
+  if (focus_ || engine::SceneManager::activeSceneName() != "Stage_v1") return false;
   StageBattleField* field = StageBattleField::Instance();
   if (!field || !field->battle().nowStageData) return false;
   StageBattle& battle = field->battle();

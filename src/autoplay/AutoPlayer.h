@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Vec2.h"
+
+#include "engine/SceneManager.h"
+
+class AutoPlayTask;
 
 namespace engine {
 class GameObject;
@@ -17,8 +22,9 @@ class GameObject;
 // it looks at what is on screen and, at most every kThinkInterval seconds of
 // game time, does the one thing a player would do next: answer a dialog, sign
 // in as a guest, pick slot 1, read or skip the prologue and slide on, choose
-// a nickname with both agreements. In the stage it wakes the sleep overlay
-// and now and then presses the back key and stays. It notes every screen it
+// a nickname with both agreements. In the stage it plays the battle, gives
+// each feature's task (AutoPlayTasks) its turn, wakes the sleep overlay and
+// now and then presses the back key and stays. It notes every screen it
 // reached.
 class AutoPlayer : public engine::Component {
  public:
@@ -28,6 +34,11 @@ class AutoPlayer : public engine::Component {
 
   // The seed decides the nickname and whether the prologue is read or skipped.
   void Configure(uint64_t seed);
+  // With no spending the player only battles: tasks that spend ask spending().
+  void SetSpending(bool spend) { spending_ = spend; }
+  bool spending() const { return spending_; }
+  AutoPlayer();
+  ~AutoPlayer() override;
 
   const std::vector<std::string>& screens() const { return screens_; }
   const std::string& nickname() const { return nickname_; }
@@ -35,6 +46,20 @@ class AutoPlayer : public engine::Component {
 
   // Where a control is on the screen (pixels, y up); false when it is not shown.
   static bool ScreenPosition(const engine::GameObject* control, engine::Vec2& out);
+  static bool Shown(const engine::GameObject* object);
+  // The first shown component of a kind, or null.
+  template <class T>
+  static T* ShownOne() {
+    for (T* screen : engine::FindObjectsOfType<T>())
+      if (Shown(screen->gameObject())) return screen;
+    return nullptr;
+  }
+
+  // The player's hands, for the tasks as for itself. Tap presses and releases at the
+  // control's place and notes the screen; false when the control is not shown.
+  bool Tap(const engine::GameObject* control, const std::string& screen);
+  void BackKey();
+  void Reached(const std::string& screen);
 
  protected:
   void Update() override;
@@ -48,8 +73,7 @@ class AutoPlayer : public engine::Component {
   bool PlayNickname();
   bool PlayStage();
   bool ContinueDrag();
-  bool Tap(const engine::GameObject* control, const std::string& screen);
-  void Reached(const std::string& screen);
+  bool RunTasks();
 
   std::string nickname_ = "Guest1";
   bool readPrologue_ = true;
@@ -59,6 +83,9 @@ class AutoPlayer : public engine::Component {
   int cheatTaps_ = 0;
   int nicknameStep_ = 0;
   float nextBackKey_ = 0;
+  bool spending_ = true;
+  std::vector<std::unique_ptr<AutoPlayTask>> tasks_;
+  AutoPlayTask* focus_ = nullptr;  // the task in the middle of its work
   // A slide in progress: the pointer's path, one point per frame.
   std::vector<engine::Vec2> drag_;
 };

@@ -1,0 +1,9 @@
+#include "autoplay/AutoPlayTasks.h"
+
+#include "autoplay/AutoPlayTask.h"
+
+std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
+  std::vector<std::unique_ptr<AutoPlayTask>> tasks;
+  // One line per feature: tasks.push_back(std::make_unique<AutoPlay_Something>());
+  return tasks;
+}
