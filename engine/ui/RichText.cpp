@@ -23,6 +23,9 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
     {"fuchsia", 0xFF00FF}, {"darkblue", 0x0000A0}, {"lightblue", 0xADD8E6},
 }};
 
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -149,6 +152,16 @@ std::vector<RichText::Span> RichText::Parse(std::string_view text) {
 
   size_t i = 0;
   while (i < text.size()) {
+    // Text between <noparse> and </noparse> is kept as written.
+    if (text.compare(i, kNoParseOpen.size(), kNoParseOpen) == 0) {
+      size_t start = i + kNoParseOpen.size();
+      size_t end = text.find(kNoParseClose, start);
+      if (end != std::string_view::npos) {
+        pending.append(text.substr(start, end - start));
+        i = end + kNoParseClose.size();
+        continue;
+      }
+    }
     if (text[i] == '<') {
       size_t close = text.find('>', i + 1);
       size_t nextOpen = text.find('<', i + 1);
@@ -172,6 +185,22 @@ std::vector<RichText::Span> RichText::Parse(std::string_view text) {
   }
   flush();
   return spans;
+}
+
+std::string RichText::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<') {
+      // Each '<' alone in its own literal stretch: nothing the text holds can close it early.
+      out += kNoParseOpen;
+      out += '<';
+      out += kNoParseClose;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string RichText::Strip(std::string_view text) {

@@ -67,11 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"lessThanIsText", "1 < 2 and 3 > 2", {Plain("1 < 2 and 3 > 2")}},
         Case{"openBracketBeforeTag", "<<b>x</b>", {Plain("<"), Bold("x")}},
         Case{"unterminatedTagShown", "a<color=red", {Plain("a<color=red")}},
-        Case{"emptyTagsLeaveNothing", "<b></b>", {}}),
+        Case{"emptyTagsLeaveNothing", "<b></b>", {}},
+        Case{"noParseKeepsTags", "<noparse><b>x</b></noparse>", {Plain("<b>x</b>")}},
+        Case{"noParseUnclosedIsText", "<noparse>x", {Plain("<noparse>x")}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(RichTextTest, StripKeepsOnlyTheText) {
   EXPECT_EQ(RichText::Strip("<color=#FFF900>Lv.7</color> <b>장비</b> <i>"), "Lv.7 장비 <i>");
+}
+
+TEST(RichTextTest, EscapedTextFromOutsideShowsAsWrittenInsideMarkup) {
+  for (std::string remote : {"<color=red>x</color>", "</color>boss", "a</noparse><b>b",
+                             "<noparse>", "<<b>>", "1 < 2", "이름<size=99>"}) {
+    std::string label = "<color=#F3CD1D>" + RichText::Escape(remote) + "</color>!";
+    EXPECT_EQ(RichText::Parse(label), (std::vector<Span>{Colored(remote, Color::FromBytes(0xF3, 0xCD, 0x1D)), Plain("!")}))
+        << remote;
+  }
+  EXPECT_EQ(RichText::Escape("plain 이름"), "plain 이름");
 }
 
 TEST(RichTextTest, ParsesColourForms) {
