@@ -1,5 +1,7 @@
 #include "engine/Device.h"
 
+#include "base/Ascii.h"
+
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/utsname.h>
@@ -65,12 +67,6 @@ void ClearForReset() {
   s.reachability = nullptr;
   s.quitRequested = false;
   s.quitCallbacks.clear();
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string Trim(const std::string& text) {
@@ -152,7 +148,7 @@ std::string KeptRandomId() {
 
 bool AllowedUrl(const std::string& url) {
   bool known = false;
-  std::string lower = Lower(url);
+  std::string lower = base::Ascii::Lower(url);
   for (const char* scheme : {"http://", "https://", "mailto:"}) {
     size_t n = std::strlen(scheme);
     if (lower.size() > n && lower.compare(0, n, scheme) == 0) known = true;
@@ -231,7 +227,7 @@ void Device::ClearSystemLanguageOverride() {
 
 SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
   // "ll_CC.charset@modifier", or "ll-Script-CC" as some desktops write it.
-  std::string name = Lower(locale.substr(0, locale.find_first_of(".@")));
+  std::string name = base::Ascii::Lower(locale.substr(0, locale.find_first_of(".@")));
   if (name.empty() || name == "c" || name == "posix") return SystemLanguage::English;
   std::vector<std::string> parts;
   size_t begin = 0;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClips.h"
 
+#include "base/Ascii.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -38,8 +40,7 @@ std::vector<AudioClips::ClipPtr> FileClips(const std::string& label) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& path = it->path();
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    std::string ext = base::Ascii::Lower(path.extension().string());
     if ((ext != ".wav" && ext != ".ogg") || !it->is_regular_file(ec)) continue;
     // ".wav" sorts before ".ogg" for the same name.
     found.push_back({path.stem().string() + (ext == ".wav" ? "\x01" : "\x02"), path});

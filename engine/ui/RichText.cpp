@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "base/Ascii.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -25,12 +27,6 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
 
 constexpr std::string_view kNoParseOpen = "<noparse>";
 constexpr std::string_view kNoParseClose = "</noparse>";
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -59,7 +55,7 @@ struct Tag {
 std::optional<Tag> ReadTag(std::string_view body) {
   body = Trim(body);
   size_t equals = body.find('=');
-  std::string name = Lower(Trim(body.substr(0, equals)));
+  std::string name = base::Ascii::Lower(Trim(body.substr(0, equals)));
   if (equals == std::string_view::npos) {
     if (name == "b") return Tag{TagKind::OpenBold, {}};
     if (name == "/b") return Tag{TagKind::CloseBold, {}};
@@ -235,7 +231,7 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
         return std::nullopt;
     }
   }
-  std::string name = Lower(value);
+  std::string name = base::Ascii::Lower(value);
   for (const NamedColor& named : kNamedColors)
     if (name == named.name)
       return Color::FromBytes((named.rgb >> 16) & 0xFF, (named.rgb >> 8) & 0xFF, named.rgb & 0xFF);

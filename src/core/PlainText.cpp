@@ -1,10 +1,8 @@
 #include "core/PlainText.h"
 
-std::string PlainText::AsciiLower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
+#include "base/Ascii.h"
+
+std::string PlainText::AsciiLower(std::string text) { return base::Ascii::Lower(text); }
 
 std::string PlainText::ReplaceAll(std::string text, const std::string& from,
                                   const std::string& to) {
