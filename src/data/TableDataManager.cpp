@@ -356,15 +356,19 @@ std::string TableDataManager::GetLocalString(int textIdx, const std::string& val
   return PlaceholderText::Fill(GetLocalString(textIdx), {value0, value1, value2});
 }
 
-float TableDataManager::GetCommonData(const std::string& key) const {
+float TableDataManager::GetCommonData(const std::string& key) const { return CommonValue(key); }
+
+float TableDataManager::GetCommonData(int rowIdx) const { return CommonValue(rowIdx); }
+
+float TableDataManager::CommonValue(const std::string& key) {
   std::string wanted = PlainText::AsciiLower(key);
   for (const auto& row : CommonData::CommonDataList)
-    if (PlainText::AsciiLower(row->key) == wanted) return row->value;
+    if (row && PlainText::AsciiLower(row->key) == wanted) return row->value;
   engine::Log::Error("TableDataManager: no common value \"" + key + "\"");
   return 0;
 }
 
-float TableDataManager::GetCommonData(int rowIdx) const {
+float TableDataManager::CommonValue(int rowIdx) {
   auto row = RowLookup::Find(CommonData::CommonDataMap, rowIdx);
   if (row) return row->value;
   engine::Log::Error("TableDataManager: no common value row " + std::to_string(rowIdx));

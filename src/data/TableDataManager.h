@@ -113,6 +113,10 @@ class TableDataManager : public Singleton<TableDataManager> {
   float GetCommonData(const std::string& key) const;
   // The common value of the row with this id; 0 (with an error) when there is none.
   float GetCommonData(int rowIdx) const;
+  // The same lookups for code that runs without a manager (the record's rules); a missing
+  // value is logged and reads 0.
+  static float CommonValue(const std::string& key);
+  static float CommonValue(int rowIdx);
   // The attribute-stone battle value of exactly this key, or 0.
   float GetAttributeStoneBattleData(const std::string& key) const;
   std::string GetGradeString(E_Grade grade);

@@ -87,19 +87,9 @@ std::shared_ptr<PlayerExpData> RecordTables::LevelupData(int level) {
   return RowLookup::Find(PlayerExpData::PlayerExpDataMap, level);
 }
 
-float RecordTables::CommonValue(int idx) {
-  if (auto row = RowLookup::Find(CommonData::CommonDataMap, idx)) return row->value;
-  engine::Log::Error("common value missing: row " + std::to_string(idx));
-  return 0;
-}
+float RecordTables::CommonValue(int idx) { return TableDataManager::CommonValue(idx); }
 
-float RecordTables::CommonValue(const std::string& key) {
-  std::string wanted = PlainText::AsciiLower(key);
-  for (const auto& row : CommonData::CommonDataList)
-    if (row && PlainText::AsciiLower(row->key) == wanted) return row->value;
-  engine::Log::Error("common value missing: key " + key);
-  return 0;
-}
+float RecordTables::CommonValue(const std::string& key) { return TableDataManager::CommonValue(key); }
 
 std::string RecordTables::LocalString(int textId) {
   if (!TableDataManager::Exists()) {
