@@ -550,7 +550,11 @@ engine::Routine Scene_Intro::IEStartCheck() {
   }
   nlohmann::json notices = client->rrList[before];
   if (!notices.is_array() || notices.empty()) {
-    engine::Log::Error("The start check returned no notices");
+    // No notice is the usual answer; anything but a list is a fault of the back end.
+    if (notices.is_array())
+      engine::Log::Info("The start check returned no notices");
+    else
+      engine::Log::Error("The start check answered with something other than a list");
     SetIntro(State::userInfoCheck);
     co_return;
   }
