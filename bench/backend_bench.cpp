@@ -48,9 +48,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 100000;
 
-std::filesystem::path FreshFile(const std::string& name) {
+// The bench's own folder, removed when the program ends so runs leave nothing behind.
+struct BenchFolder {
   std::filesystem::path dir = std::filesystem::temp_directory_path() /
                               ("kingdoms_backend_bench_" + std::to_string(::getpid()));
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+std::filesystem::path FreshFile(const std::string& name) {
+  static BenchFolder folder;
+  const std::filesystem::path& dir = folder.dir;
   std::filesystem::create_directories(dir);
   std::filesystem::path file = dir / name;
   for (const char* suffix : {"", "-wal", "-shm"}) {
