@@ -1,0 +1,124 @@
+#include "screens/growth/GachaScreens.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/SceneManager.h"
+#include "frame/PopupManager.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/Popup_GachaInfomation.h"
+#include "screens/growth/UI_GachaItem.h"
+#include "screens/growth/UI_GachaLevelRewardBox.h"
+#include "screens/growth/UI_GachaRewardItem.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+constexpr const char* kCanvasName = "GrowthCanvas";
+// Above the stage and the navigation frame, below the shared dialogs.
+constexpr int kSortingOrder = 400;
+
+template <class T>
+T* MakeOn(engine::GameObject* canvas, const char* name) {
+  return ScreenBuilder::Make<T>(canvas, name);
+}
+
+Popup_Gacha* GachaScreen() {
+  if (Popup_Gacha* gacha = Popup_Gacha::Instance()) return gacha;
+  return MakeOn<Popup_Gacha>(GachaScreens::Canvas(), "Popup_Gacha");
+}
+
+void RegisterGacha() {
+  ScreenRegistry::Add({"Popup_Gacha", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         gacha->Show(false);
+                         return gacha->gameObject();
+                       },
+                       {"gachaPanel", "resultPanel", "textRegachaPrices0", "imgWhite",
+                        "gachaBtns0", "gachaBtns3", "btnConfirm"}});
+  ScreenRegistry::Add({"Popup_Gacha (result)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         gacha->Show(false);
+                         gacha->gachaPanel->SetActive(false);
+                         gacha->resultPanel->SetActive(true);
+                         gacha->isResultPanel = true;
+                         int i = 0;
+                         for (int id : {1, 201, 305, 217, 402, 2, 3, 210, 504, 4, 320}) {
+                           GachaReveal::Item item;
+                           item.idx = id;
+                           item.isCard = id < 200;
+                           item.isNew = i % 3 == 0;
+                           gacha->rewards[i]->gameObject()->SetActive(true);
+                           GachaReveal::Fill(*gacha->rewards[i], item);
+                           gacha->rewards[i]->SetDisplay();
+                           ++i;
+                         }
+                         for (int o = 0; o < 3; ++o)
+                           gacha->textRegachaPrices[o]->SetText(
+                               std::to_string(GachaRules::GetPrice(E_Gacha::weapon, o)));
+                         return gacha->gameObject();
+                       },
+                       {"resultPanel", "btnConfirm"}});
+  ScreenRegistry::Add({"Popup_GachaInfomation", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* info = MakeOn<Popup_GachaInfomation>(canvas, "Popup_GachaInfomation");
+                         info->Show(E_Gacha::card);
+                         return info->gameObject();
+                       },
+                       {"textLevel", "textCount", "imgCountFilled", "imgBtn", "goBtns0",
+                        "goBtns1"}});
+  ScreenRegistry::Add({"UI_GachaItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* item = MakeOn<UI_GachaItem>(canvas, "UI_GachaItem");
+                         item->transform().SetSizeDelta({288, 500});
+                         item->Set(E_Gacha::weapon);
+                         return item->gameObject();
+                       },
+                       {"textTitle", "textPrices0", "textCounts0", "goAlarm",
+                        "imgGaugeFilled"}});
+  ScreenRegistry::Add({"UI_GachaRewardItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* tile = MakeOn<UI_GachaRewardItem>(canvas, "UI_GachaRewardItem");
+                         tile->SetItem(E_InventoryItem::W18, true);
+                         tile->SetDisplay();
+                         return tile->gameObject();
+                       },
+                       {"card", "other", "rtItemSquare", "goAlarm"}});
+  ScreenRegistry::Add({"UI_GachaLevelRewardBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = MakeOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
+                         box->SetCard(3, false, true, E_Grade::specialRare, "Random hero", 2);
+                         return box->gameObject();
+                       },
+                       {"imgIcon", "imgBox", "textLevel", "textGrade", "textInner"}});
+}
+
+}  // namespace
+
+engine::GameObject* GachaScreens::Canvas() {
+  if (engine::Scene* scene = engine::SceneManager::activeScene())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->name() == kCanvasName) return root;
+  return ScreenBuilder::CreateCanvas(kCanvasName, kSortingOrder);
+}
+
+void GachaScreens::InstallOpeners() {
+  PopupManager::RegisterScreen(
+      E_Popup::gacha,
+      {[] { GachaScreen()->Show(false); },
+       [] {
+         if (Popup_Gacha* gacha = Popup_Gacha::Instance(); gacha && gacha->isShown())
+           gacha->OnClickCloseBtn();
+       },
+       [] { return Popup_Gacha::Instance() && Popup_Gacha::Instance()->isShown(); }});
+}
+
+void GachaScreens::Register() {
+  RegisterGacha();
+  InstallOpeners();
+}
