@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "RecordTestSupport.h"
+#include "ShippedDataTest.h"
 #include "data/DataSet.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/Database/CommonData.h"
@@ -25,49 +25,7 @@
 
 namespace {
 
-// Counts what reaches the record's listener.
-class SaveCounter : public IRecordChanges {
- public:
-  int later = 0;
-  int now = 0;
-  void OnRecordChanged() override { ++later; }
-  void OnRecordChangedNow() override { ++now; }
-};
-
-class GachaRulesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::UnloadAllTables();
-    std::filesystem::path assets = KINGDOMS_SOURCE_ASSETS;
-    if (!std::filesystem::exists(assets / "QXS.Data" / "Database.json"))
-      GTEST_SKIP() << "no built-in data in " << assets;
-    engine::Files::SetResourcesPath(assets);
-    playertest::SetNow(DateTime::Utc(2024, 6, 2, 10));
-    harness.BuildScene("Stage_v1", [this](engine::Scene&) {
-      engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
-      engine::GameObject::Create("TableDataManager")->AddComponent<TableDataManager>();
-      manager = engine::GameObject::Create("UserInfoManager")->AddComponent<UserInfoManager>();
-    });
-    ASSERT_EQ(manager->Init(1), UserInfoManager::InitResult::Created);
-    record().user.diaCount = BigInteger(100000);
-    RecordedCalls::Instance().Clear();
-    previous = RecordChanges::listener();
-    RecordChanges::SetListener(&saves);
-  }
-  void TearDown() override {
-    RecordChanges::SetListener(previous);
-    test::UnloadAllTables();
-  }
-  UserInfo& record() { return *manager->userInfo(); }
-  static void SetCommon(int idx, float value) {
-    Database::CommonData::CommonDataMap.at(idx)->value = value;
-  }
-
-  test::Harness harness;
-  UserInfoManager* manager = nullptr;
-  SaveCounter saves;
-  IRecordChanges* previous = nullptr;
-};
+class GachaRulesTest : public playertest::ShippedDataTest {};
 
 TEST_F(GachaRulesTest, BatchPricesAndLogIds) {
   SetCommon(21, 100);

@@ -6,7 +6,10 @@
 #include "engine/SceneManager.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/UI_ItemBox.h"
 #include "screens/growth/Popup_GachaInfomation.h"
 #include "screens/growth/UI_GachaItem.h"
 #include "screens/growth/UI_GachaLevelRewardBox.h"
@@ -29,6 +32,44 @@ T* MakeOn(engine::GameObject* canvas, const char* name) {
 Popup_Gacha* GachaScreen() {
   if (Popup_Gacha* gacha = Popup_Gacha::Instance()) return gacha;
   return MakeOn<Popup_Gacha>(GachaScreens::Canvas(), "Popup_Gacha");
+}
+
+Popup_EquipmentNew* EquipmentScreen() {
+  if (Popup_EquipmentNew* equipment = Popup_EquipmentNew::Instance()) return equipment;
+  return MakeOn<Popup_EquipmentNew>(GachaScreens::Canvas(), "Popup_EquipmentNew");
+}
+
+void RegisterEquipment() {
+  ScreenRegistry::Add({"Popup_EquipmentNew", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         equipment->gameObject()->SetActive(true);
+                         equipment->Show(E_InventoryItemType::weapon);
+                         return equipment->gameObject();
+                       },
+                       {"rtScrollContentsParent", "goButtonBackgrounds0", "textBuffTotal",
+                        "selectedItem", "textItemName", "textItemRank", "textItemLevel",
+                        "imgEnforcementFilled", "textLevelUpBtnPrice", "goBtnEquipOn",
+                        "textBuffPossessionNames0", "textBuffEquipValues0"}});
+  ScreenRegistry::Add({"Popup_EquipmentNew (horses)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         equipment->gameObject()->SetActive(true);
+                         equipment->Show(E_InventoryItemType::horse);
+                         equipment->SetDescription(7);
+                         return equipment->gameObject();
+                       },
+                       {"textBuffTotal", "selectedItem"}});
+  ScreenRegistry::Add({"UI_ItemBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* cell = MakeOn<UI_ItemBox>(canvas, "UI_ItemBox");
+                         cell->SetWeapon(210);
+                         cell->SetHighLight(true);
+                         return cell->gameObject();
+                       },
+                       {"imgIllust", "imgBoxBackground", "textLevel", "textRank", "goEquipped",
+                        "imgCountFilled", "textCount", "btn", "goHighlight", "shadow",
+                        "goAlarm", "goStars0"}});
 }
 
 void RegisterGacha() {
@@ -116,9 +157,21 @@ void GachaScreens::InstallOpeners() {
            gacha->OnClickCloseBtn();
        },
        [] { return Popup_Gacha::Instance() && Popup_Gacha::Instance()->isShown(); }});
+  PopupManager::RegisterScreen(
+      E_Popup::equipment,
+      {[] { EquipmentScreen()->Show(true); },
+       [] {
+         if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
+           screen->OnClickCloseBtn();
+       },
+       [] { return Popup_EquipmentNew::Instance() && Popup_EquipmentNew::Instance()->isShown(); }});
+  Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
+    EquipmentScreen()->Show(isWeapon);
+  };
 }
 
 void GachaScreens::Register() {
   RegisterGacha();
+  RegisterEquipment();
   InstallOpeners();
 }
