@@ -9,6 +9,8 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/Popup_TreasureNew.h"
+#include "screens/growth/UI_TreasureBox.h"
 #include "screens/growth/UI_ItemBox.h"
 #include "screens/growth/Popup_GachaInfomation.h"
 #include "screens/growth/UI_GachaItem.h"
@@ -70,6 +72,33 @@ void RegisterEquipment() {
                        {"imgIllust", "imgBoxBackground", "textLevel", "textRank", "goEquipped",
                         "imgCountFilled", "textCount", "btn", "goHighlight", "shadow",
                         "goAlarm", "goStars0"}});
+}
+
+Popup_TreasureNew* TreasureScreen() {
+  if (Popup_TreasureNew* treasure = Popup_TreasureNew::Instance()) return treasure;
+  return MakeOn<Popup_TreasureNew>(GachaScreens::Canvas(), "Popup_TreasureNew");
+}
+
+void RegisterTreasure() {
+  for (int tab = 0; tab < 2; ++tab) {
+    ScreenRegistry::Add({tab == 0 ? "Popup_TreasureNew" : "Popup_TreasureNew (books)", Kind::Popup,
+                         [tab](engine::GameObject* canvas) {
+                           auto* treasure = MakeOn<Popup_TreasureNew>(canvas, "Popup_TreasureNew");
+                           treasure->Show(tab == 0 ? E_InventoryItemType::treasure
+                                                   : E_InventoryItemType::book);
+                           return treasure->gameObject();
+                         },
+                         {"goButtonBackgrounds0", "goTabAlarms1", "rtScrollContentsParent"}});
+  }
+  ScreenRegistry::Add({"UI_TreasureBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* row = MakeOn<UI_TreasureBox>(canvas, "UI_TreasureBox");
+                         row->SetTreasure(403, false, E_InventoryItemType::treasure);
+                         return row->gameObject();
+                       },
+                       {"goBlack", "textName", "imgIllust", "textLevel", "textDescription",
+                        "textCount", "btns1", "textLevelUpRate", "textEffectNow",
+                        "textEffectNext", "goAlarm"}});
 }
 
 void RegisterGacha() {
@@ -165,6 +194,14 @@ void GachaScreens::InstallOpeners() {
            screen->OnClickCloseBtn();
        },
        [] { return Popup_EquipmentNew::Instance() && Popup_EquipmentNew::Instance()->isShown(); }});
+  PopupManager::RegisterScreen(
+      E_Popup::treasure,
+      {[] { TreasureScreen()->Show(); },
+       [] {
+         if (Popup_TreasureNew* screen = Popup_TreasureNew::Instance(); screen && screen->isShown())
+           screen->OnClickCloseBtn();
+       },
+       [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
   Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
     EquipmentScreen()->Show(isWeapon);
   };
@@ -173,5 +210,6 @@ void GachaScreens::InstallOpeners() {
 void GachaScreens::Register() {
   RegisterGacha();
   RegisterEquipment();
+  RegisterTreasure();
   InstallOpeners();
 }

@@ -102,10 +102,12 @@ void Popup_EquipmentNew::Build(ScreenBuilder& ui) {
         }
         ui.Button("CloseBtn", "", ButtonStyle::Grey).At(UiAlign::TopRight, -8, -6).Size(52, 52)
             .Icon("icon_close", 28).OnClick([this] { OnClickCloseBtn(); });
-        ui.ScrollView("Grid").At(UiAlign::TopLeft, 20, -76).Size(612, 500).Children([&] {
-          ui.Grid("Cells", 112, 140).Size(600, 600).Spacing(8).Columns(5)
-              .Bind("rtScrollContentsParent", rtScrollContentsParent);
-        });
+        // The member names the list; the cells go into its grid.
+        ui.ScrollView("Grid").At(UiAlign::TopLeft, 20, -76).Size(612, 500)
+            .Bind("rtScrollContentsParent", rtScrollContentsParent).Children([&] {
+              cellParent_ = ui.Grid("Cells", 112, 140).Size(600, 600).Spacing(8).Columns(5)
+                                .object();
+            });
         BuildDescription(ui);
         ui.Label("BuffTotal", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 20, 14)
             .Size(1190, 36).NoWrap().BestFit(12, Palette::kSmallSize)
@@ -115,8 +117,8 @@ void Popup_EquipmentNew::Build(ScreenBuilder& ui) {
 
 void Popup_EquipmentNew::BuildDescription(ScreenBuilder& ui) {
   ui.Panel("Description").At(UiAlign::TopRight, -20, -76).Size(564, 500).Children([&] {
-    selectedItem = ui.Widget<UI_ItemBox>("SelectedItem").At(UiAlign::TopLeft, 16, -16)
-                       .object()->GetComponent<UI_ItemBox>();
+    ui.Widget<UI_ItemBox>("SelectedItem").At(UiAlign::TopLeft, 16, -16)
+        .Bind("selectedItem", selectedItem);
     ui.Label("Name", "", Palette::kBodySize).At(UiAlign::TopLeft, 144, -16).Size(400, 34).Bold()
         .NoWrap().Align(engine::TextAnchor::MiddleLeft).Bind("textItemName", textItemName);
     ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 144, -52).Size(200, 28)
@@ -209,7 +211,7 @@ void Popup_EquipmentNew::Init() {
   if (isInited) return;
   isInited = true;
   for (int i = 0; i < kCellCount; ++i) {
-    auto* cell = ScreenBuilder::Make<UI_ItemBox>(rtScrollContentsParent->gameObject(),
+    auto* cell = ScreenBuilder::Make<UI_ItemBox>(cellParent_,
                                                  "Cell" + std::to_string(i));
     items.push_back(cell);
   }

@@ -100,5 +100,6 @@ class Popup_EquipmentNew : public engine::Component {
   void BuildDescription(ScreenBuilder& ui);
   void BuildEffects(ScreenBuilder& ui);
   void SetEffects(int level, int absoluteCap);
+  engine::GameObject* cellParent_ = nullptr;
   static inline Popup_EquipmentNew* instance_ = nullptr;
 };
