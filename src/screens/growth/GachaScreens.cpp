@@ -9,6 +9,7 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_TreasureNew.h"
 #include "screens/growth/UI_TreasureBox.h"
 #include "screens/growth/UI_ItemBox.h"
@@ -101,6 +102,28 @@ void RegisterTreasure() {
                         "textEffectNext", "goAlarm"}});
 }
 
+void RegisterQuestion() {
+  for (int use = 0; use < 2; ++use) {
+    ScreenRegistry::Add({use == 0 ? "Popup_InventoryQuestion" : "Popup_InventoryQuestion (reset)",
+                         Kind::Popup,
+                         [use](engine::GameObject* canvas) {
+                           auto* question =
+                               MakeOn<Popup_InventoryQuestion>(canvas, "Popup_InventoryQuestion");
+                           if (use == 0) {
+                             // The sample player has every slot open: ask about slot 4.
+                             UserInfo::User* user = UserInfoManager::user();
+                             int open = user ? user->openSlotCount : 0;
+                             if (user) user->openSlotCount = 3;
+                             question->ShowOpenSlot(nullptr, nullptr);
+                             if (user) user->openSlotCount = open;
+                           } else
+                             question->ShowLevelupInit(nullptr);
+                           return question->gameObject();
+                         },
+                         {"textDescription", "textDescriptionSub", "reward"}});
+  }
+}
+
 void RegisterGacha() {
   ScreenRegistry::Add({"Popup_Gacha", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -170,6 +193,11 @@ void RegisterGacha() {
 
 }  // namespace
 
+Popup_InventoryQuestion* GachaScreens::InventoryQuestion() {
+  if (Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance()) return question;
+  return MakeOn<Popup_InventoryQuestion>(Canvas(), "Popup_InventoryQuestion");
+}
+
 engine::GameObject* GachaScreens::Canvas() {
   if (engine::Scene* scene = engine::SceneManager::activeScene())
     for (engine::GameObject* root : scene->GetRootGameObjects())
@@ -211,5 +239,6 @@ void GachaScreens::Register() {
   RegisterGacha();
   RegisterEquipment();
   RegisterTreasure();
+  RegisterQuestion();
   InstallOpeners();
 }

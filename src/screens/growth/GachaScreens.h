@@ -1,5 +1,6 @@
 #pragma once
 
+class Popup_InventoryQuestion;
 namespace engine {
 class GameObject;
 }
@@ -14,4 +15,6 @@ class GachaScreens {
   static void InstallOpeners();
   // The canvas of the growth screens in the active scene, made when missing.
   static engine::GameObject* Canvas();
+  // The price question of the stage scene, made on first use.
+  static Popup_InventoryQuestion* InventoryQuestion();
 };
