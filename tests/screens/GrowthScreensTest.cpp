@@ -28,6 +28,12 @@
 #include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_TreasureNew.h"
 #include "screens/growth/UI_GachaRewardItem.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlay_Gacha.h"
+#include "autoplay/AutoPlayer.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/UI_NaviIcon.h"
 #include "support/Harness.h"
 
 namespace {
@@ -183,6 +189,58 @@ TEST_F(GrowthScreensTest, TheQuestionConfirmsThenCloses) {
   PressBack();
   EXPECT_TRUE(order.empty());  // the slot question's close action is not run again
   EXPECT_EQ(input->StackCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The headless player's gacha task, through the real top bar and screens.
+class GachaTaskTest : public GrowthScreensTest {};
+
+TEST_F(GachaTaskTest, ThePlayerDrawsClaimsAndLevelsThroughTheButtons) {
+  Navigations* frame = Navigations::Create();
+  ASSERT_NE(frame, nullptr);
+  Navigations::top()->SetNormalBattle();
+  limits->equipWeapon = limits->equipHorse = true;
+  record().store.cardGacha.level = 2;  // a level reward waits
+  record().user.equipmentEnchantStoneCount = BigInteger(100000);
+  auto* player = engine::GameObject::Create("Player")->AddComponent<AutoPlayer>();
+  AutoPlayCounters::Clear();
+  AutoPlay_Gacha task;
+  harness.Step(60 * 21);  // the task's first start
+  int acted = 0;
+  for (int i = 0; i < 400 && acted < 200; ++i) {
+    if (task.Act(*player)) ++acted;
+    engine::EventSystem::Process();  // the game's loop does this each frame
+    harness.Step(36);
+  }
+  int draws = record().store.cardGacha.totalExp + record().store.weaponGacha.totalExp +
+              record().store.horseGacha.totalExp + record().store.treasureGacha.totalExp;
+  EXPECT_GT(draws, 0);
+  long long counted = AutoPlayCounters::Get("bought", "gachaCard") +
+                      AutoPlayCounters::Get("bought", "gachaWeapon") +
+                      AutoPlayCounters::Get("bought", "gachaHorse") +
+                      AutoPlayCounters::Get("bought", "gachaTreasure");
+  EXPECT_EQ(counted, draws);
+  EXPECT_EQ(record().store.cardGacha.lastReceiveRewardLevel, 2);
+  EXPECT_GT(AutoPlayCounters::Get("bought", "weaponLevelUp"), 0);
+  EXPECT_EQ(input->StackCount(), 0);  // every screen closed again
+}
+
+TEST_F(GachaTaskTest, NothingIsSpentWithoutSpending) {
+  Navigations::Create();
+  Navigations::top()->SetNormalBattle();
+  auto* player = engine::GameObject::Create("Player")->AddComponent<AutoPlayer>();
+  player->SetSpending(false);
+  AutoPlay_Gacha task;
+  harness.Step(60 * 21);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_FALSE(task.Act(*player));
+    engine::EventSystem::Process();
+    harness.Step(36);
+  }
+  EXPECT_EQ(record().user.diaCount, BigInteger(100000));
 }
 
 }  // namespace
