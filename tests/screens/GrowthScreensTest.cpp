@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "frame/PopupManager.h"
@@ -175,6 +176,16 @@ TEST_F(GrowthScreensTest, EquipmentAndTreasureOpenWithOneEntry) {
   EXPECT_EQ(input->StackCount(), 1);
   PressBack();
   EXPECT_EQ(input->StackCount(), 0);
+}
+
+TEST_F(GrowthScreensTest, AnnouncementsCannotFormMarkup) {
+  std::string line = Popup_Gacha::AnnouncementText(90066, "<color=red>Boss</color>", "<b>Sword");
+  std::vector<engine::RichText::Span> spans = engine::RichText::Parse(line);
+  for (const auto& span : spans) {
+    EXPECT_FALSE(span.color.has_value());
+    EXPECT_FALSE(span.bold);
+  }
+  EXPECT_NE(engine::RichText::Strip(line).find("color=red"), std::string::npos);
 }
 
 TEST_F(GrowthScreensTest, TheQuestionConfirmsThenCloses) {

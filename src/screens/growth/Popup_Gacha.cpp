@@ -173,13 +173,18 @@ void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
   SoundManager::Sfx(E_Sound::Effect_Gacha_Start);
 }
 
+std::string Popup_Gacha::AnnouncementText(int textId, const std::string& playerName,
+                                          const std::string& itemName) {
+  // Names come from players and tables: escaped so they cannot form markup in the chat.
+  return FrameText::Get(textId, {ChatText::Escape(playerName), ChatText::Escape(itemName)});
+}
+
 void Popup_Gacha::Announce(const GachaRules::Draw& draw) {
   PhotonChatManager* chat = PhotonChatManager::Instance;
   UserInfo* record = Record();
   if (!chat || !record || !TableDataManager::Exists()) return;
   TableDataManager* table = TableDataManager::Instance();
-  // Names come from players and tables: escaped so they cannot form markup in the chat.
-  std::string who = ChatText::Escape(record->user.displayName.value_or(""));
+  std::string who = record->user.displayName.value_or("");
   for (int id : draw.announced) {
     int text = kCardAnnouncement;
     std::string name;
@@ -190,8 +195,7 @@ void Popup_Gacha::Announce(const GachaRules::Draw& draw) {
       text = draw.type == E_Gacha::weapon ? kWeaponAnnouncement : kHorseAnnouncement;
       name = table->GetInventoryName(static_cast<E_InventoryItem>(id));
     }
-    chat->SendMessageToServerBySystem(
-        table->GetLocalString(text, who, ChatText::Escape(name)), false);
+    chat->SendMessageToServerBySystem(AnnouncementText(text, who, name), false);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/EscAction.h"
@@ -63,6 +64,9 @@ class Popup_Gacha : public engine::Component {
   void OnClickConfirmBtn();
   void OnClickCloseBtn();
   void RefreshGachaItem(E_Gacha type);
+  // The world chat's line for a top-grade draw, its names unable to form markup.
+  static std::string AnnouncementText(int textId, const std::string& playerName,
+                                      const std::string& itemName);
   bool isShown() const;
 
  protected:
