@@ -23,3 +23,6 @@ std::string AddressSettings::termsPage() {
 std::string AddressSettings::privacyPage() {
   return Setting("KINGDOMS_PRIVACY_URL", "https://kingdoms.invalid/privacy");
 }
+std::string AddressSettings::gachaProbabilityPage() {
+  return Setting("KINGDOMS_GACHA_PROBABILITY_URL", "https://kingdoms.invalid/gacha-rates");
+}

@@ -12,4 +12,5 @@ class AddressSettings {
   static std::string supportEmail();
   static std::string termsPage();
   static std::string privacyPage();
+  static std::string gachaProbabilityPage();
 };

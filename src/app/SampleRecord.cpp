@@ -101,6 +101,14 @@ void GrowEquipment(UserInfo& record) {
     inv.AddInventoryItem(row->idx, BigInteger(2));
 }
 
+// Gacha levels part way up, some level rewards waiting (the kind panels' badges).
+void GrowGacha(UserInfo& record) {
+  record.store.cardGacha = {4, 320, 2};
+  record.store.weaponGacha = {3, 180, 1};
+  record.store.horseGacha = {2, 60, 2};
+  record.store.treasureGacha = {1, 140, 0};
+}
+
 void GrowProgress(UserInfo& record) {
   const auto& stages = DatabaseStage::StageData::StageDataList;
   if (!stages.empty()) {
@@ -136,6 +144,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowCurrencies(record);
   GrowCards(record);
   GrowEquipment(record);
+  GrowGacha(record);
   GrowProgress(record);
   GrowQuests(record, quests);
 }

@@ -14,6 +14,7 @@
 #include "data/DatabaseTraining/GrowthData.h"
 #include "data/DatabaseTraining/TrainingData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
+#include "player/TreasureRules.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -450,8 +451,8 @@ float StatusManager::GetTreasureBuff(E_Status status) {
     engine::Log::Error("Stats: no treasure row " + std::to_string(itemIdx));
     return neutral;
   }
-  if (IsPowerMultiplier(status)) return row->increase_value * held->level + 1;
-  return row->increase_value * held->level;
+  if (IsPowerMultiplier(status)) return TreasureRules::Bonus(*row, held->level) + 1;
+  return TreasureRules::Bonus(*row, held->level);
 }
 
 float StatusManager::GetTrainingBuff(E_Status status) {

@@ -1,0 +1,244 @@
+#include "screens/growth/GachaScreens.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/SceneManager.h"
+#include "frame/PopupManager.h"
+#include "player/UserInfoManager.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "screens/growth/Popup_EquipmentNew.h"
+#include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
+#include "screens/growth/Popup_TreasureNew.h"
+#include "screens/growth/UI_TreasureBox.h"
+#include "screens/growth/UI_ItemBox.h"
+#include "screens/growth/Popup_GachaInfomation.h"
+#include "screens/growth/UI_GachaItem.h"
+#include "screens/growth/UI_GachaLevelRewardBox.h"
+#include "screens/growth/UI_GachaRewardItem.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+constexpr const char* kCanvasName = "GrowthCanvas";
+// Above the stage and the navigation frame, below the shared dialogs.
+constexpr int kSortingOrder = 400;
+
+template <class T>
+T* MakeOn(engine::GameObject* canvas, const char* name) {
+  return ScreenBuilder::Make<T>(canvas, name);
+}
+
+Popup_Gacha* GachaScreen() {
+  if (Popup_Gacha* gacha = Popup_Gacha::Instance()) return gacha;
+  return MakeOn<Popup_Gacha>(GachaScreens::Canvas(), "Popup_Gacha");
+}
+
+Popup_EquipmentNew* EquipmentScreen() {
+  if (Popup_EquipmentNew* equipment = Popup_EquipmentNew::Instance()) return equipment;
+  return MakeOn<Popup_EquipmentNew>(GachaScreens::Canvas(), "Popup_EquipmentNew");
+}
+
+void RegisterEquipment() {
+  ScreenRegistry::Add({"Popup_EquipmentNew", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         equipment->gameObject()->SetActive(true);
+                         equipment->Show(E_InventoryItemType::weapon);
+                         return equipment->gameObject();
+                       },
+                       {"rtScrollContentsParent", "goButtonBackgrounds0", "textBuffTotal",
+                        "selectedItem", "textItemName", "textItemRank", "textItemLevel",
+                        "imgEnforcementFilled", "textLevelUpBtnPrice", "goBtnEquipOn",
+                        "textBuffPossessionNames0", "textBuffEquipValues0"}});
+  ScreenRegistry::Add({"Popup_EquipmentNew (horses)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         equipment->gameObject()->SetActive(true);
+                         equipment->Show(E_InventoryItemType::horse);
+                         equipment->SetDescription(7);
+                         return equipment->gameObject();
+                       },
+                       {"textBuffTotal", "selectedItem"}});
+  ScreenRegistry::Add({"UI_ItemBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* cell = MakeOn<UI_ItemBox>(canvas, "UI_ItemBox");
+                         cell->SetWeapon(210);
+                         cell->SetHighLight(true);
+                         return cell->gameObject();
+                       },
+                       {"imgIllust", "imgBoxBackground", "textLevel", "textRank", "goEquipped",
+                        "imgCountFilled", "textCount", "btn", "goHighlight", "shadow",
+                        "goAlarm", "goStars0"}});
+}
+
+Popup_TreasureNew* TreasureScreen() {
+  if (Popup_TreasureNew* treasure = Popup_TreasureNew::Instance()) return treasure;
+  return MakeOn<Popup_TreasureNew>(GachaScreens::Canvas(), "Popup_TreasureNew");
+}
+
+void RegisterTreasure() {
+  for (int tab = 0; tab < 2; ++tab) {
+    ScreenRegistry::Add({tab == 0 ? "Popup_TreasureNew" : "Popup_TreasureNew (books)", Kind::Popup,
+                         [tab](engine::GameObject* canvas) {
+                           auto* treasure = MakeOn<Popup_TreasureNew>(canvas, "Popup_TreasureNew");
+                           treasure->Show(tab == 0 ? E_InventoryItemType::treasure
+                                                   : E_InventoryItemType::book);
+                           return treasure->gameObject();
+                         },
+                         {"goButtonBackgrounds0", "goTabAlarms1", "rtScrollContentsParent"}});
+  }
+  ScreenRegistry::Add({"UI_TreasureBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* row = MakeOn<UI_TreasureBox>(canvas, "UI_TreasureBox");
+                         row->SetTreasure(403, false, E_InventoryItemType::treasure);
+                         return row->gameObject();
+                       },
+                       {"goBlack", "textName", "imgIllust", "textLevel", "textDescription",
+                        "textCount", "btns1", "textLevelUpRate", "textEffectNow",
+                        "textEffectNext", "goAlarm"}});
+}
+
+void RegisterQuestion() {
+  for (int use = 0; use < 2; ++use) {
+    ScreenRegistry::Add({use == 0 ? "Popup_InventoryQuestion" : "Popup_InventoryQuestion (reset)",
+                         Kind::Popup,
+                         [use](engine::GameObject* canvas) {
+                           auto* question =
+                               MakeOn<Popup_InventoryQuestion>(canvas, "Popup_InventoryQuestion");
+                           if (use == 0) {
+                             // The sample player has every slot open: ask about slot 4.
+                             UserInfo::User* user = UserInfoManager::user();
+                             int open = user ? user->openSlotCount : 0;
+                             if (user) user->openSlotCount = 3;
+                             question->ShowOpenSlot(nullptr, nullptr);
+                             if (user) user->openSlotCount = open;
+                           } else
+                             question->ShowLevelupInit(nullptr);
+                           return question->gameObject();
+                         },
+                         {"textDescription", "textDescriptionSub", "reward"}});
+  }
+}
+
+void RegisterGacha() {
+  ScreenRegistry::Add({"Popup_Gacha", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         gacha->Show(false);
+                         return gacha->gameObject();
+                       },
+                       {"gachaPanel", "resultPanel", "textRegachaPrices0", "imgWhite",
+                        "gachaBtns0", "gachaBtns3", "btnConfirm"}});
+  ScreenRegistry::Add({"Popup_Gacha (result)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         gacha->Show(false);
+                         gacha->gachaPanel->SetActive(false);
+                         gacha->resultPanel->SetActive(true);
+                         gacha->isResultPanel = true;
+                         int i = 0;
+                         for (int id : {1, 201, 305, 217, 402, 2, 3, 210, 504, 4, 320}) {
+                           GachaReveal::Item item;
+                           item.idx = id;
+                           item.isCard = id < 200;
+                           item.isNew = i % 3 == 0;
+                           gacha->rewards[i]->gameObject()->SetActive(true);
+                           GachaReveal::Fill(*gacha->rewards[i], item);
+                           gacha->rewards[i]->SetDisplay();
+                           ++i;
+                         }
+                         for (int o = 0; o < 3; ++o)
+                           gacha->textRegachaPrices[o]->SetText(
+                               std::to_string(GachaRules::GetPrice(E_Gacha::weapon, o)));
+                         return gacha->gameObject();
+                       },
+                       {"resultPanel", "btnConfirm"}});
+  ScreenRegistry::Add({"Popup_GachaInfomation", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* info = MakeOn<Popup_GachaInfomation>(canvas, "Popup_GachaInfomation");
+                         info->Show(E_Gacha::card);
+                         return info->gameObject();
+                       },
+                       {"textLevel", "textCount", "imgCountFilled", "imgBtn", "goBtns0",
+                        "goBtns1"}});
+  ScreenRegistry::Add({"UI_GachaItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* item = MakeOn<UI_GachaItem>(canvas, "UI_GachaItem");
+                         item->transform().SetSizeDelta({288, 500});
+                         item->Set(E_Gacha::weapon);
+                         return item->gameObject();
+                       },
+                       {"textTitle", "textPrices0", "textCounts0", "goAlarm",
+                        "imgGaugeFilled"}});
+  ScreenRegistry::Add({"UI_GachaRewardItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* tile = MakeOn<UI_GachaRewardItem>(canvas, "UI_GachaRewardItem");
+                         tile->SetItem(E_InventoryItem::W18, true);
+                         tile->SetDisplay();
+                         return tile->gameObject();
+                       },
+                       {"card", "other", "rtItemSquare", "goAlarm"}});
+  ScreenRegistry::Add({"UI_GachaLevelRewardBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = MakeOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
+                         box->SetCard(3, false, true, E_Grade::specialRare, "Random hero", 2);
+                         return box->gameObject();
+                       },
+                       {"imgIcon", "imgBox", "textLevel", "textGrade", "textInner"}});
+}
+
+}  // namespace
+
+Popup_InventoryQuestion* GachaScreens::InventoryQuestion() {
+  if (Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance()) return question;
+  return MakeOn<Popup_InventoryQuestion>(Canvas(), "Popup_InventoryQuestion");
+}
+
+engine::GameObject* GachaScreens::Canvas() {
+  if (engine::Scene* scene = engine::SceneManager::activeScene())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->name() == kCanvasName) return root;
+  return ScreenBuilder::CreateCanvas(kCanvasName, kSortingOrder);
+}
+
+void GachaScreens::InstallOpeners() {
+  PopupManager::RegisterScreen(
+      E_Popup::gacha,
+      {[] { GachaScreen()->Show(false); },
+       [] {
+         if (Popup_Gacha* gacha = Popup_Gacha::Instance(); gacha && gacha->isShown())
+           gacha->OnClickCloseBtn();
+       },
+       [] { return Popup_Gacha::Instance() && Popup_Gacha::Instance()->isShown(); }});
+  PopupManager::RegisterScreen(
+      E_Popup::equipment,
+      {[] { EquipmentScreen()->Show(true); },
+       [] {
+         if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
+           screen->OnClickCloseBtn();
+       },
+       [] { return Popup_EquipmentNew::Instance() && Popup_EquipmentNew::Instance()->isShown(); }});
+  PopupManager::RegisterScreen(
+      E_Popup::treasure,
+      {[] { TreasureScreen()->Show(); },
+       [] {
+         if (Popup_TreasureNew* screen = Popup_TreasureNew::Instance(); screen && screen->isShown())
+           screen->OnClickCloseBtn();
+       },
+       [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
+  Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
+    EquipmentScreen()->Show(isWeapon);
+  };
+}
+
+void GachaScreens::Register() {
+  RegisterGacha();
+  RegisterEquipment();
+  RegisterTreasure();
+  RegisterQuestion();
+  InstallOpeners();
+}

@@ -1,0 +1,257 @@
+// The draw, equipment and treasure screens in the stage scene over the shipped tables: one
+// back-key entry per opening however often they refresh, a draw granted before its reveal, and
+// the price question's order of actions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/InputManager.h"
+#include "app/SystemManager.h"
+#include "data/DataSet.h"
+#include "data/TableDataManager.h"
+#include "data/TableReset.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RichText.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "frame/PopupManager.h"
+#include "player/GachaRules.h"
+#include "player/LimitationManager.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/GachaScreens.h"
+#include "screens/growth/Popup_EquipmentNew.h"
+#include "screens/growth/Popup_Gacha.h"
+#include "screens/growth/Popup_GachaInfomation.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
+#include "screens/growth/Popup_TreasureNew.h"
+#include "screens/growth/UI_GachaRewardItem.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlay_Gacha.h"
+#include "autoplay/AutoPlayer.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/UI_NaviIcon.h"
+#include "support/Harness.h"
+
+namespace {
+
+class GrowthScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UnloadAllTables();
+    std::filesystem::path assets = KINGDOMS_SOURCE_ASSETS;
+    if (!std::filesystem::exists(assets / "QXS.Data" / "Database.json"))
+      GTEST_SKIP() << "no built-in data in " << assets;
+    engine::Files::SetResourcesPath(assets);
+    engine::Screen::SetSize(1280, 720);
+    harness.BuildScene(InputManager::kStageScene, [this](engine::Scene&) {
+      engine::GameObject* managers = engine::GameObject::Create("Managers");
+      managers->AddComponent<DataSet>();
+      managers->AddComponent<TableDataManager>();
+      managers->AddComponent<SystemManager>();
+      input = managers->AddComponent<InputManager>();
+      records = managers->AddComponent<UserInfoManager>();
+      limits = managers->AddComponent<LimitationManager>();
+    });
+    ASSERT_EQ(records->Init(1), UserInfoManager::InitResult::Created);
+    PopupManager::Create();
+    GachaScreens::InstallOpeners();
+    input->isStopEscape = false;
+    limits->gachaCard = limits->gachaWeapon = limits->gachaHorse = limits->gachaTreasure = true;
+    record().user.diaCount = BigInteger(100000);
+  }
+  void TearDown() override { test::UnloadAllTables(); }
+
+  UserInfo& record() { return *records->userInfo(); }
+  void PressBack() {
+    engine::Input::InjectKey(engine::KeyCode::Escape);
+    engine::EventSystem::Process();
+    harness.Step();
+  }
+  void StepSeconds(double seconds) { harness.Step(static_cast<int>(seconds * 60) + 1); }
+
+  test::Harness harness;
+  InputManager* input = nullptr;
+  UserInfoManager* records = nullptr;
+  LimitationManager* limits = nullptr;
+};
+
+TEST_F(GrowthScreensTest, TheGachaHoldsOneEntryPerPanelHoweverOftenItDrawsOrRefreshes) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  ASSERT_NE(gacha, nullptr);
+  EXPECT_EQ(input->StackCount(), 1);
+  gacha->Show(true);
+  gacha->RefreshGachaItem(E_Gacha::card);
+  EXPECT_EQ(input->StackCount(), 1);
+
+  for (int batch = 0; batch < 3; ++batch) {
+    gacha->OnClickGachaBtn(E_Gacha::card, 0, batch > 0);
+    StepSeconds(3);
+    ASSERT_TRUE(gacha->isResultPanel) << batch;
+    EXPECT_EQ(input->StackCount(), 2) << batch;  // close and confirm, never more
+  }
+  PressBack();  // the confirm entry: back to the draw panel
+  EXPECT_FALSE(gacha->isResultPanel);
+  EXPECT_EQ(input->StackCount(), 1);
+  PressBack();
+  EXPECT_FALSE(gacha->isShown());
+  EXPECT_EQ(input->StackCount(), 0);
+}
+
+TEST_F(GrowthScreensTest, ADrawIsGrantedAndSavedBeforeItsReveal) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  int price = GachaRules::GetPrice(E_Gacha::weapon, 1);
+  gacha->OnClickGachaBtn(E_Gacha::weapon, 1, false);
+  // Before any frame: paid, granted, counted and on disk.
+  EXPECT_EQ(record().user.diaCount, BigInteger(100000 - price));
+  EXPECT_EQ(record().store.weaponGacha.totalExp, 11);
+  int copies = 0;
+  for (const EquipmentInfo& weapon : record().inventory.weapons) copies += weapon.count;
+  EXPECT_EQ(copies, 11);
+  auto saved = UserInfoManager::GetUserInfo(1);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->user.diaCount, BigInteger(100000 - price));
+  EXPECT_EQ(saved->store.weaponGacha.totalExp, 11);
+  EXPECT_FALSE(gacha->isResultPanel);
+  EXPECT_TRUE(input->isStopEscape);  // the back key waits for the reveal
+
+  StepSeconds(8);
+  EXPECT_TRUE(gacha->isResultPanel);
+  EXPECT_FALSE(input->isStopEscape);
+  int shown = 0;
+  for (UI_GachaRewardItem* tile : gacha->rewards)
+    if (tile->gameObject()->activeSelf()) ++shown;
+  EXPECT_EQ(shown, 11);
+}
+
+TEST_F(GrowthScreensTest, ARefusedDrawStartsNoReveal) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  record().user.diaCount = BigInteger(1);
+  gacha->OnClickGachaBtn(E_Gacha::card, 2, false);
+  StepSeconds(3);
+  EXPECT_FALSE(gacha->isResultPanel);
+  EXPECT_EQ(input->StackCount(), 1);
+  EXPECT_EQ(record().user.diaCount, BigInteger(1));
+  EXPECT_FALSE(input->isStopEscape);
+}
+
+TEST_F(GrowthScreensTest, AClaimRefillsTheInformationWithoutAnotherEntry) {
+  record().store.cardGacha.level = 3;
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  gacha->OnClickInfoBtn(0);
+  EXPECT_EQ(input->StackCount(), 2);
+  gacha->gachaInfoPopup->OnClickGetRewardBtn();
+  EXPECT_EQ(record().store.cardGacha.lastReceiveRewardLevel, 3);
+  // The reward popup adds its own entry; the information popup keeps one.
+  EXPECT_EQ(input->StackCount(), 3);
+  gacha->gachaInfoPopup->Show(E_Gacha::card);
+  EXPECT_EQ(input->StackCount(), 3);
+}
+
+TEST_F(GrowthScreensTest, EquipmentAndTreasureOpenWithOneEntry) {
+  PopupManager::Instance()->OpenPopup(E_Popup::equipment);
+  Popup_EquipmentNew* equipment = Popup_EquipmentNew::Instance();
+  ASSERT_NE(equipment, nullptr);
+  ASSERT_TRUE(equipment->isShown());
+  equipment->OnClickTab(0);
+  equipment->Show(true);
+  EXPECT_EQ(input->StackCount(), 1);
+  EXPECT_EQ(equipment->nowIdx(), 201);  // nothing equipped: rank 1, owned or not
+  PressBack();
+  EXPECT_FALSE(equipment->isShown());
+
+  PopupManager::Instance()->OpenPopup(E_Popup::treasure);
+  Popup_TreasureNew* treasure = Popup_TreasureNew::Instance();
+  ASSERT_NE(treasure, nullptr);
+  treasure->OnClickTab(1);
+  treasure->Show();
+  EXPECT_EQ(input->StackCount(), 1);
+  PressBack();
+  EXPECT_EQ(input->StackCount(), 0);
+}
+
+TEST_F(GrowthScreensTest, AnnouncementsCannotFormMarkup) {
+  std::string line = Popup_Gacha::AnnouncementText(90066, "<color=red>Boss</color>", "<b>Sword");
+  std::vector<engine::RichText::Span> spans = engine::RichText::Parse(line);
+  for (const auto& span : spans) {
+    EXPECT_FALSE(span.color.has_value());
+    EXPECT_FALSE(span.bold);
+  }
+  EXPECT_NE(engine::RichText::Strip(line).find("color=red"), std::string::npos);
+}
+
+TEST_F(GrowthScreensTest, TheQuestionConfirmsThenCloses) {
+  Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion();
+  std::vector<std::string> order;
+  question->ShowOpenSlot([&] { order.push_back("confirm"); }, [&] { order.push_back("close"); });
+  question->OnClickOkBtn();
+  EXPECT_EQ(order, (std::vector<std::string>{"confirm", "close"}));
+  EXPECT_FALSE(question->isShown());
+  order.clear();
+  question->ShowLevelupInit([&] { order.push_back("reset"); });
+  PressBack();
+  EXPECT_TRUE(order.empty());  // the slot question's close action is not run again
+  EXPECT_EQ(input->StackCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The headless player's gacha task, through the real top bar and screens.
+class GachaTaskTest : public GrowthScreensTest {};
+
+TEST_F(GachaTaskTest, ThePlayerDrawsClaimsAndLevelsThroughTheButtons) {
+  Navigations* frame = Navigations::Create();
+  ASSERT_NE(frame, nullptr);
+  Navigations::top()->SetNormalBattle();
+  limits->equipWeapon = limits->equipHorse = true;
+  record().store.cardGacha.level = 2;  // a level reward waits
+  record().user.equipmentEnchantStoneCount = BigInteger(100000);
+  auto* player = engine::GameObject::Create("Player")->AddComponent<AutoPlayer>();
+  AutoPlayCounters::Clear();
+  AutoPlay_Gacha task;
+  harness.Step(60 * 21);  // the task's first start
+  int acted = 0;
+  for (int i = 0; i < 400 && acted < 200; ++i) {
+    if (task.Act(*player)) ++acted;
+    engine::EventSystem::Process();  // the game's loop does this each frame
+    harness.Step(36);
+  }
+  int draws = record().store.cardGacha.totalExp + record().store.weaponGacha.totalExp +
+              record().store.horseGacha.totalExp + record().store.treasureGacha.totalExp;
+  EXPECT_GT(draws, 0);
+  long long counted = AutoPlayCounters::Get("bought", "gachaCard") +
+                      AutoPlayCounters::Get("bought", "gachaWeapon") +
+                      AutoPlayCounters::Get("bought", "gachaHorse") +
+                      AutoPlayCounters::Get("bought", "gachaTreasure");
+  EXPECT_EQ(counted, draws);
+  EXPECT_EQ(record().store.cardGacha.lastReceiveRewardLevel, 2);
+  EXPECT_GT(AutoPlayCounters::Get("bought", "weaponLevelUp"), 0);
+  EXPECT_EQ(input->StackCount(), 0);  // every screen closed again
+}
+
+TEST_F(GachaTaskTest, NothingIsSpentWithoutSpending) {
+  Navigations::Create();
+  Navigations::top()->SetNormalBattle();
+  auto* player = engine::GameObject::Create("Player")->AddComponent<AutoPlayer>();
+  player->SetSpending(false);
+  AutoPlay_Gacha task;
+  harness.Step(60 * 21);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_FALSE(task.Act(*player));
+    engine::EventSystem::Process();
+    harness.Step(36);
+  }
+  EXPECT_EQ(record().user.diaCount, BigInteger(100000));
+}
+
+}  // namespace
