@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "player/ActionData.h"
 #include "player/RaidSchedule.h"
+#include "player/StatusManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {

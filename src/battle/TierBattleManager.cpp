@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "player/RecordTables.h"
+#include "player/StatusManager.h"
 #include "player/TierPromotion.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
