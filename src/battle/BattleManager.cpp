@@ -629,25 +629,26 @@ bool BattleManager::CutinsOn() const {
   return SystemManager::Exists() && SystemManager::Instance()->isCutinOn;
 }
 
-void BattleManager::ShowCutin(const BattleCard& card, E_Leader type, int order) {
+void BattleManager::ShowCutin(const BattleCard& card, E_Leader type, int order,
+                              const std::string& title) {
   if (!CutinsOn()) return;
   view().Sound("Effect_CutScene");
   StopCutin();
   const int entry = type == E_Leader::liu ? 2 : type == E_Leader::cao ? 1 : 0;
-  view().Cutin(entry, card, order);
+  view().Cutin(entry, card, order, title);
 }
 
 void BattleManager::ShowCutinByFollower(const BattleCard& card) {
   if (!CutinsOn()) return;
   view().Sound("Effect_CutScene");
   StopCutin();
-  view().Cutin(3, card, 0);
+  view().Cutin(3, card, 0, "");
 }
 
 void BattleManager::ShowCutinEnemy(const BattleCard& card) {
   if (!CutinsOn()) return;
   view().Sound("Effect_CutScene");
-  view().Cutin(4, card, 0);
+  view().Cutin(4, card, 0, "");
 }
 
 void BattleManager::StopCutin() {
@@ -724,7 +725,8 @@ void BattleManager::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::Leade
   if (kind != 1 && kind != 2 && kind != 4) return;
   leaderSkillPanel.SetCoolTimeActive(skill->idx, nowF());
   view().CardAttacks(leader());
-  ShowCutin(leader(), leaderInfo_.type, kind == 4 ? 2 : kind - 1);
+  ShowCutin(leader(), leaderInfo_.type, kind == 4 ? 2 : kind - 1,
+            TableDataManager::Instance()->GetLocalString(skill->name_string_idx));
   if (kind == 1) {
     const auto special =
         static_cast<E_Effect>(3600 + static_cast<int>(leader().baseData.attribute));

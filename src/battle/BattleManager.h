@@ -123,7 +123,8 @@ class BattleManager : public IRulesBattle {
   static float ConverToAttackSpeed(float stat);
 
   // Cut-ins (when the player has them on) and the extra skill directions.
-  void ShowCutin(const BattleCard& card, E_Leader type, int order);
+  void ShowCutin(const BattleCard& card, E_Leader type, int order,
+                 const std::string& title = "");
   void ShowCutinByFollower(const BattleCard& card);
   void ShowCutinEnemy(const BattleCard& card);
   void StopCutin();

@@ -36,7 +36,8 @@ class IBattleView {
   // Effects and cut-ins: pictures only; what decides damage is the battle's data.
   virtual void Effect(const EffectRequest&) {}
   // entry: 0-2 the leaders sun, cao and liu (with title `order`), 3 heroes, 4 the raid boss.
-  virtual void Cutin(int /*entry*/, const BattleCard&, int /*order*/) {}
+  virtual void Cutin(int /*entry*/, const BattleCard&, int /*order*/,
+                     const std::string& /*title*/) {}
   virtual void StopCutin() {}
 
   virtual void NewStageBanner(int /*chapter*/, int /*stage*/) {}
