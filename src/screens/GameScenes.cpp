@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/BattleModeScreens.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
 #include "battle/StageBattleField.h"
@@ -29,6 +30,7 @@
 #include "player/QuestManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/ModeScenes.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -83,6 +85,7 @@ void BuildStage(engine::Scene&) {
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   field->AddComponent<StageField>();
   ScreenBuilder::Make<StageBattleField>(field, "StageBattleField");
+  BattleModeScreens::AddStageSelectButton(field);
   PopupManager::Create();
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();
@@ -94,6 +97,7 @@ void BuildStage(engine::Scene&) {
 void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+  ModeScenes::Register();
 }
 
 void GameScenes::RegisterEntries() {
@@ -137,4 +141,5 @@ void GameScenes::RegisterEntries() {
                              ->gameObject();
                        },
                        {}});
+  ModeScenes::RegisterEntries();
 }
