@@ -21,7 +21,7 @@
 namespace {
 
 // Above the navigation frame, below the data-loading overlay.
-constexpr int kSortingOrder = 500;
+constexpr int kPopupOrder = 500;
 
 struct ScreenInfo {
   E_Popup popup;
@@ -104,7 +104,7 @@ std::string PopupManager::ScreenName(E_Popup popup) {
 
 PopupManager* PopupManager::Create() {
   if (instance_) return instance_;
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("PopupCanvas", kSortingOrder);
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("PopupCanvas", kPopupOrder);
   return ScreenBuilder::Make<PopupManager>(canvas, "PopupManager");
 }
 

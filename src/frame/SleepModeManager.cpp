@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int kSortingOrder = 800;
+constexpr int kSleepOrder = 800;
 
 }  // namespace
 
 SleepModeManager* SleepModeManager::Create() {
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("SleepModeCanvas", kSortingOrder);
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("SleepModeCanvas", kSleepOrder);
   engine::GameObject::DontDestroyOnLoad(canvas);
   Popup_SleepMode* overlay = ScreenBuilder::Make<Popup_SleepMode>(canvas, "Popup_SleepMode");
   overlay->gameObject()->SetActive(false);

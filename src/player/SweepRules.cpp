@@ -19,7 +19,7 @@ constexpr int kGold = 102;
 constexpr int kExp = 901;
 
 // A float amount as a big integer, the fraction dropped; never below zero.
-BigInteger Whole(float value) {
+BigInteger WholeAmount(float value) {
   if (!(value > 0)) return BigInteger(0);
   return BigInteger::FromDouble(std::floor(static_cast<double>(value)));
 }
@@ -64,13 +64,13 @@ std::vector<InventoryItemInfo> SweepRules::GetRewards(const DatabaseStage::Stage
   float goldSum = static_cast<float>(int64_t{stage.gold_drop_min} + stage.gold_drop_max);
   float expRuns = static_cast<float>(int64_t{stage.exp_drop} * stage.sweep_count);
   std::vector<InventoryItemInfo> rewards;
-  rewards.emplace_back(kGold, Whole(goldGain * (time * (goldSum * 0.5f * runs))));
-  rewards.emplace_back(kExp, Whole(expGain * (time * expRuns)));
+  rewards.emplace_back(kGold, WholeAmount(goldGain * (time * (goldSum * 0.5f * runs))));
+  rewards.emplace_back(kExp, WholeAmount(expGain * (time * expRuns)));
   for (const auto& drop : DatabaseStage::ItemDrop::ItemDropList) {
     if (!drop || drop->drop_idx != stage.item_drop_idx) continue;
     float sum = static_cast<float>(int64_t{drop->item_drop_min} + drop->item_drop_max);
     rewards.emplace_back(drop->currency_type,
-                         Whole(time * (sum * 0.5f * drop->item_drop_rate * runs)));
+                         WholeAmount(time * (sum * 0.5f * drop->item_drop_rate * runs)));
   }
   return rewards;
 }

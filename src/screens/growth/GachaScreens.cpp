@@ -25,7 +25,7 @@ namespace {
 using Kind = ScreenRegistry::Kind;
 constexpr const char* kCanvasName = "GrowthCanvas";
 // Above the stage and the navigation frame, below the shared dialogs.
-constexpr int kSortingOrder = 400;
+constexpr int kGrowthScreensOrder = 400;
 
 template <class T>
 T* MakeOn(engine::GameObject* canvas, const char* name) {
@@ -202,7 +202,7 @@ engine::GameObject* GachaScreens::Canvas() {
   if (engine::Scene* scene = engine::SceneManager::activeScene())
     for (engine::GameObject* root : scene->GetRootGameObjects())
       if (root->name() == kCanvasName) return root;
-  return ScreenBuilder::CreateCanvas(kCanvasName, kSortingOrder);
+  return ScreenBuilder::CreateCanvas(kCanvasName, kGrowthScreensOrder);
 }
 
 void GachaScreens::InstallOpeners() {
