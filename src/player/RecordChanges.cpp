@@ -5,10 +5,17 @@
 namespace {
 
 IRecordChanges* installed = nullptr;
+int batchDepth = 0;
+bool heldChange = false;
+bool heldChangeNow = false;
 
 }  // namespace
 
 void RecordChanges::Changed() {
+  if (batchDepth > 0) {
+    heldChange = true;
+    return;
+  }
   if (installed)
     installed->OnRecordChanged();
   else
@@ -16,6 +23,10 @@ void RecordChanges::Changed() {
 }
 
 void RecordChanges::ChangedNow() {
+  if (batchDepth > 0) {
+    heldChangeNow = true;
+    return;
+  }
   if (installed)
     installed->OnRecordChangedNow();
   else
@@ -28,4 +39,18 @@ void RecordChanges::SetListener(IRecordChanges* listener) {
 
 IRecordChanges* RecordChanges::listener() {
   return installed;
+}
+
+RecordChanges::Batch::Batch() {
+  ++batchDepth;
+}
+
+RecordChanges::Batch::~Batch() {
+  if (--batchDepth > 0) return;
+  bool now = heldChangeNow, later = heldChange;
+  heldChangeNow = heldChange = false;
+  if (now)
+    ChangedNow();
+  else if (later)
+    Changed();
 }

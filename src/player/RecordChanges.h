@@ -13,4 +13,16 @@ class RecordChanges {
   // Null uninstalls.
   static void SetListener(IRecordChanges* listener);
   static IRecordChanges* listener();
+
+  // Holds the saves asked for while it lives and asks for the strongest of
+  // them once at its end, so that a change made of several steps (spend,
+  // grant, count) reaches the file as one. Batches nest; the outermost one
+  // saves.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };

@@ -34,4 +34,31 @@ TEST(RecordChangesTest, APartReportsToTheInstalledListener) {
   EXPECT_EQ(listener.changed, 2);
 }
 
+TEST(RecordChangesTest, ABatchAsksForOneSaveOfTheStrongestKind) {
+  CountingListener listener;
+  RecordChanges::SetListener(&listener);
+  {
+    RecordChanges::Batch outer;
+    RecordChanges::Changed();
+    {
+      RecordChanges::Batch inner;
+      RecordChanges::ChangedNow();
+      RecordChanges::ChangedNow();
+    }
+    EXPECT_EQ(listener.changedNow, 0);  // the inner batch does not save
+  }
+  EXPECT_EQ(listener.changedNow, 1);
+  EXPECT_EQ(listener.changed, 0);
+  {
+    RecordChanges::Batch only;
+    RecordChanges::Changed();
+    RecordChanges::Changed();
+  }
+  EXPECT_EQ(listener.changed, 1);
+  { RecordChanges::Batch empty; }
+  RecordChanges::SetListener(nullptr);
+  EXPECT_EQ(listener.changed, 1);
+  EXPECT_EQ(listener.changedNow, 1);
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#include "screens/meta/MetaUi.h"
+
+#include "app/InputManager.h"
+#include "app/SoundManager.h"
+#include "core/ExtensionMethods.h"
+#include "data/E_InventoryItem.h"
+#include "data/TableDataManager.h"
+#include "engine/Log.h"
+#include "frame/FrameText.h"
+#include "frame/PopupManager.h"
+
+std::string MetaUi::Text(int textId) {
+  return FrameText::Get(textId);
+}
+
+std::string MetaUi::Text(int textId, const std::vector<std::string>& values) {
+  return FrameText::Get(textId, values);
+}
+
+std::string MetaUi::ItemName(int itemIdx) {
+  if (!TableDataManager::Exists()) return "";
+  return TableDataManager::Instance()->GetInventoryName(static_cast<E_InventoryItem>(itemIdx));
+}
+
+void MetaUi::Toast(int textId) {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->ToastMessage(textId);
+  else
+    engine::Log::Error("toast " + std::to_string(textId) + ": no popup manager");
+}
+
+void MetaUi::Tap() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+}
+
+void MetaUi::Push(EscAction action) {
+  InputManager::Push(std::move(action));
+}
+
+void MetaUi::Remove(const EscAction& action) {
+  InputManager::Remove(action);
+}
+
+bool MetaUi::CanOpenPopup() {
+  return InputManager::CanOpenPopup();
+}
+
+std::string MetaUi::Grouped(long long value) {
+  return ExtensionMethods::GroupThousands(std::to_string(value));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/EscAction.h"
+
+// What the shop and greeting screens share: their texts from the string
+// table, toasts, the tap sound and the back-key stack, each a no-op with a
+// logged error where its manager is missing.
+class MetaUi {
+ public:
+  static std::string Text(int textId);
+  static std::string Text(int textId, const std::vector<std::string>& values);
+  static std::string ItemName(int itemIdx);
+  static void Toast(int textId);
+  static void Tap();
+  static void Push(EscAction action);
+  static void Remove(const EscAction& action);
+  static bool CanOpenPopup();
+  // "#,##0": a comma every three digits.
+  static std::string Grouped(long long value);
+};
