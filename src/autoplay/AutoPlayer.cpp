@@ -89,8 +89,11 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::AnswerDialogs() {
-  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>())
-    return Tap(sleep->wakeArea ? sleep->wakeArea : sleep->gameObject(), "Popup_SleepMode");
+  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>()) {
+    Reached("Popup_SleepMode");
+    return Slide(sleep->rtBtn ? sleep->rtBtn->gameObject() : nullptr,
+                 Popup_SleepMode::kKnobRight - Popup_SleepMode::kKnobLeft);
+  }
   if (Popup_Alert* alert = ShownOne<Popup_Alert>())
     if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
   if (Popup_Question* question = ShownOne<Popup_Question>()) {
@@ -164,14 +167,17 @@ bool AutoPlayer::PlayPrologue() {
                "Prologue");
   }
   // The last page: slide the handle to the right end of its track.
+  return Slide(prologue->rtskip ? prologue->rtskip->gameObject() : nullptr,
+               Prologue::kHandleRight - Prologue::kHandleLeft);
+}
+
+bool AutoPlayer::Slide(const engine::GameObject* handle, float distance) {
   engine::Vec2 from;
-  if (!ScreenPosition(prologue->rtskip ? prologue->rtskip->gameObject() : nullptr, from))
-    return false;
-  auto* canvas = prologue->gameObject()->GetComponentInParent<engine::Canvas>();
-  float scale = canvas ? canvas->scaleFactor() : 1;
-  float distance = (Prologue::kHandleRight - Prologue::kHandleLeft) * scale;
+  if (!ScreenPosition(handle, from)) return false;
+  auto* canvas = handle->GetComponentInParent<engine::Canvas>();
+  float pixels = distance * (canvas ? canvas->scaleFactor() : 1);
   drag_.clear();
-  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + distance * step / 12, from.y});
+  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + pixels * step / 12, from.y});
   engine::Input::InjectPointerDown(from.x, from.y);
   ++actions_;
   return true;

@@ -58,6 +58,11 @@ class StageBattle : public IRulesBattle, public IStageBattleGate {
     int leaderSkills = 0;
   };
 
+  // Set at the first stage start after launch, which greets the player once
+  // (idle reward, attendance) through the hook its screens install.
+  static inline bool IsAfkRewarded = false;
+  static inline std::function<void()> onFirstStageStart;
+
   StageBattleSettings settings;
   BattleMode mode;
   SkillBarModel skillPanel;

@@ -2,10 +2,15 @@
 
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
+#include <cmath>
+#include <cstdio>
+
 #include "core/ExtensionMethods.h"
 #include "data/E_InventoryItem.h"
 #include "data/TableDataManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
 
@@ -47,4 +52,18 @@ bool MetaUi::CanOpenPopup() {
 
 std::string MetaUi::Grouped(long long value) {
   return ExtensionMethods::GroupThousands(std::to_string(value));
+}
+
+std::string MetaUi::FloatText(float value) {
+  if (std::trunc(value) == value && std::fabs(value) < 1e15f)
+    return std::to_string(static_cast<long long>(value));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", value);
+  return text;
+}
+
+void MetaUi::TitleLeft(engine::GameObject* screen) {
+  engine::GameObject* title = screen ? screen->FindChild("Window/TitleBar/Title") : nullptr;
+  if (auto* text = title ? title->GetComponent<engine::Text>() : nullptr)
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
 }

@@ -5,6 +5,10 @@
 
 #include "app/EscAction.h"
 
+namespace engine {
+class GameObject;
+}
+
 // What the shop and greeting screens share: their texts from the string
 // table, toasts, the tap sound and the back-key stack, each a no-op with a
 // logged error where its manager is missing.
@@ -18,6 +22,10 @@ class MetaUi {
   static void Push(EscAction action);
   static void Remove(const EscAction& action);
   static bool CanOpenPopup();
+  // Puts the title of a window with a currency row at the left of its bar.
+  static void TitleLeft(engine::GameObject* screen);
+  // A float as plain text: "50", "50.5".
+  static std::string FloatText(float value);
   // "#,##0": a comma every three digits.
   static std::string Grouped(long long value);
 };

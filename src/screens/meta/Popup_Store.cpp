@@ -52,7 +52,7 @@ void Popup_Store::Build(ScreenBuilder& ui) {
       }
     });
     for (int i = 0; i < kTabCount; ++i) {
-      ui.ScrollView("Page" + std::to_string(i + 1), false).Fill(210, 84, 20, 24)
+      ui.Grid("Page" + std::to_string(i + 1), 220, 280).Fill(210, 84, 20, 24).Columns(4)
           .Spacing(16).Padding(8).Bind("scrolls" + std::to_string(i), scrolls[i]).Children([&] {
             for (int row : PageRows()[i]) {
               auto* cell = ui.Widget<UI_StoreProduct>("Product" + std::to_string(row))
@@ -63,6 +63,7 @@ void Popup_Store::Build(ScreenBuilder& ui) {
           });
     }
   });
+  MetaUi::TitleLeft(gameObject());
 }
 
 void Popup_Store::Awake() {
@@ -87,6 +88,10 @@ void Popup_Store::Show() {
     gameObject()->SetActive(false);
     return;
   }
+  Open();
+}
+
+void Popup_Store::Open() {
   // The troop formation commits its changes before the store covers it.
   if (PopupManager::IsShown(E_Popup::troop)) PopupManager::CloseIfShown(E_Popup::troop);
   bool wasShown = isShown();

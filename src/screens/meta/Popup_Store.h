@@ -36,6 +36,8 @@ class Popup_Store : public engine::Component {
 
   void Build(ScreenBuilder& ui);
   void Show();
+  // Show past the popup gate.
+  void Open();
   void OnclickTab(int idx);
   void RefreshTabs();
   void SetBuffTab();

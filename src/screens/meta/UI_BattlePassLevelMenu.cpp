@@ -8,7 +8,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_BattlePassLevelMenu::Build(ScreenBuilder& ui) {
-  ui.Root().Size(150, 56);
+  ui.Root().At(UiAlign::Center).Size(150, 56);
   ui.Image("Check").Fill(-3).Color(Palette::Gold()).Raycast(false).Bind("goCheck", goCheck);
   ui.Image("Back").Fill().Color(Palette::TitleBar()).Raycast(false);
   ui.Label("Name", "").Fill().Bold().Raycast(false).Bind("textName", textName);

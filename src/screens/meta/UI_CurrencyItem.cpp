@@ -30,7 +30,7 @@ BigInteger Held(const UserInfo::User& user, E_InventoryItem item) {
 }  // namespace
 
 void UI_CurrencyItem::Build(ScreenBuilder& ui) {
-  ui.Root().Size(220, 52);
+  ui.Root().At(UiAlign::Center).Size(220, 52);
   cell_ = ui.Widget<UI_CurrencyCell>("Cell").Fill().object()->GetComponent<UI_CurrencyCell>();
   ui.NoteBinding("textCount", cell_->textAmount->gameObject());
   textCount = cell_->textAmount;

@@ -17,16 +17,16 @@
 #include "ui/UI_ItemCell.h"
 
 void UI_StoreProduct::Build(ScreenBuilder& ui) {
-  ui.Root().Size(220, 320);
+  ui.Root().At(UiAlign::Center).Size(220, 280);
   ui.Panel("Frame").Fill().Children([&] {
-    ui.Label("Title", "").At(UiAlign::Top, 0, 12).Size(200, 56).Bold().BestFit(14, 22)
+    ui.Label("Title", "").At(UiAlign::Top, 0, -12).Size(200, 56).Bold().BestFit(14, 22)
         .TextColor(Palette::Gold()).Bind("textTitle", textTitle);
-    ui.Column("Contents").At(UiAlign::Top, 0, 74).Size(200, 130).Spacing(4).Children([&] {
+    ui.Column("Contents").At(UiAlign::Top, 0, -66).Size(200, 124).Spacing(4).Children([&] {
       for (int i = 0; i < kContentLines; ++i)
         contents.push_back(ui.Widget<UI_StoreProductContent>("Content" + std::to_string(i))
                                .object()->GetComponent<UI_StoreProductContent>());
     });
-    ui.Label("Limit", "").At(UiAlign::Bottom, 0, 86).Size(200, 28).FontSize(Palette::kSmallSize)
+    ui.Label("Limit", "").At(UiAlign::Bottom, 0, 80).Size(200, 26).FontSize(Palette::kSmallSize)
         .TextColor(Palette::Muted()).Bind("textLimitDescription", textLimitDescription);
     engine::GameObject* buy = nullptr;
     ui.Button("BuyBtn", "", ButtonStyle::Green).At(UiAlign::Bottom, 0, 14).Size(190, 64)

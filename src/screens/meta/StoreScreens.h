@@ -1,0 +1,10 @@
+#pragma once
+
+// Registers the store, battle-pass, rewarded-video, attendance and
+// idle-reward screens: their entries in the screen list, how the popup
+// manager and the top bar open them, the top bar's ad-buff icons, and the
+// greeting at the first stage start.
+class StoreScreens {
+ public:
+  static void Register();
+};
