@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "app/InputManager.h"
 #include "autoplay/AutoPlayTask.h"
 #include "autoplay/AutoPlayTasks.h"
 
@@ -119,6 +120,8 @@ bool AutoPlayer::PlayStage() {
 bool AutoPlayer::PlayBattle() {
   // A task's screen may lie over the field: its work comes first.
   if (focus_ || engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  // A screen open over the field (a greeting that opened by itself) is answered first.
+  if (InputManager* input = InputManager::Instance(); input && input->HasStack()) return false;
   StageBattleField* field = StageBattleField::Instance();
   if (!field || !field->battle().nowStageData) return false;
   StageBattle& battle = field->battle();

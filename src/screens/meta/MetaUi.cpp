@@ -10,6 +10,8 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
@@ -66,4 +68,18 @@ void MetaUi::TitleLeft(engine::GameObject* screen) {
   engine::GameObject* title = screen ? screen->FindChild("Window/TitleBar/Title") : nullptr;
   if (auto* text = title ? title->GetComponent<engine::Text>() : nullptr)
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
+}
+
+engine::Animator* MetaUi::AddAnimator(engine::GameObject* object) {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    for (const char* trigger : {"Show", "reward", "afterreward", "notreward"})
+      c->parameters.push_back({trigger, engine::AnimatorParameterType::Trigger, 0});
+    c->parameters.push_back({"isActive", engine::AnimatorParameterType::Bool, 0});
+    c->states = {engine::AnimatorState{"Idle", {}, 1}};
+    return c;
+  }();
+  auto* animator = object->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  return animator;
 }

@@ -6,8 +6,9 @@
 #include "app/EscAction.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 // What the shop and greeting screens share: their texts from the string
 // table, toasts, the tap sound and the back-key stack, each a no-op with a
@@ -22,6 +23,10 @@ class MetaUi {
   static void Push(EscAction action);
   static void Remove(const EscAction& action);
   static bool CanOpenPopup();
+  // An animator on the object answering the screens' cell parameters (the
+  // triggers "Show", "reward", "afterreward", "notreward" and the bool
+  // "isActive").
+  static engine::Animator* AddAnimator(engine::GameObject* object);
   // Puts the title of a window with a currency row at the left of its bar.
   static void TitleLeft(engine::GameObject* screen);
   // A float as plain text: "50", "50.5".

@@ -30,7 +30,7 @@ void Popup_Attendance::Build(ScreenBuilder& ui) {
               ui.NoteBinding("items" + std::to_string(i), items[i]->gameObject());
               ui.Image("Taken").At(UiAlign::Bottom, 0, 4).Size(150, 190).Color({0, 0, 0, 0.5f})
                   .Raycast(false).Bind("goTaken" + std::to_string(i), goTaken[i]);
-              anis[i] = items[i]->gameObject()->AddComponent<engine::Animator>();
+              anis[i] = MetaUi::AddAnimator(items[i]->gameObject());
             });
           }
         });

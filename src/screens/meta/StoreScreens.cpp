@@ -62,7 +62,7 @@ void RefreshAdBuffButtons() {
     row->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     row->transform().SetPivot({0.5f, 1});
     row->transform().SetSizeDelta({4 * 62, 56});
-    row->transform().SetAnchoredPosition({-40, -84});
+    row->transform().SetAnchoredPosition({0, -160});
     for (int i = 0; i < 4; ++i) {
       auto* button = ScreenBuilder::Make<UI_AdBuffBtn>(row, "AdBuffBtn" + std::to_string(i));
       button->type = static_cast<E_Ad>(i);
@@ -74,7 +74,9 @@ void RefreshAdBuffButtons() {
   for (UI_AdBuffBtn* button : row->GetComponentsInChildren<UI_AdBuffBtn>(true)) button->Refresh();
 }
 
-void InstallOpeners() {
+}  // namespace
+
+void StoreScreens::InstallOpeners() {
   PopupManager::RegisterScreen(
       E_Popup::store, HooksFor<Popup_Store>("Popup_Store", [](Popup_Store* s) { s->Show(); },
                                             [](Popup_Store* s) { s->OnClickCloseBtn(); }));
@@ -110,6 +112,8 @@ void InstallOpeners() {
   Navigation_TopCanvas::neighbours().refreshAdBuffButtons = RefreshAdBuffButtons;
   StageBattle::onFirstStageStart = LaunchGreeting::OnFirstStageStart;
 }
+
+namespace {
 
 void RegisterEntries() {
   ScreenRegistry::Add({"Popup_Store", Kind::Popup,

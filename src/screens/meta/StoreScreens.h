@@ -7,4 +7,7 @@
 class StoreScreens {
  public:
   static void Register();
+  // How the popup manager, the top bar and the stage battle reach the
+  // screens; Register installs them, a test world installs them again.
+  static void InstallOpeners();
 };

@@ -37,7 +37,7 @@ void UI_AdvertisementBox::Build(ScreenBuilder& ui) {
         .OnClick([this] { OnClickBtn(); }).Bind("goBtns1", goBtns[1])
         .Bind("textConfirmBtn", textConfirmBtn);
   });
-  ani = gameObject()->AddComponent<engine::Animator>();
+  ani = MetaUi::AddAnimator(gameObject());
 }
 
 std::string UI_AdvertisementBox::CountdownText(double secondsLeft) {

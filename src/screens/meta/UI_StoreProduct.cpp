@@ -42,7 +42,7 @@ void UI_StoreProduct::Build(ScreenBuilder& ui) {
         .Size(190, 64).Interactable(false).Bind("goOff", soldOut);
     goOffs.push_back(soldOut);
   });
-  ani = gameObject()->AddComponent<engine::Animator>();
+  ani = MetaUi::AddAnimator(gameObject());
 }
 
 void UI_StoreProduct::Set(int productIdx) {
