@@ -53,14 +53,7 @@ void Popup_Store::Build(ScreenBuilder& ui) {
     });
     for (int i = 0; i < kTabCount; ++i) {
       ui.Grid("Page" + std::to_string(i + 1), 220, 280).Fill(210, 84, 20, 24).Columns(4)
-          .Spacing(16).Padding(8).Bind("scrolls" + std::to_string(i), scrolls[i]).Children([&] {
-            for (int row : PageRows()[i]) {
-              auto* cell = ui.Widget<UI_StoreProduct>("Product" + std::to_string(row))
-                               .object()->GetComponent<UI_StoreProduct>();
-              cell->idx = row;
-              products.push_back(cell);
-            }
-          });
+          .Spacing(16).Padding(8).Bind("scrolls" + std::to_string(i), scrolls[i]);
     }
   });
   MetaUi::TitleLeft(gameObject());
@@ -103,7 +96,6 @@ void Popup_Store::Open() {
     if (!wasShown) oriType = frame->topCanvas->displayType;
     frame->topCanvas->SetDisplayType(E_UiDisplayType::store);
   }
-  for (UI_StoreProduct* cell : products) cell->Set(cell->idx);
   OnclickTab(1);
 }
 
@@ -128,8 +120,20 @@ void Popup_Store::RefreshTabs() {
   }
 }
 
+// A page's cells are made when it is first shown.
+void Popup_Store::BuildPage(int tab) {
+  if (pageBuilt_[tab - 1]) return;
+  pageBuilt_[tab - 1] = true;
+  for (int row : PageRows()[tab - 1]) {
+    auto* cell = ScreenBuilder::Make<UI_StoreProduct>(scrolls[tab - 1], "Product" + std::to_string(row));
+    cell->Set(row);
+    products.push_back(cell);
+  }
+}
+
 void Popup_Store::ShowPage(int tab) {
   RefreshTabs();
+  BuildPage(tab);
   scrolls[tab - 1]->SetActive(true);
 }
 

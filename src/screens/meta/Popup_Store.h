@@ -29,7 +29,7 @@ class Popup_Store : public engine::Component {
 
   std::array<engine::GameObject*, kTabCount> goTabCheck{};
   std::array<engine::GameObject*, kTabCount> scrolls{};
-  std::vector<UI_StoreProduct*> products;
+  std::vector<UI_StoreProduct*> products;  // of the pages shown so far
   std::vector<UI_CurrencyItem*> items;
   int nowTabNum = 1;
   E_UiDisplayType oriType = E_UiDisplayType::none;
@@ -58,5 +58,7 @@ class Popup_Store : public engine::Component {
  private:
   EscAction CloseAction();
   void ShowPage(int tab);
+  void BuildPage(int tab);
+  std::array<bool, kTabCount> pageBuilt_{};
   static inline Popup_Store* instance_ = nullptr;
 };
