@@ -21,7 +21,7 @@ void UI_StoreProduct::Build(ScreenBuilder& ui) {
   ui.Panel("Frame").Fill().Children([&] {
     ui.Label("Title", "").At(UiAlign::Top, 0, -12).Size(200, 56).Bold().BestFit(14, 22)
         .TextColor(Palette::Gold()).Bind("textTitle", textTitle);
-    ui.Column("Contents").At(UiAlign::Top, 0, -66).Size(200, 124).Spacing(4).Children([&] {
+    ui.Column("Contents").At(UiAlign::Top, 0, -66).Size(200, 108).Spacing(2).Children([&] {
       for (int i = 0; i < kContentLines; ++i)
         contents.push_back(ui.Widget<UI_StoreProductContent>("Content" + std::to_string(i))
                                .object()->GetComponent<UI_StoreProductContent>());

@@ -11,9 +11,9 @@
 #include "ui/UI_RewardItem.h"
 
 void UI_StoreProductContent::Build(ScreenBuilder& ui) {
-  ui.Root().At(UiAlign::Center).Size(190, 40);
-  ui.Image("Icon").At(UiAlign::Left, 4, 0).Size(36, 36).Raycast(false).Bind("imgIcon", imgIcon);
-  ui.Label("Count", "0").At(UiAlign::Left, 48, 0).Size(140, 36).Bold()
+  ui.Root().At(UiAlign::Center).Size(190, 34);
+  ui.Image("Icon").At(UiAlign::Left, 4, 0).Size(30, 30).Raycast(false).Bind("imgIcon", imgIcon);
+  ui.Label("Count", "0").At(UiAlign::Left, 42, 0).Size(146, 32).Bold()
       .Align(engine::TextAnchor::MiddleLeft).Bind("textCount", textCount);
 }
 
