@@ -23,7 +23,7 @@
 
 namespace {
 
-engine::GameObject* Child(engine::Component* screen, const char* path) {
+engine::GameObject* StoreTaskChild(engine::Component* screen, const char* path) {
   return screen ? screen->gameObject()->FindChild(path) : nullptr;
 }
 
@@ -65,14 +65,14 @@ bool AutoPlay_Store::AnswerGreeting(AutoPlayer& player) {
   if (auto* idle = AutoPlayer::ShownOne<Popup_AfkReward>()) {
     if (!idleCounted_) AutoPlayCounters::Count("actions", "idleReward");
     idleCounted_ = true;
-    return player.Tap(Child(idle, "Window/OkBtn"), "Popup_AfkReward");
+    return player.Tap(StoreTaskChild(idle, "Window/OkBtn"), "Popup_AfkReward");
   }
   if (auto* days = AutoPlayer::ShownOne<Popup_Attendance>()) {
     bool paidNow = false;
     for (const std::string& trigger : days->cellTriggers) paidNow = paidNow || trigger == "reward";
     if (paidNow && !attendanceCounted_) AutoPlayCounters::Count("actions", "attendance");
     attendanceCounted_ = true;
-    return player.Tap(Child(days, "Window/OkBtn"), "Popup_Attendance");
+    return player.Tap(StoreTaskChild(days, "Window/OkBtn"), "Popup_Attendance");
   }
   return false;
 }
@@ -96,7 +96,7 @@ bool AutoPlay_Store::PlayAdBuffs(AutoPlayer& player) {
     waitingBox_ = i;
     return player.Tap(box->goBtns[1], "Popup_Advertisement");
   }
-  player.Tap(Child(popup, "Window/CloseBtn"), "Popup_Advertisement");
+  player.Tap(StoreTaskChild(popup, "Window/CloseBtn"), "Popup_Advertisement");
   return Next(Step::DiamondVideo);
 }
 
@@ -117,7 +117,7 @@ bool AutoPlay_Store::PlayDiamondVideo(AutoPlayer& player) {
   }
   // Cooling down (or at the day's limit): leave it for a later round.
   diaWatched_ = true;
-  player.Tap(Child(popup, "Window/CloseBtn"), "Popup_AdvertisementDia");
+  player.Tap(StoreTaskChild(popup, "Window/CloseBtn"), "Popup_AdvertisementDia");
   if (auto* menu = AutoPlayer::ShownOne<Navigation_TopCanvas>())
     player.Tap(menu->gameObject()->FindChild("MenuOpen/CloseMenuBtn"), "Navigation_TopCanvas");
   return Next(Step::BattlePass);
@@ -125,7 +125,7 @@ bool AutoPlay_Store::PlayDiamondVideo(AutoPlayer& player) {
 
 bool AutoPlay_Store::PlayBattlePass(AutoPlayer& player) {
   if (auto* reward = AutoPlayer::ShownOne<Popup_Reward>())
-    return player.Tap(Child(reward, "Window/CloseBtn"), "Popup_Reward");
+    return player.Tap(StoreTaskChild(reward, "Window/CloseBtn"), "Popup_Reward");
   auto* popup = AutoPlayer::ShownOne<Popup_BattlePass>();
   if (!popup) {
     if (familyTab_ > 0) return Next(Step::Store);
@@ -137,13 +137,13 @@ bool AutoPlay_Store::PlayBattlePass(AutoPlayer& player) {
   for (; familyTab_ < 3; ++familyTab_) {
     if (!AutoPlayer::Shown(popup->goLeftAlarms[familyTab_])) continue;
     if (popup->nowTab != familyTab_ + 1)
-      return player.Tap(Child(popup, ("Window/Families/Family" + std::to_string(familyTab_ + 1)).c_str()),
+      return player.Tap(StoreTaskChild(popup, ("Window/Families/Family" + std::to_string(familyTab_ + 1)).c_str()),
                         "Popup_BattlePass");
     ++familyTab_;
     AutoPlayCounters::Count("actions", "passClaims");
-    return player.Tap(Child(popup, "Window/ReceiveAllBtn"), "Popup_BattlePass");
+    return player.Tap(StoreTaskChild(popup, "Window/ReceiveAllBtn"), "Popup_BattlePass");
   }
-  player.Tap(Child(popup, "Window/CloseBtn"), "Popup_BattlePass");
+  player.Tap(StoreTaskChild(popup, "Window/CloseBtn"), "Popup_BattlePass");
   return Next(Step::Store);
 }
 
@@ -161,7 +161,7 @@ bool AutoPlay_Store::PlayStore(AutoPlayer& player) {
   for (; storeTab_ < 2 && !bought_; ++storeTab_) {
     int page = kPages[storeTab_];
     if (store->nowTabNum != page)
-      return player.Tap(Child(store, ("Window/Tabs/Tab" + std::to_string(page)).c_str()), "Popup_Store");
+      return player.Tap(StoreTaskChild(store, ("Window/Tabs/Tab" + std::to_string(page)).c_str()), "Popup_Store");
     for (UI_StoreProduct* cell : store->products) {
       if (!cell->isActiveAndEnabled() || !cell->data || cell->goOns.empty() ||
           !AutoPlayer::Shown(cell->goOns[0]))
@@ -175,6 +175,6 @@ bool AutoPlay_Store::PlayStore(AutoPlayer& player) {
       return player.Tap(cell->goOns[0], "Popup_Store");
     }
   }
-  player.Tap(Child(store, "Window/CloseBtn"), "Popup_Store");
+  player.Tap(StoreTaskChild(store, "Window/CloseBtn"), "Popup_Store");
   return Next(Step::Done);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-double SecondsUntil(const DateTime& end) {
+double AdSecondsUntil(const DateTime& end) {
   double left = std::chrono::duration<double>(end.time - DateTime::UtcNow().time).count();
   return std::max(0.0, left);
 }
@@ -42,7 +42,7 @@ void AdRewards::GrantBuff(E_Ad buff, bool useFree) {
 }
 
 double AdRewards::BuffSecondsLeft(E_Ad buff) {
-  return SecondsUntil(UserInfoManager::advertisement().GetBuff(buff));
+  return AdSecondsUntil(UserInfoManager::advertisement().GetBuff(buff));
 }
 
 BigInteger AdRewards::DiaAmount() {
@@ -77,7 +77,7 @@ AdRewards::DiaState AdRewards::CheckDia() {
 double AdRewards::DiaCooldownLeft() {
   const UserInfo::Advertisement& ads = UserInfoManager::advertisement();
   if (ads.lastDiaDate == DateTime::MinValue()) return 0;
-  return SecondsUntil(ads.lastDiaDate.AddSeconds(DiaCooldownSeconds()));
+  return AdSecondsUntil(ads.lastDiaDate.AddSeconds(DiaCooldownSeconds()));
 }
 
 bool AdRewards::GrantDia() {

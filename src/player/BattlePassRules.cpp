@@ -13,7 +13,7 @@ using DatabaseStore::BattlePassRewardData;
 
 namespace {
 
-void AddUp(std::vector<InventoryItemInfo>& items, const InventoryItemInfo& item) {
+void AddUpReward(std::vector<InventoryItemInfo>& items, const InventoryItemInfo& item) {
   for (InventoryItemInfo& held : items)
     if (held.idx == item.idx) {
       held.count += item.count;
@@ -65,7 +65,7 @@ bool BattlePassRules::Take(const BattlePassRewardData& step, bool isFree,
   }
   UserInfoManager::store().SetReceived(step.idx, isFree);
   UserInfoManager::inventory().AddInventoryItem(*reward);
-  AddUp(granted, *reward);
+  AddUpReward(granted, *reward);
   return true;
 }
 

@@ -19,7 +19,7 @@ using DatabaseStore::StoreData;
 
 namespace {
 
-bool IsCurrencyItem(int idx) {
+bool IsStoreCurrency(int idx) {
   switch (static_cast<E_Currency>(idx)) {
     case E_Currency::Dia:
     case E_Currency::Gold:
@@ -38,7 +38,7 @@ bool IsCurrencyItem(int idx) {
   return false;
 }
 
-nlohmann::ordered_json SpendRecord(int typeId, int price) {
+nlohmann::ordered_json StoreSpendRecord(int typeId, int price) {
   nlohmann::ordered_json record = nlohmann::ordered_json::object();
   record["type"] = 2;
   record["type_id"] = typeId;
@@ -47,7 +47,7 @@ nlohmann::ordered_json SpendRecord(int typeId, int price) {
 }
 
 // The spend source of a diamond product, by the first content that names one.
-int SpendSource(const StoreData& row) {
+int StoreSpendSource(const StoreData& row) {
   for (const auto& item : row.package_product) {
     if (!item) continue;
     switch (item->idx) {
@@ -61,7 +61,7 @@ int SpendSource(const StoreData& row) {
   return 0;
 }
 
-bool SamePeriod(int limitType, const DateTime& a, const DateTime& b) {
+bool PurchasePeriodSame(int limitType, const DateTime& a, const DateTime& b) {
   switch (static_cast<E_LimitType>(limitType)) {
     case E_LimitType::countForDay: return KoreanCalendar::IsSameDayInKorea(a, b);
     case E_LimitType::countForWeek: return KoreanCalendar::IsSameWeekInKorea(a, b);
@@ -75,7 +75,7 @@ bool SamePeriod(int limitType, const DateTime& a, const DateTime& b) {
 bool StorePurchase::IsSold(const StoreData& row) {
   if (row.type != kDiamondRow && row.type != kMileageRow) return false;
   for (const auto& item : row.package_product)
-    if (!item || !IsCurrencyItem(item->idx)) return false;
+    if (!item || !IsStoreCurrency(item->idx)) return false;
   return true;
 }
 
@@ -137,8 +137,8 @@ void StorePurchase::WriteLogs(const StoreData& row) {
   for (const auto& item : row.package_product)
     if (item->idx == static_cast<int>(E_Currency::Scroll))
       NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(6, item->count));
-  if (int source = SpendSource(row))
-    NeighbourServices::economyLog().LogDiaData(SpendRecord(source, row.sell_price_count));
+  if (int source = StoreSpendSource(row))
+    NeighbourServices::economyLog().LogDiaData(StoreSpendRecord(source, row.sell_price_count));
 }
 
 int StorePurchase::Remaining(int productIdx) {
@@ -147,7 +147,7 @@ int StorePurchase::Remaining(int productIdx) {
   UserInfo::Store& store = UserInfoManager::store();
   UserInfo::Store::PurchaseInfo* info = store.dicPurchaseInfo.Find(productIdx);
   if (!info) return row->sell_count;
-  if (!SamePeriod(row->sell_limit_type, info->lastDate, DateTime::UtcNow()))
+  if (!PurchasePeriodSame(row->sell_limit_type, info->lastDate, DateTime::UtcNow()))
     info->totalPurchaseCount = 0;
   return std::max(0, info->maxLimit - info->totalPurchaseCount);
 }

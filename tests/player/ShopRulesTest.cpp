@@ -25,11 +25,11 @@ constexpr int kDay = static_cast<int>(E_LimitType::countForDay);
 constexpr int kWeek = static_cast<int>(E_LimitType::countForWeek);
 constexpr int kMonth = static_cast<int>(E_LimitType::countForMonth);
 
-void Price(int idx, int price) {
+void ShopPrice(int idx, int price) {
   DatabaseStore::StoreData::StoreDataMap[idx]->sell_price_count = price;
 }
 
-void Rewards(int step, InventoryItemInfo free, InventoryItemInfo premium) {
+void ShopRewards(int step, InventoryItemInfo free, InventoryItemInfo premium) {
   auto& row = DatabaseStore::BattlePassRewardData::BattlePassRewardDataMap[step];
   row->free_reward = std::move(free);
   row->premium_reward = std::move(premium);
@@ -47,20 +47,20 @@ class ShopRulesTest : public RecordTest {
     playertest::AddStore(301, 0, "", 1, 1, {{101, 300}});      // paid with money
     playertest::AddStore(302, 5, "", kDay, 1, {{1001, 1}});    // holds a card
     playertest::AddStore(401, 9, "", 2, 1, {{105, 500}});      // a pass's package
-    for (int id : {1, 2, 3, 4, 5, 6, 201, 202, 203, 302}) Price(id, 100);
-    Price(101, 50);
+    for (int id : {1, 2, 3, 4, 5, 6, 201, 202, 203, 302}) ShopPrice(id, 100);
+    ShopPrice(101, 50);
     playertest::AddBattlePass(101, 1, 401);
     playertest::AddBattlePass(201, 2, 401);
     playertest::AddBattlePassReward(10101, 101, 1);
     playertest::AddBattlePassReward(10102, 101, 2);
     playertest::AddBattlePassReward(10103, 101, 3);
     playertest::AddBattlePassReward(10104, 101, 10);
-    Rewards(10101, {101, 25}, {101, 75});
-    Rewards(10102, {121, 2}, {101, 75});
-    Rewards(10103, {102, 500}, {117, 9});
-    Rewards(10104, {101, 25}, {101, 75});
+    ShopRewards(10101, {101, 25}, {101, 75});
+    ShopRewards(10102, {121, 2}, {101, 75});
+    ShopRewards(10103, {102, 500}, {117, 9});
+    ShopRewards(10104, {101, 25}, {101, 75});
     playertest::AddBattlePassReward(20101, 201, 30);
-    Rewards(20101, {101, 5}, {101, 5});
+    ShopRewards(20101, {101, 5}, {101, 5});
     playertest::AddCommon(100, "afkTimeMax", 600);
     for (int d = 1; d <= 7; ++d) playertest::AddCommon(100 + d, "attendanceReward" + std::to_string(d), 10.0f * d);
     playertest::AddCommon(110, "AdRewardDiaAmount", 50.7f);
@@ -197,7 +197,7 @@ TEST_F(ShopRulesTest, TheStageFamilyCountsStagesCleared) {
 }
 
 TEST_F(ShopRulesTest, AnUnknownRewardItemIsLeftUnclaimed) {
-  Rewards(10101, {950, 1}, {101, 1});
+  ShopRewards(10101, {950, 1}, {101, 1});
   EXPECT_TRUE(BattlePassRules::Claim(10101, true).empty());
   EXPECT_FALSE(store().IsReceived(10101, true));
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-void SetClock(const DateTime& now) {
+void StoreSetClock(const DateTime& now) {
   engine::Clock::Set(std::chrono::time_point_cast<std::chrono::system_clock::duration>(now.time));
 }
 
@@ -36,7 +36,7 @@ class StoreScreensTest : public test::FrameTest {
   void SetUp() override {
     test::FrameTest::SetUp();
     if (IsSkipped()) return;
-    SetClock(DateTime::Utc(2024, 6, 2, 10));
+    StoreSetClock(DateTime::Utc(2024, 6, 2, 10));
     engine::GameObject* holder = engine::GameObject::Create("Managers");
     holder->AddComponent<SystemManager>();
     records = holder->AddComponent<UserInfoManager>();
@@ -81,7 +81,7 @@ TEST_F(StoreScreensTest, ADailyProductGoesOffAtItsLimitAndComesBackOnTheNextKore
   EXPECT_TRUE(cell->goOffs[0]->activeSelf());
   EXPECT_FALSE(store->OnClickPurchaseBtn(201));
   EXPECT_EQ(user().diaCount, BigInteger(10000 - 3 * 300));
-  SetClock(DateTime::Utc(2024, 6, 2, 15));
+  StoreSetClock(DateTime::Utc(2024, 6, 2, 15));
   store->OnclickTab(3);
   EXPECT_TRUE(cell->goOns[0]->activeSelf());
   EXPECT_EQ(cell->textLimitDescription->text(), Text(92015).replace(Text(92015).find("{0}"), 3, "3"));

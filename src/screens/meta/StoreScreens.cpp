@@ -35,7 +35,7 @@ void EnsureVideoPlayer() {
 }
 
 template <class T>
-PopupManager::ScreenHooks HooksFor(const char* name, std::function<void(T*)> show,
+PopupManager::ScreenHooks StoreHooksFor(const char* name, std::function<void(T*)> show,
                                    std::function<void(T*)> close) {
   PopupManager::ScreenHooks hooks;
   hooks.open = [name, show] { show(MetaCanvas::Screen<T>(name)); };
@@ -78,11 +78,11 @@ void RefreshAdBuffButtons() {
 
 void StoreScreens::InstallOpeners() {
   PopupManager::RegisterScreen(
-      E_Popup::store, HooksFor<Popup_Store>("Popup_Store", [](Popup_Store* s) { s->Show(); },
+      E_Popup::store, StoreHooksFor<Popup_Store>("Popup_Store", [](Popup_Store* s) { s->Show(); },
                                             [](Popup_Store* s) { s->OnClickCloseBtn(); }));
   PopupManager::RegisterScreen(
       E_Popup::advertisementBuff,
-      HooksFor<Popup_Advertisement>(
+      StoreHooksFor<Popup_Advertisement>(
           "Popup_Advertisement",
           [](Popup_Advertisement* s) {
             EnsureVideoPlayer();
@@ -91,7 +91,7 @@ void StoreScreens::InstallOpeners() {
           [](Popup_Advertisement* s) { s->OnClickClose(); }));
   PopupManager::RegisterScreen(
       E_Popup::advertisementDia,
-      HooksFor<Popup_AdvertisementDia>(
+      StoreHooksFor<Popup_AdvertisementDia>(
           "Popup_AdvertisementDia",
           [](Popup_AdvertisementDia* s) {
             EnsureVideoPlayer();
@@ -100,11 +100,11 @@ void StoreScreens::InstallOpeners() {
           [](Popup_AdvertisementDia* s) { s->OnClickCloseBtn(); }));
   PopupManager::RegisterScreen(
       E_Popup::attendance,
-      HooksFor<Popup_Attendance>("Popup_Attendance", [](Popup_Attendance* s) { s->Show(false); },
+      StoreHooksFor<Popup_Attendance>("Popup_Attendance", [](Popup_Attendance* s) { s->Show(false); },
                                  [](Popup_Attendance* s) { s->OnClickClose(); }));
   PopupManager::RegisterScreen(
       E_Popup::afkReward,
-      HooksFor<Popup_AfkReward>("Popup_AfkReward", [](Popup_AfkReward* s) { s->Show(); },
+      StoreHooksFor<Popup_AfkReward>("Popup_AfkReward", [](Popup_AfkReward* s) { s->Show(); },
                                 [](Popup_AfkReward* s) { s->OnClickClose(); }));
   Navigation_TopCanvas::neighbours().showBattlePass = [] {
     MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
@@ -115,7 +115,7 @@ void StoreScreens::InstallOpeners() {
 
 namespace {
 
-void RegisterEntries() {
+void RegisterStoreEntries() {
   ScreenRegistry::Add({"Popup_Store", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* store = ScreenBuilder::Make<Popup_Store>(canvas, "Popup_Store");
@@ -191,6 +191,6 @@ void RegisterEntries() {
 }  // namespace
 
 void StoreScreens::Register() {
-  RegisterEntries();
+  RegisterStoreEntries();
   InstallOpeners();
 }

@@ -16,8 +16,8 @@
 #include "ui/UiSprites.h"
 
 namespace {
-constexpr int kBuffNames[4] = {117054, 117055, 117056, 117057};
-constexpr const char* kBuffIcons[4] = {"icon_burst", "icon_speed", "icon_exp", "icon_gold"};
+constexpr int kAdBoxNames[4] = {117054, 117055, 117056, 117057};
+constexpr const char* kAdBoxIcons[4] = {"icon_burst", "icon_speed", "icon_exp", "icon_gold"};
 }  // namespace
 
 void UI_AdvertisementBox::Build(ScreenBuilder& ui) {
@@ -50,9 +50,9 @@ std::string UI_AdvertisementBox::CountdownText(double secondsLeft) {
 void UI_AdvertisementBox::Set() {
   int i = static_cast<int>(type);
   if (i >= 0 && i < 4) {
-    textName->SetText(MetaUi::Text(kBuffNames[i]));
+    textName->SetText(MetaUi::Text(kAdBoxNames[i]));
     if (auto* icon = gameObject()->FindChild("Frame/Icon"))
-      icon->GetComponent<engine::Image>()->SetSprite(UiSprites::Get(kBuffIcons[i]));
+      icon->GetComponent<engine::Image>()->SetSprite(UiSprites::Get(kAdBoxIcons[i]));
     if (auto* effect = gameObject()->FindChild("Frame/Effect"))
       effect->GetComponent<engine::Text>()->SetText(i == 0 ? "x2" : "x1.5");
   }
