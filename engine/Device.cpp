@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -43,6 +44,7 @@ struct DeviceState {
   std::optional<SystemLanguage> languageOverride;
   std::vector<fs::path> machineIdPaths = DefaultMachineIdPaths();
   std::function<bool()> reachability;
+  std::optional<std::pair<float, BatteryStatus>> battery;
   std::function<void(const std::string&)> urlOpener;
   bool quitRequested = false;
   int nextCallbackId = 1;
@@ -65,6 +67,7 @@ void ClearForReset() {
   s.languageOverride.reset();
   s.machineIdPaths = DefaultMachineIdPaths();
   s.reachability = nullptr;
+  s.battery.reset();
   s.quitRequested = false;
   s.quitCallbacks.clear();
 }
@@ -363,6 +366,66 @@ void Device::RemoveQuitCallback(int id) {
   DeviceState& s = State();
   std::lock_guard lock(s.mutex);
   std::erase_if(s.quitCallbacks, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The first entry of the power-supply folder whose type is "Battery".
+std::optional<fs::path> BatteryFolder() {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/sys/class/power_supply", ec)) {
+    std::optional<std::string> type = Files::ReadText(entry.path() / "type");
+    if (type && type->rfind("Battery", 0) == 0) return entry.path();
+  }
+  return std::nullopt;
+}
+
+std::string BatteryField(const char* name) {
+  std::optional<fs::path> folder = BatteryFolder();
+  std::optional<std::string> read = folder ? Files::ReadText(*folder / name) : std::nullopt;
+  if (!read) return "";
+  std::string text = *read;
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+float Device::batteryLevel() {
+  {
+    DeviceState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.battery) return s.battery->first;
+  }
+  std::string capacity = BatteryField("capacity");
+  if (capacity.empty()) return 1;
+  char* end = nullptr;
+  long percent = std::strtol(capacity.c_str(), &end, 10);
+  if (end == capacity.c_str()) return 1;
+  return static_cast<float>(std::clamp(percent, 0L, 100L)) / 100.0f;
+}
+
+BatteryStatus Device::batteryStatus() {
+  {
+    DeviceState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.battery) return s.battery->second;
+  }
+  std::string status = BatteryField("status");
+  if (status == "Charging") return BatteryStatus::Charging;
+  if (status == "Discharging") return BatteryStatus::Discharging;
+  if (status == "Not charging") return BatteryStatus::NotCharging;
+  if (status == "Full") return BatteryStatus::Full;
+  return BatteryStatus::Unknown;
+}
+
+void Device::SetBatteryOverride(float level, BatteryStatus status) {
+  DeviceState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.battery = std::make_pair(level, status);
 }
 
 }  // namespace engine

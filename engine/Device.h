@@ -58,6 +58,8 @@ enum class SystemLanguage {
 
 enum class NetworkReachability { NotReachable, ReachableViaLocalAreaNetwork };
 
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+
 // What the game asks of the machine it runs on: language, model, a stable
 // anonymous id, version and platform, whether the network is there, opening
 // an address in the browser, and the request to quit. Test overrides are
@@ -88,6 +90,12 @@ class Device {
   // Reachable unless the provider (the back-end client) says otherwise.
   static NetworkReachability internetReachability();
   static void SetReachabilityProvider(std::function<bool()> provider);
+
+  // The first battery of /sys/class/power_supply: its charge from 0 to 1 and
+  // its state; a machine without one reads 1 and Unknown.
+  static float batteryLevel();
+  static BatteryStatus batteryStatus();
+  static void SetBatteryOverride(float level, BatteryStatus status);
 
   // True when a graphical session is there (DISPLAY or WAYLAND_DISPLAY).
   static bool hasDisplay();

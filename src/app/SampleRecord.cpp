@@ -9,12 +9,16 @@
 #include "data/DatabaseEquipment/WeaponData.h"
 #include "data/DatabaseQuest/MainQuest.h"
 #include "data/DatabaseStage/StageData.h"
+#include "data/DatabaseStore/BattlePassRewardData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "player/E_Ad.h"
+#include "player/E_LimitType.h"
 #include "player/E_Quest.h"
+#include "player/E_StoreBuff.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
 #include "player/UserInfo.h"
@@ -137,6 +141,28 @@ void GrowQuests(UserInfo& record, QuestManager& quests) {
   record.quest.isTutorialDone = true;
 }
 
+// Store records of a player some days in: three days of attendance, one pass
+// owned with a step claimed, a buff bought, a daily product bought once, an
+// ad buff running and two diamond videos today.
+void GrowShop(UserInfo& record) {
+  DateTime now = DateTime::UtcNow();
+  record.user.attendanceCount = 3;
+  record.user.lastAttendanceDate = now.AddDays(-1);
+  record.store.Repair();
+  record.store.storeBuffs[static_cast<int>(E_StoreBuff::buff4)] = true;
+  record.store.storeBattlePass.Set(101, true);
+  const auto& steps = DatabaseStore::BattlePassRewardData::BattlePassRewardDataList;
+  if (!steps.empty()) record.store.SetReceived(steps.front()->idx, true);
+  record.store.dicPurchaseInfo.Set(
+      201, UserInfo::Store::PurchaseInfo{1, now, static_cast<int>(E_LimitType::countForDay), 3});
+  record.advertisement.Repair();
+  record.advertisement.buffEndDates[static_cast<int>(E_Ad::buff1)] = now.AddSeconds(35 * 60 + 12);
+  record.advertisement.isBuffUsed[0] = true;
+  record.advertisement.isBuffUsed[1] = true;
+  record.advertisement.todayDiaCount = 2;
+  record.advertisement.lastDiaDate = now.AddHours(-1);
+}
+
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
@@ -147,6 +173,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowGacha(record);
   GrowProgress(record);
   GrowQuests(record, quests);
+  GrowShop(record);
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "app/InputManager.h"
 #include "autoplay/AutoPlayTask.h"
 #include "autoplay/AutoPlayTasks.h"
 
@@ -90,8 +91,11 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::AnswerDialogs() {
-  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>())
-    return Tap(sleep->wakeArea ? sleep->wakeArea : sleep->gameObject(), "Popup_SleepMode");
+  if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>()) {
+    Reached("Popup_SleepMode");
+    return Slide(sleep->rtBtn ? sleep->rtBtn->gameObject() : nullptr,
+                 Popup_SleepMode::kKnobRight - Popup_SleepMode::kKnobLeft);
+  }
   if (Popup_Alert* alert = ShownOne<Popup_Alert>())
     if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
   if (Popup_Question* question = ShownOne<Popup_Question>()) {
@@ -117,6 +121,8 @@ bool AutoPlayer::PlayStage() {
 bool AutoPlayer::PlayBattle() {
   // A task's screen may lie over the field: its work comes first.
   if (focus_ || engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  // A screen open over the field (a greeting that opened by itself) is answered first.
+  if (InputManager* input = InputManager::Instance(); input && input->HasStack()) return false;
   StageBattleField* field = StageBattleField::Instance();
   if (!field || !field->battle().nowStageData) return false;
   StageBattle& battle = field->battle();
@@ -165,14 +171,17 @@ bool AutoPlayer::PlayPrologue() {
                "Prologue");
   }
   // The last page: slide the handle to the right end of its track.
+  return Slide(prologue->rtskip ? prologue->rtskip->gameObject() : nullptr,
+               Prologue::kHandleRight - Prologue::kHandleLeft);
+}
+
+bool AutoPlayer::Slide(const engine::GameObject* handle, float distance) {
   engine::Vec2 from;
-  if (!ScreenPosition(prologue->rtskip ? prologue->rtskip->gameObject() : nullptr, from))
-    return false;
-  auto* canvas = prologue->gameObject()->GetComponentInParent<engine::Canvas>();
-  float scale = canvas ? canvas->scaleFactor() : 1;
-  float distance = (Prologue::kHandleRight - Prologue::kHandleLeft) * scale;
+  if (!ScreenPosition(handle, from)) return false;
+  auto* canvas = handle->GetComponentInParent<engine::Canvas>();
+  float pixels = distance * (canvas ? canvas->scaleFactor() : 1);
   drag_.clear();
-  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + distance * step / 12, from.y});
+  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + pixels * step / 12, from.y});
   engine::Input::InjectPointerDown(from.x, from.y);
   ++actions_;
   return true;

@@ -73,6 +73,8 @@ class AutoPlayer : public engine::Component {
   bool PlayNickname();
   bool PlayStage();
   bool ContinueDrag();
+  // Presses the handle and drags it to the right by distance canvas units.
+  bool Slide(const engine::GameObject* handle, float distance);
   bool RunTasks();
 
   std::string nickname_ = "Guest1";

@@ -164,6 +164,10 @@ void StageBattle::StartNowStage() {
   RefreshStatus();
   record().user.lastPlayStage = nowStageData->idx;
   UserInfoManager::Save();
+  if (!IsAfkRewarded) {
+    if (onFirstStageStart) onFirstStageStart();
+    IsAfkRewarded = true;
+  }
   myDistance = 0;
   nextSpawnDistance = 0;
   view().BossMode(false, "");

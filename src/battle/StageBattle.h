@@ -28,6 +28,11 @@ class StageData;
 // fall and the leader's death mean for a stage. A view, when set, is told what to show.
 class StageBattle : public BattleManager, public IStageBattleGate {
  public:
+  // Set at the first stage start after launch, which greets the player once
+  // (idle reward, attendance) through the hook its screens install.
+  static inline bool IsAfkRewarded = false;
+  static inline std::function<void()> onFirstStageStart;
+
   // Part of the state the display and the tests read.
   bool isBoss = false;
   bool isBossClear = false;

@@ -122,7 +122,8 @@ void RegisterOverlays() {
                          sleep->Show();
                          return sleep->gameObject();
                        },
-                       {"textStage", "textTime", "goRewards", "wakeArea"}});
+                       {"rtBtn", "textTime", "textStageName", "textBattery", "imgBatteryCharing",
+                        "imgGauge"}});
   ScreenRegistry::Add({"UI_TempInfo", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* help = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");

@@ -124,6 +124,8 @@ bool UserInfoStore::SetPurchase(const std::string& appStoreProductId) {
 bool UserInfoStore::SetPurchase(int productIdx) {
   auto row = ProductOrError(productIdx, "SetPurchase");
   if (!row) return false;
+  // The contents, the product's flags and its count reach the file in one save.
+  RecordChanges::Batch oneSave;
   for (const auto& item : row->package_product) {
     if (!item) continue;
     UserInfoManager::inventory().AddInventoryItem(item->idx, item->count);

@@ -6,6 +6,7 @@
 #include "frame/StartupScreens.h"
 #include "screens/GameScenes.h"
 #include "screens/growth/GachaScreens.h"
+#include "screens/meta/StoreScreens.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -18,4 +19,5 @@ void ScreenCatalog::RegisterAll() {
   GameScenes::RegisterEntries();
   GachaScreens::Register();
   BattleModeScreens::Register();
+  StoreScreens::Register();
 }

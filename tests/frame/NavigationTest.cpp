@@ -104,7 +104,7 @@ TEST_F(NavigationTest, ControlsHaveStablePaths) {
            "Navigations/BottomCanvas/Navigation_BottomCanvas/DeckBtn",
            "Navigations/LeftCanvas/Navigation_LeftCanvas/ChatBox",
            "Navigations/HelpCanvas/UI_TempInfo/Window/CloseBtn",
-           "SleepModeCanvas/Popup_SleepMode/WakeArea",
+           "SleepModeCanvas/Popup_SleepMode/Track/Knob",
        })
     EXPECT_NE(harness.Find(path), nullptr) << path;
 }

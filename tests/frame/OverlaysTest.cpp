@@ -1,6 +1,10 @@
 // Sleep mode, the help overlay and the legacy battle overlay.
 
 #include "app/SystemManager.h"
+#include "engine/Device.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/ui/Canvas.h"
+#include "frame/FrameText.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -45,17 +49,38 @@ class SleepModeTest : public test::FrameTest {
     harness.Step();
   }
 
+  // Presses the overlay's knob and drags it to the far end of its track.
+  void Slide() {
+    auto* canvas = sleep->popup->gameObject()->GetComponentInParent<engine::Canvas>();
+    engine::Vec2 from = canvas->WorldToScreen(sleep->popup->rtBtn->worldRect().center());
+    float to = from.x + (Popup_SleepMode::kKnobRight - Popup_SleepMode::kKnobLeft) *
+                            canvas->scaleFactor();
+    engine::Input::InjectPointerDown(from.x, from.y);
+    engine::EventSystem::Process();
+    harness.Step();
+    for (int i = 1; i <= 12; ++i) {
+      engine::Input::InjectPointerMove(from.x + (to - from.x) * i / 12, from.y);
+      engine::EventSystem::Process();
+      harness.Step();
+    }
+    engine::Input::InjectPointerUp(to, from.y);
+    engine::EventSystem::Process();
+    harness.Step();
+  }
+
   SleepModeManager* sleep = nullptr;
   Navigations* frame = nullptr;
 };
 
-TEST_F(SleepModeTest, FiveMinutesWithoutInputOpenTheOverlayAndATouchClosesIt) {
+TEST_F(SleepModeTest, FiveMinutesWithoutInputOpenTheOverlayAndSlidingTheKnobClosesIt) {
   StepSeconds(299);
   EXPECT_FALSE(Asleep());
   StepSeconds(2);
   EXPECT_TRUE(Asleep());
   EXPECT_TRUE(sleep->isOn);
-  Touch();
+  Touch();  // a touch alone does not wake it
+  EXPECT_TRUE(Asleep());
+  Slide();
   EXPECT_FALSE(Asleep());
   EXPECT_FALSE(sleep->isOn);
   // The watch starts again from the touch.
@@ -103,9 +128,72 @@ TEST_F(SleepModeTest, FallingAsleepClosesTheStackedScreens) {
 TEST_F(SleepModeTest, TheOverlayNamesTheStageAndCountsTheTime) {
   UserInfoManager::user()->lastPlayStage = 1;
   sleep->Open();
-  EXPECT_EQ(sleep->popup->textStage->text().rfind("1-1 ", 0), 0u) << sleep->popup->textStage->text();
+  EXPECT_EQ(sleep->popup->textStageName->text().rfind("1-1 ", 0), 0u)
+      << sleep->popup->textStageName->text();
   StepSeconds(65.5);
-  EXPECT_EQ(sleep->popup->textTime->text(), "00:01:05");
+  EXPECT_EQ(sleep->popup->textTime->text(), FrameText::Get(90010, {"", "", "1", "5"}));
+}
+
+TEST_F(SleepModeTest, TheTimeAsleepTurnsToHoursAtAnHour) {
+  struct Case { double seconds; std::string text; };
+  const Case cases[] = {
+      {59.9, FrameText::Get(90010, {"", "", "0", "59"})},
+      {3599, FrameText::Get(90010, {"", "", "59", "59"})},
+      {3600, FrameText::Get(90009, {"", "1", "0"})},
+      {2 * 3600 + 5 * 60, FrameText::Get(90009, {"", "2", "5"})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Popup_SleepMode::ElapsedText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(SleepModeTest, TheBatteryGaugeFollowsTheLevelUnlessCharging) {
+  sleep->Open();
+  engine::Device::SetBatteryOverride(0.57f, engine::BatteryStatus::Discharging);
+  sleep->popup->RefreshStatus();
+  EXPECT_EQ(sleep->popup->textBattery->text(), "57%");
+  EXPECT_FALSE(sleep->popup->imgBatteryCharing->activeSelf());
+  EXPECT_NEAR(sleep->popup->imgGauge->transform().sizeDelta().x, 32.8377f, 1e-3);
+  engine::Device::SetBatteryOverride(0.9f, engine::BatteryStatus::Charging);
+  sleep->popup->RefreshStatus();
+  EXPECT_TRUE(sleep->popup->imgBatteryCharing->activeSelf());
+  EXPECT_NEAR(sleep->popup->imgGauge->transform().sizeDelta().x, 32.8377f, 1e-3);
+}
+
+TEST_F(SleepModeTest, TheKnobWakesOnlyPastTheMiddle) {
+  sleep->Open();
+  Popup_SleepMode* overlay = sleep->popup;
+  engine::PointerEventData end;
+  struct Case { float x; bool closes; };
+  for (Case c : {Case{0, false}, Case{0.5f, true}}) {
+    overlay->Show();
+    overlay->rtBtn->SetAnchoredPosition({c.x, Popup_SleepMode::kKnobY});
+    // A drag that did not start on the knob moves nothing.
+    engine::PointerEventData elsewhere;
+    elsewhere.pressPosition = {5, 5};
+    elsewhere.position = {1000, 5};
+    overlay->OnDrag(elsewhere);
+    EXPECT_FLOAT_EQ(overlay->rtBtn->anchoredPosition().x, c.x);
+    // As though the drag had started on the knob.
+    auto* canvas = overlay->gameObject()->GetComponentInParent<engine::Canvas>();
+    engine::PointerEventData drag;
+    drag.pressPosition = canvas->WorldToScreen(overlay->rtBtn->worldRect().center());
+    drag.position = drag.pressPosition;
+    overlay->OnDrag(drag);
+    overlay->rtBtn->SetAnchoredPosition({c.x, Popup_SleepMode::kKnobY});
+    overlay->OnEndDrag(end);
+    EXPECT_EQ(overlay->gameObject()->activeSelf(), !c.closes) << c.x;
+    EXPECT_FLOAT_EQ(overlay->rtBtn->anchoredPosition().x,
+                    c.closes ? Popup_SleepMode::kKnobRight : Popup_SleepMode::kKnobLeft);
+    EXPECT_EQ(Asleep(), !c.closes);
+    if (c.closes) sleep->Open();
+  }
+  // Dragging beyond the right end keeps the knob at the end.
+  overlay->Show();
+  auto* canvas = overlay->gameObject()->GetComponentInParent<engine::Canvas>();
+  engine::PointerEventData far;
+  far.pressPosition = canvas->WorldToScreen(overlay->rtBtn->worldRect().center());
+  far.position = {far.pressPosition.x + 5000, far.pressPosition.y};
+  overlay->OnDrag(far);
+  EXPECT_FLOAT_EQ(overlay->rtBtn->anchoredPosition().x, Popup_SleepMode::kKnobRight);
 }
 
 class HelpOverlayTest : public test::FrameTest {

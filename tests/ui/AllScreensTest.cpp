@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/RectMask.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Screen.h"
@@ -48,6 +49,24 @@ Placed PlacedOf(const engine::GameObject& object) {
   engine::Rect world = object.transform().worldRect();
   return {{world.x / scale, world.y / scale, world.width / scale, world.height / scale},
           {0, 0, engine::Screen::width() / scale, engine::Screen::height() / scale}};
+}
+
+// The part of the object its scroll views' masks let through; false when none does, as for a
+// pooled row scrolled out of sight.
+bool ClipToMasks(const engine::GameObject& object, Placed& placed, bool& clipped) {
+  clipped = false;
+  for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+    if (!o->GetComponent<engine::RectMask>()) continue;
+    Placed mask = PlacedOf(*o);
+    engine::Rect& r = placed.rect;
+    float x0 = std::max(r.x, mask.rect.x), y0 = std::max(r.y, mask.rect.y);
+    float x1 = std::min(r.x + r.width, mask.rect.x + mask.rect.width);
+    float y1 = std::min(r.y + r.height, mask.rect.y + mask.rect.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 != r.x || y0 != r.y || x1 != r.x + r.width || y1 != r.y + r.height) clipped = true;
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return true;
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -127,9 +146,12 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   for (engine::Selectable* control : controls) {
     const engine::GameObject& object = *control->gameObject();
     Placed placed = PlacedOf(object);
+    bool clipped = false;
+    if (!ClipToMasks(object, placed, clipped)) continue;  // scrolled out of its view
     EXPECT_TRUE(Inside(placed.rect, placed.screen))
         << screen << ": control " << object.name() << " at " << Describe(placed.rect)
         << " is off the screen " << Describe(placed.screen);
+    if (clipped) continue;  // partly scrolled out: pressed where it shows
     EXPECT_GE(std::min(placed.rect.width, placed.rect.height), Palette::kMinPressSize - 0.5f)
         << screen << ": control " << object.name() << " is too small to press "
         << Describe(placed.rect);

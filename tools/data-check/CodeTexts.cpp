@@ -184,6 +184,8 @@ const std::vector<CodeTexts::Text>& CodeTexts::List() {
         {120004, "ranking", {}},
         {120005, "ranking", {}},
         {120006, "ranking", {}},
+        {124021, "attendance day", {0}},
+        {124027, "battle-pass grade", {0}},
         {210001, "store", {}},
         {210007, "store", {}},
         {210008, "cannot buy", {}},
@@ -209,6 +211,8 @@ const std::vector<CodeTexts::Text>& CodeTexts::List() {
     range(60010, 60012, "gacha");
     range(60017, 60022, "gacha information");
     range(9016, 9021, "battle lobby");
+    range(124001, 124020, "shop screens");
+    range(124022, 124026, "shop screens");
     return texts;
   }();
   return list;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "app/EscAction.h"
+#include "engine/Component.h"
+
+class ScreenBuilder;
+class UI_AdvertisementBox;
+
+// The ad-buff popup: the four one-hour video buffs side by side.
+class Popup_Advertisement : public engine::Component {
+ public:
+  std::vector<UI_AdvertisementBox*> boxes;
+
+  void Build(ScreenBuilder& ui);
+  void Show();
+  // Show past the popup gate.
+  void Open();
+  void OnClickClose();
+  bool isShown() const;
+
+ private:
+  EscAction CloseAction();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "app/EscAction.h"
+#include "engine/Component.h"
+
+class ScreenBuilder;
+class UI_RewardItem;
+namespace engine {
+class Text;
+}
+
+// The idle-reward popup: the time away (capped), the stage's gold and
+// experience per minute, and the two stacks paid for it when it opened.
+// Closing it leads into the attendance check.
+class Popup_AfkReward : public engine::Component {
+ public:
+  engine::Text* textTime = nullptr;
+  engine::Text* textGoldPerMin = nullptr;
+  engine::Text* textExpPerMin = nullptr;
+  std::array<UI_RewardItem*, 2> rewards{};
+
+  void Build(ScreenBuilder& ui);
+  // Pays and shows the reward; hides itself when nothing is due.
+  void Show();
+  void OnClickClose();
+  bool isShown() const;
+
+ private:
+  EscAction CloseAction();
+};
