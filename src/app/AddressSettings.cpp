@@ -23,3 +23,6 @@ std::string AddressSettings::termsPage() {
 std::string AddressSettings::privacyPage() {
   return Setting("KINGDOMS_PRIVACY_URL", "https://kingdoms.invalid/privacy");
 }
+std::string AddressSettings::forumPage() {
+  return Setting("KINGDOMS_FORUM_URL", "https://kingdoms.invalid/forum");
+}
