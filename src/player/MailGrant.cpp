@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/TableDataManager.h"
+#include "data/DatabaseCard/CardData.h"
 #include "engine/Log.h"
 #include "player/E_Currency.h"
 #include "player/E_InventoryItemType.h"
@@ -22,8 +22,7 @@ bool MailGrant::IsKnownItem(int itemIdx) {
   E_InventoryItemType kind = UserInfoInventory::GetItemType(itemIdx);
   if (kind == E_InventoryItemType::none) return false;
   if (kind != E_InventoryItemType::card) return true;
-  return TableDataManager::Exists() &&
-         TableDataManager::Instance()->GetCard(itemIdx - kFirstCard + 1) != nullptr;
+  return DatabaseCard::CardData::CardDataMap.count(itemIdx - kFirstCard + 1) > 0;
 }
 
 bool MailGrant::Grant(const InventoryItemInfo& item) {
