@@ -142,6 +142,7 @@ TEST_F(MailBoxScreenTest, AListThatNeverComesEndsAtItsDeadlineWithAMessage) {
   StepSeconds(Popup_MailBox::kReplyWait + 0.5f);
   EXPECT_FALSE(SpinnerShown());
   EXPECT_EQ(mail->checkNum, 2);
+  ASSERT_FALSE(Toasts().empty());
   EXPECT_EQ(Toasts().back(), Text(Popup_MailBox::kNetworkText));
 }
 
