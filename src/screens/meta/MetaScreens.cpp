@@ -109,7 +109,7 @@ void RegisterMail() {
                        [](engine::GameObject* canvas) {
                          auto* mail = ScreenBuilder::Make<Popup_MailBox>(canvas, "Popup_MailBox");
                          mail->gameObject()->SetActive(true);
-                         mail->ShowList(SampleMails(5));
+                         mail->ShowList(SampleMails(2));
                          return mail->gameObject();
                        },
                        {"xMail", "receiveAllBtn", "scroll"}});
@@ -147,7 +147,7 @@ void RegisterRanking() {
                          auto* ranking = ScreenBuilder::Make<Popup_Ranking>(canvas, "Popup_Ranking");
                          ranking->gameObject()->SetActive(true);
                          std::string error;
-                         ranking->ShowReply(SampleRankingReply(20), error);
+                         ranking->ShowReply(SampleRankingReply(4), error);
                          return ranking->gameObject();
                        },
                        {"detailPopup", "scroll", "myRankingBox"}});
