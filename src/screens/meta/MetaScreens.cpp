@@ -6,6 +6,7 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/meta/MetaSamples.h"
 #include "screens/meta/Popup_MailBox.h"
 #include "screens/meta/Popup_Ranking.h"
 #include "screens/meta/Popup_RankingUserDetail.h"
@@ -43,54 +44,6 @@ bool IsShown() {
   return found && found->isShown();
 }
 
-std::vector<MailResult> SampleMails(int count) {
-  const char* messages[4] = {"출석 보상입니다. / Attendance reward", "점검 보상 / Maintenance gift",
-                             "이벤트 보상 / Event reward", "랭킹 보상 / Ranking reward"};
-  const int items[4] = {101, 102, 117, 1005};
-  const long long counts[4] = {300, 2500000, 20, 1};
-  std::vector<MailResult> mails;
-  for (int i = 0; i < count; ++i) {
-    MailResult mail;
-    mail.idx = std::to_string(i + 1);
-    mail.item_id = static_cast<E_InventoryItem>(items[i % 4]);
-    mail.count = BigInteger(counts[i % 4]);
-    mail.message = messages[i % 4];
-    mail.remaining_time = static_cast<float>(3725 + 86400 * (i % 3));
-    mails.push_back(mail);
-  }
-  return mails;
-}
-
-std::vector<ChatData> SampleChat() {
-  return {{"", "", 0, "", "채팅에 연결되었습니다."},
-          {"u1", "조자룡", 3, "char_12_1_s", "오늘 보스 같이 잡으실 분?"},
-          {"u2", "Sunshine", 0, "char_20_1_s", "gg! 2-17 cleared"},
-          {"", "", 1, "", "[공지] 점검이 30분 뒤 시작됩니다."},
-          {"u3", "제갈량", 120, "char_5_1_s", "<color=red>태그</color> 는 글자로 보입니다"}};
-}
-
-nlohmann::json SampleRankingReply(int count) {
-  nlohmann::json top = nlohmann::json::array();
-  const char* names[5] = {"조자룡", "Sunshine", "제갈량", "관운장", "Lu Bu"};
-  for (int i = 0; i < count; ++i) {
-    nlohmann::json entry = {{"userID", "u" + std::to_string(i)},
-                            {"rank", i + 1},
-                            {"displayName", names[i % 5]},
-                            {"profileImagePath", "char_69_1_s"},
-                            {"stage", 60 - i / 3}};
-    UserDataForRanking data;
-    data.leaderIdx = i % 3;
-    data.tier = 12 - i % 6;
-    data.level = 80 - i;
-    data.cards = {1205, 304, 0, 1502, 2001, 0, 0, 802};
-    data.weapon = 21003;
-    data.horse = 31502;
-    entry["info"] = RankingInfo::UserDataJson(data);
-    top.push_back(entry);
-  }
-  return nlohmann::json::array({{{"myRanking", 37}, {"topRanklist", top}}});
-}
-
 void RegisterSettings() {
   ScreenRegistry::Add({"Popup_Setting", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -109,17 +62,17 @@ void RegisterMail() {
                        [](engine::GameObject* canvas) {
                          auto* mail = ScreenBuilder::Make<Popup_MailBox>(canvas, "Popup_MailBox");
                          mail->gameObject()->SetActive(true);
-                         mail->ShowList(SampleMails(2));
+                         mail->ShowList(MetaSamples::Mails(2));
                          return mail->gameObject();
                        },
                        {"xMail", "receiveAllBtn", "scroll"}});
   ScreenRegistry::Add({"UI_MailBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* row = ScreenBuilder::Make<UI_MailBox>(canvas, "UI_MailBox");
-                         row->Set(SampleMails(1)[0]);
+                         row->Set(MetaSamples::Mails(1)[0]);
                          return row->gameObject();
                        },
-                       {"imgRewardBox", "textRewardBoxCount", "textRewardTitle",
+                       {"imgRewardBox", "imgRewardIcon", "textRewardBoxCount", "textRewardTitle",
                         "textRewardDescription", "textRemainTime"}});
 }
 
@@ -128,14 +81,14 @@ void RegisterChat() {
                        [](engine::GameObject* canvas) {
                          auto* chat = ScreenBuilder::Make<UI_ChatBigBox>(canvas, "UI_ChatBigBox");
                          chat->gameObject()->SetActive(true);
-                         for (const ChatData& line : SampleChat()) chat->SetMessage(line);
+                         for (const ChatData& line : MetaSamples::Chat()) chat->SetMessage(line);
                          return chat->gameObject();
                        },
                        {"scroll", "input"}});
   ScreenRegistry::Add({"UI_ChatItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* item = ScreenBuilder::Make<UI_ChatItem>(canvas, "UI_ChatItem");
-                         item->SetMessage(SampleChat()[1]);
+                         item->SetMessage(MetaSamples::Chat()[1]);
                          return item->gameObject();
                        },
                        {"goOnNormalChat", "imgIllust", "textName", "textMessage", "rt"}});
@@ -147,7 +100,7 @@ void RegisterRanking() {
                          auto* ranking = ScreenBuilder::Make<Popup_Ranking>(canvas, "Popup_Ranking");
                          ranking->gameObject()->SetActive(true);
                          std::string error;
-                         ranking->ShowReply(SampleRankingReply(4), error);
+                         ranking->ShowReply(MetaSamples::RankingReply(4), error);
                          return ranking->gameObject();
                        },
                        {"detailPopup", "scroll", "myRankingBox"}});
@@ -155,7 +108,7 @@ void RegisterRanking() {
                        [](engine::GameObject* canvas) {
                          auto* detail = ScreenBuilder::Make<Popup_RankingUserDetail>(
                              canvas, "Popup_RankingUserDetail");
-                         nlohmann::json reply = SampleRankingReply(1);
+                         nlohmann::json reply = MetaSamples::RankingReply(1);
                          std::optional<RankingInfo> entry =
                              RankingInfo::FromStageEntry(reply[0]["topRanklist"][0]);
                          detail->Show(entry ? &*entry : nullptr);
@@ -165,7 +118,7 @@ void RegisterRanking() {
   ScreenRegistry::Add({"UI_RankingBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = ScreenBuilder::Make<UI_RankingBox>(canvas, "UI_RankingBox");
-                         nlohmann::json reply = SampleRankingReply(4);
+                         nlohmann::json reply = MetaSamples::RankingReply(4);
                          std::optional<RankingInfo> entry =
                              RankingInfo::FromStageEntry(reply[0]["topRanklist"][3]);
                          if (entry) box->Set(*entry);

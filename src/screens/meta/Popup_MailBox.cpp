@@ -1,5 +1,8 @@
 #include "screens/meta/Popup_MailBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
@@ -25,7 +28,7 @@ void Popup_MailBox::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(1100, 660).Title("우편함 / Mail").Children([&] {
     ScreenNode list = ui.ScrollView("Scroll").Fill(40, 76, 40, 120).Bind("scroll", scroll);
-    content_ = MetaScroll::Content(list, 10);
+    content_ = MetaScroll::ManualContent(list);
     ui.Label("XMail", "받은 우편이 없습니다 / No mail", Palette::kBodySize).At(UiAlign::Center)
         .Size(600, 60).TextColor(Palette::Muted()).Active(false).Bind("xMail", xMail);
     ui.Button("ReceiveAllBtn", "모두 받기 / Receive all", ButtonStyle::Gold)
@@ -34,6 +37,7 @@ void Popup_MailBox::Build(ScreenBuilder& ui) {
     ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(56, 56)
         .Icon("icon_close", 30).OnClick([this] { OnClickCloseBtn(); });
   });
+  scroll->onValueChanged.AddListener([this](engine::Vec2) { OnScroll(); });
 }
 
 EscAction Popup_MailBox::CloseAction() {
@@ -96,6 +100,8 @@ void Popup_MailBox::OnCheckSuccess() {
     checkNum = 2;
     ReportFailure(error);
     ReturnAllBox();
+    mails_.clear();
+    ends_.clear();
     return;
   }
   ShowList(*mails);
@@ -104,30 +110,69 @@ void Popup_MailBox::OnCheckSuccess() {
 
 void Popup_MailBox::ShowList(const std::vector<MailResult>& mails) {
   ReturnAllBox();
-  for (size_t i = 0; i < mails.size(); ++i) {
-    UI_MailBox* box = i < boxList.size() ? boxList[i] : SpawnBox();
-    box->gameObject()->SetActive(true);
-    box->Set(mails[i]);
-  }
+  mails_ = mails;
+  ends_.clear();
+  DateTime now = DateTime::UtcNow();
+  for (const MailResult& mail : mails_) ends_.push_back(now.AddSeconds(mail.remaining_time));
+  while (boxList.size() < std::min<size_t>(mails_.size(), kPoolRows)) SpawnBox();
   xMail->SetActive(mails.empty());
   receiveAllBtn->SetActive(!mails.empty());
   MetaScroll::SetHeight(content_, UI_MailBox::kRowHeight * static_cast<float>(mails.size()));
+  engine::Vec2 at = content_->anchoredPosition();
+  content_->SetAnchoredPosition({at.x, 0});
+  OnScroll();
+}
+
+void Popup_MailBox::OnScroll() {
+  int count = static_cast<int>(mails_.size());
+  int pool = static_cast<int>(boxList.size());
+  if (count == 0 || pool == 0) return;
+  int last = std::max(0, count - pool);
+  int first = std::clamp(
+      static_cast<int>(std::floor(content_->anchoredPosition().y / UI_MailBox::kRowHeight)), 0, last);
+  if (first == nowRow_) return;
+  nowRow_ = first;
+  for (int i = 0; i < pool && i < count; ++i) {
+    int r = first + ((i - first) % pool + pool) % pool;
+    UI_MailBox* box = boxList[i];
+    if (box->row == r && box->gameObject()->activeSelf()) continue;
+    box->row = r;
+    box->gameObject()->SetActive(true);
+    box->transform().SetAnchoredPosition({0, -UI_MailBox::kRowHeight * static_cast<float>(r) - 5});
+    box->Set(mails_[r], ends_[r]);
+  }
+}
+
+UI_MailBox* Popup_MailBox::BoxShowing(int r) const {
+  for (UI_MailBox* box : boxList)
+    if (box->gameObject()->activeSelf() && box->row == r) return box;
+  return nullptr;
+}
+
+void Popup_MailBox::ScrollTo(float y) {
+  engine::Vec2 at = content_->anchoredPosition();
+  content_->SetAnchoredPosition({at.x, y});
+  OnScroll();
 }
 
 int Popup_MailBox::shownCount() const {
-  int count = 0;
-  for (UI_MailBox* box : boxList) count += box->gameObject()->activeSelf() ? 1 : 0;
-  return count;
+  return static_cast<int>(mails_.size());
 }
 
 void Popup_MailBox::OnCheckFailed() {
   MetaScroll::SetHeight(content_, 11);
   ReturnAllBox();
+  mails_.clear();
+  ends_.clear();
   ReportFailure("the mail list did not arrive");
 }
 
 void Popup_MailBox::ReturnAllBox() {
-  for (UI_MailBox* box : boxList) box->gameObject()->SetActive(false);
+  for (UI_MailBox* box : boxList) {
+    box->gameObject()->SetActive(false);
+    box->row = -1;
+  }
+  nowRow_ = -1;
 }
 
 UI_MailBox* Popup_MailBox::SpawnBox() {

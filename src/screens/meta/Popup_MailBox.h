@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/EscAction.h"
+#include "core/DateTime.h"
 #include "core/InventoryItemInfo.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -29,6 +30,9 @@ class Popup_MailBox : public engine::Component {
   static constexpr float kReplyWait = 10;
   static constexpr int kRewardTitle = 99033;
   static constexpr int kNetworkText = 2;
+  // Rows made at most: a list of any length is shown by moving and
+  // refilling these as it scrolls.
+  static constexpr int kPoolRows = 4;
 
   engine::GameObject* xMail = nullptr;
   engine::GameObject* receiveAllBtn = nullptr;
@@ -47,8 +51,13 @@ class Popup_MailBox : public engine::Component {
   bool isShown() const;
   // Builds the rows for a list (also what a fresh reply does).
   void ShowList(const std::vector<MailResult>& mails);
-  // The rows shown now.
+  // The mails listed now.
   int shownCount() const;
+  // Lays out the rows for the scroll position.
+  void OnScroll();
+  // The row object that shows list row r now, or null.
+  UI_MailBox* BoxShowing(int r) const;
+  void ScrollTo(float y);
 
   // A failed or timed-out call: spinner off, a short toast.
   static void ReportFailure(const std::string& what);
@@ -64,6 +73,9 @@ class Popup_MailBox : public engine::Component {
   engine::Routine IEWaitForReceieve(std::shared_ptr<ReplyWait> wait);
 
   engine::Transform* content_ = nullptr;
+  std::vector<MailResult> mails_;
+  std::vector<DateTime> ends_;
+  int nowRow_ = -1;
   std::shared_ptr<ReplyWait> listWait_;
   bool receiving_ = false;
 };

@@ -1,6 +1,10 @@
 #include "screens/meta/UI_MailBox.h"
 
+#include "app/IllustManager.h"
 #include "core/BigNumber.h"
+#include "data/DatabaseCard/CardData.h"
+#include "data/TableDataManager.h"
+#include "engine/ui/Image.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
@@ -18,12 +22,16 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
+#include "ui/UI_RewardItem.h"
 
 void UI_MailBox::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Top).Size(1000, 180);
   ui.Image("Back", "panel").Fill().Raycast(false);
-  ui.Widget<UI_ItemCell>("RewardBox").At(UiAlign::Left, 24, 0).Size(132, 132)
-      .Bind("imgRewardBox", imgRewardBox);
+  ui.Image("RewardBox", "item_box_0").At(UiAlign::Left, 30, 10).Size(120, 120).Raycast(false)
+      .Bind("imgRewardBox", imgRewardBox).Children([&] {
+        ui.Image("RewardIcon", "icon_gold").Fill(14).Raycast(false)
+            .Bind("imgRewardIcon", imgRewardIcon);
+      });
   ui.Label("Count", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 24, 6).Size(132, 26)
       .Plain().NoWrap().Bind("textRewardBoxCount", textRewardBoxCount);
   ui.Label("Title", "우편 / Mail", Palette::kBodySize).At(UiAlign::TopLeft, 184, -16)
@@ -50,19 +58,35 @@ bool UI_MailBox::Set(const nlohmann::json& mail) {
 }
 
 bool UI_MailBox::Set(const MailResult& mail) {
+  Set(mail, DateTime::UtcNow().AddSeconds(mail.remaining_time));
+  return true;
+}
+
+void UI_MailBox::Set(const MailResult& mail, const DateTime& end) {
   StopAllRoutines();
   resultNum = 0;
   receiving_ = false;
   data = mail;
-  imgRewardBox->SetItem(data.item_id, data.count);
-  imgRewardBox->SetCountHidden(true);
+  SetIcon();
   textRewardBoxCount->SetText(BigNumber::GetBigIntegerStringForKorean(data.count));
   // The message is the back end's text: shown as written, never as markup.
   textRewardDescription->SetText(ChatText::Escape(data.message));
-  endTime_ = DateTime::UtcNow().AddSeconds(data.remaining_time);
+  endTime_ = end;
   RefreshTime(DateTime::UtcNow());
   if (gameObject()->activeInHierarchy()) StartRoutine(IETime());
-  return true;
+}
+
+void UI_MailBox::SetIcon() {
+  int id = static_cast<int>(data.item_id);
+  imgRewardBox->SetSprite(UI_ItemCell::BoxOf(data.item_id, static_cast<E_Grade>(
+                                                                UI_RewardItem::GetEquipmentGrade(id))));
+  std::shared_ptr<const engine::Sprite> icon;
+  // Cards show their hero's small face.
+  if (UI_ItemCell::IsCard(data.item_id) && TableDataManager::Exists())
+    if (auto card = TableDataManager::Instance()->GetCard(id - 1000))
+      if (IllustManager* illust = IllustManager::Instance())
+        icon = illust->GetSmallHeroSprite(card->character_small_img_name);
+  imgRewardIcon->SetSprite(icon ? icon : UI_ItemCell::IconOf(data.item_id));
 }
 
 void UI_MailBox::RefreshTime(const DateTime& now) {

@@ -12,8 +12,8 @@
 class Popup_MailBox;
 class ReplyWait;
 class ScreenBuilder;
-class UI_ItemCell;
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -24,7 +24,8 @@ class UI_MailBox : public engine::Component {
  public:
   static constexpr float kRowHeight = 190;
 
-  UI_ItemCell* imgRewardBox = nullptr;
+  engine::Image* imgRewardBox = nullptr;
+  engine::Image* imgRewardIcon = nullptr;
   engine::Text* textRewardBoxCount = nullptr;
   engine::Text* textRewardTitle = nullptr;
   engine::Text* textRewardDescription = nullptr;
@@ -38,6 +39,9 @@ class UI_MailBox : public engine::Component {
   // False (the row stays hidden) when the map is not a mail.
   bool Set(const nlohmann::json& mail);
   bool Set(const MailResult& mail);
+  // A mail whose time ends at `end` (fixed when the list arrived).
+  void Set(const MailResult& mail, const DateTime& end);
+  int row = -1;
   static std::optional<MailResult> GetMailDataFromObject(const nlohmann::json& mail);
   void OnClickBtn();
   // The shown line for the time left at `now`; 0 once it is up.
@@ -45,6 +49,7 @@ class UI_MailBox : public engine::Component {
   const DateTime& endTime() const { return endTime_; }
 
  private:
+  void SetIcon();
   engine::Routine IETime();
   engine::Routine IEWaitForReceieve(std::shared_ptr<ReplyWait> wait);
   void Receive();

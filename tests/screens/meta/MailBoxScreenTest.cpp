@@ -188,3 +188,36 @@ TEST_F(MailBoxScreenTest, AReceiveAllWithOneUnreadableEntryStillGrantsTheRest) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(MailBoxScreenTest, AHundredMailsScrollOnFourRowsEachKeepingItsOwnTime) {
+  Popup_MailBox* mail = Open();
+  std::vector<MailResult> mails;
+  for (int i = 0; i < 100; ++i) {
+    MailResult m;
+    m.idx = std::to_string(i);
+    m.item_id = E_InventoryItem::Gold;
+    m.count = BigInteger(i + 1);
+    m.message = "m" + std::to_string(i);
+    m.remaining_time = 100.0f + i;
+    mails.push_back(m);
+  }
+  mail->ShowList(mails);
+  EXPECT_EQ(mail->boxList.size(), static_cast<size_t>(Popup_MailBox::kPoolRows));
+  EXPECT_EQ(mail->shownCount(), 100);
+  StepSeconds(10);
+  mail->ScrollTo(UI_MailBox::kRowHeight * 50);
+  UI_MailBox* row = mail->BoxShowing(50);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->data.message, "m50");
+  // Its time ran from the list's arrival, not from the scroll.
+  std::string left = Text(90059);
+  left.replace(left.find("{0}"), 3, "0:02:20");
+  EXPECT_EQ(row->textRemainTime->text(), left);
+  EXPECT_FALSE(mail->BoxShowing(10));
+}
+
+}  // namespace
+}  // namespace test
