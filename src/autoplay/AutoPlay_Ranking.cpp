@@ -74,7 +74,7 @@ bool AutoPlay_Ranking::Act(AutoPlayer& player) {
       return player.Tap(row->detailBtn, "Popup_RankingUserDetail");
     }
     case Step::Detail:
-      if (ranking->detailPopup->isShown()) {
+      if (ranking->detailPopup && ranking->detailPopup->isShown()) {
         AutoPlayCounters::Count("actions", "rankingTroops");
         player.BackKey();
       }

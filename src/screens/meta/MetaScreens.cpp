@@ -103,7 +103,7 @@ void RegisterRanking() {
                          ranking->ShowReply(MetaSamples::RankingReply(4), error);
                          return ranking->gameObject();
                        },
-                       {"detailPopup", "scroll", "myRankingBox"}});
+                       {"scroll", "myRankingBox"}});
   ScreenRegistry::Add({"Popup_RankingUserDetail", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* detail = ScreenBuilder::Make<Popup_RankingUserDetail>(

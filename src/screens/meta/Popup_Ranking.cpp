@@ -34,7 +34,6 @@ void Popup_Ranking::Build(ScreenBuilder& ui) {
     ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(56, 56)
         .Icon("icon_close", 30).OnClick([this] { OnClickCloseBtn(); });
   });
-  ui.Widget<Popup_RankingUserDetail>("Popup_RankingUserDetail").Bind("detailPopup", detailPopup);
   myRankingBox->isMine = true;
   scroll->onValueChanged.AddListener([this](engine::Vec2) { OnScroll(); });
 }
@@ -179,13 +178,16 @@ void Popup_Ranking::ScrollTo(float y) {
 }
 
 void Popup_Ranking::OnClickDetailBtn(const RankingInfo& info) {
+  // Made on first use: most openings never look at a troop.
+  if (!detailPopup)
+    detailPopup = ScreenBuilder::Make<Popup_RankingUserDetail>(gameObject(), "Popup_RankingUserDetail");
   detailPopup->Show(&info);
 }
 
 void Popup_Ranking::OnClickCloseBtn() {
   SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Remove(CloseAction());
-  if (detailPopup->isShown()) detailPopup->OnClickCloseBtn();
+  if (detailPopup && detailPopup->isShown()) detailPopup->OnClickCloseBtn();
   // A reply still on its way is for no one now.
   wait_.reset();
   if (UI_DataLoading* cover = UI_DataLoading::Instance()) cover->Hide();

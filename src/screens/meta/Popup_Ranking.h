@@ -31,6 +31,7 @@ class Popup_Ranking : public engine::Component {
   static constexpr float kListPadding = 50;
   static constexpr int kNetworkText = 2;
 
+  // Made when a troop is first opened.
   Popup_RankingUserDetail* detailPopup = nullptr;
   engine::ScrollRect* scroll = nullptr;
   UI_RankingBox* myRankingBox = nullptr;
