@@ -4,7 +4,9 @@
 
 #include "MetaScreensFixture.h"
 #include "app/InputManager.h"
+#include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "engine/ui/Slider.h"
 #include "battle/StageBattle.h"
 #include "battle/StageBattleField.h"
 #include "engine/Device.h"
@@ -188,6 +190,36 @@ TEST_F(SettingScreenTest, SwitchesStoreAtOnceAndEachOpeningIsOneBackKeyEntry) {
   input->UpdateEscapeKey(false);
   EXPECT_FALSE(setting->isShown());
   EXPECT_EQ(input->StackCount(), 0);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(SettingScreenTest, MuteButtonsAndSlidersStoreAtOnceAndASliderUnmutes) {
+  SoundManager* sound = SoundManager::Create();
+  Popup_Setting* setting = Open();
+  EXPECT_TRUE(setting->goSfxBtns[1]->activeSelf());
+  setting->OnClickSfx();
+  EXPECT_TRUE(sound->isSfxMuted);
+  EXPECT_EQ(engine::Preferences::GetInt("isSfxMuted", -1), 1);
+  EXPECT_TRUE(setting->goSfxBtns[0]->activeSelf());
+  EXPECT_FLOAT_EQ(setting->sliderSfx->value(), 0);
+  setting->sliderSfx->SetValue(0.4f);  // as a drag does
+  EXPECT_FALSE(sound->isSfxMuted);
+  EXPECT_EQ(engine::Preferences::GetInt("isSfxMuted", -1), 0);
+  EXPECT_TRUE(setting->goSfxBtns[1]->activeSelf());
+  EXPECT_NEAR(engine::Preferences::GetFloat("sfxVolume", -1), 0.4f, 1e-5);
+  setting->sliderBgm->SetValue(0);  // a volume of 0 does not mute
+  EXPECT_FALSE(sound->isBgmMuted);
+  EXPECT_TRUE(setting->goBgmBtns[1]->activeSelf());
+  // Opening again never changes a setting.
+  setting->OnClickCloseBtn();
+  Navigation_TopCanvas::neighbours().showSetting();
+  EXPECT_NEAR(engine::Preferences::GetFloat("sfxVolume", -1), 0.4f, 1e-5);
+  EXPECT_FLOAT_EQ(setting->sliderSfx->value(), 0.4f);
 }
 
 }  // namespace
