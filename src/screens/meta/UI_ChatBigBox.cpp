@@ -4,6 +4,7 @@
 
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/meta/MetaScroll.h"
@@ -97,6 +98,12 @@ void UI_ChatBigBox::RemoveAll() {
   }
   itemsInPopup.clear();
   MetaScroll::SetHeight(content_, 0);
+}
+
+void UI_ChatBigBox::Update() {
+  // A focused field submits by itself (onSubmit).
+  if (input && !input->isFocused() && engine::Input::GetKeyDown(engine::KeyCode::Return))
+    OnClickInputBtn();
 }
 
 void UI_ChatBigBox::OnClickInputBtn() {

@@ -43,6 +43,10 @@ class UI_ChatBigBox : public engine::Component {
   int spawnedItemCount() const;
   float contentHeight() const;
 
+ protected:
+  // Return sends while the panel is open, also when the field has no focus.
+  void Update() override;
+
  private:
   EscAction CloseAction();
 

@@ -5,6 +5,8 @@
 #include "app/SystemManager.h"
 #include "backend/Service.h"
 #include "engine/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameServiceScreens.h"
@@ -121,6 +123,12 @@ class ChatChannelTest : public MetaScreensFixture {
     other.Send(request, [](BackendReply) {});
     other.WaitIdle();
   }
+  // As the game's frame does: the key, then the frame's input, then the frame.
+  void PressReturn() {
+    engine::Input::InjectKey(engine::KeyCode::Return);
+    engine::EventSystem::Process();
+    Settle();
+  }
   UI_ChatBigBox* Panel() { return engine::FindObjectOfType<UI_ChatBigBox>(true); }
   std::vector<std::string> Messages() {
     std::vector<std::string> texts;
@@ -160,6 +168,27 @@ TEST_F(ChatChannelTest, LinesWhileClosedWaitAndNamesNeverBecomeMarkup) {
   EXPECT_EQ(shown.front(), "line 10");
   EXPECT_NE(Panel()->itemsInPopup.back()->textName->text().find("Bo"), std::string::npos);
   EXPECT_EQ(Panel()->itemsInPopup.back()->textName->text().find("<b>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ChatChannelTest, ReturnSendsTheTypedLineOnce) {
+  Navigations::left()->OnClickChatBox();
+  UI_ChatBigBox* panel = Panel();
+  size_t before = panel->itemsInPopup.size();
+  PressReturn();  // nothing typed: nothing sent
+  Settle(4);
+  EXPECT_EQ(panel->itemsInPopup.size(), before);
+  panel->input->SetText("엔터로 보냄");
+  PressReturn();
+  Settle(6);
+  ASSERT_EQ(panel->itemsInPopup.size(), before + 1);
+  EXPECT_EQ(Messages().back(), "엔터로 보냄");
+  EXPECT_TRUE(panel->input->text().empty());
 }
 
 }  // namespace
