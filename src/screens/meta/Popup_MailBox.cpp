@@ -229,7 +229,17 @@ void Popup_MailBox::Receive() {
   SetMailRefresh();
 }
 
+bool Popup_MailBox::isBusy() const {
+  if (receiving_) return true;
+  for (UI_MailBox* box : boxList)
+    if (box->receiving()) return true;
+  return false;
+}
+
 void Popup_MailBox::OnClickCloseBtn() {
+  // Closing would stop the wait, and mail the back end marked received would
+  // never be granted.
+  if (isBusy()) return;
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::mail);
   SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Remove(CloseAction());

@@ -49,6 +49,8 @@ class Popup_MailBox : public engine::Component {
   void OnClickReceiveAllBtn();
   void OnClickCloseBtn();
   bool isShown() const;
+  // A receipt is on its way: the box stays open until it is granted.
+  bool isBusy() const;
   // Builds the rows for a list (also what a fresh reply does).
   void ShowList(const std::vector<MailResult>& mails);
   // The mails listed now.

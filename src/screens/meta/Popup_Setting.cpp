@@ -350,7 +350,13 @@ void Popup_Setting::OnClickSleepModeBtn() {
 }
 
 void Popup_Setting::OnClickCloseBtn() {
+  // Logout and deletion end in quitting; their routines must not stop.
+  if (leaving_ || deleting_) return;
   SoundManager::Sfx(E_Sound::Effect_Tap);
+  // A coupon or save wait ends with the popup: its spinner goes with it.
+  if (couponRoutine || saveWaiting_) HideSpinner();
+  couponRoutine = {};
+  saveWaiting_ = false;
   InputManager::Remove(CloseAction());
   engine::Preferences::Save();
   gameObject()->SetActive(false);
@@ -373,6 +379,7 @@ void Popup_Setting::OnClickCoupon() {
 
 engine::Routine Popup_Setting::IEDelay(std::shared_ptr<ReplyWait> wait) {
   co_await ReplyWait::Wait(wait, kCouponWait);
+  couponRoutine = {};
   HideSpinner();
   std::optional<int> result;
   if (wait->state() == ReplyWait::State::Succeeded)
@@ -398,11 +405,13 @@ void Popup_Setting::OnClickSaveBtn() {
     records->SaveToServerWithAction(wait->OnDone(), wait->OnFailed());
   else
     wait->OnFailed()();
+  saveWaiting_ = true;
   StartRoutine(IESaveToServer(wait));
 }
 
 engine::Routine Popup_Setting::IESaveToServer(std::shared_ptr<ReplyWait> wait) {
   co_await ReplyWait::Wait(wait, kSaveWait);
+  saveWaiting_ = false;
   saveResult = wait->state() == ReplyWait::State::Succeeded ? 1
                : wait->state() == ReplyWait::State::Failed  ? -1
                                                             : 0;

@@ -115,4 +115,5 @@ class Popup_Setting : public engine::Component {
 
   bool leaving_ = false;
   bool deleting_ = false;
+  bool saveWaiting_ = false;
 };

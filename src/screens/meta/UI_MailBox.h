@@ -47,6 +47,7 @@ class UI_MailBox : public engine::Component {
   // The shown line for the time left at `now`; 0 once it is up.
   void RefreshTime(const DateTime& now);
   const DateTime& endTime() const { return endTime_; }
+  bool receiving() const { return receiving_; }
 
  private:
   void SetIcon();

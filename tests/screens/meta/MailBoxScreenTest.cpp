@@ -221,3 +221,28 @@ TEST_F(MailBoxScreenTest, AHundredMailsScrollOnFourRowsEachKeepingItsOwnTime) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(MailBoxScreenTest, TheBoxStaysOpenUntilAPendingReceiptIsGranted) {
+  SendMail(101, "40");
+  Popup_MailBox* mail = Open();
+  transport->FailFunction("fun_receiveMailBox", Fault::Delay);
+  BigInteger dia = Dia();
+  mail->boxList[0]->OnClickBtn();
+  Settle(2);
+  input->UpdateEscapeKey(false);
+  mail->OnClickCloseBtn();
+  EXPECT_TRUE(mail->isShown());
+  transport->ReleaseHeld();
+  Settle(4);
+  EXPECT_EQ(Dia(), dia + BigInteger(40));
+  mail->OnClickCloseBtn();
+  EXPECT_FALSE(mail->isShown());
+  EXPECT_EQ(input->StackCount(), 1);  // the reward popup's own entry
+  EXPECT_TRUE(PopupManager::mailReward()->isShown());
+}
+
+}  // namespace
+}  // namespace test

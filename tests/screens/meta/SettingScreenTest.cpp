@@ -224,3 +224,26 @@ TEST_F(SettingScreenTest, MuteButtonsAndSlidersStoreAtOnceAndASliderUnmutes) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(SettingScreenTest, ClosingDuringAWaitLeavesNoSpinnerAndLogoutCannotBeClosed) {
+  transport->FailFunction("fun_useCoupon", Fault::NoAnswer);
+  Popup_Setting* setting = Open();
+  setting->OnClickCoupon();
+  EXPECT_TRUE(SpinnerShown());
+  input->UpdateEscapeKey(false);
+  EXPECT_FALSE(setting->isShown());
+  EXPECT_FALSE(SpinnerShown());
+
+  Navigation_TopCanvas::neighbours().showSetting();
+  setting->OnClickLogoutBtn();
+  input->UpdateEscapeKey(false);
+  EXPECT_TRUE(setting->isShown());  // the logout goes on to its quit
+  StepSeconds(16);
+  EXPECT_TRUE(engine::Device::quitRequested());
+}
+
+}  // namespace
+}  // namespace test
