@@ -26,3 +26,6 @@ std::string AddressSettings::privacyPage() {
 std::string AddressSettings::gachaProbabilityPage() {
   return Setting("KINGDOMS_GACHA_PROBABILITY_URL", "https://kingdoms.invalid/gacha-rates");
 }
+std::string AddressSettings::forumPage() {
+  return Setting("KINGDOMS_FORUM_URL", "https://kingdoms.invalid/forum");
+}

@@ -43,11 +43,16 @@ void FrameServiceScreens::SetChatSmallBox(const ChatData& chat) {
 }
 
 bool FrameServiceScreens::IsChatBigBoxActive() {
-  return false;
+  const Navigation_LeftCanvas::ChatPanel& panel = Navigation_LeftCanvas::chatPanel();
+  return panel.isActive && panel.isActive();
 }
 
-void FrameServiceScreens::SetChatBigBox(const ChatData&) {
-  MissingNeighbour::Report("UI_ChatBigBox");
+void FrameServiceScreens::SetChatBigBox(const ChatData& chat) {
+  const Navigation_LeftCanvas::ChatPanel& panel = Navigation_LeftCanvas::chatPanel();
+  if (panel.setMessage)
+    panel.setMessage(chat);
+  else
+    MissingNeighbour::Report("UI_ChatBigBox");
 }
 
 bool FrameServiceScreens::IsLeftNaviOn() {

@@ -19,6 +19,14 @@ void Navigation_LeftCanvas::Awake() {
   if (SystemManager::Exists()) SystemManager::Instance()->isLeftNaviOn = true;
 }
 
+Navigation_LeftCanvas::ChatPanel& Navigation_LeftCanvas::chatPanel() {
+  static ChatPanel panel;
+  return panel;
+}
+
 void Navigation_LeftCanvas::OnClickChatBox() {
-  MissingNeighbour::Report("UI_ChatBigBox (PopupManager.chatting)");
+  if (chatPanel().show)
+    chatPanel().show();
+  else
+    MissingNeighbour::Report("UI_ChatBigBox (PopupManager.chatting)");
 }

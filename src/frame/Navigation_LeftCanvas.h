@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
+
+class ChatData;
 
 class ScreenBuilder;
 class UI_ChatSmallBox;
@@ -11,6 +15,14 @@ class UI_ChatSmallBox;
 class Navigation_LeftCanvas : public engine::Component {
  public:
   UI_ChatSmallBox* chatSmallBox = nullptr;
+
+  // The large chat panel (PopupManager.chatting), installed by its screen.
+  struct ChatPanel {
+    std::function<void()> show;
+    std::function<bool()> isActive;
+    std::function<void(const ChatData&)> setMessage;
+  };
+  static ChatPanel& chatPanel();
 
   void Build(ScreenBuilder& ui);
   void OnClickChatBox();

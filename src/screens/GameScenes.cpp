@@ -34,6 +34,7 @@
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
+#include "services/PhotonChatManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -90,6 +91,9 @@ void BuildStage(engine::Scene&) {
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();
   if (!SleepModeManager::Instance()) SleepModeManager::Create();
+  // The slot's world chat, which the left bar's ticker and the chat panel show.
+  if (!PhotonChatManager::Instance)
+    engine::GameObject::Create("PhotonChatManager")->AddComponent<PhotonChatManager>()->StartChat();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/GameScenes.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
+#include "screens/meta/MetaScreens.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -20,4 +21,5 @@ void ScreenCatalog::RegisterAll() {
   GachaScreens::Register();
   BattleModeScreens::Register();
   StoreScreens::Register();
+  MetaScreens::Register();
 }

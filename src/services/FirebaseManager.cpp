@@ -55,6 +55,19 @@ bool EntriesHave(const nlohmann::json* list, std::initializer_list<const char*> 
   return true;
 }
 
+// A mail list may hold a mail the screen cannot read: it is left out there,
+// and the rest still arrive (a receive-all has already marked them all).
+// Only a list of which nothing can be read is refused.
+bool SomeEntryHasOrEmpty(const nlohmann::json& list, std::initializer_list<const char*> keys) {
+  if (list.empty()) return true;
+  for (const nlohmann::json& entry : list) {
+    bool all = true;
+    for (const char* key : keys) all = all && Has(entry, key);
+    if (all) return true;
+  }
+  return false;
+}
+
 // What is wrong with a function's result for the reply its callers read;
 // empty when nothing is.
 std::string CheckReply(E_Function type, const nlohmann::json& result) {
@@ -63,11 +76,11 @@ std::string CheckReply(E_Function type, const nlohmann::json& result) {
   const nlohmann::json* first = ReplyValue::First(result);
   switch (type) {
     case E_Function::fun_getUserMailBox:
-      return EntriesHave(&result, {"idx", "item_id", "count", "message", "remaining_time"})
+      return SomeEntryHasOrEmpty(result, {"idx", "item_id", "count", "message", "remaining_time"})
                  ? ""
-                 : "a mail lacks a key";
+                 : "no mail can be read";
     case E_Function::fun_receiveAllMailBox:
-      return EntriesHave(&result, {"item_id", "count"}) ? "" : "a received mail lacks a key";
+      return SomeEntryHasOrEmpty(result, {"item_id", "count"}) ? "" : "no received mail can be read";
     case E_Function::fun_receiveMailBox:
     case E_Function::fun_checkNickname:
     case E_Function::fun_useCoupon:

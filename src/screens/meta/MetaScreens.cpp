@@ -1,0 +1,173 @@
+#include "screens/meta/MetaScreens.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frame/Navigation_LeftCanvas.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/PopupManager.h"
+#include "player/UserInfoManager.h"
+#include "screens/meta/MetaSamples.h"
+#include "screens/meta/Popup_MailBox.h"
+#include "screens/meta/Popup_Ranking.h"
+#include "screens/meta/Popup_RankingUserDetail.h"
+#include "screens/meta/Popup_Setting.h"
+#include "screens/meta/UI_ChatBigBox.h"
+#include "screens/meta/UI_ChatItem.h"
+#include "screens/meta/UI_MailBox.h"
+#include "screens/meta/UI_ProfileImageBox.h"
+#include "screens/meta/UI_RankingBox.h"
+#include "services/ChatData.h"
+#include "services/RankingInfo.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+
+// The one object of a screen in the stage scene, made on first use on a
+// canvas between the navigation bars and the shared dialogs.
+template <class T>
+T* FindOrMake(const char* name) {
+  if (T* found = engine::FindObjectOfType<T>(true)) return found;
+  engine::GameObject* canvas = nullptr;
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->name() == "MetaCanvas") canvas = root;
+  if (!canvas) canvas = ScreenBuilder::CreateCanvas("MetaCanvas", MetaScreens::kSortingOrder);
+  return ScreenBuilder::Make<T>(canvas, name);
+}
+
+template <class T>
+bool IsShown() {
+  T* found = engine::FindObjectOfType<T>(true);
+  return found && found->isShown();
+}
+
+void RegisterSettings() {
+  ScreenRegistry::Add({"Popup_Setting", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* setting = ScreenBuilder::Make<Popup_Setting>(canvas, "Popup_Setting");
+                         setting->gameObject()->SetActive(true);
+                         setting->Refresh();
+                         return setting->gameObject();
+                       },
+                       {"rtBase", "goCheckDamage", "goCheckShake", "goCheckCutin", "goCoupon",
+                        "inputField", "goBgmBtns", "sliderBgm", "goSfxBtns", "sliderSfx",
+                        "textUID", "goGoogleLoginBtn", "goGoogleLogoutBtn", "textVersion"}});
+}
+
+void RegisterMail() {
+  ScreenRegistry::Add({"Popup_MailBox", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* mail = ScreenBuilder::Make<Popup_MailBox>(canvas, "Popup_MailBox");
+                         mail->gameObject()->SetActive(true);
+                         mail->ShowList(MetaSamples::Mails(2));
+                         return mail->gameObject();
+                       },
+                       {"xMail", "receiveAllBtn", "scroll"}});
+  ScreenRegistry::Add({"UI_MailBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* row = ScreenBuilder::Make<UI_MailBox>(canvas, "UI_MailBox");
+                         row->Set(MetaSamples::Mails(1)[0]);
+                         return row->gameObject();
+                       },
+                       {"imgRewardBox", "imgRewardIcon", "textRewardBoxCount", "textRewardTitle",
+                        "textRewardDescription", "textRemainTime"}});
+}
+
+void RegisterChat() {
+  ScreenRegistry::Add({"UI_ChatBigBox", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* chat = ScreenBuilder::Make<UI_ChatBigBox>(canvas, "UI_ChatBigBox");
+                         chat->gameObject()->SetActive(true);
+                         for (const ChatData& line : MetaSamples::Chat()) chat->SetMessage(line);
+                         return chat->gameObject();
+                       },
+                       {"scroll", "input"}});
+  ScreenRegistry::Add({"UI_ChatItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* item = ScreenBuilder::Make<UI_ChatItem>(canvas, "UI_ChatItem");
+                         item->SetMessage(MetaSamples::Chat()[1]);
+                         return item->gameObject();
+                       },
+                       {"goOnNormalChat", "imgIllust", "textName", "textMessage", "rt"}});
+}
+
+void RegisterRanking() {
+  ScreenRegistry::Add({"Popup_Ranking", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* ranking = ScreenBuilder::Make<Popup_Ranking>(canvas, "Popup_Ranking");
+                         ranking->gameObject()->SetActive(true);
+                         std::string error;
+                         ranking->ShowReply(MetaSamples::RankingReply(4), error);
+                         return ranking->gameObject();
+                       },
+                       {"scroll", "myRankingBox"}});
+  ScreenRegistry::Add({"Popup_RankingUserDetail", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* detail = ScreenBuilder::Make<Popup_RankingUserDetail>(
+                             canvas, "Popup_RankingUserDetail");
+                         nlohmann::json reply = MetaSamples::RankingReply(1);
+                         std::optional<RankingInfo> entry =
+                             RankingInfo::FromStageEntry(reply[0]["topRanklist"][0]);
+                         detail->Show(entry ? &*entry : nullptr);
+                         return detail->gameObject();
+                       },
+                       {"textGrade", "textLevel", "textName", "leaderCard", "equips", "cards"}});
+  ScreenRegistry::Add({"UI_RankingBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = ScreenBuilder::Make<UI_RankingBox>(canvas, "UI_RankingBox");
+                         nlohmann::json reply = MetaSamples::RankingReply(4);
+                         std::optional<RankingInfo> entry =
+                             RankingInfo::FromStageEntry(reply[0]["topRanklist"][3]);
+                         if (entry) box->Set(*entry);
+                         return box->gameObject();
+                       },
+                       {"rt", "textRank", "textGrade", "textName", "imgProfile", "textStage",
+                        "imgSpecialRank", "goSpecialRankBackground", "imgBackground"}});
+}
+
+void RegisterPortrait() {
+  ScreenRegistry::Add({"UI_ProfileImageBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* cell =
+                             ScreenBuilder::Make<UI_ProfileImageBox>(canvas, "UI_ProfileImageBox");
+                         cell->Set("char_69_1_s", true, true, nullptr);
+                         return cell->gameObject();
+                       },
+                       {"rt", "imgIllust", "goNoneSelected", "goSelected", "goBlack"}});
+}
+
+}  // namespace
+
+void MetaScreens::Register() {
+  RegisterSettings();
+  RegisterMail();
+  RegisterChat();
+  RegisterRanking();
+  RegisterPortrait();
+  InstallHooks();
+}
+
+void MetaScreens::InstallHooks() {
+  PopupManager::RegisterScreen(
+      E_Popup::mailBox,
+      {[] { FindOrMake<Popup_MailBox>("Popup_MailBox")->Show(); },
+       [] {
+         if (IsShown<Popup_MailBox>()) engine::FindObjectOfType<Popup_MailBox>(true)->OnClickCloseBtn();
+       },
+       [] { return IsShown<Popup_MailBox>(); }});
+  Navigation_TopCanvas::neighbours().showRanking = [] {
+    FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
+  };
+  Navigation_TopCanvas::neighbours().showSetting = [] {
+    FindOrMake<Popup_Setting>("Popup_Setting")->Show();
+  };
+  Navigation_LeftCanvas::ChatPanel& chat = Navigation_LeftCanvas::chatPanel();
+  chat.show = [] { FindOrMake<UI_ChatBigBox>("UI_ChatBigBox")->Show(); };
+  chat.isActive = [] { return IsShown<UI_ChatBigBox>(); };
+  chat.setMessage = [](const ChatData& line) {
+    if (UI_ChatBigBox* panel = engine::FindObjectOfType<UI_ChatBigBox>(true)) panel->SetMessage(line);
+  };
+}
