@@ -24,11 +24,6 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
-namespace {
-constexpr float kNumberLife = 0.75f;
-constexpr int kNumberPool = 24;
-}  // namespace
-
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
@@ -83,6 +78,7 @@ void StageBattleField::Build(ScreenBuilder& ui) {
 
 void StageBattleField::Awake() {
   instance_ = this;
+  painter_.SetWorld(goWorld);
   battle_ = std::make_unique<StageBattle>();
   battle_->SetView(this);
   battle_->Install();
@@ -135,53 +131,10 @@ void StageBattleField::LateUpdate() {
   if (begun_) Draw();
 }
 
-BattleCardActor* StageBattleField::ActorFor(int cardId) {
-  auto it = actors_.find(cardId);
-  if (it != actors_.end()) return it->second;
-  BattleCardActor* actor = nullptr;
-  if (!actorPool_.empty()) {
-    actor = actorPool_.back();
-    actorPool_.pop_back();
-  } else {
-    actor = ScreenBuilder::Make<BattleCardActor>(goWorld, "Card");
-  }
-  actor->cardId = cardId;
-  actors_[cardId] = actor;
-  return actor;
-}
-
 void StageBattleField::Draw() {
   StageBattle& b = *battle_;
   const float now = static_cast<float>(b.now());
-  std::vector<BattleCard*> cards;
-  if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
-  for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
-  if (BattleCard* camp = b.campCard()) cards.push_back(camp);
-  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
-  std::set<int> shown;
-  for (BattleCard* card : cards) {
-    shown.insert(card->id);
-    ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
-  }
-  for (auto it = actors_.begin(); it != actors_.end();) {
-    if (shown.count(it->first)) {
-      ++it;
-      continue;
-    }
-    it->second->gameObject()->SetActive(false);
-    actorPool_.push_back(it->second);
-    it = actors_.erase(it);
-  }
-  for (Number& number : numbers_) {
-    if (!number.text->gameObject()->activeSelf()) continue;
-    if (now >= number.until) {
-      number.text->gameObject()->SetActive(false);
-      continue;
-    }
-    const float rise = (kNumberLife - (number.until - now)) * 60;
-    auto& t = number.text->gameObject()->transform();
-    t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
-  }
+  painter_.Draw(b);
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
   if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, now);
@@ -208,32 +161,7 @@ void StageBattleField::OnClickAutoBattleBtn() {
 void StageBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
                                E_Critical critical) {
   if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
-  Number* slot = nullptr;
-  for (Number& number : numbers_)
-    if (!number.text->gameObject()->activeSelf()) {
-      slot = &number;
-      break;
-    }
-  if (!slot) {
-    if (static_cast<int>(numbers_.size()) >= kNumberPool) return;
-    engine::GameObject* go = engine::GameObject::Create("Number", goWorld);
-    go->transform().MakeRect();
-    go->transform().SetSizeDelta({200, 40});
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(Palette::kBodySize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    numbers_.push_back({text, 0, 0});
-    slot = &numbers_.back();
-  }
-  slot->text->gameObject()->SetActive(true);
-  slot->text->SetText(DamageText::ShortForm(change));
-  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
-                       : critical == E_Critical::fatal    ? Palette::Bad()
-                       : critical == E_Critical::critical ? Palette::Gold()
-                                                          : Palette::Text());
-  slot->until = static_cast<float>(battle_->now()) + kNumberLife;
-  slot->y = PixelY(target.y) + 70;
-  slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+  painter_.Number(target, change, type, critical, static_cast<float>(battle_->now()));
 }
 
 void StageBattleField::SetCameraMoving(bool moving) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleFieldPainter.h"
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
 #include "engine/Component.h"
@@ -72,8 +73,8 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
 
   // Field pixels of a world position.
-  static float PixelX(float x) { return x * 64.0f; }
-  static float PixelY(float y) { return y * 90.0f - 40.0f; }
+  static float PixelX(float x) { return BattleFieldPainter::PixelX(x); }
+  static float PixelY(float y) { return BattleFieldPainter::PixelY(y); }
 
  protected:
   void Awake() override;
@@ -83,20 +84,12 @@ class StageBattleField : public engine::Component, public IBattleView {
   void OnDestroy() override;
 
  private:
-  struct Number {
-    engine::Text* text = nullptr;
-    float until = 0;
-    float y = 0;
-  };
   bool Ready() const;
   void Draw();
-  BattleCardActor* ActorFor(int cardId);
 
   static inline StageBattleField* instance_ = nullptr;
   std::unique_ptr<StageBattle> battle_;
   bool begun_ = false;
   float bannerUntil_ = 0;
-  std::map<int, BattleCardActor*> actors_;
-  std::vector<BattleCardActor*> actorPool_;
-  std::vector<Number> numbers_;
+  BattleFieldPainter painter_;
 };
