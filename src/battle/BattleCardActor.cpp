@@ -33,6 +33,14 @@ const char* Role(E_Card type) {
       return "BOSS";
     case E_Card::camp:
       return "Camp";
+    case E_Card::destructionGold:
+    case E_Card::destructionExp:
+    case E_Card::destructionStone:
+      return "Target";
+    case E_Card::attributeRed:
+    case E_Card::attributeBlue:
+    case E_Card::attributeGreen:
+      return "Stone";
     default:
       return "";
   }

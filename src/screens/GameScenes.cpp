@@ -29,6 +29,7 @@
 #include "player/QuestManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/DungeonScreens.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -94,6 +95,7 @@ void BuildStage(engine::Scene&) {
 void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+  DungeonScreens::RegisterScenes();
 }
 
 void GameScenes::RegisterEntries() {

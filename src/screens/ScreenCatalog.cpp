@@ -3,6 +3,7 @@
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
+#include "screens/DungeonScreens.h"
 #include "screens/GameScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
@@ -14,4 +15,5 @@ void ScreenCatalog::RegisterAll() {
   FrameNavigation::Register();
   StartupScreens::Register();
   GameScenes::RegisterEntries();
+  DungeonScreens::Register();
 }
