@@ -6,6 +6,7 @@
 #include "battle/UI_AttributeStoneBattleCanvas.h"
 #include "battle/UI_AttributeStoneBox.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "frame/PopupManager.h"
 #include "player/AttributeStoneProgress.h"
@@ -34,10 +35,14 @@ void UI_AttributeStonePanel::Show() {
 
 void UI_AttributeStonePanel::EnterStage(E_Attribute stageType) {
   UserInfo::User* user = UserInfoManager::user();
-  SceneLoader* loader = SceneLoader::Instance();
-  if (!user || !loader) return;
+  if (!user) return;
   if (int refusal = AttributeStoneProgress::Enter(*user)) {
     if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(refusal);
+    return;
+  }
+  SceneLoader* loader = SceneLoader::Instance();
+  if (!loader) {
+    engine::Log::Error("EnterStage: no scene loader to load the battle");
     return;
   }
   gameObject()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "battle/UI_DestructionBox.h"
 #include "core/DateTime.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "frame/PopupManager.h"
 #include "player/DestructionProgress.h"
@@ -43,10 +44,14 @@ void UI_DestructionPanel::Show() {
 
 void UI_DestructionPanel::EnterStage(E_Destruction stageType, int stageNum) {
   UserInfo::User* user = UserInfoManager::user();
-  SceneLoader* loader = SceneLoader::Instance();
-  if (!user || !loader) return;
+  if (!user) return;
   if (int refusal = DestructionProgress::Enter(*user, stageType, stageNum, DateTime::UtcNow())) {
     if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(refusal);
+    return;
+  }
+  SceneLoader* loader = SceneLoader::Instance();
+  if (!loader) {
+    engine::Log::Error("EnterStage: no scene loader to load the battle");
     return;
   }
   gameObject()->SetActive(false);
