@@ -14,6 +14,8 @@
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "player/DestructionProgress.h"
+#include "player/DestructionStages.h"
 #include "player/E_Quest.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
@@ -129,6 +131,20 @@ void GrowQuests(UserInfo& record, QuestManager& quests) {
   record.quest.isTutorialDone = true;
 }
 
+// A few destruction stages won (the lobby shows a stage to step back from and a best reward to
+// sweep) and two elements' best scores.
+void GrowDungeons(UserInfo& record) {
+  for (E_Destruction kind : {E_Destruction::gold, E_Destruction::exp, E_Destruction::stone}) {
+    auto stage = DestructionStages::Find(kind, 4);
+    if (!stage) continue;
+    DestructionUserInfo& info = DestructionProgress::Info(record.user, kind);
+    DestructionProgress::RaiseBest(info, stage->stageNum,
+                                   DestructionProgress::Reward(10, stage->dropAmount));
+  }
+  record.user.attributeStoneHighScore.Set(E_Attribute::red, 23);
+  record.user.attributeStoneHighScore.Set(E_Attribute::blue, 12);
+}
+
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
@@ -138,6 +154,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowEquipment(record);
   GrowProgress(record);
   GrowQuests(record, quests);
+  GrowDungeons(record);
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {
