@@ -43,7 +43,8 @@ void AutoPlayer::BackKey() {
 }
 
 bool AutoPlayer::RunTasks() {
-  if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  // A task in the middle of its work may have taken the player into another scene.
+  if (!focus_ && engine::SceneManager::activeSceneName() != "Stage_v1") return false;
   if (focus_) {
     if (focus_->Act(*this)) return true;
     focus_ = nullptr;
