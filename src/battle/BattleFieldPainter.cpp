@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/BattleCard.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleManager.h"
 #include "battle/DamageText.h"
@@ -88,4 +89,9 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
   slot->until = now + kNumberLife;
   slot->y = PixelY(target.y) + 70;
   slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+}
+
+void BattleFieldPainter::Attacked(const BattleCard& card, float now) {
+  auto it = actors_.find(card.id);
+  if (it != actors_.end()) it->second->Attacked(now);
 }

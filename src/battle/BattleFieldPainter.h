@@ -24,8 +24,11 @@ class BattleFieldPainter {
   static constexpr float kNumberLife = 0.75f;
   static constexpr int kNumberPool = 24;
 
-  // Field pixels of a world position.
-  static float PixelX(float x) { return x * 64.0f; }
+  // Field pixels of a world position: the contact line sits right of the centre so the party's
+  // last column clears the left bar and the enemies' line the right-hand buttons.
+  static float PixelX(float x) { return x * 56.0f + 60.0f; }
+  // Pixels per world unit across, for distances.
+  static float PixelScaleX() { return 56.0f; }
   static float PixelY(float y) { return y * 90.0f - 40.0f; }
 
   // The object the actors and numbers are made under.
@@ -34,6 +37,8 @@ class BattleFieldPainter {
   // A floating number over the target, from now until its life ends.
   void Number(const BattleCard& target, const BigInteger& change, E_Attack type,
               E_Critical critical, float now);
+  // The card's picture leans into a swing that starts now.
+  void Attacked(const BattleCard& card, float now);
 
  private:
   struct Floating {

@@ -6,6 +6,7 @@
 
 #include "app/SystemManager.h"
 #include "battle/PlayDataRecord.h"
+#include "battle/SkillDirection.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseSkill/SkillData.h"
@@ -115,6 +116,7 @@ void BattleManager::Step(float deltaTime) {
   if (routines_.heroSkill) StepHeroSkill();
   if (routines_.leaderSkill) StepLeaderSkill();
   if (routines_.time) StepTimeLimit();
+  StepProjectiles(deltaTime);
   skillPanel.Update(nowF());
   leaderSkillPanel.Update(nowF());
 }
@@ -450,6 +452,10 @@ void BattleManager::Hit(BattleCard& attacker, BattleCard& target, E_Attack type,
   data.level = level;
   if (StatusManager* s = Status()) s->CalculateMyAttackDamage(data);
   GetDamageNow(target, data);
+  if (attacker.baseData.attribute == E_Attribute::none) return;
+  const int hitKind = 1000 + static_cast<int>(attacker.baseData.attribute) +
+                      3 * static_cast<int>(critical);
+  SpawnSkillEffect(static_cast<E_Effect>(hitKind), target.x, target.y, 1.0f, true);
 }
 
 void BattleManager::StepHeroSkill() {
@@ -490,6 +496,8 @@ void BattleManager::UseSpecialSkillNow(BattleCard& follower) {
     return;
   }
   ++report.heroSkills;
+  ShowCutinByFollower(follower);
+  if (skill->skill_effect_type != 2 && skill->skill_effect_type != 3) ShowSkillEffect(skill);
   const float level = static_cast<float>(follower.level);
   switch (skill->skill_effect_type) {
     case 2: {
@@ -555,23 +563,152 @@ void BattleManager::AreaSkillStrike(int followerId, std::shared_ptr<DatabaseSkil
 }
 
 void BattleManager::ProjectileSkill(BattleCard& follower,
-                                  std::shared_ptr<DatabaseSkill::SkillData> skill) {
+                                    std::shared_ptr<DatabaseSkill::SkillData> skill) {
   view().CardAttacks(follower);
   if (skill->idx != 101 && skill->idx != 201 && skill->idx != 301) return;
   const int id = follower.id;
   for (int k = 0; k < std::max(0, skill->projectile_count); ++k) {
     const float fired = skill->projectile_interval * static_cast<float>(k);
-    At(fired + settings.projectileFlightTime, CardOwner(follower), [this, id, skill] {
-      BattleCard* self = CardById(id);
-      if (!self) return;
-      float range = mode.GetRange(static_cast<float>(skill->effect_range)) * 1.5f;
+    At(fired, CardOwner(follower), [this, id, skill] { FireProjectile(id, skill); });
+  }
+}
+
+void BattleManager::FireProjectile(int followerId,
+                                   const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
+  BattleCard* self = CardById(followerId);
+  if (!self) return;
+  SkillProjectile* shot = nullptr;
+  for (auto& pooled : projectiles_)
+    if (!pooled->active) shot = pooled.get();
+  if (!shot) {
+    projectiles_.push_back(std::make_unique<SkillProjectile>());
+    shot = projectiles_.back().get();
+  }
+  std::vector<int> targets;
+  const float reach = mode.GetRange(static_cast<float>(skill->effect_range)) * 1.5f;
+  for (BattleCard* target : FindEnemiesInAttackRange(reach)) targets.push_back(target->id);
+  shot->Set(skill, std::move(targets), followerId, self->level);
+  shot->active = true;
+  shot->frontX = self->x;
+  shot->y = self->y;
+  shot->speed = settings.projectileSpeed;
+  shot->endAt = nowF() + settings.projectileLife * timeMultiplier();
+}
+
+void BattleManager::StepProjectiles(float deltaTime) {
+  if (projectiles_.empty()) return;
+  SkillProjectile::Field field;
+  field.canDamage = [this](int id) {
+    BattleCard* card = CardById(id);
+    return card && card->CanDamage();
+  };
+  field.positionOf = [this](int id) {
+    BattleCard* card = CardById(id);
+    return card ? card->nowPosition() : 999.0f;
+  };
+  const float step = deltaTime * timeScale();
+  for (auto& shot : projectiles_) {
+    if (!shot->active) continue;
+    if (nowF() >= shot->endAt) {
+      shot->active = false;
+      continue;
+    }
+    const int hitId = shot->Step(step, field);
+    if (hitId == 0) continue;
+    BattleCard* target = CardById(hitId);
+    BattleCard* self = CardById(shot->actionCardId);
+    if (target && self && target->CanDamage()) {
       E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-      int hits = std::max(1, skill->collision_count);
-      for (BattleCard* target : FindEnemiesInAttackRange(range)) {
-        if (hits-- <= 0) break;
-        Hit(*self, *target, E_Attack::followerSkill, critical, skill, nullptr, self->level);
-      }
-    });
+      Hit(*self, *target, E_Attack::followerSkill, critical, shot->data, nullptr, shot->level);
+    }
+    shot->OnCollisionWithEnemy();
+  }
+}
+
+bool BattleManager::CutinsOn() const {
+  return SystemManager::Exists() && SystemManager::Instance()->isCutinOn;
+}
+
+void BattleManager::ShowCutin(const BattleCard& card, E_Leader type, int order,
+                              const std::string& title) {
+  if (!CutinsOn()) return;
+  view().Sound("Effect_CutScene");
+  StopCutin();
+  const int entry = type == E_Leader::liu ? 2 : type == E_Leader::cao ? 1 : 0;
+  view().Cutin(entry, card, order, title);
+}
+
+void BattleManager::ShowCutinByFollower(const BattleCard& card) {
+  if (!CutinsOn()) return;
+  view().Sound("Effect_CutScene");
+  StopCutin();
+  view().Cutin(3, card, 0, "");
+}
+
+void BattleManager::ShowCutinEnemy(const BattleCard& card) {
+  if (!CutinsOn()) return;
+  view().Sound("Effect_CutScene");
+  view().Cutin(4, card, 0, "");
+}
+
+void BattleManager::StopCutin() {
+  view().StopCutin();
+}
+
+void BattleManager::SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround) {
+  EffectRequest effect;
+  effect.kind = kind;
+  effect.x = x;
+  effect.y = y;
+  effect.life = life;
+  effect.onGround = onGround;
+  view().Effect(effect);
+}
+
+void BattleManager::ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
+  const auto kind = static_cast<E_Effect>(skill->effect_number);
+  const bool isRaid = mode.battleType == E_Battle::raid;
+  const auto at = SkillDirection::GetSpawnPos(kind, cosmetic_, isRaid);
+  SpawnSkillEffect(kind, at.x, at.y, 1.5f, skill->effect_parent == 2);
+  if (SkillDirection::HasExtraDirection(kind)) DoExtraDirection(kind, skill);
+}
+
+void BattleManager::DoExtraDirection(E_Effect type,
+                                     const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
+  const bool onGround = skill && skill->effect_parent == 2;
+  const std::string sound = skill ? skill->sound_name : "";
+  switch (SkillDirection::SkillNumber(type)) {
+    case 1:
+      SpawnSkillEffect(type, 0, 0, 1.5f, onGround);
+      view().Sound(sound);
+      break;
+    case 4:
+      for (int k = 0; k < 3; ++k)
+        At(SkillDirection::kSweepDelay[k], kDirection, [this, type, onGround, k] {
+          EffectRequest sweep;
+          sweep.kind = type;
+          sweep.x = -3;
+          sweep.y = SkillDirection::kSweepY[k];
+          sweep.life = 1.5f;
+          sweep.onGround = onGround;
+          sweep.moves = true;
+          sweep.toX = 15;
+          sweep.moveTime = 0.8f;
+          view().Effect(sweep);
+        });
+      break;
+    case 11:
+      view().Sound(sound);
+      for (int k = 0; k < SkillDirection::kRainCount; ++k)
+        At(SkillDirection::kRainInterval * static_cast<float>(k), kDirection,
+           [this, type, onGround] {
+             const auto at = SkillDirection::GetSpawnPos(type, cosmetic_,
+                                                         mode.battleType == E_Battle::raid);
+             SpawnSkillEffect(type, at.x, at.y, 1.5f, onGround);
+           });
+      break;
+    default:
+      break;
   }
 }
 
@@ -588,6 +725,14 @@ void BattleManager::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::Leade
   if (kind != 1 && kind != 2 && kind != 4) return;
   leaderSkillPanel.SetCoolTimeActive(skill->idx, nowF());
   view().CardAttacks(leader());
+  ShowCutin(leader(), leaderInfo_.type, kind == 4 ? 2 : kind - 1,
+            TableDataManager::Instance()->GetLocalString(skill->name_string_idx));
+  if (kind == 1) {
+    const auto special =
+        static_cast<E_Effect>(3600 + static_cast<int>(leader().baseData.attribute));
+    const auto at = SkillDirection::GetSpawnPos(special, cosmetic_);
+    SpawnSkillEffect(special, at.x, at.y, 2.5f, false);
+  }
   At(0.3f * timeMultiplier(), CardOwner(leader()), [this, skill, kind] {
     UserInfo& info = record();
     auto first = [](const std::vector<float>& list) { return list.empty() ? 0.0f : list[0]; };

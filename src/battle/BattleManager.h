@@ -13,10 +13,13 @@
 #include "battle/BattleMode.h"
 #include "battle/BattleSchedule.h"
 #include "battle/CardManager.h"
+#include "battle/E_Effect.h"
 #include "battle/IBattleView.h"
 #include "battle/LeaderSkillBarModel.h"
+#include "battle/SkillProjectile.h"
 #include "battle/SkillBarModel.h"
 #include "battle/StageBattleSettings.h"
+#include "core/E_Leader.h"
 #include "player/E_Quest.h"
 #include "core/E_Status.h"
 #include "player/E_CalculatedStatus.h"
@@ -119,6 +122,15 @@ class BattleManager : public IRulesBattle {
   static float ConverToMoveSpeed(float stat);
   static float ConverToAttackSpeed(float stat);
 
+  // Cut-ins (when the player has them on) and the extra skill directions.
+  void ShowCutin(const BattleCard& card, E_Leader type, int order,
+                 const std::string& title = "");
+  void ShowCutinByFollower(const BattleCard& card);
+  void ShowCutinEnemy(const BattleCard& card);
+  void StopCutin();
+  void DoExtraDirection(E_Effect type, const std::shared_ptr<DatabaseSkill::SkillData>& skill);
+  const std::vector<std::unique_ptr<SkillProjectile>>& projectiles() const { return projectiles_; }
+
   // A hit on a card, as the card actors take it.
   void GetDamageNow(BattleCard& target, ActionData& data);
 
@@ -140,6 +152,7 @@ class BattleManager : public IRulesBattle {
   static constexpr int kStageSlot = 2;  // steps of this fight: unlocks, restarts, next stage
   static constexpr int kDisplay = 3;    // the dialogs' count-downs
   static constexpr int kLeaderSkill = 4;
+  static constexpr int kDirection = 5;  // extra skill directions: a stopped battle lets them end
 
   struct Routines {
     bool march = false;
@@ -227,6 +240,12 @@ class BattleManager : public IRulesBattle {
   void AreaSkillStrike(int followerId, std::shared_ptr<DatabaseSkill::SkillData> skill,
                        std::vector<int> targetIds, E_Critical critical, int left);
   void ProjectileSkill(BattleCard& follower, std::shared_ptr<DatabaseSkill::SkillData> skill);
+  void FireProjectile(int followerId, const std::shared_ptr<DatabaseSkill::SkillData>& skill);
+  void StepProjectiles(float deltaTime);
+  // A skill's own effect at its place, and its extra direction when it has one.
+  void ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill);
+  void SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround);
+  bool CutinsOn() const;
   void UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
   void LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::LeaderSkillData> skill,
                                E_Critical critical, int left);
@@ -243,6 +262,7 @@ class BattleManager : public IRulesBattle {
   LeaderInfo leaderInfo_;
   BattleCard* boss_ = nullptr;
   std::mt19937 cosmetic_{12345};
+  std::vector<std::unique_ptr<SkillProjectile>> projectiles_;
 
  private:
   bool installed_ = false;

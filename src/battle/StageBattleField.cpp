@@ -1,11 +1,14 @@
 #include "battle/StageBattleField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
+#include "battle/BattleEffectLayer.h"
+#include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillBar.h"
 #include "core/BigNumber.h"
@@ -24,9 +27,27 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
+namespace {
+constexpr int kGroundTiles = 9;
+constexpr float kGroundTileWidth = 180;
+}  // namespace
+
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
+    ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330)
+        .Color(Palette::Hex(0x22382C)).Raycast(false).Bind("goGround", goGround)
+        .Children([&] {
+          for (int k = 0; k < kGroundTiles; ++k) {
+            ScreenNode tile = ui.Image("Tile").At(UiAlign::Left).Size(kGroundTileWidth - 8, 330)
+                                  .Color(Palette::Hex(k % 2 ? 0x2A4534 : 0x26402F)).Raycast(false);
+            groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
+          }
+          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x3A5A44))
+              .Raycast(false);
+        });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
+    ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)
         .Bold().Bind("textStage", textStage);
     ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
@@ -135,6 +156,15 @@ void StageBattleField::Draw() {
   StageBattle& b = *battle_;
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  if (effectLayer) effectLayer->Draw(b, now, m);
+  if (skillCutin) skillCutin->Draw(now);
+  for (size_t k = 0; k < groundTiles_.size(); ++k) {
+    const float span = kGroundTileWidth * static_cast<float>(groundTiles_.size());
+    float x = std::fmod(static_cast<float>(k) * kGroundTileWidth + groundScroll_, span);
+    if (x < 0) x += span;
+    groundTiles_[k]->gameObject()->transform().SetAnchoredPosition({x - 100, 0});
+  }
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
   if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, now);
@@ -240,4 +270,28 @@ void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) 
   // The rewards are in the record already; the ticker only announces them.
   if (leftRewardPanel && count > BigInteger(0))
     leftRewardPanel->SetNewReward(InventoryItemInfo(itemIdx, count));
+}
+
+void StageBattleField::CardAttacks(const BattleCard& card) {
+  painter_.Attacked(card, static_cast<float>(battle_->now()));
+}
+
+void StageBattleField::ScrollBackground(float dx) {
+  groundScroll_ += PixelScaleX() * dx;
+  if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void StageBattleField::Effect(const EffectRequest& effect) {
+  if (!effectLayer) return;
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  effectLayer->Spawn(effect, static_cast<float>(battle_->now()), m);
+}
+
+void StageBattleField::Cutin(int entry, const BattleCard& card, int order,
+                             const std::string& title) {
+  if (skillCutin) skillCutin->Show(entry, card, order, title, static_cast<float>(battle_->now()));
+}
+
+void StageBattleField::StopCutin() {
+  if (skillCutin) skillCutin->StopCutin();
 }

@@ -10,6 +10,8 @@
 #include "engine/Component.h"
 
 class BattleCardActor;
+class BattleEffectLayer;
+class UI_SkillCutin;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
 class UI_SkillBar;
@@ -46,6 +48,9 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Text* textFail = nullptr;
   UI_SkillBar* skillBar = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
+  BattleEffectLayer* effectLayer = nullptr;
+  UI_SkillCutin* skillCutin = nullptr;
+  engine::GameObject* goGround = nullptr;
 
   StageBattle& battle() { return *battle_; }
   void Build(ScreenBuilder& ui);
@@ -71,9 +76,17 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Sound(const std::string& name) override;
   void Music(const std::string& name) override;
   void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
+  void CardAttacks(const BattleCard& card) override;
+  void ScrollBackground(float dx) override;
+  void Effect(const EffectRequest& effect) override;
+  void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
+  void StopCutin() override;
 
-  // Field pixels of a world position.
+  // Field pixels of a world position: the contact line sits right of the centre so the party's
+  // last column clears the left bar and the enemies' line the right-hand buttons.
   static float PixelX(float x) { return BattleFieldPainter::PixelX(x); }
+  // Pixels per world unit across, for distances.
+  static float PixelScaleX() { return BattleFieldPainter::PixelScaleX(); }
   static float PixelY(float y) { return BattleFieldPainter::PixelY(y); }
 
  protected:
@@ -92,4 +105,6 @@ class StageBattleField : public engine::Component, public IBattleView {
   bool begun_ = false;
   float bannerUntil_ = 0;
   BattleFieldPainter painter_;
+  std::vector<engine::Image*> groundTiles_;
+  float groundScroll_ = 0;
 };

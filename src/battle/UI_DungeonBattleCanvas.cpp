@@ -4,8 +4,10 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/BattleEffectLayer.h"
 #include "battle/DungeonBattle.h"
 #include "battle/UI_SkillBar.h"
+#include "battle/UI_SkillCutin.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,7 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
     ui.Panel("TitleBar").At(UiAlign::Top, 0, -92).Size(560, 64).Children([&] {
       ui.Label("Title", "", Palette::kTitleSize).Fill(16, 4, 16, 4).Bold()
           .Bind("textTitle", textTitle);
@@ -47,6 +50,7 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
         .Size(150, 64).OnClick([this] { OnClickExitBtn(); }).Bind("btnExit", btnExit);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
+    ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Object("Result").Fill().Children([&] {
       ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -20).Size(700, 44)
           .Bold().Active(false).Bind("textRewardStageName", textRewardStageName);
@@ -66,6 +70,14 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     });
   });
 }
+
+namespace {
+
+float TimeMultiplier() {
+  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+}
+
+}  // namespace
 
 void UI_DungeonBattleCanvas::Start() {
   painter_.SetWorld(goWorld);
@@ -110,7 +122,10 @@ void UI_DungeonBattleCanvas::Update() {
 void UI_DungeonBattleCanvas::LateUpdate() {
   if (!started_) return;
   DungeonBattle& b = battle();
+  const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
+  if (skillCutin) skillCutin->Draw(now);
   if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, static_cast<float>(b.now()));
 }
 
@@ -187,4 +202,25 @@ void UI_DungeonBattleCanvas::Music(const std::string& name) {
     sound->StopBgm();
   else
     sound->PlayBgm(name);
+}
+
+void UI_DungeonBattleCanvas::CardAttacks(const BattleCard& card) {
+  painter_.Attacked(card, static_cast<float>(battle().now()));
+}
+
+void UI_DungeonBattleCanvas::ScrollBackground(float dx) {
+  if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void UI_DungeonBattleCanvas::Effect(const EffectRequest& effect) {
+  if (effectLayer) effectLayer->Spawn(effect, static_cast<float>(battle().now()), TimeMultiplier());
+}
+
+void UI_DungeonBattleCanvas::Cutin(int entry, const BattleCard& card, int order,
+                                   const std::string& title) {
+  if (skillCutin) skillCutin->Show(entry, card, order, title, static_cast<float>(battle().now()));
+}
+
+void UI_DungeonBattleCanvas::StopCutin() {
+  if (skillCutin) skillCutin->StopCutin();
 }

@@ -8,18 +8,20 @@
 #include "battle/IDungeonBattleView.h"
 #include "engine/Component.h"
 
+class BattleEffectLayer;
 class DungeonBattle;
 class Popup_Reward;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
 class UI_SkillBar;
+class UI_SkillCutin;
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
 // The in-battle display the destruction and attribute-stone battles share: the field drawn
-// with the shared painter, the title, the kill count and the rest time, the side ticker of
+// with the shared painter, effects and skill cut-ins, the title, the kill count and the rest time, the side ticker of
 // drops, the skill bars, the exit button with its question (the battle pauses while it asks and
 // goes on at the speed it had), and the success and failure popups whose closing returns to the
 // stage scene and reopens the lobby on the mode's tab. Each mode's canvas owns its battle and
@@ -39,6 +41,8 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   engine::Text* textFailed = nullptr;
   engine::GameObject* btnExit = nullptr;
   UI_SkillBar* skillBar = nullptr;
+  BattleEffectLayer* effectLayer = nullptr;
+  UI_SkillCutin* skillCutin = nullptr;
 
   // The mode's own marks go in the info strip beside the title.
   void BuildCanvas(ScreenBuilder& ui, const std::function<void()>& buildInfo);
@@ -63,6 +67,11 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   void ShakeCamera(bool isMyCard, bool isSkill) override;
   void Sound(const std::string& name) override;
   void Music(const std::string& name) override;
+  void CardAttacks(const BattleCard& card) override;
+  void ScrollBackground(float dx) override;
+  void Effect(const EffectRequest& effect) override;
+  void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
+  void StopCutin() override;
 
  protected:
   virtual DungeonBattle& battle() = 0;
