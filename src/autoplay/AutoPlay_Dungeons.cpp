@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlayer.h"
+#include "battle/Popup_Raid.h"
 #include "battle/UI_AttributeStoneBattleCanvas.h"
 #include "battle/UI_AttributeStoneBox.h"
 #include "battle/UI_AttributeStonePanel.h"
@@ -79,8 +80,14 @@ bool AutoPlay_Dungeons::Act(AutoPlayer& player) {
 }
 
 bool AutoPlay_Dungeons::OpenLobby(AutoPlayer& player) {
-  if (AutoPlayer::ShownOne<UI_DestructionPanel>() || AutoPlayer::ShownOne<UI_AttributeStonePanel>())
-    return false;
+  const bool shown = stones_ ? AutoPlayer::ShownOne<UI_AttributeStonePanel>() != nullptr
+                             : AutoPlayer::ShownOne<UI_DestructionPanel>() != nullptr;
+  if (shown) return false;
+  if (Popup_Raid* lobby = AutoPlayer::ShownOne<Popup_Raid>()) {
+    engine::GameObject* mark =
+        lobby->goTabs[stones_ ? Popup_Raid::kAttributeStoneTab : Popup_Raid::kDestructionTab];
+    return mark && player.Tap(mark->parent(), "Popup_Raid");
+  }
   Navigation_TopCanvas* top = Navigations::top();
   if (!top) return false;
   for (UI_NaviIcon* icon : {top->raidIcon, top->raidIcon2})

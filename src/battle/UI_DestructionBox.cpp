@@ -37,10 +37,10 @@ int KindName(E_Destruction type) {
 }  // namespace
 
 void UI_DestructionBox::Build(ScreenBuilder& ui) {
-  ui.Root().Size(340, 470);
+  ui.Root().Size(340, 440);
   ui.Panel("Box").Fill().Title("").Bind("textTitle", textTitle).Children([&] {
-    ui.Image("Reward").At(UiAlign::Top, 0, -70).Size(96, 96).Bind("imgReward", imgReward);
-    ui.Object("Stage").At(UiAlign::Top, 0, -180).Size(300, 56).Children([&] {
+    ui.Image("Reward").At(UiAlign::Top, 0, -66).Size(80, 80).Bind("imgReward", imgReward);
+    ui.Object("Stage").At(UiAlign::Top, 0, -160).Size(300, 56).Children([&] {
       ui.Button("LeftBtn", "<", ButtonStyle::Grey).At(UiAlign::Left).Size(56, 56)
           .OnClick([this] { OnClickArrowBtn(true); }).Bind("btnLeft", btnLeft);
       ui.Label("StageNum", "", Palette::kTitleSize).At(UiAlign::Center).Size(170, 56).Bold()
@@ -48,11 +48,11 @@ void UI_DestructionBox::Build(ScreenBuilder& ui) {
       ui.Button("RightBtn", ">", ButtonStyle::Grey).At(UiAlign::Right).Size(56, 56)
           .OnClick([this] { OnClickArrowBtn(false); }).Bind("btnRight", btnRight);
     });
-    ui.Label("Best", "", Palette::kBodySize).At(UiAlign::Top, 0, -246).Size(300, 32)
+    ui.Label("Best", "", Palette::kBodySize).At(UiAlign::Top, 0, -222).Size(300, 32)
         .TextColor(Palette::Gold()).Bind("textRewardCount", textRewardCount);
-    ui.Label("Today", "", Palette::kSmallSize).At(UiAlign::Top, 0, -282).Size(300, 26)
+    ui.Label("Today", "", Palette::kSmallSize).At(UiAlign::Top, 0, -256).Size(300, 26)
         .TextColor(Palette::Muted()).Bind("textChallengeCount", textChallengeCount);
-    ui.Object("Buttons").At(UiAlign::Bottom, 0, 24).Size(300, 120).Children([&] {
+    ui.Object("Buttons").At(UiAlign::Bottom, 0, 20).Size(300, 120).Children([&] {
       ui.Button("EnterBtn", FrameText::Get(50047), ButtonStyle::Gold).At(UiAlign::Top)
           .Size(300, 60).OnClick([this] { OnClickEnterBtn(); }).Bind("goEnterBtn", goEnterBtn);
       ui.Button("SweepBtn", FrameText::Get(50045), ButtonStyle::Blue).At(UiAlign::Bottom)

@@ -18,12 +18,12 @@
 
 void UI_DestructionPanel::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
-  ui.Object("Boxes").At(UiAlign::Center).Size(1100, 480).Children([&] {
+  ui.Object("Boxes").At(UiAlign::Center).Size(1100, 440).Children([&] {
         for (E_Destruction kind :
              {E_Destruction::gold, E_Destruction::exp, E_Destruction::stone}) {
           auto* box = ui.Widget<UI_DestructionBox>("Box" + std::to_string(static_cast<int>(kind)))
                           .At(UiAlign::Center, 370.0f * (static_cast<float>(boxes.size()) - 1), 0)
-                          .Size(340, 470)
+                          .Size(340, 440)
                           .object()->GetComponent<UI_DestructionBox>();
           box->type = kind;
           box->panel = this;

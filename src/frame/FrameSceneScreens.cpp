@@ -5,6 +5,7 @@
 #include "app/InputManager.h"
 #include "frame/E_Popup.h"
 #include "frame/MissingNeighbour.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "frame/UI_DataLoading.h"
 
@@ -30,6 +31,10 @@ bool FrameSceneScreens::IsDataLoadingCoverShown() {
 }
 
 void FrameSceneScreens::OpenBattleLobby(int tab) {
+  if (Navigation_TopCanvas::neighbours().battleLobbyTab) {
+    Navigation_TopCanvas::neighbours().battleLobbyTab(tab);
+    return;
+  }
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(E_Popup::raid);
   MissingNeighbour::Report("Popup_Raid.OnClickTabBtn(" + std::to_string(tab) + ")");
 }

@@ -63,6 +63,7 @@ class Navigation_TopCanvas : public engine::Component {
     std::function<void()> showBattlePass;
     std::function<void(int tab)> profileTab;      // the profile's tab after it opens
     std::function<void(bool isWeapon)> showEquipment;
+    std::function<void(int tab)> battleLobbyTab;  // the battle lobby opened on a tab
   };
   static Neighbours& neighbours();
 

@@ -8,6 +8,18 @@
 // installed pointer is not owned.
 class RecordChanges {
  public:
+  // While one lives, changes are gathered and reported once when the last
+  // one ends: as an immediate save when any asked for one. For operations
+  // that change several parts together (a sweep's price, rewards and counts)
+  // and must reach the disk as one.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static void Changed();
   static void ChangedNow();
   // Null uninstalls.

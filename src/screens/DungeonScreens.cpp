@@ -1,6 +1,7 @@
 #include "screens/DungeonScreens.h"
 
 #include "app/SceneName.h"
+#include "battle/Popup_Raid.h"
 #include "battle/UI_AttributeStoneBattleCanvas.h"
 #include "battle/UI_AttributeStonePanel.h"
 #include "battle/UI_DestructionBattleCanvas.h"
@@ -72,6 +73,26 @@ void DungeonScreens::RegisterScenes() {
 
 void DungeonScreens::Register() {
   using Kind = ScreenRegistry::Kind;
+  // The lobby holds the two tabs' panels.
+  Popup_Raid::SetTabPanel(
+      Popup_Raid::kDestructionTab,
+      {[](engine::GameObject* area) {
+         return ScreenBuilder::Make<UI_DestructionPanel>(area, "UI_DestructionPanel")->gameObject();
+       },
+       [](engine::GameObject* panel) {
+         panel->SetActive(true);
+         if (auto* tab = panel->GetComponent<UI_DestructionPanel>()) tab->Show();
+       }});
+  Popup_Raid::SetTabPanel(
+      Popup_Raid::kAttributeStoneTab,
+      {[](engine::GameObject* area) {
+         return ScreenBuilder::Make<UI_AttributeStonePanel>(area, "UI_AttributeStonePanel")
+             ->gameObject();
+       },
+       [](engine::GameObject* panel) {
+         panel->SetActive(true);
+         if (auto* tab = panel->GetComponent<UI_AttributeStonePanel>()) tab->Show();
+       }});
   ScreenRegistry::Add({"DestructionBattle_v1", Kind::Scene,
                        [](engine::GameObject*) -> engine::GameObject* {
                          RegisterScenes();

@@ -30,6 +30,7 @@
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/DungeonScreens.h"
+#include "screens/ModeScenes.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -96,6 +97,7 @@ void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
   DungeonScreens::RegisterScenes();
+  ModeScenes::Register();
 }
 
 void GameScenes::RegisterEntries() {
@@ -139,4 +141,5 @@ void GameScenes::RegisterEntries() {
                              ->gameObject();
                        },
                        {}});
+  ModeScenes::RegisterEntries();
 }

@@ -1,5 +1,6 @@
 #include "screens/ScreenCatalog.h"
 
+#include "battle/BattleModeScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
@@ -16,4 +17,5 @@ void ScreenCatalog::RegisterAll() {
   StartupScreens::Register();
   GameScenes::RegisterEntries();
   DungeonScreens::Register();
+  BattleModeScreens::Register();
 }

@@ -34,4 +34,27 @@ TEST(RecordChangesTest, APartReportsToTheInstalledListener) {
   EXPECT_EQ(listener.changed, 2);
 }
 
+TEST(RecordChangesTest, ABatchReportsItsChangesOnceWhenTheOutermostEnds) {
+  struct Case {
+    int changed, changedNow;
+    int wantChanged, wantNow;
+  };
+  for (Case c : {Case{0, 0, 0, 0}, Case{3, 0, 1, 0}, Case{2, 2, 0, 1}, Case{0, 1, 0, 1}}) {
+    CountingListener listener;
+    RecordChanges::SetListener(&listener);
+    {
+      RecordChanges::Batch outer;
+      {
+        RecordChanges::Batch inner;
+        for (int i = 0; i < c.changed; ++i) RecordChanges::Changed();
+      }
+      for (int i = 0; i < c.changedNow; ++i) RecordChanges::ChangedNow();
+      EXPECT_EQ(listener.changed + listener.changedNow, 0);
+    }
+    RecordChanges::SetListener(nullptr);
+    EXPECT_EQ(listener.changed, c.wantChanged);
+    EXPECT_EQ(listener.changedNow, c.wantNow);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,97 @@
+#include "battle/ModeBattleField.h"
+
+#include "app/SceneLoader.h"
+#include "app/SoundManager.h"
+#include "app/SystemManager.h"
+#include "battle/BattleCardLayer.h"
+#include "battle/BattleEffectLayer.h"
+#include "battle/BattleManager.h"
+#include "data/DataSet.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "player/LimitationManager.h"
+#include "player/UserInfoManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+void ModeBattleField::BuildField(ScreenBuilder& ui) {
+  ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Color(Palette::Hex(0x2C2A3A))
+      .Raycast(false).Children([&] {
+        ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x4A4560))
+            .Raycast(false);
+      });
+  ScreenNode world = ui.Object("World").Fill();
+  world.object()->AddComponent<BattleCardLayer>();
+  world.Bind("cardLayer", cardLayer);
+  ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
+}
+
+void ModeBattleField::Update() {
+  if (!begun_) {
+    if (!UserInfoManager::Instance() || !UserInfoManager::Instance()->userInfo()) return;
+    if (DataSet::Instance() && !DataSet::Instance()->isInstanceLoaded[DataSet::kTables]) return;
+    begun_ = true;
+    if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
+    battle().SetView(this);
+    battle().SetClock(engine::Time::timeAsDouble());
+    battle().Install();
+    if (!BeginMode()) LeaveToStage();
+    return;
+  }
+  battle().Step(engine::Time::deltaTime());
+}
+
+void ModeBattleField::LateUpdate() {
+  if (!begun_) return;
+  BattleManager& b = battle();
+  const float now = static_cast<float>(b.now());
+  cardLayer->Draw(b);
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  if (effectLayer) effectLayer->Draw(b, now, m);
+  DrawMode();
+}
+
+void ModeBattleField::OnDestroy() {
+  battle().Uninstall();
+}
+
+void ModeBattleField::LeaveToStage() {
+  if (SceneLoader* loader = SceneLoader::Instance())
+    loader->LoadScene(SceneName::Stage_v1, 1, nullptr);
+  else
+    engine::Log::Error("special battle: no scene loader to go back with");
+}
+
+void ModeBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
+                              E_Critical critical) {
+  cardLayer->ShowHit(target, change, type, critical, static_cast<float>(battle().now()));
+}
+
+void ModeBattleField::CardAttacks(const BattleCard& card) {
+  cardLayer->Attacked(card.id, static_cast<float>(battle().now()));
+}
+
+void ModeBattleField::ScrollBackground(float dx) {
+  groundScroll_ += dx;
+  if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void ModeBattleField::Effect(const EffectRequest& effect) {
+  if (!effectLayer) return;
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  effectLayer->Spawn(effect, static_cast<float>(battle().now()), m);
+}
+
+void ModeBattleField::Sound(const std::string& name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
+}
+
+void ModeBattleField::Music(const std::string& name) {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  if (name.empty())
+    sound->StopBgm();
+  else
+    sound->PlayBgm(name);
+}

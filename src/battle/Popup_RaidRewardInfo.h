@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "app/EscAction.h"
+#include "battle/UI_RaidRewardBox.h"
+#include "engine/Component.h"
+
+class ScreenBuilder;
+
+// The raid's ranking reward bands, as the table lists them; shown from the raid tab. The bands
+// are only shown: nothing in the game grants them.
+class Popup_RaidRewardInfo : public engine::Component {
+ public:
+  static constexpr int kBoxCount = 9;
+  static constexpr int kSingleRank = 35;
+  static constexpr int kRankRange = 36;
+  static constexpr int kLastBand = 37;
+
+  std::array<UI_RaidRewardBox, kBoxCount> box{};
+
+  void Build(ScreenBuilder& ui);
+  void Show();
+  void OnClickClose();
+
+ private:
+  EscAction CloseAction();
+};
