@@ -10,6 +10,7 @@
 #include "battle/UI_SkillCutin.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
@@ -27,11 +28,11 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
-    ui.Panel("TitleBar").At(UiAlign::Top, 0, -92).Size(560, 64).Children([&] {
+    ui.Panel("TitleBar").At(UiAlign::Top, 70, -92).Size(560, 64).Children([&] {
       ui.Label("Title", "", Palette::kTitleSize).Fill(16, 4, 16, 4).Bold()
           .Bind("textTitle", textTitle);
     });
-    ui.Panel("Info").At(UiAlign::Top, 0, -164).Size(560, 64).Children([&] {
+    ui.Panel("Info").At(UiAlign::Top, 70, -164).Size(560, 64).Children([&] {
       ui.Object("Kills").At(UiAlign::Left, 20, 0).Size(240, 56).Children([&] {
         ui.Label("Label", FrameText::Get(49), Palette::kSmallSize).At(UiAlign::Top).Size(240, 24)
             .TextColor(Palette::Muted());
@@ -51,7 +52,12 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
-    ui.Object("Result").Fill().Children([&] {
+    // The results stand over the navigation bars, which stay on screen through the fight.
+    ScreenNode result = ui.Object("Result").Fill();
+    auto* layer = result.object()->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kResultSortingOrder);
+    result.Children([&] {
       ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -20).Size(700, 44)
           .Bold().Active(false).Bind("textRewardStageName", textRewardStageName);
       ui.Widget<Popup_Reward>("Popup_Reward").Bind("rewardPopup", rewardPopup);

@@ -29,6 +29,8 @@ class Text;
 class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleView {
  public:
   static constexpr int kExitQuestion = 50027;
+  // Above the navigation bars (100), below the shared dialogs.
+  static constexpr int kResultSortingOrder = 150;
 
   engine::GameObject* goWorld = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
