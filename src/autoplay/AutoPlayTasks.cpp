@@ -2,10 +2,12 @@
 
 #include "autoplay/AutoPlayTask.h"
 #include "autoplay/AutoPlay_Dungeons.h"
+#include "autoplay/AutoPlay_Modes.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
   // One line per feature: tasks.push_back(std::make_unique<AutoPlay_Something>());
   tasks.push_back(std::make_unique<AutoPlay_Dungeons>());
+  tasks.push_back(std::make_unique<AutoPlay_Modes>());
   return tasks;
 }

@@ -22,9 +22,9 @@
 namespace {
 
 // Past this the step is given up and the player rests (a screen that never came).
-constexpr float kStepPatience = 20;
+constexpr float kDungeonStepPatience = 20;
 
-bool InStage() {
+bool InStageScene() {
   return engine::SceneManager::activeSceneName() == "Stage_v1";
 }
 
@@ -34,18 +34,18 @@ bool AutoPlay_Dungeons::Act(AutoPlayer& player) {
   const float now = engine::Time::time();
   switch (step_) {
     case Step::idle: {
-      if (!InStage() || now < nextStart_ || !player.spending()) return false;
+      if (!InStageScene() || now < nextStart_ || !player.spending()) return false;
       LimitationManager* limits = LimitationManager::Instance();
       UserInfo::User* user = UserInfoManager::user();
       if (!limits || !limits->destructionBattle || !user ||
           !user->IsPurchasable(E_Currency::Scroll, 1))
         return false;
       step_ = Step::lobby;
-      stepUntil_ = now + kStepPatience;
+      stepUntil_ = now + kDungeonStepPatience;
       return OpenLobby(player);
     }
     case Step::lobby:
-      if (!InStage()) {
+      if (!InStageScene()) {
         step_ = Step::battle;
         counted_ = false;
         AutoPlayCounters::Count("modes", modeName(), "entries");
@@ -58,9 +58,9 @@ bool AutoPlay_Dungeons::Act(AutoPlayer& player) {
       }
       return Enter(player) || OpenLobby(player) || true;
     case Step::battle:
-      if (InStage()) {
+      if (InStageScene()) {
         step_ = Step::back;
-        stepUntil_ = now + kStepPatience;
+        stepUntil_ = now + kDungeonStepPatience;
         return true;
       }
       if (now > stepUntil_) {

@@ -43,12 +43,12 @@ void AutoPlayer::BackKey() {
 }
 
 bool AutoPlayer::RunTasks() {
-  // A task in the middle of its work may have taken the player into another scene.
-  if (!focus_ && engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  // A task in the middle of its work follows it into the special battles' scenes.
   if (focus_) {
     if (focus_->Act(*this)) return true;
     focus_ = nullptr;
   }
+  if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
   for (auto& task : tasks_)
     if (task->Act(*this)) {
       focus_ = task.get();

@@ -1,9 +1,18 @@
 #include "battle/BattleModeScreens.h"
 
+#include "app/SceneLoader.h"
 #include "battle/Popup_Raid.h"
+#include "battle/Popup_StageSelect.h"
+#include "battle/Popup_SweepBattle.h"
 #include "battle/UI_RaidSLobby.h"
+#include "battle/UI_StageSelectButton.h"
+#include "engine/Object.h"
 #include "engine/GameObject.h"
 #include "frame/E_Popup.h"
+#include "frame/FrameText.h"
+#include "player/StatusManager.h"
+#include "player/TierPromotion.h"
+#include "player/UserInfoManager.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "ui/ScreenBuilder.h"
@@ -12,13 +21,50 @@
 namespace {
 
 constexpr int kLobbySortingOrder = 300;
+constexpr int kStageSelectText = 117061;
+// The tier table's last battle is fought: nothing is left to challenge.
+constexpr int kNoTierBattle = 20019;
+
+// The canvas of the current scene; a scene load destroys it with the screens on it.
+engine::GameObject* BattleScreensCanvas() {
+  static engine::Handle<engine::GameObject> canvas;
+  if (!canvas) canvas = ScreenBuilder::CreateCanvas("BattleScreensCanvas", kLobbySortingOrder);
+  return canvas.get();
+}
 
 }  // namespace
 
 Popup_Raid* BattleModeScreens::Lobby() {
   if (Popup_Raid::Instance()) return Popup_Raid::Instance();
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("BattleLobbyCanvas", kLobbySortingOrder);
-  return ScreenBuilder::Make<Popup_Raid>(canvas, "Popup_Raid");
+  return ScreenBuilder::Make<Popup_Raid>(BattleScreensCanvas(), "Popup_Raid");
+}
+
+Popup_StageSelect* BattleModeScreens::StageSelect() {
+  if (Popup_StageSelect::Instance()) return Popup_StageSelect::Instance();
+  return ScreenBuilder::Make<Popup_StageSelect>(BattleScreensCanvas(), "Popup_StageSelect");
+}
+
+Popup_SweepBattle* BattleModeScreens::Sweep() {
+  if (Popup_SweepBattle::Instance()) return Popup_SweepBattle::Instance();
+  return ScreenBuilder::Make<Popup_SweepBattle>(BattleScreensCanvas(), "Popup_SweepBattle");
+}
+
+void BattleModeScreens::AddStageSelectButton(engine::GameObject* field) {
+  ScreenBuilder::Make<UI_StageSelectButton>(field, "UI_StageSelectButton");
+}
+
+bool BattleModeScreens::EnterTierBattle() {
+  UserInfo::User* user = UserInfoManager::user();
+  if (!user) return false;
+  if (!TierPromotion::CanChallenge(*user)) {
+    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(kNoTierBattle);
+    return false;
+  }
+  if (SceneLoader* loader = SceneLoader::Instance()) {
+    loader->LoadScene(SceneName::TierBattle_v1, 1, nullptr);
+    return true;
+  }
+  return false;
 }
 
 void BattleModeScreens::Register() {
@@ -35,6 +81,11 @@ void BattleModeScreens::Register() {
     lobby->OnClickTabBtn(tab);
   };
 
+  Navigation_TopCanvas::neighbours().sweep = [] {
+    Popup_SweepBattle* sweep = Sweep();
+    if (!sweep->isShown()) sweep->Show();
+  };
+
   using Kind = ScreenRegistry::Kind;
   ScreenRegistry::Add({"Popup_Raid", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -46,4 +97,23 @@ void BattleModeScreens::Register() {
                        {"goTabs0", "goTabs1", "goTabs2", "raidSLobby", "goTabAreas0", "bossCard",
                         "textName", "textEnterBtn", "scroll", "imgFace", "textRank",
                         "textMaxScore", "textRewardCount", "rewardInfoPopup"}});
+  ScreenRegistry::Add({"Popup_StageSelect", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* select =
+                             ScreenBuilder::Make<Popup_StageSelect>(canvas, "Popup_StageSelect");
+                         select->Show(true);
+                         return select->gameObject();
+                       },
+                       {"selectChapterScroll", "selectStageScroll", "rtStageMenu", "rtHighlight",
+                        "textChapter", "textChapterName", "textStage", "textGold", "btn"}});
+  ScreenRegistry::Add({"Popup_SweepBattle", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* sweep =
+                             ScreenBuilder::Make<Popup_SweepBattle>(canvas, "Popup_SweepBattle");
+                         if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
+                         sweep->Show();
+                         return sweep->gameObject();
+                       },
+                       {"goBtns0", "goBtns1", "textPrice", "textTopDescription",
+                        "textDescription"}});
 }

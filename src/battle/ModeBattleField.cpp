@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "frame/UI_DataLoading.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
@@ -36,7 +37,15 @@ void ModeBattleField::Update() {
     battle().SetView(this);
     battle().SetClock(engine::Time::timeAsDouble());
     battle().Install();
-    if (!BeginMode()) LeaveToStage();
+    if (!BeginMode()) {
+      LeaveToStage();
+      return;
+    }
+    // The scene is set up: the loading cover of the way in goes.
+    if (UI_DataLoading* covers = UI_DataLoading::Instance()) {
+      covers->SetGauge(1);
+      covers->Hide();
+    }
     return;
   }
   battle().Step(engine::Time::deltaTime());

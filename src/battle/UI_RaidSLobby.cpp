@@ -73,6 +73,7 @@ void UI_RaidSLobby::SetBossCard(const DatabaseStage::RaidData& bossData) {
 void UI_RaidSLobby::Show() {
   gameObject()->SetActive(true);
   if (goMiniToast) goMiniToast->SetActive(false);
+  goEmpty->SetActive(false);
   for (UI_RaidSRankingBox* row : items) row->gameObject()->SetActive(false);
   myBox.Set(0, "0", 0);
   const DateTime now = DateTime::UtcNow();

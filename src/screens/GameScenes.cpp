@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/BattleModeScreens.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
 #include "battle/StageBattleField.h"
@@ -85,6 +86,7 @@ void BuildStage(engine::Scene&) {
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   field->AddComponent<StageField>();
   ScreenBuilder::Make<StageBattleField>(field, "StageBattleField");
+  BattleModeScreens::AddStageSelectButton(field);
   PopupManager::Create();
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();

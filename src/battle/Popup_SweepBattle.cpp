@@ -1,0 +1,168 @@
+#include "battle/Popup_SweepBattle.h"
+
+#include "app/InputManager.h"
+#include "app/SoundManager.h"
+#include "core/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "frame/FrameText.h"
+#include "frame/PopupManager.h"
+#include "frame/Popup_Reward.h"
+#include "frame/UI_DataLoading.h"
+#include "player/E_CalculatedStatus.h"
+#include "player/StatusManager.h"
+#include "player/SweepRules.h"
+#include "player/UserInfoManager.h"
+#include "services/AdmobManager.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_RewardItem.h"
+
+namespace {
+
+float Gain(E_CalculatedStatus status) {
+  return StatusManager::Exists() ? StatusManager::Instance()->GetBuffValue(status) : 1.0f;
+}
+
+void Toast(const std::string& text) {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(text);
+}
+
+}  // namespace
+
+void Popup_SweepBattle::Awake() {
+  instance_ = this;
+}
+
+void Popup_SweepBattle::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Popup_SweepBattle::Build(ScreenBuilder& ui) {
+  ui.Root().Active(false);
+  ui.Shade("Shade");
+  ui.Panel("Window").At(UiAlign::Center).Size(1060, 620).Title(FrameText::Get(kRewardTitle))
+      .Children([&] {
+        ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -2).Size(60, 60)
+            .Icon("icon_close", 40).OnClick([this] { OnClickCloseBtn(); });
+        ui.Label("TopDescription", "", Palette::kTitleSize).At(UiAlign::Top, 0, -84).Size(900, 44)
+            .Bold().TextColor(Palette::Gold()).Bind("textTopDescription", textTopDescription);
+        ui.Grid("Cells", 190, 180).At(UiAlign::Center, 0, 30).Size(960, 370).Columns(5)
+            .Children([&] {
+              for (int i = 0; i < kCellCount; ++i)
+                rewards.push_back(ui.Widget<UI_RewardItem>("Item" + std::to_string(i))
+                                      .Active(false).object()->GetComponent<UI_RewardItem>());
+            });
+        ui.Label("Description", "").At(UiAlign::Bottom, -200, 40).Size(560, 60)
+            .Bind("textDescription", textDescription);
+        ui.Button("AdBtn", FrameText::Get(kAdTop), ButtonStyle::Green).At(UiAlign::Bottom, 300, 24)
+            .Size(300, 84).Icon("icon_speed", 44).OnClick([this] { OnClickSweepBtn(); })
+            .Bind("goBtns0", goBtns[0]);
+        ui.Button("DiaBtn", "", ButtonStyle::Gold).At(UiAlign::Bottom, 300, 24).Size(300, 84)
+            .Icon("icon_dia", 44).OnClick([this] { OnClickSweepBtn(); })
+            .Bind("goBtns1", goBtns[1]).Bind("textPrice", textPrice);
+      });
+}
+
+bool Popup_SweepBattle::isShown() const {
+  return gameObject()->activeSelf();
+}
+
+EscAction Popup_SweepBattle::CloseAction() {
+  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
+}
+
+void Popup_SweepBattle::Show() {
+  gameObject()->SetActive(true);
+  InputManager::Remove(CloseAction());
+  InputManager::Push(CloseAction());
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  if (UserInfo::User* user = UserInfoManager::user())
+    SweepRules::ResetIfNewDay(*user, DateTime::UtcNow());
+  Refresh();
+}
+
+void Popup_SweepBattle::Refresh() {
+  UserInfo::User* user = UserInfoManager::user();
+  if (!user) return;
+  const bool ad = SweepRules::IsAdMode(*user);
+  goBtns[0]->SetActive(ad);
+  goBtns[1]->SetActive(!ad);
+  if (ad) {
+    textDescription->SetText(FrameText::Get(kAdDescription));
+    textTopDescription->SetText(FrameText::Get(kAdTop));
+  } else {
+    textTopDescription->SetText(FrameText::Get(kDiaTop));
+    textDescription->SetText(FrameText::Get(
+        kDayCount, {std::to_string(user->sweepDiaTodayCount),
+                    std::to_string(SweepRules::kDiaSweepsPerDay)}));
+    textPrice->SetText(SweepRules::GetPriceText(*user));
+  }
+  rewardInfos = SweepRules::GetRewards(*user, Gain(E_CalculatedStatus::goldGain),
+                                       Gain(E_CalculatedStatus::expGain));
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const bool shown = i < rewardInfos.size();
+    rewards[i]->gameObject()->SetActive(shown);
+    if (shown) rewards[i]->SetData(rewardInfos[i]);
+  }
+}
+
+void Popup_SweepBattle::OnClickSweepBtn() {
+  UserInfo* info = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  if (!info) return;
+  if (SweepRules::IsSoldOut(info->user) && !SweepRules::IsAdMode(info->user)) {
+    Toast(FrameText::Get(kDayCount, {"5", "5"}));
+    return;
+  }
+  if (SweepRules::IsAdMode(info->user)) {
+    if (info->store.isIapPlayer) {
+      PlaySweepBattle(true);
+      return;
+    }
+    if (UI_DataLoading* covers = UI_DataLoading::Instance()) covers->StartNetworkGauge();
+    auto hide = [] {
+      if (UI_DataLoading* covers = UI_DataLoading::Instance()) covers->Hide();
+    };
+    AdmobManager::Show(
+        E_Ad::dia1, nullptr,
+        [hide] {
+          Toast(FrameText::Get(kNoAd));
+          hide();
+        },
+        nullptr, nullptr, [this] { PlaySweepBattle(true); }, hide, nullptr);
+    return;
+  }
+  PlaySweepBattle(false);
+}
+
+void Popup_SweepBattle::PlaySweepBattle(bool isAd) {
+  UserInfo* info = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  if (!info) return;
+  std::vector<InventoryItemInfo> paid = rewardInfos;
+  switch (SweepRules::Play(*info, isAd, paid, DateTime::UtcNow())) {
+    case SweepRules::Result::done:
+      break;
+    case SweepRules::Result::noDiamonds:
+      Toast(FrameText::Get(kNoDiamonds));
+      Show();
+      return;
+    case SweepRules::Result::soldOut:
+      Toast(FrameText::Get(kDayCount, {"5", "5"}));
+      return;
+    case SweepRules::Result::noStage:
+    case SweepRules::Result::wrongMode:
+      Refresh();
+      return;
+  }
+  if (Popup_Reward* reward = PopupManager::reward()) {
+    reward->gameObject()->SetActive(true);
+    reward->Show(paid, FrameText::Get(kRewardTitle));
+  }
+  Refresh();
+}
+
+void Popup_SweepBattle::OnClickCloseBtn() {
+  InputManager::Remove(CloseAction());
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  gameObject()->SetActive(false);
+}
