@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "frame/Popup_Question.h"
 #include "frame/Popup_Reward.h"
@@ -207,6 +208,21 @@ TEST_F(DungeonTabsTest, TheExitQuestionPausesAndGoesOnAtTheSpeedSetBefore) {
   EXPECT_TRUE(stones->goPopupFailed->activeSelf());
   EXPECT_EQ(stones->textFailed->text(), FrameText::Get(51012));
   EXPECT_EQ(user().scrollCount, BigInteger(1));
+}
+
+TEST_F(DungeonTabsTest, TheTopBarsAutomaticPlayReachesTheDestructionBattleWhileItRuns) {
+  auto* destruction =
+      ScreenBuilder::Make<UI_DestructionBattleCanvas>(canvas, "UI_DestructionBattleCanvas");
+  harness.Step();
+  ASSERT_TRUE(destruction->StartDestruction(E_Destruction::gold, 1));
+  ASSERT_TRUE(Navigation_TopCanvas::neighbours().setAutoBattle);
+  Navigation_TopCanvas::neighbours().setAutoBattle(true);
+  EXPECT_TRUE(destruction->manager().isAutoBattle());
+  Navigation_TopCanvas::neighbours().setAutoBattle(false);
+  EXPECT_FALSE(destruction->manager().isAutoBattle());
+  engine::GameObject::Destroy(destruction->gameObject());
+  harness.Step();
+  EXPECT_FALSE(Navigation_TopCanvas::neighbours().setAutoBattle);
 }
 
 }  // namespace
