@@ -13,6 +13,7 @@
 #include "player/CardInfo.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiSprites.h"
 #include "ui/UI_CardFace.h"
 
 namespace {
@@ -25,6 +26,26 @@ const char* Role(E_Card type) {
       return "BOSS";
     default:
       return "";
+  }
+}
+
+// The picture of a destruction target or an attribute stone; null for every other card.
+const char* TargetIcon(E_Card type) {
+  switch (type) {
+    case E_Card::destructionGold:
+      return "icon_gold";
+    case E_Card::destructionExp:
+      return "icon_exp";
+    case E_Card::destructionStone:
+      return "icon_stone_purple";
+    case E_Card::attributeRed:
+      return "icon_stone_red";
+    case E_Card::attributeBlue:
+      return "icon_stone_blue";
+    case E_Card::attributeGreen:
+      return "icon_stone_green";
+    default:
+      return nullptr;
   }
 }
 
@@ -43,6 +64,7 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
         .Children([&] {
           ui.Label("Name", "", Palette::kSmallSize).Fill(4).Bold().Bind("textName", textName);
         });
+    ui.Image("Target").At(UiAlign::Center).Size(96, 96).Active(false).Bind("imgTarget", imgTarget);
     ui.Label("Role", "", Palette::kSmallSize).At(UiAlign::Top, 0, 40).Size(120, 24).Bold()
         .TextColor(Palette::Gold()).Bind("textRole", textRole);
     ui.Image("HpBar").At(UiAlign::Top, 0, 16).Size(80, 10).Color(Palette::Shade())
@@ -69,9 +91,17 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   const float towards = card.isMyCard() ? 1.0f : -1.0f;
   gameObject()->transform().SetAnchoredPosition({px + towards * 14 * lean, py + 6 * lean});
 
-  if (face) face->gameObject()->SetActive(!isCamp);
+  const char* target = TargetIcon(card.cardType);
+  if (face) face->gameObject()->SetActive(!isCamp && !target);
   if (imgFace) imgFace->gameObject()->SetActive(isCamp);
-  if (isCamp) {
+  if (imgTarget) imgTarget->gameObject()->SetActive(target != nullptr);
+  if (target) {
+    if (imgTarget && shownIdx_ != static_cast<int>(card.cardType) + 10000) {
+      shownIdx_ = static_cast<int>(card.cardType) + 10000;
+      imgTarget->SetSprite(UiSprites::Get(target));
+    }
+    if (imgTarget) imgTarget->SetColor(card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1});
+  } else if (isCamp) {
     if (textName) textName->SetText("CAMP");
   } else if (face && (shownId_ != card.id || shownIdx_ != card.baseData.idx)) {
     // The face is drawn once per card it shows, not every frame.
@@ -86,5 +116,5 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   const bool hasHp = card.cardType != E_Card::myFollower;
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) imgHpFill->SetFillAmount(BigNumber::GetFloat(card.nowHp, card.maxHp));
-  if (face) face->gameObject()->SetActive(!isCamp);
+  if (face) face->gameObject()->SetActive(!isCamp && !target);
 }
