@@ -248,4 +248,28 @@ TEST_F(DungeonBattleTest, AStoneBattleWithoutAKillPaysNothing) {
   EXPECT_EQ(AttributeStoneProgress::HighScore(record().user, E_Attribute::red), 0);
 }
 
+TEST_F(DungeonBattleTest, StonesOfNoHpDieAtTheFirstHitWithoutDividingByNothing) {
+  SetStoneData("baseHP", 0);
+  AttributeStoneBattleManager a;
+  a.SetView(&shown);
+  a.Install();
+  a.StartBattle(E_Attribute::green);
+  ASSERT_TRUE(Play(a, [&] { return a.killCount >= 3; }, 30));
+  EXPECT_EQ(a.enemyCards().front()->maxHp, BigInteger(0));
+  EXPECT_EQ(harness.CountLog(engine::LogLevel::Error), 0);
+}
+
+TEST_F(DungeonBattleTest, AKillGoalOfZeroWinsAtTheFirstKillAndStillPaysIt) {
+  SetCommon("DestructionBattleEnermyCount", 0);
+  DestructionBattleManager d;
+  d.SetView(&shown);
+  d.Install();
+  const BigInteger gold = Currency(102);
+  ASSERT_TRUE(d.StartDestruction(E_Destruction::gold, 1));
+  ASSERT_TRUE(Play(d, [&] { return d.isOver(); }, 30));
+  EXPECT_EQ(d.outcome, DungeonBattle::Outcome::won);
+  EXPECT_EQ(d.killCount, 1);
+  EXPECT_EQ(Currency(102) - gold, BigInteger(36));
+}
+
 }  // namespace
