@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleEffectArt.h"
+#include "battle/BattleArt.h"
 #include "battle/BattleManager.h"
 #include "battle/StageBattleField.h"
 #include "engine/GameObject.h"
@@ -53,11 +53,11 @@ void BattleEffectLayer::Draw(const BattleManager& battle, float now, float timeM
   for (const EffectObject* effect : effects.Active()) {
     engine::Image* image = ImageAt(used++);
     const bool skill = effect->isSkillEffect();
-    image->SetSprite(skill ? BattleEffectArt::SkillBurst() : BattleEffectArt::Burst());
+    image->SetSprite(skill ? BattleArt::SkillBurst() : BattleArt::Burst());
     const float life = effect->returnAt > 0 ? effect->returnAt - effect->spawnedAt : 1.0f;
     const float t = std::clamp((now - effect->spawnedAt) / std::max(0.05f, life), 0.0f, 1.0f);
-    const float size = BattleEffectArt::SizeOf(effect->type) * (0.6f + 0.6f * t);
-    image->SetColor(PixelCanvas::WithAlpha(BattleEffectArt::Tint(effect->type), 1 - t * t));
+    const float size = BattleArt::SizeOf(effect->type) * (0.6f + 0.6f * t);
+    image->SetColor(PixelCanvas::WithAlpha(BattleArt::Tint(effect->type), 1 - t * t));
     auto& tr = image->gameObject()->transform();
     tr.SetSizeDelta({size, size});
     tr.SetAnchoredPosition(
@@ -67,7 +67,7 @@ void BattleEffectLayer::Draw(const BattleManager& battle, float now, float timeM
   for (const auto& shot : battle.projectiles()) {
     if (!shot->active) continue;
     engine::Image* image = ImageAt(used++);
-    image->SetSprite(BattleEffectArt::Comet());
+    image->SetSprite(BattleArt::Comet());
     image->SetColor(Palette::Gold());
     auto& tr = image->gameObject()->transform();
     tr.SetSizeDelta({120, 48});
