@@ -8,6 +8,8 @@
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
+#include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillBar.h"
@@ -96,6 +98,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
+    ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
   });
 }
 
@@ -364,4 +368,15 @@ void StageBattleField::Cutin(int entry, const BattleCard& card, int order,
 
 void StageBattleField::StopCutin() {
   if (skillCutin) skillCutin->StopCutin();
+}
+
+void StageBattleField::StageOpening(int chapter, std::function<void()> onClose) {
+  if (!chapterTitle || !webtoon) {
+    onClose();
+    return;
+  }
+  Popup_Webtoon* comic = webtoon;
+  chapterTitle->Show(chapter, [comic, chapter, onClose = std::move(onClose)]() mutable {
+    comic->Show(chapter, true, std::move(onClose));
+  });
 }
