@@ -41,16 +41,18 @@ std::shared_ptr<const engine::Sprite> BattleArt::SkillBurst() {
 }
 
 std::shared_ptr<const engine::Sprite> BattleArt::Comet() {
-  static auto sprite = Make(
-      "battle_comet",
-      [](PixelCanvas& c) {
-        const float h = c.h();
-        c.Polygon({{0, h * 0.42f}, {c.w() * 0.7f, h * 0.1f}, {c.w(), h * 0.5f},
-                   {c.w() * 0.7f, h * 0.9f}, {0, h * 0.58f}},
-                  PixelCanvas::WithAlpha(kWhite, 0.5f));
-        c.Circle({c.w() * 0.78f, h * 0.5f}, h * 0.38f, kWhite);
-      },
-      {160, 64});
+  static auto sprite = Make("battle_comet",
+                            [](PixelCanvas& c) {
+                              const float h = c.h();
+                              c.Polygon({{0, h * 0.42f},
+                                         {c.w() * 0.7f, h * 0.1f},
+                                         {c.w(), h * 0.5f},
+                                         {c.w() * 0.7f, h * 0.9f},
+                                         {0, h * 0.58f}},
+                                        PixelCanvas::WithAlpha(kWhite, 0.5f));
+                              c.Circle({c.w() * 0.78f, h * 0.5f}, h * 0.38f, kWhite);
+                            },
+                            {160, 64});
   return sprite;
 }
 
@@ -74,8 +76,7 @@ std::shared_ptr<const engine::Sprite> BattleArt::Camp() {
         c.Polygon({{w * 0.15f, h * 0.02f}, {w * 0.3f, h * 0.07f}, {w * 0.15f, h * 0.12f}},
                   Palette::Bad());
         c.Line({w * 0.85f, h * 0.2f}, {w * 0.85f, h * 0.02f}, 3, dark);
-        c.Polygon({{w * 0.85f, h * 0.02f}, {w, h * 0.07f}, {w * 0.85f, h * 0.12f}},
-                  Palette::Bad());
+        c.Polygon({{w * 0.85f, h * 0.02f}, {w, h * 0.07f}, {w * 0.85f, h * 0.12f}}, Palette::Bad());
       },
       {200, 200});
   return sprite;

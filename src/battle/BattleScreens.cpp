@@ -7,7 +7,8 @@
 
 void BattleScreens::Register() {
   using Kind = ScreenRegistry::Kind;
-  ScreenRegistry::Add({"Popup_ChapterTitle", Kind::Popup,
+  ScreenRegistry::Add({"Popup_ChapterTitle",
+                       Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* title =
                              ScreenBuilder::Make<Popup_ChapterTitle>(canvas, "Popup_ChapterTitle");
@@ -15,7 +16,8 @@ void BattleScreens::Register() {
                          return title->gameObject();
                        },
                        {"textChapterNum", "textChapterName"}});
-  ScreenRegistry::Add({"Popup_Webtoon", Kind::Popup,
+  ScreenRegistry::Add({"Popup_Webtoon",
+                       Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* comic = ScreenBuilder::Make<Popup_Webtoon>(canvas, "Popup_Webtoon");
                          comic->Show(1, true, nullptr);

@@ -16,13 +16,23 @@ constexpr int kChapterNumberText = 9003;
 
 void Popup_ChapterTitle::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Active(false).Children([&] {
-    ui.Image("Bg", "panel_dark").At(UiAlign::Center).Size(1280, 260).Raycast(true)
+    ui.Image("Bg", "panel_dark")
+        .At(UiAlign::Center)
+        .Size(1280, 260)
+        .Raycast(true)
         .Bind("rtBg", rtBg);
     ui.Image("Line", "divider").At(UiAlign::Center, 0, 10).Size(520, 4).Color(Palette::Gold());
-    ui.Label("ChapterNum", "", Palette::kBodySize).At(UiAlign::Center, 0, 50).Size(600, 40)
-        .TextColor(Palette::Gold()).Bold().Bind("textChapterNum", textChapterNum);
-    ui.Label("ChapterName", "", Palette::kTitleSize + 6).At(UiAlign::Center, 0, -36)
-        .Size(900, 60).Bold().Bind("textChapterName", textChapterName);
+    ui.Label("ChapterNum", "", Palette::kBodySize)
+        .At(UiAlign::Center, 0, 50)
+        .Size(600, 40)
+        .TextColor(Palette::Gold())
+        .Bold()
+        .Bind("textChapterNum", textChapterNum);
+    ui.Label("ChapterName", "", Palette::kTitleSize + 6)
+        .At(UiAlign::Center, 0, -36)
+        .Size(900, 60)
+        .Bold()
+        .Bind("textChapterName", textChapterName);
   });
 }
 

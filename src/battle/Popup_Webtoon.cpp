@@ -24,18 +24,37 @@ std::shared_ptr<const engine::Sprite> Popup_Webtoon::PageSprite(const std::strin
 
 void Popup_Webtoon::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Active(false).Children([&] {
-    ui.Image("Background").Fill().Color(Palette::Hex(0x000000)).Raycast(true)
+    ui.Image("Background")
+        .Fill()
+        .Color(Palette::Hex(0x000000))
+        .Raycast(true)
         .Bind("imgBackground", imgBackground);
     for (int k = 0; k < 2; ++k)
-      ui.Image("Page" + std::to_string(k)).At(UiAlign::Center).Size(405, 720).Raycast(false)
+      ui.Image("Page" + std::to_string(k))
+          .At(UiAlign::Center)
+          .Size(405, 720)
+          .Raycast(false)
           .Bind("webtoons" + std::to_string(k), webtoons[static_cast<size_t>(k)]);
-    ui.Button("PageBtn", "").Fill().Color(Palette::Hex(0x00000000)).OnClick([this] { OnClickPage(); })
+    ui.Button("PageBtn", "")
+        .Fill()
+        .Color(Palette::Hex(0x00000000))
+        .OnClick([this] { OnClickPage(); })
         .Bind("btnPage", btnPage);
-    ui.Label("PageText", "", Palette::kSmallSize).At(UiAlign::Bottom, 0, 24).Size(200, 28)
-        .TextColor(Palette::Muted()).Bind("textPage", textPage);
-    ui.Button("SkipBtn", "SKIP", ButtonStyle::Grey).At(UiAlign::TopRight, -40, -40)
-        .Size(150, 56).OnClick([this] { OnClickSkip(); }).Bind("btnSkip", btnSkip);
-    ui.Image("Cover").Fill().Color(Palette::Background()).Raycast(true).Active(false)
+    ui.Label("PageText", "", Palette::kSmallSize)
+        .At(UiAlign::Bottom, 0, 24)
+        .Size(200, 28)
+        .TextColor(Palette::Muted())
+        .Bind("textPage", textPage);
+    ui.Button("SkipBtn", "SKIP", ButtonStyle::Grey)
+        .At(UiAlign::TopRight, -40, -40)
+        .Size(150, 56)
+        .OnClick([this] { OnClickSkip(); })
+        .Bind("btnSkip", btnSkip);
+    ui.Image("Cover")
+        .Fill()
+        .Color(Palette::Background())
+        .Raycast(true)
+        .Active(false)
         .Bind("goCover", goCover);
   });
 }

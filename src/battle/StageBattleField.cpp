@@ -38,15 +38,15 @@ constexpr float kGroundTileWidth = 180;
 
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330)
-        .Color(Palette::Hex(0x22382C)).Raycast(false).Bind("goGround", goGround)
+    // The ground's furrows scroll with the march; the field's own colour is the ground.
+    ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
         .Children([&] {
           for (int k = 0; k < kGroundTiles; ++k) {
-            ScreenNode tile = ui.Image("Tile").At(UiAlign::Left).Size(kGroundTileWidth - 8, 330)
-                                  .Color(Palette::Hex(k % 2 ? 0x2A4534 : 0x26402F)).Raycast(false);
+            ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
+                                  .Color(Palette::Hex(0x2E4A37)).Raycast(false);
             groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
           }
-          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x3A5A44))
+          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
               .Raycast(false);
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);

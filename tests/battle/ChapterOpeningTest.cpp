@@ -30,8 +30,7 @@ TEST_F(ChapterOpeningTest, TheTitleNamesTheChapterClosesAfterOneSecondAndHidesHa
   auto* title = ScreenBuilder::Make<Popup_ChapterTitle>(canvas, "Popup_ChapterTitle");
   int closed = 0;
   title->Show(1, [&] { ++closed; });
-  EXPECT_EQ(title->textChapterNum->text(),
-            TableDataManager::Instance()->GetLocalString(9003, "1"));
+  EXPECT_EQ(title->textChapterNum->text(), TableDataManager::Instance()->GetLocalString(9003, "1"));
   Wait(0.9f);
   EXPECT_EQ(closed, 0);
   Wait(0.2f);
