@@ -8,6 +8,8 @@
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
+#include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillBar.h"
@@ -34,15 +36,15 @@ constexpr float kGroundTileWidth = 180;
 
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330)
-        .Color(Palette::Hex(0x22382C)).Raycast(false).Bind("goGround", goGround)
+    // The ground's furrows scroll with the march; the field's own colour is the ground.
+    ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
         .Children([&] {
           for (int k = 0; k < kGroundTiles; ++k) {
-            ScreenNode tile = ui.Image("Tile").At(UiAlign::Left).Size(kGroundTileWidth - 8, 330)
-                                  .Color(Palette::Hex(k % 2 ? 0x2A4534 : 0x26402F)).Raycast(false);
+            ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
+                                  .Color(Palette::Hex(0x2E4A37)).Raycast(false);
             groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
           }
-          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x3A5A44))
+          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
               .Raycast(false);
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
@@ -76,12 +78,12 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -250, 40).Size(150, 72)
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -236).Size(150, 64)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -250, -44)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -250, -112)
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 210, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
     ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
@@ -94,6 +96,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
+    ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
   });
 }
 
@@ -294,4 +298,15 @@ void StageBattleField::Cutin(int entry, const BattleCard& card, int order,
 
 void StageBattleField::StopCutin() {
   if (skillCutin) skillCutin->StopCutin();
+}
+
+void StageBattleField::StageOpening(int chapter, std::function<void()> onClose) {
+  if (!chapterTitle || !webtoon) {
+    onClose();
+    return;
+  }
+  Popup_Webtoon* comic = webtoon;
+  chapterTitle->Show(chapter, [comic, chapter, onClose = std::move(onClose)]() mutable {
+    comic->Show(chapter, true, std::move(onClose));
+  });
 }

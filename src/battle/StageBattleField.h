@@ -12,6 +12,8 @@
 class BattleCardActor;
 class BattleEffectLayer;
 class UI_SkillCutin;
+class Popup_ChapterTitle;
+class Popup_Webtoon;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
 class UI_SkillBar;
@@ -51,6 +53,8 @@ class StageBattleField : public engine::Component, public IBattleView {
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
   engine::GameObject* goGround = nullptr;
+  Popup_ChapterTitle* chapterTitle = nullptr;
+  Popup_Webtoon* webtoon = nullptr;
 
   StageBattle& battle() { return *battle_; }
   void Build(ScreenBuilder& ui);
@@ -81,6 +85,8 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Effect(const EffectRequest& effect) override;
   void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
   void StopCutin() override;
+  // A chapter's first stage: its title card, then its opening comic, then the stage.
+  void StageOpening(int chapter, std::function<void()> onClose) override;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.

@@ -1,6 +1,7 @@
 #include "screens/ScreenCatalog.h"
 
 #include "battle/BattleModeScreens.h"
+#include "battle/BattleScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
@@ -18,4 +19,5 @@ void ScreenCatalog::RegisterAll() {
   GameScenes::RegisterEntries();
   DungeonScreens::Register();
   BattleModeScreens::Register();
+  BattleScreens::Register();
 }
