@@ -8,11 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "battle/RaidManager.h"
+#include "battle/Raid_TopCanvas.h"
 #include "battle/StageBattle.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "battle/UI_SkillCutin.h"
+#include "battle/TierBattleManager.h"
+#include "battle/TierBattle_TopCanvas.h"
+#include "core/DateTime.h"
+#include "data/DatabaseStage/RaidData.h"
+#include "engine/Clock.h"
 #include "data/AllTables.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
@@ -207,6 +214,91 @@ void BM_DrawnFrameWithEffects(benchmark::State& state) {
   state.counters["cutin"] = field->skillCutin->anyVisible() ? 1 : 0;
 }
 BENCHMARK(BM_DrawnFrameWithEffects)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The special modes headless: raids (180 s each) and tier battles played back to back for an
+// hour of game time; "speedup" is game time over wall time.
+template <class Mode, class Start>
+void PlayModeHour(benchmark::State& state, Start start) {
+  World world;
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  double gameSeconds = 0, wallSeconds = 0;
+  int fights = 0;
+  for (auto _ : state) {
+    const int frames = 60 * 60 * 60;
+    auto begin = std::chrono::steady_clock::now();
+    int frame = 0;
+    while (frame < frames) {
+      Mode mode;
+      mode.Install();
+      mode.SetAutoBattle(true);
+      if (!start(mode, world)) break;
+      for (; frame < frames && !mode.isResultShown; ++frame) mode.Step(kStep);
+      ++fights;
+      mode.Uninstall();
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    gameSeconds += frame * static_cast<double>(kStep);
+  }
+  engine::Clock::UseSystemClock();
+  state.counters["speedup"] = gameSeconds / wallSeconds;
+  state.counters["fights"] = fights;
+}
+
+void BM_RaidHourHeadless(benchmark::State& state) {
+  // A boss that does no harm, so each raid runs its full 180 s.
+  PlayModeHour<RaidManager>(state, [](RaidManager& raid, World&) {
+    for (auto& row : DatabaseStage::RaidData::RaidDataList) row->base_atk = 0;
+    return raid.Begin(DateTime::UtcNow());
+  });
+}
+BENCHMARK(BM_RaidHourHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_TierHourHeadless(benchmark::State& state) {
+  PlayModeHour<TierBattleManager>(state, [](TierBattleManager& tier, World& world) {
+    // Each fight from the first tier, so every one has a battle to fight.
+    world.records->_userInfo->user.userTier = 0;
+    return tier.Begin();
+  });
+}
+BENCHMARK(BM_TierHourHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A mode's field drawn offscreen at 1280x720 mid-fight.
+template <class Field>
+void DrawModeField(benchmark::State& state, const char* name) {
+  World world;
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  ScreenBuilder::Make<Field>(canvas, name);
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 60 * 8; ++i) engine::Loop::Step(kStep);
+  engine::DrawPass::DrawFrame(*renderer);
+  double seconds = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    engine::Loop::Step(kStep);
+    engine::DrawPass::DrawFrame(*renderer);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++frames;
+  }
+  engine::Clock::UseSystemClock();
+  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+}
+
+void BM_RaidDrawnFrame(benchmark::State& state) {
+  DrawModeField<Raid_TopCanvas>(state, "Raid_TopCanvas");
+}
+BENCHMARK(BM_RaidDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+void BM_TierDrawnFrame(benchmark::State& state) {
+  DrawModeField<TierBattle_TopCanvas>(state, "TierBattle_TopCanvas");
+}
+BENCHMARK(BM_TierDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace
 

@@ -165,9 +165,14 @@ bool AutoPlay_Modes::StageSelect(AutoPlayer& player) {
   StageBattleField* field = StageBattleField::Instance();
   int stage = field ? field->battle().stage() : 1;
   stageSelectDone_ = true;
-  for (UI_StageButton* button : select->stages)
-    if (button->stageNum == stage && button->isEnterable &&
-        player.Tap(button->btn->gameObject(), "Popup_StageSelect")) {
+  // The stage being played when its row is in view, else the first startable row in view.
+  UI_StageButton* chosen = nullptr;
+  for (UI_StageButton* button : select->stages) {
+    if (!button->isEnterable || !AutoPlayer::Shown(button->btn->gameObject())) continue;
+    if (!chosen || button->stageNum == stage) chosen = button;
+  }
+  for (UI_StageButton* button : {chosen})
+    if (button && player.Tap(button->btn->gameObject(), "Popup_StageSelect")) {
       AutoPlayCounters::Count("modes", "stageSelect", "entries");
       Rest();
       return true;

@@ -90,7 +90,7 @@ void BattleModeScreens::Register() {
   ScreenRegistry::Add({"Popup_Raid", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* lobby = ScreenBuilder::Make<Popup_Raid>(canvas, "Popup_Raid");
-                         lobby->Show(true);
+                         lobby->gameObject()->SetActive(true);
                          lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
                          return lobby->gameObject();
                        },

@@ -43,8 +43,11 @@ void Place(engine::Transform& rect, float x, float y, engine::Vec2 size) {
 }
 
 constexpr engine::Vec2 kChapterSize{StageSelectLayout::kInterval - 17, kRowHeight};
-constexpr engine::Vec2 kStageSize{StageSelectLayout::kMenuWidth - 90, 205};
-constexpr engine::Vec2 kMenuSize{StageSelectLayout::kMenuWidth - 20, kRowHeight + 20};
+// The menu keeps three columns of the row for itself but draws narrower, so that it fits the
+// view when the row is scrolled to it.
+constexpr float kMenuDrawnWidth = 700;
+constexpr engine::Vec2 kStageSize{kMenuDrawnWidth - 60, 205};
+constexpr engine::Vec2 kMenuSize{kMenuDrawnWidth, kRowHeight + 20};
 
 }  // namespace
 
@@ -72,13 +75,14 @@ void Popup_StageSelect::Build(ScreenBuilder& ui) {
   ui.Image("Highlight").Size(StageSelectLayout::kInterval, kRowHeight + 20)
       .Color(engine::Color(0.953f, 0.804f, 0.114f, 0.35f)).Raycast(false)
       .Bind("rtHighlight", rtHighlight);
-  ui.Panel("StageMenu").Size(StageSelectLayout::kMenuWidth - 20, kRowHeight + 20)
+  ui.Panel("StageMenu").Size(kMenuSize.x, kMenuSize.y)
       .Bind("rtStageMenu", rtStageMenu).Children([&] {
         ui.ScrollView("StageScroll", true).Fill(8).Bind("selectStageScroll", selectStageScroll);
       });
   ui.Pop();
   FreeLayout(selectStageScroll);
   selectChapterScroll->onValueChanged.AddListener([this](engine::Vec2) { OnChapterScroll(false); });
+  selectStageScroll->onValueChanged.AddListener([this](engine::Vec2) { OnStageScroll(); });
 }
 
 bool Popup_StageSelect::isShown() const {
@@ -138,14 +142,23 @@ void Popup_StageSelect::SetStageButton() {
 void Popup_StageSelect::SetStageMenu() {
   const int n = StageSelectLayout::StageCount(clickedChapterNum);
   if (n > static_cast<int>(stages.size())) SetStageButton();
-  for (int i = 0; i < static_cast<int>(stages.size()); ++i) {
-    const bool shown = i < n;
-    stages[i]->gameObject()->SetActive(shown);
-    if (shown) stages[i]->Set(clickedChapterNum, i + 1);
-  }
+  for (int i = 0; i < static_cast<int>(stages.size()); ++i)
+    if (i < n) stages[i]->Set(clickedChapterNum, i + 1);
   shownStages_ = n;
   selectStageScroll->content()->SetAnchors({0, 1}, {1, 1});
   selectStageScroll->content()->SetSizeDelta({0, StageSelectLayout::StageListHeight(n)});
+  OnStageScroll();
+}
+
+// Like the chapters, a stage row is active only while it lies wholly inside the list's view.
+void Popup_StageSelect::OnStageScroll() {
+  float scrolled = selectStageScroll->content()->anchoredPosition().y;
+  float height = selectStageScroll->gameObject()->transform().rect().height;
+  for (int i = 0; i < static_cast<int>(stages.size()); ++i) {
+    float top = StageSelectLayout::StageY(i) + scrolled;
+    stages[i]->gameObject()->SetActive(i < shownStages_ && top <= 0 &&
+                                       top - kStageSize.y >= -height);
+  }
 }
 
 void Popup_StageSelect::RefreshPosition() {
@@ -165,20 +178,22 @@ int Popup_StageSelect::GetNowColumnNum() const {
   return StageSelectLayout::ColumnAt(selectChapterScroll->content()->anchoredPosition().x);
 }
 
+// What is shown follows the view: only what lies wholly inside it is active, so nothing
+// pressable hides behind the view's edge.
 void Popup_StageSelect::OnChapterScroll(bool isForce) {
   int c = GetNowColumnNum();
-  if (c == nowShowColumn && !isForce) return;
-  nowShowColumn = c;
-  SetColumnOcclusion(c * StageSelectLayout::kInterval,
-                     (c + StageSelectLayout::kShowCount) * StageSelectLayout::kInterval);
+  if (c != nowShowColumn || isForce) nowShowColumn = c;
+  float left = -selectChapterScroll->content()->anchoredPosition().x;
+  float width = selectChapterScroll->gameObject()->transform().rect().width;
+  SetColumnOcclusion(left, left + width);
 }
 
 void Popup_StageSelect::SetColumnOcclusion(float min, float max) {
   float menuX = rtStageMenu->anchoredPosition().x;
-  rtStageMenu->gameObject()->SetActive(min < menuX + StageSelectLayout::kMenuWidth && menuX < max);
+  rtStageMenu->gameObject()->SetActive(min <= menuX && menuX + kMenuSize.x <= max);
   for (UI_ChapterButton* chapter : chapters) {
     float x = chapter->transform().anchoredPosition().x;
-    chapter->gameObject()->SetActive(min < x + StageSelectLayout::kInterval && x < max);
+    chapter->gameObject()->SetActive(min <= x && x + kChapterSize.x <= max);
   }
 }
 

@@ -37,6 +37,7 @@ class Popup_StageSelect : public engine::Component {
   void OnClickStageBtn(int stage);
   void OnClickCloseBtn();
   void OnChapterScroll(bool isForce);
+  void OnStageScroll();
   void SetStageButton();
   void SetStageMenu();
   void RefreshPosition();

@@ -101,7 +101,7 @@ void UI_RaidSLobby::Show() {
         },
         nullptr);
   else
-    engine::Log::Error("world ranking: no back-end client");
+    engine::Log::Warning("world ranking: no back-end client");
   StartRoutine(IEWaitData(request));
 }
 

@@ -45,25 +45,25 @@ std::string Hex(engine::Color c) {
 }  // namespace
 
 void UI_StageButton::Build(ScreenBuilder& ui) {
-  ui.Root().Size(1220, 205).Bind("rt", rt);
+  ui.Root().Size(640, 205).Bind("rt", rt);
   ui.Panel("Frame").Fill().Children([&] {
-    ui.Image("Illust").At(UiAlign::Left, 20, 0).Size(160, 160).Bind("imgIllust", imgIllust);
-    ui.Image("Attribute").At(UiAlign::Left, 20, 60).Size(44, 44).Bind("imgAttribute", imgAttribute);
-    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Left, 200, 40).Size(120, 50).Bold()
+    ui.Image("Illust").At(UiAlign::Left, 16, 10).Size(130, 130).Bind("imgIllust", imgIllust);
+    ui.Image("Attribute").At(UiAlign::Left, 12, 62).Size(40, 40).Bind("imgAttribute", imgAttribute);
+    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Left, 160, 50).Size(70, 50).Bold()
         .TextColor(Palette::Gold()).Bind("textStage", textStage);
-    ui.Label("Name", "").At(UiAlign::Left, 330, 40).Size(360, 50)
+    ui.Label("Name", "").At(UiAlign::Left, 236, 50).Size(200, 50)
         .Align(engine::TextAnchor::MiddleLeft).Bind("textName", textName);
-    ui.Image("Gold", "icon_gold").At(UiAlign::Left, 200, -30).Size(40, 40);
-    ui.Label("GoldText", "").At(UiAlign::Left, 250, -30).Size(240, 44)
+    ui.Image("Gold", "icon_gold").At(UiAlign::Left, 160, 0).Size(36, 36);
+    ui.Label("GoldText", "", Palette::kSmallSize).At(UiAlign::Left, 200, 0).Size(200, 40)
         .Align(engine::TextAnchor::MiddleLeft).Bind("textGold", textGold);
-    ui.Image("Exp", "icon_exp").At(UiAlign::Left, 500, -30).Size(40, 40);
-    ui.Label("ExpText", "").At(UiAlign::Left, 550, -30).Size(160, 44)
+    ui.Image("Exp", "icon_exp").At(UiAlign::Left, 160, -46).Size(36, 36);
+    ui.Label("ExpText", "", Palette::kSmallSize).At(UiAlign::Left, 200, -46).Size(90, 40)
         .Align(engine::TextAnchor::MiddleLeft).Bind("textExp", textExp);
-    ui.Image("Equipment", "icon_weapon").At(UiAlign::Left, 720, -30).Size(40, 40)
+    ui.Image("Equipment", "icon_weapon").At(UiAlign::Left, 290, -46).Size(36, 36)
         .Bind("imgEquipment", imgEquipment);
-    ui.Label("EquipmentText", "").At(UiAlign::Left, 770, -30).Size(240, 44)
+    ui.Label("EquipmentText", "", Palette::kSmallSize).At(UiAlign::Left, 330, -46).Size(130, 40)
         .Align(engine::TextAnchor::MiddleLeft).Bind("textEquipment", textEquipment);
-    ui.Button("GoBtn", "", ButtonStyle::Gold).At(UiAlign::Right, -30, 0).Size(200, 90)
+    ui.Button("GoBtn", "", ButtonStyle::Gold).At(UiAlign::Right, -16, 0).Size(150, 90)
         .OnClick([this] { OnClick(); }).Bind("btn", btn).Bind("imgButton", imgButton)
         .Bind("textButton", textButton);
   });

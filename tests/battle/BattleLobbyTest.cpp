@@ -1,0 +1,67 @@
+// The battle lobby's tabs and the raid tab's day count, over the shipped demo data.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/Popup_Raid.h"
+#include "battle/UI_RaidSLobby.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenBuilder.h"
+
+namespace test {
+namespace {
+
+class BattleLobbyTest : public BattleFixture {
+ protected:
+  Popup_Raid* MakeLobby() {
+    engine::GameObject* canvas = ScreenBuilder::CreateCanvas("Canvas", 0);
+    return ScreenBuilder::Make<Popup_Raid>(canvas, "Popup_Raid");
+  }
+};
+
+TEST_F(BattleLobbyTest, TheLobbyOpensOnTheDestructionTabAndALockedRaidTabChangesNothing) {
+  limits->raid = true;
+  Popup_Raid* lobby = MakeLobby();
+  lobby->Show(true);
+  EXPECT_EQ(lobby->nowTab, Popup_Raid::kDestructionTab);
+  EXPECT_TRUE(lobby->goTabs[Popup_Raid::kDestructionTab]->activeSelf());
+  EXPECT_TRUE(lobby->goTabAreas[Popup_Raid::kDestructionTab]->activeSelf());
+
+  limits->raid = false;
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_EQ(lobby->nowTab, Popup_Raid::kDestructionTab);
+  EXPECT_FALSE(lobby->goTabs[Popup_Raid::kRaidTab]->activeSelf());
+  EXPECT_FALSE(lobby->goTabAreas[Popup_Raid::kRaidTab]->activeSelf());
+
+  limits->raid = true;
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_EQ(lobby->nowTab, Popup_Raid::kRaidTab);
+  EXPECT_TRUE(lobby->goTabAreas[Popup_Raid::kRaidTab]->activeSelf());
+  EXPECT_FALSE(lobby->goTabAreas[Popup_Raid::kDestructionTab]->activeSelf());
+}
+
+TEST_F(BattleLobbyTest, TheStartButtonCountsTwoADayAndANewKoreanDayStartsAtZero) {
+  limits->raid = true;
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} +
+                     std::chrono::hours(3));
+  record().user.raidTodayCount = 2;
+  record().user.lastRaidDate = DateTime::UtcNow();
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_NE(lobby->raidSLobby->textEnterBtn->text().find("2/2"), std::string::npos);
+  // A third start the same day: the tab's own message, nothing else.
+  lobby->raidSLobby->OnClickRaidStart();
+  EXPECT_TRUE(lobby->raidSLobby->goMiniToast->activeSelf());
+  EXPECT_EQ(record().user.raidTodayCount, 2);
+
+  engine::Clock::Advance(std::chrono::hours(12));  // 15:00 UTC: midnight in Korea
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_NE(lobby->raidSLobby->textEnterBtn->text().find("0/2"), std::string::npos);
+  engine::Clock::UseSystemClock();
+}
+
+}  // namespace
+}  // namespace test
