@@ -4,6 +4,7 @@
 
 #include "app/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
@@ -46,7 +47,25 @@ bool UI_DestructionBattleCanvas::StartDestruction(E_Destruction type, int num) {
   return true;
 }
 
+namespace {
+
+// The ground of each kind's field (its backgrounds 17, 16 and 12): sand, dusk, stone.
+engine::Color GroundOf(E_Destruction type) {
+  switch (type) {
+    case E_Destruction::gold:
+      return Palette::Hex(0x3B3320);
+    case E_Destruction::exp:
+      return Palette::Hex(0x2C2540);
+    default:
+      return Palette::Hex(0x2E3236);
+  }
+}
+
+}  // namespace
+
 void UI_DestructionBattleCanvas::Show(E_Destruction type, int num) {
+  if (engine::GameObject* field = gameObject()->parent())
+    if (auto* ground = field->GetComponent<engine::Image>()) ground->SetColor(GroundOf(type));
   const std::string title = FrameText::Get(static_cast<int>(type) + 50001) + std::to_string(num);
   if (textTitle) textTitle->SetText(title);
   if (textRewardStageName) textRewardStageName->SetText(title);
