@@ -17,6 +17,8 @@
 #include "engine/Log.h"
 #include "player/E_Ad.h"
 #include "player/E_LimitType.h"
+#include "player/DestructionProgress.h"
+#include "player/DestructionStages.h"
 #include "player/E_Quest.h"
 #include "player/E_StoreBuff.h"
 #include "player/QuestManager.h"
@@ -163,6 +165,20 @@ void GrowShop(UserInfo& record) {
   record.advertisement.lastDiaDate = now.AddHours(-1);
 }
 
+// A few destruction stages won (the lobby shows a stage to step back from and a best reward to
+// sweep) and two elements' best scores.
+void GrowDungeons(UserInfo& record) {
+  for (E_Destruction kind : {E_Destruction::gold, E_Destruction::exp, E_Destruction::stone}) {
+    auto stage = DestructionStages::Find(kind, 4);
+    if (!stage) continue;
+    DestructionUserInfo& info = DestructionProgress::Info(record.user, kind);
+    DestructionProgress::RaiseBest(info, stage->stageNum,
+                                   DestructionProgress::Reward(10, stage->dropAmount));
+  }
+  record.user.attributeStoneHighScore.Set(E_Attribute::red, 23);
+  record.user.attributeStoneHighScore.Set(E_Attribute::blue, 12);
+}
+
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
@@ -174,6 +190,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowProgress(record);
   GrowQuests(record, quests);
   GrowShop(record);
+  GrowDungeons(record);
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayTask.h"
 #include "autoplay/AutoPlay_Gacha.h"
+#include "autoplay/AutoPlay_Dungeons.h"
 #include "autoplay/AutoPlay_Modes.h"
 #include "autoplay/AutoPlay_Store.h"
 #include "autoplay/AutoPlay_Chat.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
   // One line per feature: tasks.push_back(std::make_unique<AutoPlay_Something>());
   tasks.push_back(std::make_unique<AutoPlay_Gacha>());
+  tasks.push_back(std::make_unique<AutoPlay_Dungeons>());
   tasks.push_back(std::make_unique<AutoPlay_Modes>());
   tasks.push_back(std::make_unique<AutoPlay_Store>());
   tasks.push_back(std::make_unique<AutoPlay_Mail>());

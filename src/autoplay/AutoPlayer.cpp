@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
@@ -96,6 +97,8 @@ bool AutoPlayer::AnswerDialogs() {
     return Slide(sleep->rtBtn ? sleep->rtBtn->gameObject() : nullptr,
                  Popup_SleepMode::kKnobRight - Popup_SleepMode::kKnobLeft);
   }
+  // A chapter's comic is read page by page.
+  if (Popup_Webtoon* comic = ShownOne<Popup_Webtoon>()) return Tap(comic->btnPage, "Popup_Webtoon");
   if (Popup_Alert* alert = ShownOne<Popup_Alert>())
     if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
   if (Popup_Question* question = ShownOne<Popup_Question>()) {

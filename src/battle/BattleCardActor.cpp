@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleArt.h"
 #include "battle/BattleCard.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseStage/EnemyData.h"
@@ -13,6 +14,7 @@
 #include "player/CardInfo.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiSprites.h"
 #include "ui/UI_CardFace.h"
 
 namespace {
@@ -28,6 +30,26 @@ const char* Role(E_Card type) {
   }
 }
 
+// The picture of a destruction target or an attribute stone; null for every other card.
+const char* TargetIcon(E_Card type) {
+  switch (type) {
+    case E_Card::destructionGold:
+      return "icon_gold";
+    case E_Card::destructionExp:
+      return "icon_exp";
+    case E_Card::destructionStone:
+      return "icon_stone_purple";
+    case E_Card::attributeRed:
+      return "icon_stone_red";
+    case E_Card::attributeBlue:
+      return "icon_stone_blue";
+    case E_Card::attributeGreen:
+      return "icon_stone_green";
+    default:
+      return nullptr;
+  }
+}
+
 std::string EnemyName(const BattleCard& card) {
   if (!card.enemyData || !TableDataManager::Instance()) return "";
   return TableDataManager::Instance()->GetLocalString(card.enemyData->name_string_idx);
@@ -38,17 +60,36 @@ std::string EnemyName(const BattleCard& card) {
 void BattleCardActor::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(84, 112).Children([&] {
     ui.Widget<UI_CardFace>("Face").Fill().Bind("face", face);
-    ui.Image("Camp", "panel").Fill().Color(Palette::Shade()).Active(false)
+    ui.Image("Camp")
+        .At(UiAlign::Center, 0, 10)
+        .Size(110, 110)
+        .Sprite(BattleArt::Camp())
+        .Raycast(false)
+        .Active(false)
         .Bind("imgFace", imgFace)
         .Children([&] {
-          ui.Label("Name", "", Palette::kSmallSize).Fill(4).Bold().Bind("textName", textName);
+          ui.Label("Name", "", Palette::kSmallSize)
+              .At(UiAlign::Bottom, 0, -16)
+              .Size(110, 22)
+              .Bold()
+              .Bind("textName", textName);
         });
-    ui.Label("Role", "", Palette::kSmallSize).At(UiAlign::Top, 0, 40).Size(120, 24).Bold()
-        .TextColor(Palette::Gold()).Bind("textRole", textRole);
-    ui.Image("HpBar").At(UiAlign::Top, 0, 16).Size(80, 10).Color(Palette::Shade())
+    ui.Image("Target").At(UiAlign::Center).Size(96, 96).Active(false).Bind("imgTarget", imgTarget);
+    ui.Label("Role", "", Palette::kSmallSize)
+        .At(UiAlign::Top, 0, 40)
+        .Size(120, 24)
+        .Bold()
+        .TextColor(Palette::Gold())
+        .Bind("textRole", textRole);
+    ui.Image("HpBar")
+        .At(UiAlign::Top, 0, 16)
+        .Size(80, 10)
+        .Color(Palette::Shade())
         .Bind("goHpBar", goHpBar)
         .Children([&] {
-          ui.Image("Fill").Fill(1).Color(Palette::Bad())
+          ui.Image("Fill")
+              .Fill(1)
+              .Color(Palette::Bad())
               .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
               .Bind("imgHpFill", imgHpFill);
         });
@@ -59,9 +100,8 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   gameObject()->SetActive(true);
   const bool isCamp = card.cardType == E_Card::camp;
   float scale = card.cardType == E_Card::bossEnemy ? 1.35f
-                : card.cardType == E_Card::myFollower || card.cardType == E_Card::normalEnemy
-                    ? 0.8f
-                : isCamp ? 1.6f
+                : card.cardType == E_Card::myFollower || card.cardType == E_Card::normalEnemy ? 0.8f
+                : isCamp                                                                      ? 1.2f
                          : 1.0f;
   gameObject()->transform().SetLocalScale({scale, scale, 1});
   // A swing leans the card towards its foe for a fifth of a second.
@@ -69,10 +109,18 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   const float towards = card.isMyCard() ? 1.0f : -1.0f;
   gameObject()->transform().SetAnchoredPosition({px + towards * 14 * lean, py + 6 * lean});
 
-  if (face) face->gameObject()->SetActive(!isCamp);
+  const char* target = TargetIcon(card.cardType);
+  if (face) face->gameObject()->SetActive(!isCamp && !target);
   if (imgFace) imgFace->gameObject()->SetActive(isCamp);
-  if (isCamp) {
-    if (textName) textName->SetText("CAMP");
+  if (imgTarget) imgTarget->gameObject()->SetActive(target != nullptr);
+  if (target) {
+    if (imgTarget && shownIdx_ != static_cast<int>(card.cardType) + 10000) {
+      shownIdx_ = static_cast<int>(card.cardType) + 10000;
+      imgTarget->SetSprite(UiSprites::Get(target));
+    }
+    if (imgTarget) imgTarget->SetColor(card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1});
+  } else if (isCamp) {
+    if (textName) textName->SetText("");
   } else if (face && (shownId_ != card.id || shownIdx_ != card.baseData.idx)) {
     // The face is drawn once per card it shows, not every frame.
     shownId_ = card.id;
@@ -86,5 +134,5 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   const bool hasHp = card.cardType != E_Card::myFollower;
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) imgHpFill->SetFillAmount(BigNumber::GetFloat(card.nowHp, card.maxHp));
-  if (face) face->gameObject()->SetActive(!isCamp);
+  if (face) face->gameObject()->SetActive(!isCamp && !target);
 }

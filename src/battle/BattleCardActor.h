@@ -12,7 +12,7 @@ class Text;
 
 // The picture of one battle card: the card's face (grade frame, portrait, attribute gem, nation
 // badge, name plate) and, for cards that have HP, a bar over it with the fraction left; the camp
-// is a fortress plate. It leans forward while the card attacks and greys out once dead. Pooled
+// is a fortress plate and the special battles' targets their treasure or stone. It leans forward while the card attacks and greys out once dead. Pooled
 // by the field and bound to one card of the rules at a time; it only reads that card.
 class BattleCardActor : public engine::Component {
  public:
@@ -23,6 +23,7 @@ class BattleCardActor : public engine::Component {
   engine::GameObject* goHpBar = nullptr;
   engine::Image* imgHpFill = nullptr;
   engine::Text* textRole = nullptr;
+  engine::Image* imgTarget = nullptr;
 
   void Build(ScreenBuilder& ui);
   // Shows the card at its place on the field (pixels from the field's centre).

@@ -1,8 +1,9 @@
 #include "battle/BattleEffectLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "battle/BattleEffectArt.h"
+#include "battle/BattleArt.h"
 #include "battle/BattleManager.h"
 #include "battle/StageBattleField.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,8 @@ void BattleEffectLayer::Build(ScreenBuilder& ui) {
 void BattleEffectLayer::Spawn(const EffectRequest& request, float now, float timeMultiplier) {
   effects.SetClock(now, timeMultiplier);
   const bool skill = static_cast<int>(request.kind) >= 3000;
-  EffectObject* effect = skill ? effects.GetSkillEffect(request.kind) : effects.GetEffect(request.kind);
+  EffectObject* effect =
+      skill ? effects.GetSkillEffect(request.kind) : effects.GetEffect(request.kind);
   if (!effect) return;
   effect->active = true;
   effect->onGround = request.onGround;
@@ -53,11 +55,13 @@ void BattleEffectLayer::Draw(const BattleManager& battle, float now, float timeM
   for (const EffectObject* effect : effects.Active()) {
     engine::Image* image = ImageAt(used++);
     const bool skill = effect->isSkillEffect();
-    image->SetSprite(skill ? BattleEffectArt::SkillBurst() : BattleEffectArt::Burst());
+    image->SetSprite(skill ? BattleArt::SkillBurst() : BattleArt::Burst());
     const float life = effect->returnAt > 0 ? effect->returnAt - effect->spawnedAt : 1.0f;
     const float t = std::clamp((now - effect->spawnedAt) / std::max(0.05f, life), 0.0f, 1.0f);
-    const float size = BattleEffectArt::SizeOf(effect->type) * (0.6f + 0.6f * t);
-    image->SetColor(PixelCanvas::WithAlpha(BattleEffectArt::Tint(effect->type), 1 - t * t));
+    // The swell goes in four steps: each size is painted once and then reused.
+    const float swell = 0.6f + 0.2f * std::floor(t * 4);
+    const float size = BattleArt::SizeOf(effect->type) * swell;
+    image->SetColor(PixelCanvas::WithAlpha(BattleArt::Tint(effect->type), 1 - t * t));
     auto& tr = image->gameObject()->transform();
     tr.SetSizeDelta({size, size});
     tr.SetAnchoredPosition(
@@ -67,7 +71,7 @@ void BattleEffectLayer::Draw(const BattleManager& battle, float now, float timeM
   for (const auto& shot : battle.projectiles()) {
     if (!shot->active) continue;
     engine::Image* image = ImageAt(used++);
-    image->SetSprite(BattleEffectArt::Comet());
+    image->SetSprite(BattleArt::Comet());
     image->SetColor(Palette::Gold());
     auto& tr = image->gameObject()->transform();
     tr.SetSizeDelta({120, 48});

@@ -438,10 +438,10 @@ void BattleManager::LeaderSwing() {
   });
 }
 
-void BattleManager::Hit(BattleCard& attacker, BattleCard& target, E_Attack type, E_Critical critical,
-                      const std::shared_ptr<DatabaseSkill::SkillData>& skill,
-                      const std::shared_ptr<DatabaseSkill::LeaderSkillData>& leaderSkill,
-                      int level) {
+void BattleManager::Hit(BattleCard& attacker, BattleCard& target, E_Attack type,
+                        E_Critical critical, const std::shared_ptr<DatabaseSkill::SkillData>& skill,
+                        const std::shared_ptr<DatabaseSkill::LeaderSkillData>& leaderSkill,
+                        int level) {
   ActionData data;
   data.actionCard = &attacker;
   data.targetCard = &target;
@@ -453,8 +453,8 @@ void BattleManager::Hit(BattleCard& attacker, BattleCard& target, E_Attack type,
   if (StatusManager* s = Status()) s->CalculateMyAttackDamage(data);
   GetDamageNow(target, data);
   if (attacker.baseData.attribute == E_Attribute::none) return;
-  const int hitKind = 1000 + static_cast<int>(attacker.baseData.attribute) +
-                      3 * static_cast<int>(critical);
+  const int hitKind =
+      1000 + static_cast<int>(attacker.baseData.attribute) + 3 * static_cast<int>(critical);
   SpawnSkillEffect(static_cast<E_Effect>(hitKind), target.x, target.y, 1.0f, true);
 }
 
@@ -526,7 +526,8 @@ void BattleManager::UseSpecialSkillNow(BattleCard& follower) {
   }
 }
 
-void BattleManager::AreaSkill(BattleCard& follower, std::shared_ptr<DatabaseSkill::SkillData> skill) {
+void BattleManager::AreaSkill(BattleCard& follower,
+                              std::shared_ptr<DatabaseSkill::SkillData> skill) {
   const auto timing = settings.TimingOf(skill->effect_number);
   float actionDelay = 0.1f;
   if (timing.damageDelay > 0) actionDelay += timing.damageDelay;
@@ -546,7 +547,7 @@ void BattleManager::AreaSkill(BattleCard& follower, std::shared_ptr<DatabaseSkil
 }
 
 void BattleManager::AreaSkillStrike(int followerId, std::shared_ptr<DatabaseSkill::SkillData> skill,
-                                  std::vector<int> targetIds, E_Critical critical, int left) {
+                                    std::vector<int> targetIds, E_Critical critical, int left) {
   BattleCard* self = CardById(followerId);
   if (!self) return;
   for (int id : targetIds)
@@ -596,7 +597,9 @@ void BattleManager::FireProjectile(int followerId,
 }
 
 void BattleManager::StepProjectiles(float deltaTime) {
-  if (projectiles_.empty()) return;
+  if (std::none_of(projectiles_.begin(), projectiles_.end(),
+                   [](const auto& shot) { return shot->active; }))
+    return;
   SkillProjectile::Field field;
   field.canDamage = [this](int id) {
     BattleCard* card = CardById(id);
@@ -702,8 +705,8 @@ void BattleManager::DoExtraDirection(E_Effect type,
       for (int k = 0; k < SkillDirection::kRainCount; ++k)
         At(SkillDirection::kRainInterval * static_cast<float>(k), kDirection,
            [this, type, onGround] {
-             const auto at = SkillDirection::GetSpawnPos(type, cosmetic_,
-                                                         mode.battleType == E_Battle::raid);
+             const auto at =
+                 SkillDirection::GetSpawnPos(type, cosmetic_, mode.battleType == E_Battle::raid);
              SpawnSkillEffect(type, at.x, at.y, 1.5f, onGround);
            });
       break;
@@ -712,12 +715,14 @@ void BattleManager::DoExtraDirection(E_Effect type,
   }
 }
 
-void BattleManager::OnClickLeaderSkill(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
+void BattleManager::OnClickLeaderSkill(
+    const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
   view().Sound("Effect_Tap");
   if (skill && skill->type == 2) UseLeaderSkillNow(skill);
 }
 
-void BattleManager::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
+void BattleManager::UseLeaderSkillNow(
+    const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
   if (!skill || skill->type != 2) return;
   ++report.leaderSkills;
   const int kind = skill->idx % 100;
@@ -765,7 +770,7 @@ void BattleManager::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::Leade
 }
 
 void BattleManager::LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::LeaderSkillData> skill,
-                                          E_Critical critical, int left) {
+                                            E_Critical critical, int left) {
   if (!leader().active) return;
   const int level = record().training.GetLeaderSkillLevel(skill->idx);
   float range = mode.GetRange(static_cast<float>(skill->effect_range));

@@ -16,13 +16,13 @@
 #include "battle/E_Effect.h"
 #include "battle/IBattleView.h"
 #include "battle/LeaderSkillBarModel.h"
-#include "battle/SkillProjectile.h"
 #include "battle/SkillBarModel.h"
+#include "battle/SkillProjectile.h"
 #include "battle/StageBattleSettings.h"
 #include "core/E_Leader.h"
-#include "player/E_Quest.h"
 #include "core/E_Status.h"
 #include "player/E_CalculatedStatus.h"
+#include "player/E_Quest.h"
 #include "player/IRulesBattle.h"
 #include "player/LeaderInfo.h"
 
@@ -123,8 +123,7 @@ class BattleManager : public IRulesBattle {
   static float ConverToAttackSpeed(float stat);
 
   // Cut-ins (when the player has them on) and the extra skill directions.
-  void ShowCutin(const BattleCard& card, E_Leader type, int order,
-                 const std::string& title = "");
+  void ShowCutin(const BattleCard& card, E_Leader type, int order, const std::string& title = "");
   void ShowCutinByFollower(const BattleCard& card);
   void ShowCutinEnemy(const BattleCard& card);
   void StopCutin();

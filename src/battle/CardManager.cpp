@@ -104,9 +104,8 @@ void CardManager::RetrunFollwerCardAll() {
 void CardManager::SetDestructionOn() {
   ReturnAllCards();
   for (BattleCard* card : enemyAvailable_)
-    std::erase_if(owned_, [card](const std::unique_ptr<BattleCard>& own) {
-      return own.get() == card;
-    });
+    std::erase_if(owned_,
+                  [card](const std::unique_ptr<BattleCard>& own) { return own.get() == card; });
   enemyAvailable_.clear();
 }
 

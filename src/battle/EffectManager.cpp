@@ -28,7 +28,8 @@ EffectManager EffectManager::Standard() {
     manager.effects.push_back(MakePool(kind, kind == 5 ? 8 : 1));
   for (int kind = 1001; kind <= 1009; ++kind) manager.effects.push_back(MakePool(kind, 4));
   for (int colour = 1; colour <= 3; ++colour)
-    for (int k = 1; k <= 14; ++k) manager.skillEffects.push_back(MakePool(3000 + colour * 100 + k, 1));
+    for (int k = 1; k <= 14; ++k)
+      manager.skillEffects.push_back(MakePool(3000 + colour * 100 + k, 1));
   for (int base : {3600, 3700, 3800, 3900})
     for (int colour = 1; colour <= 3; ++colour)
       manager.skillEffects.push_back(MakePool(base + colour, 1));
@@ -62,7 +63,8 @@ EffectPool* EffectManager::GetSkillEffectPool(E_Effect type) {
 EffectObject* EffectManager::Take(std::vector<EffectPool>& pools, E_Effect type) {
   EffectPool* pool = Find(pools, type);
   if (!pool) {
-    engine::Log::Error(Format("이펙트가 없습니다. 타입 확인해주세요. (TYPE : {0})", KindName(type)));
+    engine::Log::Error(
+        Format("이펙트가 없습니다. 타입 확인해주세요. (TYPE : {0})", KindName(type)));
     return nullptr;
   }
   return pool->GetEffect();

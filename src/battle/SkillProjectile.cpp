@@ -4,8 +4,8 @@
 
 #include "data/DatabaseSkill/SkillData.h"
 
-void SkillProjectile::Set(std::shared_ptr<DatabaseSkill::SkillData> row,
-                          std::vector<int> targetIds, int actionCard, int cardLevel) {
+void SkillProjectile::Set(std::shared_ptr<DatabaseSkill::SkillData> row, std::vector<int> targetIds,
+                          int actionCard, int cardLevel) {
   isCheckingEnemy = true;
   isCheckingRange = true;
   range = row ? static_cast<float>(row->effect_range) : 0;

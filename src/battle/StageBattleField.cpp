@@ -8,6 +8,8 @@
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
+#include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillBar.h"
@@ -28,23 +30,21 @@
 #include "ui/ScreenBuilder.h"
 
 namespace {
-constexpr float kNumberLife = 0.75f;
-constexpr int kNumberPool = 24;
 constexpr int kGroundTiles = 9;
 constexpr float kGroundTileWidth = 180;
 }  // namespace
 
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330)
-        .Color(Palette::Hex(0x22382C)).Raycast(false).Bind("goGround", goGround)
+    // The ground's furrows scroll with the march; the field's own colour is the ground.
+    ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
         .Children([&] {
           for (int k = 0; k < kGroundTiles; ++k) {
-            ScreenNode tile = ui.Image("Tile").At(UiAlign::Left).Size(kGroundTileWidth - 8, 330)
-                                  .Color(Palette::Hex(k % 2 ? 0x2A4534 : 0x26402F)).Raycast(false);
+            ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
+                                  .Color(Palette::Hex(0x2E4A37)).Raycast(false);
             groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
           }
-          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x3A5A44))
+          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
               .Raycast(false);
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
@@ -78,12 +78,12 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -250, 40).Size(150, 72)
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -236).Size(150, 64)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -250, -44)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -250, -112)
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 210, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
     ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
@@ -96,11 +96,14 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
+    ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
   });
 }
 
 void StageBattleField::Awake() {
   instance_ = this;
+  painter_.SetWorld(goWorld);
   battle_ = std::make_unique<StageBattle>();
   battle_->SetView(this);
   battle_->Install();
@@ -153,53 +156,10 @@ void StageBattleField::LateUpdate() {
   if (begun_) Draw();
 }
 
-BattleCardActor* StageBattleField::ActorFor(int cardId) {
-  auto it = actors_.find(cardId);
-  if (it != actors_.end()) return it->second;
-  BattleCardActor* actor = nullptr;
-  if (!actorPool_.empty()) {
-    actor = actorPool_.back();
-    actorPool_.pop_back();
-  } else {
-    actor = ScreenBuilder::Make<BattleCardActor>(goWorld, "Card");
-  }
-  actor->cardId = cardId;
-  actors_[cardId] = actor;
-  return actor;
-}
-
 void StageBattleField::Draw() {
   StageBattle& b = *battle_;
   const float now = static_cast<float>(b.now());
-  std::vector<BattleCard*> cards;
-  if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
-  for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
-  if (BattleCard* camp = b.campCard()) cards.push_back(camp);
-  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
-  std::set<int> shown;
-  for (BattleCard* card : cards) {
-    shown.insert(card->id);
-    ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
-  }
-  for (auto it = actors_.begin(); it != actors_.end();) {
-    if (shown.count(it->first)) {
-      ++it;
-      continue;
-    }
-    it->second->gameObject()->SetActive(false);
-    actorPool_.push_back(it->second);
-    it = actors_.erase(it);
-  }
-  for (Number& number : numbers_) {
-    if (!number.text->gameObject()->activeSelf()) continue;
-    if (now >= number.until) {
-      number.text->gameObject()->SetActive(false);
-      continue;
-    }
-    const float rise = (kNumberLife - (number.until - now)) * 60;
-    auto& t = number.text->gameObject()->transform();
-    t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
-  }
+  painter_.Draw(b);
   const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
   if (effectLayer) effectLayer->Draw(b, now, m);
   if (skillCutin) skillCutin->Draw(now);
@@ -235,32 +195,7 @@ void StageBattleField::OnClickAutoBattleBtn() {
 void StageBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
                                E_Critical critical) {
   if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
-  Number* slot = nullptr;
-  for (Number& number : numbers_)
-    if (!number.text->gameObject()->activeSelf()) {
-      slot = &number;
-      break;
-    }
-  if (!slot) {
-    if (static_cast<int>(numbers_.size()) >= kNumberPool) return;
-    engine::GameObject* go = engine::GameObject::Create("Number", goWorld);
-    go->transform().MakeRect();
-    go->transform().SetSizeDelta({200, 40});
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(Palette::kBodySize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    numbers_.push_back({text, 0, 0});
-    slot = &numbers_.back();
-  }
-  slot->text->gameObject()->SetActive(true);
-  slot->text->SetText(DamageText::ShortForm(change));
-  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
-                       : critical == E_Critical::fatal    ? Palette::Bad()
-                       : critical == E_Critical::critical ? Palette::Gold()
-                                                          : Palette::Text());
-  slot->until = static_cast<float>(battle_->now()) + kNumberLife;
-  slot->y = PixelY(target.y) + 70;
-  slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+  painter_.Number(target, change, type, critical, static_cast<float>(battle_->now()));
 }
 
 void StageBattleField::SetCameraMoving(bool moving) {
@@ -342,8 +277,7 @@ void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) 
 }
 
 void StageBattleField::CardAttacks(const BattleCard& card) {
-  auto it = actors_.find(card.id);
-  if (it != actors_.end()) it->second->Attacked(static_cast<float>(battle_->now()));
+  painter_.Attacked(card, static_cast<float>(battle_->now()));
 }
 
 void StageBattleField::ScrollBackground(float dx) {
@@ -364,4 +298,15 @@ void StageBattleField::Cutin(int entry, const BattleCard& card, int order,
 
 void StageBattleField::StopCutin() {
   if (skillCutin) skillCutin->StopCutin();
+}
+
+void StageBattleField::StageOpening(int chapter, std::function<void()> onClose) {
+  if (!chapterTitle || !webtoon) {
+    onClose();
+    return;
+  }
+  Popup_Webtoon* comic = webtoon;
+  chapterTitle->Show(chapter, [comic, chapter, onClose = std::move(onClose)]() mutable {
+    comic->Show(chapter, true, std::move(onClose));
+  });
 }

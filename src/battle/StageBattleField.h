@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleFieldPainter.h"
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
 #include "engine/Component.h"
@@ -11,6 +12,8 @@
 class BattleCardActor;
 class BattleEffectLayer;
 class UI_SkillCutin;
+class Popup_ChapterTitle;
+class Popup_Webtoon;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
 class UI_SkillBar;
@@ -50,6 +53,8 @@ class StageBattleField : public engine::Component, public IBattleView {
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
   engine::GameObject* goGround = nullptr;
+  Popup_ChapterTitle* chapterTitle = nullptr;
+  Popup_Webtoon* webtoon = nullptr;
 
   StageBattle& battle() { return *battle_; }
   void Build(ScreenBuilder& ui);
@@ -80,13 +85,15 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Effect(const EffectRequest& effect) override;
   void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
   void StopCutin() override;
+  // A chapter's first stage: its title card, then its opening comic, then the stage.
+  void StageOpening(int chapter, std::function<void()> onClose) override;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.
-  static float PixelX(float x) { return x * 56.0f + 60.0f; }
+  static float PixelX(float x) { return BattleFieldPainter::PixelX(x); }
   // Pixels per world unit across, for distances.
-  static float PixelScaleX() { return 56.0f; }
-  static float PixelY(float y) { return y * 90.0f - 40.0f; }
+  static float PixelScaleX() { return BattleFieldPainter::PixelScaleX(); }
+  static float PixelY(float y) { return BattleFieldPainter::PixelY(y); }
 
  protected:
   void Awake() override;
@@ -96,22 +103,14 @@ class StageBattleField : public engine::Component, public IBattleView {
   void OnDestroy() override;
 
  private:
-  struct Number {
-    engine::Text* text = nullptr;
-    float until = 0;
-    float y = 0;
-  };
   bool Ready() const;
   void Draw();
-  BattleCardActor* ActorFor(int cardId);
 
   static inline StageBattleField* instance_ = nullptr;
   std::unique_ptr<StageBattle> battle_;
   bool begun_ = false;
   float bannerUntil_ = 0;
-  std::map<int, BattleCardActor*> actors_;
-  std::vector<BattleCardActor*> actorPool_;
-  std::vector<Number> numbers_;
+  BattleFieldPainter painter_;
   std::vector<engine::Image*> groundTiles_;
   float groundScroll_ = 0;
 };

@@ -13,20 +13,36 @@
 
 void UI_SkillCutin::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Band").At(UiAlign::Center, 0, 40).Size(1400, 230)
-        .Color(PixelCanvas::WithAlpha(Palette::Background(), 0.8f)).Raycast(false).Active(false)
-        .Bind("goBand", goBand).Bind("imgBand", imgBand)
+    ui.Image("Band")
+        .At(UiAlign::Center, 0, 40)
+        .Size(1400, 230)
+        .Color(PixelCanvas::WithAlpha(Palette::Background(), 0.8f))
+        .Raycast(false)
+        .Active(false)
+        .Bind("goBand", goBand)
+        .Bind("imgBand", imgBand)
         .Children([&] {
           ui.Image("Edge").At(UiAlign::Top).Size(1400, 6).Color(Palette::Gold()).Raycast(false);
-          ui.Image("EdgeLow").At(UiAlign::Bottom).Size(1400, 6).Color(Palette::Gold())
+          ui.Image("EdgeLow")
+              .At(UiAlign::Bottom)
+              .Size(1400, 6)
+              .Color(Palette::Gold())
               .Raycast(false);
-          ui.Widget<UI_CardFace>("Illust").At(UiAlign::Center).Size(180, 240)
+          ui.Widget<UI_CardFace>("Illust")
+              .At(UiAlign::Center)
+              .Size(180, 240)
               .Bind("imgIllust", imgIllust);
-          ui.Object("SkillText").At(UiAlign::Center, 260, 0).Size(520, 80).Active(false)
+          ui.Object("SkillText")
+              .At(UiAlign::Center, 260, 0)
+              .Size(520, 80)
+              .Active(false)
               .Bind("goSkillText", goSkillText)
               .Children([&] {
-                ui.Label("Text", "", Palette::kTitleSize + 10).Fill().Bold()
-                    .TextColor(Palette::Gold()).Bind("textSkill", textSkill);
+                ui.Label("Text", "", Palette::kTitleSize + 10)
+                    .Fill()
+                    .Bold()
+                    .TextColor(Palette::Gold())
+                    .Bind("textSkill", textSkill);
               });
         });
   });

@@ -30,6 +30,7 @@
 #include "player/QuestManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/DungeonScreens.h"
 #include "screens/ModeScenes.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
@@ -101,6 +102,7 @@ void BuildStage(engine::Scene&) {
 void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+  DungeonScreens::RegisterScenes();
   ModeScenes::Register();
 }
 

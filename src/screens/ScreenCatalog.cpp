@@ -1,9 +1,11 @@
 #include "screens/ScreenCatalog.h"
 
 #include "battle/BattleModeScreens.h"
+#include "battle/BattleScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
+#include "screens/DungeonScreens.h"
 #include "screens/GameScenes.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
@@ -22,4 +24,6 @@ void ScreenCatalog::RegisterAll() {
   BattleModeScreens::Register();
   StoreScreens::Register();
   MetaScreens::Register();
+  DungeonScreens::Register();
+  BattleScreens::Register();
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "app/SystemManager.h"
 #include "battle/BattleManager.h"
+#include "engine/GameObject.h"
+#include "data/DatabaseSkill/SkillData.h"
 
 namespace {
 
@@ -44,9 +47,23 @@ class OneTargetMode : public BattleManager {
 // Counts what the rules ask to show.
 struct Shown : IBattleView {
   int hitEffects = 0;
+  int skillEffects = 0;
+  int moving = 0;
+  std::vector<int> cutins;
+  int stops = 0;
+  int cutSounds = 0;
+  void Cutin(int entry, const BattleCard&, int, const std::string&) override {
+    cutins.push_back(entry);
+  }
+  void StopCutin() override { ++stops; }
+  void Sound(const std::string& name) override {
+    if (name == "Effect_CutScene") ++cutSounds;
+  }
   void Effect(const EffectRequest& effect) override {
     const int kind = static_cast<int>(effect.kind);
     if (kind > 1000 && kind < 1010) ++hitEffects;
+    if (kind > 3000) ++skillEffects;
+    if (effect.moves) ++moving;
   }
 };
 
@@ -75,6 +92,49 @@ TEST_F(ModeDerivationTest, TheModesOwnClockEndsItsFightAndStopsTheRoutines) {
   EXPECT_TRUE(mode.timedOut);
   EXPECT_FALSE(mode.isGaming);
   EXPECT_EQ(mode.killed, 0);
+}
+
+TEST_F(ModeDerivationTest, ExtraDirectionsPlaceTheirEffectsOnTheBattlesClockEvenWhenStopped) {
+  battle.Uninstall();
+  struct Case {
+    E_Effect kind;
+    int effects;
+    int moving;
+  };
+  for (const Case& c : {Case{E_Effect::skill_red1, 1, 0}, Case{E_Effect::skill_blue4, 3, 3},
+                        Case{E_Effect::skill_green11, 20, 0}}) {
+    OneTargetMode mode;
+    Shown shown;
+    mode.SetView(&shown);
+    auto row = std::make_shared<DatabaseSkill::SkillData>();
+    row->effect_number = static_cast<int>(c.kind);
+    mode.DoExtraDirection(c.kind, row);
+    mode.StopBattleRoutines();
+    for (int k = 0; k < 60; ++k) mode.Step(kStep);
+    EXPECT_EQ(shown.skillEffects, c.effects) << static_cast<int>(c.kind);
+    EXPECT_EQ(shown.moving, c.moving) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(ModeDerivationTest, CutinsFollowTheSettingAndOnlyTheOwnSideStopsTheOthers) {
+  battle.Uninstall();
+  auto* system = engine::GameObject::Create("System")->AddComponent<SystemManager>();
+  OneTargetMode mode;
+  Shown shown;
+  mode.SetView(&shown);
+  BattleCard card;
+  system->isCutinOn = false;
+  mode.ShowCutinByFollower(card);
+  EXPECT_TRUE(shown.cutins.empty());
+  EXPECT_EQ(shown.cutSounds, 0);
+  system->isCutinOn = true;
+  mode.ShowCutin(card, E_Leader::cao, 1);
+  mode.ShowCutinEnemy(card);
+  EXPECT_EQ(shown.stops, 1);
+  mode.ShowCutinByFollower(card);
+  EXPECT_EQ(shown.stops, 2);
+  EXPECT_EQ(shown.cutins, (std::vector<int>{1, 4, 3}));
+  EXPECT_EQ(shown.cutSounds, 3);
 }
 
 }  // namespace

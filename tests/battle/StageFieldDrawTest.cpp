@@ -9,6 +9,7 @@
 #include "battle/BattleEffectLayer.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/BattleFixture.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "battle/UI_SkillBar.h"
 #include "engine/GameObject.h"
@@ -21,13 +22,21 @@
 
 namespace {
 
-class StageFieldDrawTest : public test::BattleFixture {};
+class StageFieldDrawTest : public test::BattleFixture {
+ protected:
+  // The first stage opens with the chapter's title and comic: skipped, as a player may.
+  void SkipOpening(StageBattleField* field) {
+    ASSERT_TRUE(harness.StepUntil([&] { return field->webtoon->isShowing(); }, 5 * 60));
+    field->webtoon->OnClickSkip();
+  }
+};
 
 TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   battle.Uninstall();
   if (!Navigations::Instance()) Navigations::Create();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
   ASSERT_TRUE(field->skillBar && field->goWorld && field->btnAutoBoss);
   ASSERT_TRUE(harness.StepUntil(
       [&] { return field->battle().report.kills >= 1 && field->battle().enemyCards().size() >= 2; },
@@ -67,6 +76,7 @@ TEST_F(StageFieldDrawTest, ASkillMidFightShowsItsCutinEffectsAndHitBursts) {
   SystemManager::Instance()->isCutinOn = true;
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
   ASSERT_TRUE(field->effectLayer && field->skillCutin);
   ASSERT_TRUE(harness.StepUntil(
       [&] { return field->skillCutin->anyVisible() && field->effectLayer->shownCount() >= 2; },

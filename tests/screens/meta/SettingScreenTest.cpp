@@ -8,6 +8,7 @@
 #include "app/SystemManager.h"
 #include "engine/ui/Slider.h"
 #include "battle/StageBattle.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -128,6 +129,9 @@ TEST_F(SettingScreenTest, AFailedDeletionKeepsEverythingAndTheBattleGoesOn) {
   engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  // The first stage opens with its chapter's comic, skipped as a player may.
+  ASSERT_TRUE(harness.StepUntil([&] { return field->webtoon->isShowing(); }, 5 * 60));
+  field->webtoon->OnClickSkip();
   ASSERT_TRUE(harness.StepUntil([&] { return field->battle().isGaming; }, 600));
 
   Popup_Setting* setting = Open();

@@ -1,0 +1,97 @@
+#include "battle/BattleFieldPainter.h"
+
+#include <set>
+
+#include "battle/BattleCard.h"
+#include "battle/BattleCardActor.h"
+#include "battle/BattleManager.h"
+#include "battle/DamageText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+BattleCardActor* BattleFieldPainter::ActorFor(int cardId) {
+  auto it = actors_.find(cardId);
+  if (it != actors_.end()) return it->second;
+  BattleCardActor* actor = nullptr;
+  if (!actorPool_.empty()) {
+    actor = actorPool_.back();
+    actorPool_.pop_back();
+  } else {
+    actor = ScreenBuilder::Make<BattleCardActor>(world_, "Card");
+  }
+  actor->cardId = cardId;
+  actors_[cardId] = actor;
+  return actor;
+}
+
+void BattleFieldPainter::Draw(BattleManager& b) {
+  if (!world_) return;
+  const float now = static_cast<float>(b.now());
+  std::vector<BattleCard*> cards;
+  if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
+  for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
+  if (BattleCard* camp = b.campCard()) cards.push_back(camp);
+  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
+  std::set<int> shown;
+  for (BattleCard* card : cards) {
+    shown.insert(card->id);
+    ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
+  }
+  for (auto it = actors_.begin(); it != actors_.end();) {
+    if (shown.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second->gameObject()->SetActive(false);
+    actorPool_.push_back(it->second);
+    it = actors_.erase(it);
+  }
+  for (Floating& number : numbers_) {
+    if (!number.text->gameObject()->activeSelf()) continue;
+    if (now >= number.until) {
+      number.text->gameObject()->SetActive(false);
+      continue;
+    }
+    const float rise = (kNumberLife - (number.until - now)) * 60;
+    auto& t = number.text->gameObject()->transform();
+    t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
+  }
+}
+
+void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& change, E_Attack type,
+                                E_Critical critical, float now) {
+  if (!world_) return;
+  Floating* slot = nullptr;
+  for (Floating& number : numbers_)
+    if (!number.text->gameObject()->activeSelf()) {
+      slot = &number;
+      break;
+    }
+  if (!slot) {
+    if (static_cast<int>(numbers_.size()) >= kNumberPool) return;
+    engine::GameObject* go = engine::GameObject::Create("Number", world_);
+    go->transform().MakeRect();
+    go->transform().SetSizeDelta({200, 40});
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(Palette::kBodySize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    numbers_.push_back({text, 0, 0});
+    slot = &numbers_.back();
+  }
+  slot->text->gameObject()->SetActive(true);
+  slot->text->SetText(DamageText::ShortForm(change));
+  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
+                       : critical == E_Critical::fatal    ? Palette::Bad()
+                       : critical == E_Critical::critical ? Palette::Gold()
+                                                          : Palette::Text());
+  slot->until = now + kNumberLife;
+  slot->y = PixelY(target.y) + 70;
+  slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+}
+
+void BattleFieldPainter::Attacked(const BattleCard& card, float now) {
+  auto it = actors_.find(card.id);
+  if (it != actors_.end()) it->second->Attacked(now);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "player/E_Attack.h"
+#include "player/E_Critical.h"
+
+class BattleCard;
+class BattleCardActor;
+class BattleManager;
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The drawing every battle field shares: one pooled card actor per card in play (the leader,
+// the heroes, the camp and the enemies) at its place on the field, and the floating numbers of
+// hits that rise and fade. It only reads the battle; the field that owns it calls Draw once per
+// frame and Number for each hit.
+class BattleFieldPainter {
+ public:
+  static constexpr float kNumberLife = 0.75f;
+  static constexpr int kNumberPool = 24;
+
+  // Field pixels of a world position: the contact line sits right of the centre so the party's
+  // last column clears the left bar and the enemies' line the right-hand buttons.
+  static float PixelX(float x) { return x * 56.0f + 60.0f; }
+  // Pixels per world unit across, for distances.
+  static float PixelScaleX() { return 56.0f; }
+  static float PixelY(float y) { return y * 90.0f - 40.0f; }
+
+  // The object the actors and numbers are made under.
+  void SetWorld(engine::GameObject* world) { world_ = world; }
+  void Draw(BattleManager& battle);
+  // A floating number over the target, from now until its life ends.
+  void Number(const BattleCard& target, const BigInteger& change, E_Attack type,
+              E_Critical critical, float now);
+  // The card's picture leans into a swing that starts now.
+  void Attacked(const BattleCard& card, float now);
+
+ private:
+  struct Floating {
+    engine::Text* text = nullptr;
+    float until = 0;
+    float y = 0;
+  };
+  BattleCardActor* ActorFor(int cardId);
+
+  engine::GameObject* world_ = nullptr;
+  std::map<int, BattleCardActor*> actors_;
+  std::vector<BattleCardActor*> actorPool_;
+  std::vector<Floating> numbers_;
+};
