@@ -45,16 +45,19 @@ class SkillData;
 //
 // How a mode derives (the stage battle is the full example):
 // - set `mode` (its kind and how far a reach counts) in the constructor;
-// - start its opening in the main slot with `StartBattleCoroutine(delay, step)` (which ends
-//   whatever the slot held); place the party with `SpawnMyCards()`, set `isGaming` and switch on the
-//   routine slots it uses (`routines_.leaderAttack`, `heroSkill`, `leaderSkill`, `march`,
-//   `time`); a mode without a march or a clock simply leaves those slots off;
+// - start its opening with `StartBattleCoroutine(delay, step)`, which ends whatever the main
+//   slot held; place the party with `SpawnMyCards()`, set `isGaming` and switch on the routine
+//   slots it uses (`routines_.leaderAttack`, `heroSkill`, `leaderSkill`, `march`, `time`); a
+//   mode without a march or a clock simply leaves those slots off;
 // - override `StepMarch` and `StepTimeLimit` for the slots it runs that the base cannot, and
 //   the hooks below for what its kills, deaths and HP changes mean;
-// - spawn its enemies with `TakeEnemy()` and set them up; an enemy that attacks the leader
-//   starts with `StartEnemyAttack`;
+// - spawn its enemies with `TakeEnemy()` (targets of other kinds after
+//   `cards().SetDestructionOn()`) and set them up; an enemy that attacks the leader starts with
+//   `StartEnemyAttack`;
 // - end the fight with `StopBattleRoutines()` and its closing steps in the main slot; log with
-//   `LogPlayData(keys)`.
+//   `LogPlayData(keys)`;
+// - draw it with a component implementing IBattleView: BattleCardActor, BattleEffectLayer and
+//   UI_SkillCutin are the stage field's parts to reuse (StageBattleField shows how).
 class BattleManager : public IRulesBattle {
  public:
   // Counters of a run, for reports and benchmarks.
