@@ -1,0 +1,100 @@
+#include "screens/growth/GrowthScreens.h"
+
+#include "engine/GameObject.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_Training.h"
+#include "screens/growth/UI_StampPanel.h"
+#include "screens/growth/UI_TrainingItem.h"
+#include "screens/meta/UI_MainQuestMini.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+
+engine::Handle<Popup_Training>& Training() {
+  static engine::Handle<Popup_Training> popup;
+  return popup;
+}
+
+engine::Handle<UI_MainQuestMini>& MainQuestMini() {
+  static engine::Handle<UI_MainQuestMini> widget;
+  return widget;
+}
+
+void RegisterTraining() {
+  PopupManager::RegisterScreen(
+      E_Popup::training,
+      {[] { GrowthPopups::Get(Training(), "Popup_Training")->Show(); },
+       [] {
+         if (Training() && Training()->isShown()) Training()->Close();
+       },
+       [] { return Training() && Training()->isShown(); }});
+  ScreenRegistry::Add({"Popup_Training", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
+                         popup->gameObject()->SetActive(true);
+                         popup->ShowTraining();
+                         popup->RefreshAlarm();
+                         return popup->gameObject();
+                       },
+                       {"tabs0", "tabBtns1", "tabBtns2",
+                        "goTrainingPanel", "goStampPanel", "stampPanel", "goInitBtn",
+                        "textStatPoint", "closeBtn"}});
+  ScreenRegistry::Add({"Popup_Training (growth)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
+                         popup->gameObject()->SetActive(true);
+                         popup->ShowGrowth();
+                         popup->RefreshAlarm();
+                         return popup->gameObject();
+                       },
+                       {"goInitBtn", "textStatPoint"}});
+  ScreenRegistry::Add({"UI_StampPanel", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
+                         popup->gameObject()->SetActive(true);
+                         popup->isTraining = false;
+                         popup->ShowStamp();
+                         return popup->gameObject();
+                       },
+                       {"goTab0", "goToggleNames0", "textChangePrice", "changeBtn", "goPlasma"}});
+}
+
+// The top bar's main-quest place holds the small widget; the bar asks it to
+// fill itself whenever the main quest changes.
+UI_MainQuestMini* MiniOnTopBar() {
+  Navigation_TopCanvas* top = Navigations::top();
+  if (!top || !top->mainQuestMini) return nullptr;
+  if (!MainQuestMini())
+    MainQuestMini() = ScreenBuilder::Make<UI_MainQuestMini>(top->mainQuestMini, "UI_MainQuestMini");
+  return MainQuestMini().get();
+}
+
+void RegisterMainQuest() {
+  Navigation_TopCanvas::neighbours().showMainQuest = [] {
+    if (UI_MainQuestMini* mini = MiniOnTopBar()) mini->Show();
+  };
+  ScreenRegistry::Add({"UI_MainQuestMini", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         engine::GameObject* place = engine::GameObject::Create("MainQuestPlace", canvas);
+                         place->transform().MakeRect();
+                         place->transform().SetSizeDelta({320, 90});
+                         auto* mini = ScreenBuilder::Make<UI_MainQuestMini>(place, "UI_MainQuestMini");
+                         mini->Show();
+                         return mini->gameObject();
+                       },
+                       {"button", "goReady", "reward", "textTitle", "textDescription", "textGauge",
+                        "textProcess"}});
+}
+
+}  // namespace
+
+void GrowthScreens::Register() {
+  RegisterTraining();
+  RegisterMainQuest();
+}
