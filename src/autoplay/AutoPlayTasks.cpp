@@ -1,9 +1,13 @@
 #include "autoplay/AutoPlayTasks.h"
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlay_MainQuest.h"
+#include "autoplay/AutoPlay_Training.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
   // One line per feature: tasks.push_back(std::make_unique<AutoPlay_Something>());
+  tasks.push_back(std::make_unique<AutoPlay_MainQuest>());
+  tasks.push_back(std::make_unique<AutoPlay_Training>());
   return tasks;
 }
