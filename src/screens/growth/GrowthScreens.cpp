@@ -8,7 +8,9 @@
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
+#include "screens/meta/Popup_Quest.h"
 #include "screens/meta/UI_MainQuestMini.h"
+#include "screens/meta/UI_QuestBox.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 
@@ -18,6 +20,11 @@ using Kind = ScreenRegistry::Kind;
 
 engine::Handle<Popup_Training>& Training() {
   static engine::Handle<Popup_Training> popup;
+  return popup;
+}
+
+engine::Handle<Popup_Quest>& Quest() {
+  static engine::Handle<Popup_Quest> popup;
   return popup;
 }
 
@@ -92,9 +99,37 @@ void RegisterMainQuest() {
                         "textProcess"}});
 }
 
+void RegisterQuest() {
+  PopupManager::RegisterScreen(
+      E_Popup::quest,
+      {[] { GrowthPopups::Get(Quest(), "Popup_Quest")->Show(); },
+       [] {
+         if (Quest() && Quest()->isShown()) Quest()->OnClickCloseBtn();
+       },
+       [] { return Quest() && Quest()->isShown(); }});
+  Navigation_TopCanvas::neighbours().refreshQuestPopup = [] {
+    if (Quest() && Quest()->isShown()) Quest()->Refresh();
+  };
+  auto build = [](engine::GameObject* canvas, int tab) {
+    auto* popup = ScreenBuilder::Make<Popup_Quest>(canvas, "Popup_Quest");
+    popup->gameObject()->SetActive(true);
+    popup->OnClickTabBtn(tab);
+    popup->RefreshAlarm();
+    return popup->gameObject();
+  };
+  ScreenRegistry::Add({"Popup_Quest", Kind::Popup,
+                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kNormal); },
+                       {"goTabs2", "tabBtns1", "tabBtns2", "goNormalAlarm", "goDailyAlarm",
+                        "normalPanel", "closeBtn"}});
+  ScreenRegistry::Add({"Popup_Quest (daily)", Kind::Popup,
+                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kDaily); },
+                       {"goTabs1", "dailyPanel"}});
+}
+
 }  // namespace
 
 void GrowthScreens::Register() {
   RegisterTraining();
+  RegisterQuest();
   RegisterMainQuest();
 }

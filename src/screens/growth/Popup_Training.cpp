@@ -55,7 +55,7 @@ void Popup_Training::Build(ScreenBuilder& ui) {
             ui.Button("Tab" + n, FrameText::Get(labels[i]), ButtonStyle::Blue).Size(168, 56)
                 .OnClick([this, i] { OnClickTabBtn(i); }).Bind("tabBtns" + n, tabBtns[i])
                 .Children([&] {
-                  ui.Image("Mark", "panel").At(UiAlign::Bottom, 0, -6).Size(150, 6)
+                  ui.Image("Mark").At(UiAlign::Bottom, 0, -6).Size(150, 6)
                       .Color(Palette::Gold()).Raycast(false).Bind("tabs" + n, tabs[i]);
                   if (i > 0)
                     ui.Image("Alarm", "badge").At(UiAlign::TopRight, 6, 6).Size(24, 24)

@@ -26,7 +26,7 @@ void UI_StampBox::Build(ScreenBuilder& ui) {
             .Bind("textStamp", textStamp);
         ui.Image("Lock", "icon_lock").At(UiAlign::Right, -8, 0).Size(30, 30).Raycast(false)
             .Active(false).Bind("imgLock", imgLock);
-        ui.Image("LockLine", "panel").At(UiAlign::Bottom, 0, 4).Size(220, 4)
+        ui.Image("LockLine").At(UiAlign::Bottom, 0, 4).Size(220, 4)
             .Color(Palette::Gold()).Raycast(false).Active(false).Bind("goLockLine", goLockLine);
         ui.Image("Check", "icon_dice").At(UiAlign::TopRight, -6, -6).Size(22, 22).Raycast(false)
             .Active(false).Bind("goCheck", goCheck);

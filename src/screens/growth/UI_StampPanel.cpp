@@ -32,7 +32,7 @@ void UI_StampPanel::Build(ScreenBuilder& ui) {
       std::string n = std::to_string(i);
       ui.Button("Page" + n, std::to_string(i + 1), ButtonStyle::Blue).Size(120, 52)
           .OnClick([this, i] { OnClickTab(i); }).Children([&] {
-            ui.Image("On", "panel").At(UiAlign::Bottom, 0, -5).Size(100, 5).Color(Palette::Gold())
+            ui.Image("On").At(UiAlign::Bottom, 0, -5).Size(100, 5).Color(Palette::Gold())
                 .Raycast(false).Bind("goTab" + n, goTab[i]);
           });
     }
@@ -42,7 +42,7 @@ void UI_StampPanel::Build(ScreenBuilder& ui) {
       std::string n = std::to_string(i);
       ui.Button("Slot" + n, "", ButtonStyle::Grey).Size(230, 72).OnClick([this, i] { OnClickSlot(i); })
           .Bind("goToggleNames" + n, goToggleNames[i]).Children([&] {
-            ui.Image("On", "panel").At(UiAlign::Left, 4, 0).Size(8, 56).Color(Palette::Gold())
+            ui.Image("On").At(UiAlign::Left, 4, 0).Size(8, 56).Color(Palette::Gold())
                 .Raycast(false).Active(false).Bind("goToggleOns" + n, goToggleOns[i]);
             ui.Image("Lock", "icon_lock").At(UiAlign::Right, -10, 0).Size(30, 30).Raycast(false)
                 .Active(false).Bind("goToggleLocks" + n, goToggleLocks[i]);
