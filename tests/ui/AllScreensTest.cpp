@@ -18,6 +18,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
@@ -55,6 +56,16 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
          inner.x + inner.width <= outer.x + outer.width + kSlack &&
          inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+// A control of a scrolled list lying outside the list's visible part waits
+// for a scroll; it is checked where the list shows it.
+bool ScrolledAway(const engine::GameObject& object) {
+  auto* mask = object.GetComponentInParent<engine::RectMask>();
+  if (!mask) return false;
+  engine::Rect view = mask->transform().worldRect();
+  engine::Rect rect = object.transform().worldRect();
+  return !view.Contains(rect.center());
 }
 
 std::string Describe(const engine::Rect& r) {
@@ -126,6 +137,7 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   }
   for (engine::Selectable* control : controls) {
     const engine::GameObject& object = *control->gameObject();
+    if (ScrolledAway(object)) continue;
     Placed placed = PlacedOf(object);
     EXPECT_TRUE(Inside(placed.rect, placed.screen))
         << screen << ": control " << object.name() << " at " << Describe(placed.rect)
