@@ -5,6 +5,7 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
@@ -13,6 +14,7 @@
 #include "screens/meta/UI_QuestBox.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/UI_RewardItem.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ using Kind = ScreenRegistry::Kind;
 
 engine::Handle<Popup_Training>& Training() {
   static engine::Handle<Popup_Training> popup;
+  return popup;
+}
+
+engine::Handle<Popup_LevelUp>& LevelUp() {
+  static engine::Handle<Popup_LevelUp> popup;
   return popup;
 }
 
@@ -99,6 +106,38 @@ void RegisterMainQuest() {
                         "textProcess"}});
 }
 
+void RegisterLevelUp() {
+  // The manager makes it visible, then shows the levels and rewards.
+  PopupManager::RegisterScreen(
+      E_Popup::levelUp,
+      {[] { GrowthPopups::Get(LevelUp(), "Popup_LevelUp"); },
+       [] {
+         if (LevelUp() && LevelUp()->isShown()) LevelUp()->OnClickClose();
+       },
+       [] { return LevelUp() && LevelUp()->isShown(); }});
+  PopupManager::RegisterLevelUpShow(
+      [](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
+        GrowthPopups::Get(LevelUp(), "Popup_LevelUp")->Show(oldLevel, newLevel, rewards);
+      });
+  ScreenRegistry::Add({"Popup_LevelUp", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_LevelUp>(canvas, "Popup_LevelUp");
+                         popup->gameObject()->SetActive(true);
+                         Popup_LevelUp::SetNum(popup->imgA, 10);
+                         Popup_LevelUp::SetNum(popup->imgB, 9);
+                         Popup_LevelUp::SetNum(popup->imgC, 10);
+                         std::vector<InventoryItemInfo> rewards = {
+                             InventoryItemInfo(902, BigInteger(2)), InventoryItemInfo(101, BigInteger(50)),
+                             InventoryItemInfo(102, BigInteger(5000))};
+                         for (size_t i = 0; i < popup->rewardItems.size(); ++i) {
+                           popup->rewardItems[i]->gameObject()->SetActive(i < rewards.size());
+                           if (i < rewards.size()) popup->rewardItems[i]->SetData(rewards[i]);
+                         }
+                         return popup->gameObject();
+                       },
+                       {"imgA0", "imgA1", "imgB0", "imgC0", "imgC1", "rtLevel", "closeBtn"}});
+}
+
 void RegisterQuest() {
   PopupManager::RegisterScreen(
       E_Popup::quest,
@@ -131,5 +170,6 @@ void RegisterQuest() {
 void GrowthScreens::Register() {
   RegisterTraining();
   RegisterQuest();
+  RegisterLevelUp();
   RegisterMainQuest();
 }
