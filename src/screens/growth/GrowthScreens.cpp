@@ -4,9 +4,11 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
+#include "player/StatusManager.h"
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/Popup_UserProfile.h"
 #include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
 #include "screens/meta/Popup_Quest.h"
@@ -27,6 +29,11 @@ engine::Handle<Popup_Training>& Training() {
 
 engine::Handle<Popup_LevelUp>& LevelUp() {
   static engine::Handle<Popup_LevelUp> popup;
+  return popup;
+}
+
+engine::Handle<Popup_UserProfile>& Profile() {
+  static engine::Handle<Popup_UserProfile> popup;
   return popup;
 }
 
@@ -138,6 +145,36 @@ void RegisterLevelUp() {
                        {"imgA0", "imgA1", "imgB0", "imgC0", "imgC1", "rtLevel", "closeBtn"}});
 }
 
+void RegisterProfile() {
+  PopupManager::RegisterScreen(
+      E_Popup::profile,
+      {[] { GrowthPopups::Get(Profile(), "Popup_UserProfile")->Show(); },
+       [] {
+         if (Profile() && Profile()->isShown()) Profile()->OnClickCloseBtn();
+       },
+       [] { return Profile() && Profile()->isShown(); }});
+  Navigation_TopCanvas::neighbours().profileTab = [](int tab) {
+    if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
+  };
+  auto build = [](engine::GameObject* canvas, bool tier) {
+    if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
+    auto* popup = ScreenBuilder::Make<Popup_UserProfile>(canvas, "Popup_UserProfile");
+    popup->gameObject()->SetActive(true);
+    if (tier)
+      popup->ShowTierBattle();
+    else
+      popup->ShowInfo();
+    return popup->gameObject();
+  };
+  ScreenRegistry::Add({"Popup_UserProfile", Kind::Popup,
+                       [build](engine::GameObject* canvas) { return build(canvas, false); },
+                       {"textName", "textLevel", "textTier", "imgProfileImage", "goCheck0",
+                        "tabBtns0", "tabBtns1", "goInfoPanel", "textType0", "textValue0", "closeBtn"}});
+  ScreenRegistry::Add({"Popup_UserProfile (tier)", Kind::Popup,
+                       [build](engine::GameObject* canvas) { return build(canvas, true); },
+                       {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn"}});
+}
+
 void RegisterQuest() {
   PopupManager::RegisterScreen(
       E_Popup::quest,
@@ -171,5 +208,6 @@ void GrowthScreens::Register() {
   RegisterTraining();
   RegisterQuest();
   RegisterLevelUp();
+  RegisterProfile();
   RegisterMainQuest();
 }
