@@ -15,6 +15,7 @@
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/UI_StampBox.h"
 #include "frame/FrameText.h"
+#include "ui/HoldToRepeat.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
@@ -58,12 +59,14 @@ void UI_StampPanel::Build(ScreenBuilder& ui) {
   ui.Image("Plasma", "panel").At(UiAlign::TopLeft, 250, -62).Size(810, 246)
       .Color({0.3f, 0.6f, 1, 0.08f}).Raycast(false).Bind("goPlasma", goPlasma);
   ui.Button("ChangeBtn", "", ButtonStyle::Gold).At(UiAlign::TopLeft, 520, -330).Size(280, 84)
-      .OnClick([this] { OnClickChangeBtn(); }).Bind("changeBtn", changeBtn).Children([&] {
+      .Bind("changeBtn", changeBtn).Children([&] {
         ui.Image("Dice", "icon_dice").At(UiAlign::Left, 20, 0).Size(48, 48).Raycast(false);
         ui.Label("Price", "", Palette::kBodySize).Fill(76, 8, 12, 8).Bold().TextColor(Palette::Ink())
             .Bind("textChangePrice", textChangePrice);
       });
   for (UI_StampBox* box : stampBoxes) box->owner = this;
+  // Holding the dice button re-rolls on until a refusal or a question.
+  changeBtn->AddComponent<HoldToRepeat>()->onRepeat = [this] { return OnClickChangeBtn(); };
 }
 
 void UI_StampPanel::Show() {

@@ -16,6 +16,7 @@
 #include "player/TrainingRules.h"
 #include "screens/growth/GrowthLook.h"
 #include "screens/growth/Popup_Training.h"
+#include "ui/HoldToRepeat.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
@@ -46,7 +47,7 @@ void UI_TrainingItem::Build(ScreenBuilder& ui) {
   ui.Label("To", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 254, 8).Size(110, 30)
       .Align(engine::TextAnchor::MiddleLeft).TextColor(Palette::Good()).Bind("textToValue", textToValue);
   ui.Button("LevelUpBtn", "", ButtonStyle::Green).At(UiAlign::Right, -14, 0).Size(178, 88)
-      .OnClick([this] { LevelUp(1); }).Bind("activeBtn", activeBtn).Children([&] {
+      .Bind("activeBtn", activeBtn).Children([&] {
         ui.Image("Currency", "icon_gold").At(UiAlign::Left, 12, 0).Size(44, 44).Raycast(false)
             .Bind("imgIconCurrency", imgIconCurrency);
         ui.Label("Price", "", Palette::kBodySize).At(UiAlign::Right, -10, 0).Size(112, 60).Bold()
@@ -57,6 +58,9 @@ void UI_TrainingItem::Build(ScreenBuilder& ui) {
         ui.Image("LockIcon", "icon_lock").At(UiAlign::Center).Size(48, 48).Raycast(false);
       });
   forGrays = {imgIcon, imgIconCurrency};
+  // A press buys one level, holding buys on, faster and faster.
+  hold = activeBtn->gameObject()->AddComponent<HoldToRepeat>();
+  hold->onRepeat = [this] { return LevelUp(1); };
 }
 
 void UI_TrainingItem::Set(E_Status newType, bool training, bool locked) {

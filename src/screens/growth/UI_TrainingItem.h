@@ -6,6 +6,7 @@
 #include "core/E_Status.h"
 #include "engine/Component.h"
 
+class HoldToRepeat;
 class Popup_Training;
 class ScreenBuilder;
 namespace engine {
@@ -43,6 +44,7 @@ class UI_TrainingItem : public engine::Component {
   engine::GameObject* goLock = nullptr;
   std::vector<engine::Image*> forGrays;
   Popup_Training* owner = nullptr;
+  HoldToRepeat* hold = nullptr;
 
   void Build(ScreenBuilder& ui);
 
