@@ -6,6 +6,7 @@
 #include "frame/PopupManager.h"
 #include "player/StatusManager.h"
 #include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_Collection_Compound.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/Popup_UserProfile.h"
@@ -175,6 +176,20 @@ void RegisterProfile() {
                        {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn"}});
 }
 
+// The compound page belongs to the collection popup, which opens it on its tab.
+void RegisterCompound() {
+  ScreenRegistry::Add({"Popup_Collection_Compound", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* page = ScreenBuilder::Make<Popup_Collection_Compound>(
+                             canvas, "Popup_Collection_Compound");
+                         page->Show();
+                         page->OnClickAutoBtn();
+                         return page->gameObject();
+                       },
+                       {"goFilterCheck0", "textGrade0", "textRate", "autoBtn", "compoundBtn",
+                        "rtScrollContentsParent"}});
+}
+
 void RegisterQuest() {
   PopupManager::RegisterScreen(
       E_Popup::quest,
@@ -209,5 +224,6 @@ void GrowthScreens::Register() {
   RegisterQuest();
   RegisterLevelUp();
   RegisterProfile();
+  RegisterCompound();
   RegisterMainQuest();
 }
