@@ -9,10 +9,15 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/UI_NaviIcon.h"
 #include "player/E_Quest.h"
+#include "player/LimitationManager.h"
+#include "player/StampRules.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/UI_StampBox.h"
+#include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -25,12 +30,39 @@ bool AttackStepOpen() {
   return row && row->quest_idx == static_cast<int>(E_Quest::trainingAttackPowerByIdx);
 }
 
+bool Unlocked(bool LimitationManager::*flag) {
+  LimitationManager* limits = LimitationManager::Instance();
+  return limits && limits->*flag;
+}
+
 bool Buyable(const UI_TrainingItem* item) {
   return item && item->gameObject()->activeInHierarchy() && !item->isLocked && !item->isMaxLevel &&
          item->activeBtn && item->activeBtn->interactable();
 }
 
 }  // namespace
+
+bool AutoPlay_Training::RollStamps(AutoPlayer& player, Popup_Training& popup) {
+  UI_StampPanel* panel = popup.stampPanel;
+  const UserInfo::User* user = UserInfoManager::user();
+  if (!panel || !user || !AutoPlayer::Shown(panel->changeBtn)) return false;
+  // Keep the good stamps: lock every free box above grade 3 first.
+  StampGradeInfo* row = UserInfoManager::training().GetStampGradeInfo(panel->nowSelectedTab,
+                                                                      panel->nowSelectedSlot);
+  for (int i = 0; row && i < UI_StampPanel::kBoxCount; ++i) {
+    const StampBoxInfo& box = row->boxes[i];
+    if (box.idx != 0 && !box.isLocked && box.grade > StampRules::kHighGrade)
+      return player.Tap(panel->stampBoxes[i]->imgBox->gameObject(), "UI_StampPanel");
+  }
+  StampRules::SlotCount count = StampRules::Count(panel->nowSelectedTab, panel->nowSelectedSlot);
+  int price = StampRules::Price(count);
+  if (rolls_ >= kRollsPerVisit || count.free == 0 || price <= 0 ||
+      user->diceCount < BigInteger(price + kDiceReserve / 2))
+    return false;
+  ++rolls_;
+  AutoPlayCounters::Count("bought", "stamps");
+  return player.Tap(panel->changeBtn, "UI_StampPanel");
+}
 
 UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
   const UserInfo::User* user = UserInfoManager::user();
@@ -102,8 +134,17 @@ bool AutoPlay_Training::Act(AutoPlayer& player) {
         bought_ = 0;
         return player.Tap(popup->tabBtns[1], "Popup_Training (growth)");
       }
+      if (user && user->diceCount >= BigInteger(kDiceReserve) && popup->tabBtns[2] &&
+          Unlocked(&LimitationManager::stamp)) {
+        step_ = Step::Stamps;
+        rolls_ = 0;
+        return player.Tap(popup->tabBtns[2], "UI_StampPanel");
+      }
       return Finish(player, popup);
     }
+    case Step::Stamps:
+      if (popup && RollStamps(player, *popup)) return true;
+      return Finish(player, popup);
   }
   return false;
 }
