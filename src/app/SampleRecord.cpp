@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include "app/SampleGrowth.h"
 #include "core/BigInteger.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseEquipment/HorseData.h"
@@ -138,6 +139,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowEquipment(record);
   GrowProgress(record);
   GrowQuests(record, quests);
+  SampleGrowth::Grow(record);
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {
