@@ -5,6 +5,7 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "player/StatusManager.h"
+#include "player/UserInfoManager.h"
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_Collection_Compound.h"
 #include "screens/growth/Popup_LevelUp.h"
@@ -14,6 +15,7 @@
 #include "screens/growth/UI_TrainingItem.h"
 #include "screens/meta/Popup_Quest.h"
 #include "screens/meta/UI_MainQuestMini.h"
+#include "screens/meta/UI_MainQuestPanel.h"
 #include "screens/meta/UI_QuestBox.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -87,6 +89,20 @@ void RegisterTraining() {
                        {"goTab0", "goToggleNames0", "textChangePrice", "changeBtn", "goPlasma"}});
 }
 
+// Shows a widget over an open main-quest step (the sample record has claimed
+// them all), then puts the record's own step back.
+template <class Fill>
+void OverOpenStep(int step, int value, Fill fill) {
+  if (!UserInfoManager::Instance() || !UserInfoManager::user()) return fill();
+  std::optional<QuestInfo>& main = UserInfoManager::quest().mainQuest;
+  std::optional<QuestInfo> kept = main;
+  QuestInfo open(step, E_QuestType::main);
+  open.value = value;
+  main = open;
+  fill();
+  main = kept;
+}
+
 // The top bar's main-quest place holds the small widget; the bar asks it to
 // fill itself whenever the main quest changes.
 UI_MainQuestMini* MiniOnTopBar() {
@@ -107,11 +123,19 @@ void RegisterMainQuest() {
                          place->transform().MakeRect();
                          place->transform().SetSizeDelta({320, 90});
                          auto* mini = ScreenBuilder::Make<UI_MainQuestMini>(place, "UI_MainQuestMini");
-                         mini->Show();
+                         OverOpenStep(1, 7, [mini] { mini->Show(); });
                          return mini->gameObject();
                        },
                        {"button", "goReady", "reward", "textTitle", "textDescription", "textGauge",
                         "textProcess"}});
+  // No screen of the game holds the panel; it is registered to be seen and tested.
+  ScreenRegistry::Add({"UI_MainQuestPanel", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = ScreenBuilder::Make<UI_MainQuestPanel>(canvas, "UI_MainQuestPanel");
+                         OverOpenStep(1, 7, [panel] { panel->SetMainQuest(); });
+                         return panel->gameObject();
+                       },
+                       {"goComplete", "textTitle", "reward"}});
 }
 
 void RegisterLevelUp() {
