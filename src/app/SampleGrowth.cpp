@@ -1,9 +1,13 @@
 #include "app/SampleGrowth.h"
 
+#include <algorithm>
+#include <random>
+
 #include "data/DatabaseTraining/GrowthData.h"
 #include "data/DatabaseTraining/StampData.h"
 #include "data/DatabaseTraining/TrainingData.h"
 #include "data/TableDataManager.h"
+#include "engine/Random.h"
 #include "player/UserInfo.h"
 
 void SampleGrowth::Grow(UserInfo& record) {
@@ -21,6 +25,9 @@ void SampleGrowth::Grow(UserInfo& record) {
   record.user.statPointCount += 12;
   TableDataManager* tables = TableDataManager::Exists() ? TableDataManager::Instance() : nullptr;
   if (!tables) return;
+  // The stamps come out the same every time; the shared source goes on from where it was.
+  std::mt19937_64 kept = engine::Random::Engine();
+  engine::Random::Seed(kStampSeed);
   for (const auto& slot : DatabaseTraining::StampData::StampDataList) {
     if (slot->usertier_condition > record.user.userTier) continue;
     StampGradeInfo* row = training.GetStampGradeInfo(0, slot->stamp_idx);
@@ -30,4 +37,5 @@ void SampleGrowth::Grow(UserInfo& record) {
       row->boxes[slot->status_slot] = *stamp;
     }
   }
+  engine::Random::Engine() = kept;
 }

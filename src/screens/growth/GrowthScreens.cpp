@@ -3,12 +3,14 @@
 #include "engine/GameObject.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
+#include "frame/FrameText.h"
 #include "frame/PopupManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_Collection_Compound.h"
 #include "screens/growth/Popup_LevelUp.h"
+#include "screens/growth/Popup_StampInfo.h"
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/Popup_UserProfile.h"
 #include "screens/growth/UI_StampPanel.h"
@@ -87,6 +89,17 @@ void RegisterTraining() {
                          return popup->gameObject();
                        },
                        {"goTab0", "goToggleNames0", "textChangePrice", "changeBtn", "goPlasma"}});
+  ScreenRegistry::Add({"Popup_StampInfo", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_StampInfo>(canvas, "Popup_StampInfo");
+                         popup->gameObject()->SetActive(true);
+                         popup->isTraining = true;
+                         for (int i = 0; i < Popup_StampInfo::kGrades; ++i)
+                           popup->textRates[i]->SetText(Popup_StampInfo::RateText(1, i + 1));
+                         popup->textDescription->SetText(FrameText::Get(Popup_StampInfo::kDescription));
+                         return popup->gameObject();
+                       },
+                       {"textRates0", "textRates4", "textDescription", "closeBtn"}});
 }
 
 // Shows a widget over an open main-quest step (the sample record has claimed

@@ -11,6 +11,8 @@
 #include "player/StampRules.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthLook.h"
+#include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_StampInfo.h"
 #include "screens/growth/GrowthText.h"
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/UI_StampBox.h"
@@ -64,6 +66,8 @@ void UI_StampPanel::Build(ScreenBuilder& ui) {
         ui.Label("Price", "", Palette::kBodySize).Fill(76, 8, 12, 8).Bold().TextColor(Palette::Ink())
             .Bind("textChangePrice", textChangePrice);
       });
+  ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::TopLeft, 820, -346).Size(56, 56)
+      .OnClick([this] { OnClickInfoBtn(); });
   for (UI_StampBox* box : stampBoxes) box->owner = this;
   // Holding the dice button re-rolls on until a refusal or a question.
   changeBtn->AddComponent<HoldToRepeat>()->onRepeat = [this] { return OnClickChangeBtn(); };
@@ -148,6 +152,14 @@ void UI_StampPanel::Reroll() {
   NeighbourServices::screens().RefreshTopBar();
   SetPlasma(true);
   if (owner) owner->RefreshAlarm();
+}
+
+void UI_StampPanel::OnClickInfoBtn() {
+  if (Popup_StampInfo* info = GrowthPopups::Get(info_, "Popup_StampInfo")) {
+    info->trainingPanel = this;
+    info->ShowTraining();
+  }
+  SetPlasma(false);
 }
 
 void UI_StampPanel::SetPlasma(bool isOn) {

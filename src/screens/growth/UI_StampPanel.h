@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
+class Popup_StampInfo;
 class Popup_Training;
 class ScreenBuilder;
 class UI_StampBox;
@@ -46,7 +48,9 @@ class UI_StampPanel : public engine::Component {
   // One press of the dice button; false when it refused or asked first.
   bool OnClickChangeBtn();
   void SetPlasma(bool isOn);
+  void OnClickInfoBtn();
 
  private:
   void Reroll();
+  engine::Handle<Popup_StampInfo> info_;
 };
