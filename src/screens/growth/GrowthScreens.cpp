@@ -8,6 +8,7 @@
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_ChangeProfileImage.h"
 #include "screens/growth/Popup_Collection_Compound.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_StampInfo.h"
@@ -208,6 +209,14 @@ void RegisterProfile() {
                        [build](engine::GameObject* canvas) { return build(canvas, false); },
                        {"textName", "textLevel", "textTier", "imgProfileImage", "goCheck0",
                         "tabBtns0", "tabBtns1", "goInfoPanel", "textType0", "textValue0", "closeBtn"}});
+  ScreenRegistry::Add({"Popup_ChangeProfileImage", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* picker = ScreenBuilder::Make<Popup_ChangeProfileImage>(
+                             canvas, "Popup_ChangeProfileImage");
+                         picker->Show();
+                         return picker->gameObject();
+                       },
+                       {"okBtn", "closeBtn"}});
   ScreenRegistry::Add({"Popup_UserProfile (tier)", Kind::Popup,
                        [build](engine::GameObject* canvas) { return build(canvas, true); },
                        {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn"}});

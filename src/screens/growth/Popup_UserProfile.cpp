@@ -27,6 +27,8 @@
 #include "player/TierReward.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthLook.h"
+#include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_ChangeProfileImage.h"
 #include "screens/growth/GrowthText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -90,8 +92,8 @@ void Popup_UserProfile::Build(ScreenBuilder& ui) {
         ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
             .OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
         ui.Panel("Player").At(UiAlign::TopLeft, 20, -80).Size(320, 568).Children([&] {
-          ui.Image("Portrait", "char_69_1_s").At(UiAlign::Top, 0, -20).Size(200, 200)
-              .Bind("imgProfileImage", imgProfileImage);
+          ui.Button("Portrait", "", ButtonStyle::Grey).At(UiAlign::Top, 0, -20).Size(200, 200)
+              .OnClick([this] { OnClickProlfile(); }).Bind("imgProfileImage", imgProfileImage);
           ui.Label("Name", "").At(UiAlign::Top, 0, -232).Size(300, 40).Bold().Plain()
               .BestFit(14, Palette::kBodySize).Bind("textName", textName);
           ui.Label("Level", "").At(UiAlign::Top, 0, -276).Size(300, 34).TextColor(Palette::Gold())
@@ -206,7 +208,7 @@ void Popup_UserProfile::FillHeader(bool colourTier) {
   if (colourTier)
     if (StyleManager* style = StyleManager::Instance()) textTier->SetColor(style->GetColorByTier(static_cast<E_Grade>(user->tierGrade())));
   std::string face = user->profileImagePath.value_or("");
-  imgProfileImage->SetSprite(UiSprites::Get(face.empty() ? Navigation_TopCanvas::kDefaultFace : face));
+  imgProfileImage->SetSprite(Popup_ChangeProfileImage::Face(face.empty() ? Navigation_TopCanvas::kDefaultFace : face));
 }
 
 void Popup_UserProfile::FillLines() {
@@ -306,6 +308,12 @@ void Popup_UserProfile::OnClickTierBattleBtn() {
   gameObject()->SetActive(false);
   if (SceneLoader* loader = SceneLoader::Instance())
     loader->LoadScene(SceneName::TierBattle_v1, 1, nullptr);
+}
+
+void Popup_UserProfile::OnClickProlfile() {
+  Popup_ChangeProfileImage* picker = GrowthPopups::Get(picker_, "Popup_ChangeProfileImage");
+  picker->onChanged = [this] { FillHeader(false); };
+  picker->Show();
 }
 
 void Popup_UserProfile::OnClickCloseBtn() {

@@ -5,7 +5,9 @@
 
 #include "app/EscAction.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
+class Popup_ChangeProfileImage;
 class ScreenBuilder;
 class UI_RewardItem;
 namespace engine {
@@ -54,10 +56,12 @@ class Popup_UserProfile : public engine::Component {
   void RefreshTierReward();
   void OnClickTierReward();
   void OnClickTierBattleBtn();
+  void OnClickProlfile();
   void OnClickCloseBtn();
 
  private:
   EscAction CloseAction();
   void FillHeader(bool colourTier);
   void FillLines();
+  engine::Handle<Popup_ChangeProfileImage> picker_;
 };
