@@ -31,7 +31,8 @@ namespace {
 const std::vector<std::string> kScreens = {
     "Popup_Training", "Popup_Training (growth)", "UI_StampPanel", "Popup_Quest",
     "Popup_Quest (daily)", "UI_MainQuestMini", "Popup_LevelUp", "Popup_UserProfile",
-    "Popup_UserProfile (tier)", "Popup_Collection_Compound"};
+    "Popup_UserProfile (tier)", "Popup_Collection_Compound", "Popup_StampInfo",
+    "UI_MainQuestPanel", "Popup_ChangeProfileImage"};
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
