@@ -30,7 +30,7 @@
 
 namespace {
 
-class GrowthScreensTest : public ::testing::Test {
+class TrainingQuestScreensTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     harness = new test::Harness();
@@ -73,7 +73,7 @@ class GrowthScreensTest : public ::testing::Test {
   static inline bool started = false;
 };
 
-TEST_F(GrowthScreensTest, EachOpeningPushesOneBackKeyEntry) {
+TEST_F(TrainingQuestScreensTest, EachOpeningPushesOneBackKeyEntry) {
   int before = Stack();
   ASSERT_EQ(engine::SceneManager::activeSceneName(), "Stage_v1");
   ASSERT_TRUE(InputManager::CanOpenPopup());
@@ -92,7 +92,7 @@ TEST_F(GrowthScreensTest, EachOpeningPushesOneBackKeyEntry) {
   EXPECT_EQ(Stack(), before);
 }
 
-TEST_F(GrowthScreensTest, ARowAtItsTopLevelShowsMaxAndCannotBePressed) {
+TEST_F(TrainingQuestScreensTest, ARowAtItsTopLevelShowsMaxAndCannotBePressed) {
   PopupManager::Instance()->OpenPopup(E_Popup::training);
   Popup_Training* popup = nullptr;
   for (Popup_Training* p : engine::FindObjectsOfType<Popup_Training>()) popup = p;
@@ -109,7 +109,7 @@ TEST_F(GrowthScreensTest, ARowAtItsTopLevelShowsMaxAndCannotBePressed) {
   popup->Close();
 }
 
-TEST_F(GrowthScreensTest, CountingStepsShowValueOverGoal) {
+TEST_F(TrainingQuestScreensTest, CountingStepsShowValueOverGoal) {
   int goal = StartStepOf(E_Quest::killEnemy);
   ASSERT_GT(goal, 0);
   Record().quest.mainQuest->value = goal + 2;
@@ -119,7 +119,7 @@ TEST_F(GrowthScreensTest, CountingStepsShowValueOverGoal) {
             std::to_string(goal + 2) + "/" + std::to_string(goal));
 }
 
-TEST_F(GrowthScreensTest, StateStepsShowWhatIsLeftAndTurnReadyWhenMet) {
+TEST_F(TrainingQuestScreensTest, StateStepsShowWhatIsLeftAndTurnReadyWhenMet) {
   int goal = StartStepOf(E_Quest::trainingAttackPowerByIdx);
   ASSERT_GT(goal, 1);
   UserInfoManager::training().SetTrainingLevel(E_Status::attackDamageIncrease, goal - 2);
@@ -143,7 +143,7 @@ TEST_F(GrowthScreensTest, StateStepsShowWhatIsLeftAndTurnReadyWhenMet) {
   Record().user.highestStage = highest;
 }
 
-TEST_F(GrowthScreensTest, LevelUpDigitsAndItsGuard) {
+TEST_F(TrainingQuestScreensTest, LevelUpDigitsAndItsGuard) {
   struct Case {
     int level;
     std::string digits;
@@ -175,7 +175,7 @@ TEST_F(GrowthScreensTest, LevelUpDigitsAndItsGuard) {
   EXPECT_EQ(Stack(), before);
 }
 
-TEST_F(GrowthScreensTest, TheQuestScreenAlwaysOpensOnTheRepeatableTab) {
+TEST_F(TrainingQuestScreensTest, TheQuestScreenAlwaysOpensOnTheRepeatableTab) {
   PopupManager::Instance()->OpenPopup(E_Popup::quest);
   Popup_Quest* popup = Popup_Quest::Instance();
   ASSERT_NE(popup, nullptr);
