@@ -138,8 +138,8 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowCards(record);
   GrowEquipment(record);
   GrowProgress(record);
-  GrowQuests(record, quests);
   SampleGrowth::Grow(record);
+  GrowQuests(record, quests);
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {
