@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include "app/SampleGrowth.h"
 #include "core/BigInteger.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseEquipment/HorseData.h"
@@ -188,6 +189,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowEquipment(record);
   GrowGacha(record);
   GrowProgress(record);
+  SampleGrowth::Grow(record);
   GrowQuests(record, quests);
   GrowShop(record);
   GrowDungeons(record);

@@ -9,14 +9,22 @@
 #include "autoplay/AutoPlay_Mail.h"
 #include "autoplay/AutoPlay_Ranking.h"
 #include "autoplay/AutoPlay_Settings.h"
+#include "autoplay/AutoPlay_LevelUp.h"
+#include "autoplay/AutoPlay_MainQuest.h"
+#include "autoplay/AutoPlay_Quests.h"
+#include "autoplay/AutoPlay_Training.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
-  // One line per feature: tasks.push_back(std::make_unique<AutoPlay_Something>());
-  tasks.push_back(std::make_unique<AutoPlay_Gacha>());
-  tasks.push_back(std::make_unique<AutoPlay_Dungeons>());
-  tasks.push_back(std::make_unique<AutoPlay_Modes>());
+  // One line per feature; the player takes them in turn.
+  tasks.push_back(std::make_unique<AutoPlay_LevelUp>());
+  tasks.push_back(std::make_unique<AutoPlay_MainQuest>());
   tasks.push_back(std::make_unique<AutoPlay_Store>());
+  tasks.push_back(std::make_unique<AutoPlay_Training>());
+  tasks.push_back(std::make_unique<AutoPlay_Quests>());
+  tasks.push_back(std::make_unique<AutoPlay_Gacha>());
+  tasks.push_back(std::make_unique<AutoPlay_Modes>());
+  tasks.push_back(std::make_unique<AutoPlay_Dungeons>());
   tasks.push_back(std::make_unique<AutoPlay_Mail>());
   tasks.push_back(std::make_unique<AutoPlay_Ranking>());
   tasks.push_back(std::make_unique<AutoPlay_Chat>());

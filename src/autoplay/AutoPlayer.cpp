@@ -51,11 +51,16 @@ bool AutoPlayer::RunTasks() {
     focus_ = nullptr;
   }
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
-  for (auto& task : tasks_)
-    if (task->Act(*this)) {
-      focus_ = task.get();
+  // Round the tasks in turn from the one after the last that acted, so a task that always
+  // finds something to do (a rich record draws and draws) leaves the others their turn.
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    size_t at = (nextTask_ + i) % tasks_.size();
+    if (tasks_[at]->Act(*this)) {
+      focus_ = tasks_[at].get();
+      nextTask_ = at + 1;
       return true;
     }
+  }
   return false;
 }
 

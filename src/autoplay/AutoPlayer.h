@@ -88,6 +88,7 @@ class AutoPlayer : public engine::Component {
   bool spending_ = true;
   std::vector<std::unique_ptr<AutoPlayTask>> tasks_;
   AutoPlayTask* focus_ = nullptr;  // the task in the middle of its work
+  size_t nextTask_ = 0;            // where the next round of tasks starts
   // A slide in progress: the pointer's path, one point per frame.
   std::vector<engine::Vec2> drag_;
 };

@@ -57,6 +57,7 @@ class Navigation_TopCanvas : public engine::Component {
     std::function<void()> refreshTroopSlots;      // when the troop formation is open
     std::function<void()> refreshSkillSlotLevels; // when the card skill bar shows
     std::function<void()> showMainQuest;          // fills the main-quest widget
+    std::function<void()> refreshQuestPopup;      // when the quest screen is open
     std::function<void()> refreshAdBuffButtons;
     std::function<void()> showRanking;
     std::function<void()> showSetting;

@@ -204,9 +204,13 @@ void Navigations::HideMainQuest() {
 }
 
 void Navigations::RefreshQuestPopup() {
-  // A quest screen that is not open has nothing to refresh.
+  // The quest badge follows every change; a quest screen that is not open has nothing more.
+  topCanvas->RefreshAlarm(E_Alarm::quest);
   if (!PopupManager::IsShown(E_Popup::quest)) return;
-  MissingNeighbour::Report("Popup_Quest.Refresh");
+  if (Navigation_TopCanvas::neighbours().refreshQuestPopup)
+    Navigation_TopCanvas::neighbours().refreshQuestPopup();
+  else
+    MissingNeighbour::Report("Popup_Quest.Refresh");
 }
 
 void Navigations::ShowQuestPopup() {

@@ -10,6 +10,7 @@
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/growth/GrowthScreens.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -26,4 +27,5 @@ void ScreenCatalog::RegisterAll() {
   MetaScreens::Register();
   DungeonScreens::Register();
   BattleScreens::Register();
+  GrowthScreens::Register();
 }

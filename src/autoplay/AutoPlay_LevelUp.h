@@ -1,0 +1,16 @@
+#pragma once
+
+#include "autoplay/AutoPlayTask.h"
+
+// Presses the top bar's level-up button once the experience bar is full
+// and closes the level-up popup after it has been shown a moment.
+class AutoPlay_LevelUp : public AutoPlayTask {
+ public:
+  static constexpr float kLookSeconds = 2;
+
+  std::string name() const override { return "levelUp"; }
+  bool Act(AutoPlayer& player) override;
+
+ private:
+  float shownAt_ = -1;
+};

@@ -1,0 +1,146 @@
+#include "screens/growth/Popup_ChangeProfileImage.h"
+
+#include "app/IllustManager.h"
+#include "app/InputManager.h"
+#include "app/SoundManager.h"
+#include "data/DatabaseCard/CardData.h"
+#include "data/DatabaseUser/LeaderData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/FrameText.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "player/RecordChanges.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/GrowthText.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UiSprites.h"
+
+namespace {
+
+void PortraitToast(int textIdx) {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textIdx);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> Popup_ChangeProfileImage::Face(const std::string& path) {
+  std::shared_ptr<const engine::Sprite> face;
+  if (IllustManager* illust = IllustManager::Instance()) face = illust->GetSmallHeroSprite(path);
+  return face ? face : UiSprites::Get("silhouette_1");
+}
+
+void Popup_ChangeProfileImage::Build(ScreenBuilder& ui) {
+  ui.Root().Active(false);
+  ui.Shade("Shade");
+  ui.Panel("Window").At(UiAlign::Center).Size(760, 640).Title(FrameText::Get(GrowthText::kPortrait))
+      .Children([&] {
+        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+            .OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
+        ui.ScrollView("List").Fill(24, 80, 24, 120).Children([&] {
+          ui.Grid("Cells", 128, 128).Size(700, 128).Spacing(8).Bind("scroll", scroll);
+        });
+        ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 24)
+            .Size(260, 76).OnClick([this] { OnClickOkBtn(); }).Bind("okBtn", okBtn);
+      });
+}
+
+EscAction Popup_ChangeProfileImage::CloseAction() {
+  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
+}
+
+bool Popup_ChangeProfileImage::isShown() const {
+  return gameObject()->activeSelf();
+}
+
+void Popup_ChangeProfileImage::MakeCells() {
+  std::vector<std::string> paths;
+  for (const auto& row : DatabaseUser::LeaderData::LeaderDataList) paths.push_back(row->character_small_img_name);
+  for (const auto& row : DatabaseCard::CardData::CardDataList) paths.push_back(row->character_small_img_name);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    Cell cell;
+    cell.path = paths[i];
+    cell.object = engine::GameObject::Create("Cell" + std::to_string(i), scroll->gameObject());
+    cell.object->transform().MakeRect();
+    cell.image = cell.object->AddComponent<engine::Image>();
+    cell.image->SetSprite(Face(cell.path));
+    auto* button = cell.object->AddComponent<engine::Button>();
+    std::string path = cell.path;
+    button->onClick.AddListener([this, i] {
+      if (i < items.size() && !items[i].unlocked) {
+        PortraitToast(kLockedText);
+        return;
+      }
+      if (i < items.size()) OnClickItem(items[i].path);
+    });
+    auto mark = [&](const char* name, engine::Color color) {
+      engine::GameObject* go = engine::GameObject::Create(name, cell.object);
+      go->transform().MakeRect();
+      go->transform().SetAnchors({0, 0}, {1, 1});
+      go->transform().SetSizeDelta({0, 0});
+      auto* image = go->AddComponent<engine::Image>();
+      image->SetColor(color);
+      image->SetRaycastTarget(false);
+      return go;
+    };
+    cell.goLocked = mark("Locked", {0, 0, 0, 0.65f});
+    cell.goSelected = mark("Selected", {0.95f, 0.8f, 0.1f, 0.3f});
+    items.push_back(cell);
+  }
+  int rows = (static_cast<int>(items.size()) + 4) / 5;
+  scroll->SetSizeDelta({700, 136.0f * std::max(rows, 1)});
+}
+
+void Popup_ChangeProfileImage::Refresh() {
+  const UserInfo::User* user = UserInfoManager::user();
+  int tierGrade = user ? user->tierGrade() : 1;
+  size_t leaders = DatabaseUser::LeaderData::LeaderDataList.size();
+  for (size_t i = 0; i < items.size(); ++i) {
+    Cell& cell = items[i];
+    if (i < leaders) {
+      cell.unlocked = tierGrade >= DatabaseUser::LeaderData::LeaderDataList[i]->grade;
+    } else {
+      const auto& row = DatabaseCard::CardData::CardDataList[i - leaders];
+      const CardInfo* card = UserInfoManager::Instance() ? UserInfoManager::inventory().GetCard(row->idx) : nullptr;
+      cell.unlocked = card && card->level > 0;
+    }
+    cell.goLocked->SetActive(!cell.unlocked);
+    cell.goSelected->SetActive(cell.path == nowSelectedPath);
+  }
+}
+
+void Popup_ChangeProfileImage::Show() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  // One back-key entry however often it is shown.
+  if (!isShown()) InputManager::Push(CloseAction());
+  gameObject()->SetActive(true);
+  const UserInfo::User* user = UserInfoManager::user();
+  nowSelectedPath = user ? user->profileImagePath.value_or("") : "";
+  if (items.empty()) MakeCells();
+  Refresh();
+}
+
+void Popup_ChangeProfileImage::OnClickItem(const std::string& path) {
+  nowSelectedPath = path;
+  for (Cell& cell : items) cell.goSelected->SetActive(cell.path == nowSelectedPath);
+}
+
+void Popup_ChangeProfileImage::OnClickOkBtn() {
+  if (UserInfo::User* user = UserInfoManager::user()) {
+    user->profileImagePath = nowSelectedPath;
+    RecordChanges::Changed();
+  }
+  if (onChanged) onChanged();
+  if (Navigation_TopCanvas* top = Navigations::top()) top->SetFace();
+  PortraitToast(kChangedText);
+  OnClickCloseBtn();
+}
+
+void Popup_ChangeProfileImage::OnClickCloseBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  InputManager::Remove(CloseAction());
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/EscAction.h"
+#include "engine/Component.h"
+
+class ScreenBuilder;
+namespace engine {
+class GameObject;
+class Image;
+class Sprite;
+class Transform;
+}  // namespace engine
+
+// The portrait picker of the profile: one cell per leader (open from its
+// grade of tier) and per hero card (open once owned); the chosen face is
+// shown in the profile and on the top bar.
+class Popup_ChangeProfileImage : public engine::Component {
+ public:
+  static constexpr int kLockedText = 90024;
+  static constexpr int kChangedText = 90025;
+
+  struct Cell {
+    std::string path;
+    bool unlocked = false;
+    engine::GameObject* object = nullptr;
+    engine::GameObject* goSelected = nullptr;
+    engine::GameObject* goLocked = nullptr;
+    engine::Image* image = nullptr;
+  };
+
+  std::vector<Cell> items;
+  std::string nowSelectedPath;
+  engine::Transform* scroll = nullptr;
+  engine::GameObject* okBtn = nullptr;
+  engine::GameObject* closeBtn = nullptr;
+  std::function<void()> onChanged;  // the profile refreshes its portrait
+
+  // The face sprite of a portrait path, or the interface's silhouette.
+  static std::shared_ptr<const engine::Sprite> Face(const std::string& path);
+
+  void Build(ScreenBuilder& ui);
+  void Show();
+  bool isShown() const;
+  void OnClickItem(const std::string& path);
+  void OnClickOkBtn();
+  void OnClickCloseBtn();
+
+ private:
+  EscAction CloseAction();
+  void MakeCells();
+  void Refresh();
+};

@@ -1,0 +1,223 @@
+#include "screens/growth/Popup_Training.h"
+
+#include "app/InputManager.h"
+#include "app/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/FrameText.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "frame/Popup_Question.h"
+#include "frame/UI_TempInfo.h"
+#include "player/LimitationManager.h"
+#include "player/NeighbourServices.h"
+#include "player/StatusManager.h"
+#include "player/TrainingRules.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/GrowthText.h"
+#include "screens/growth/UI_StampPanel.h"
+#include "screens/growth/UI_TrainingItem.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+void ToastText(int textIdx) {
+  if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textIdx);
+}
+
+bool Unlocked(bool LimitationManager::*flag) {
+  LimitationManager* limits = LimitationManager::Instance();
+  return limits && limits->*flag;
+}
+
+void SetTopBar(E_UiDisplayType type) {
+  if (Navigation_TopCanvas* top = Navigations::top()) top->SetDisplayType(type);
+}
+
+}  // namespace
+
+void Popup_Training::Build(ScreenBuilder& ui) {
+  ui.Root().Active(false);
+  ui.Shade("Shade");
+  ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1200, 668).Title(FrameText::Get(40001))
+      .Children([&] {
+        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+            .OnClick([this] { Close(); }).Bind("closeBtn", closeBtn);
+        ui.Button("QuestionBtn", "?", ButtonStyle::Grey).At(UiAlign::TopRight, -70, -8)
+            .Size(52, 52).OnClick([this] { OnClickQuestionBtn(); });
+        ui.Row("Tabs").At(UiAlign::TopLeft, 24, -76).Size(540, 60).Spacing(12).Children([&] {
+          const int labels[] = {40001, GrowthText::kGrowthTab, GrowthText::kStampTab};
+          for (int i = 0; i < 3; ++i) {
+            std::string n = std::to_string(i);
+            ui.Button("Tab" + n, FrameText::Get(labels[i]), ButtonStyle::Blue).Size(168, 56)
+                .OnClick([this, i] { OnClickTabBtn(i); }).Bind("tabBtns" + n, tabBtns[i])
+                .Children([&] {
+                  ui.Image("Mark").At(UiAlign::Bottom, 0, -6).Size(150, 6)
+                      .Color(Palette::Gold()).Raycast(false).Bind("tabs" + n, tabs[i]);
+                  if (i > 0)
+                    ui.Image("Alarm", "badge").At(UiAlign::TopRight, 6, 6).Size(24, 24)
+                        .Raycast(false).Active(false).Bind("goAlarms" + std::to_string(i - 1),
+                                                           goAlarms[i - 1]);
+                });
+          }
+        });
+        ui.Label("StatPoint", "", Palette::kSmallSize).At(UiAlign::TopRight, -250, -80)
+            .Size(300, 48).Align(engine::TextAnchor::MiddleRight).Bind("textStatPoint", textStatPoint);
+        ui.Button("InitBtn", FrameText::Get(GrowthText::kReset), ButtonStyle::Red)
+            .At(UiAlign::TopRight, -24, -76).Size(200, 56).OnClick([this] { OnClickInitBtn(); })
+            .Bind("goInitBtn", goInitBtn);
+        ui.Grid("TrainingPanel", 568, 112).At(UiAlign::Bottom, 0, 22).Size(1150, 470).Spacing(8)
+            .Bind("goTrainingPanel", goTrainingPanel).Children([&] {
+              for (int i = 0; i < kRowCount; ++i)
+                items[i] = ui.Widget<UI_TrainingItem>("Item" + std::to_string(i)).object()
+                               ->GetComponent<UI_TrainingItem>();
+            });
+        ui.Widget<UI_StampPanel>("StampPanel").At(UiAlign::Bottom, 0, 22).Size(1150, 470)
+            .Active(false).Bind("goStampPanel", goStampPanel).Bind("stampPanel", stampPanel);
+      });
+  for (UI_TrainingItem* item : items) item->owner = this;
+  if (stampPanel) stampPanel->owner = this;
+}
+
+EscAction Popup_Training::CloseAction() {
+  return InputManager::Action(this, "Close", [this] { Close(); });
+}
+
+bool Popup_Training::isShown() const {
+  return gameObject()->activeSelf();
+}
+
+void Popup_Training::Show() {
+  if (!InputManager::CanOpenPopup()) {
+    ToastText(PopupManager::kNotYet);
+    return;
+  }
+  // One back-key entry however often it is shown.
+  if (!isShown()) InputManager::Push(CloseAction());
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  gameObject()->SetActive(true);
+  ShowTraining();
+  NeighbourServices::ruleScreens().SetTutorial();
+  RefreshAlarm();
+}
+
+void Popup_Training::OnClickTabBtn(int num) {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  if (num == 2) {
+    if (!Unlocked(&LimitationManager::stamp)) {
+      if (PopupManager* popups = PopupManager::Instance()) popups->ToastForLimit(kStampLockedGate);
+      return;
+    }
+    isTraining = false;
+    ShowStamp();
+  } else if (num == 1) {
+    if (!Unlocked(&LimitationManager::growth)) {
+      if (PopupManager* popups = PopupManager::Instance()) popups->ToastForLimit(kGrowthLockedGate);
+      return;
+    }
+    isTraining = false;
+    ShowGrowth();
+  } else {
+    ShowTraining();
+  }
+  NeighbourServices::ruleScreens().SetTutorial();
+}
+
+void Popup_Training::ShowTraining() {
+  SetTopBar(E_UiDisplayType::training);
+  isTraining = true;
+  goTrainingPanel->SetActive(true);
+  goStampPanel->SetActive(false);
+  goInitBtn->SetActive(false);
+  SetTabBtn(0);
+  criticalMaxLevel = TrainingRules::CriticalMaxLevel();
+  bool fatalLocked = TrainingRules::IsFatalLocked();
+  const auto& kinds = TrainingRules::TrainingKinds();
+  for (int i = 0; i < kRowCount; ++i) {
+    items[i]->gameObject()->SetActive(true);
+    items[i]->Set(kinds[i], true, i >= 6 && fatalLocked);
+  }
+  RefreshStatPoint();
+}
+
+void Popup_Training::ShowGrowth() {
+  SetTopBar(E_UiDisplayType::training);
+  goTrainingPanel->SetActive(true);
+  goStampPanel->SetActive(false);
+  goInitBtn->SetActive(true);
+  SetTabBtn(1);
+  const auto& kinds = TrainingRules::GrowthKinds();
+  for (int i = 0; i < kRowCount; ++i) {
+    bool used = i < static_cast<int>(kinds.size());
+    items[i]->gameObject()->SetActive(used);
+    if (used) items[i]->Set(kinds[i], false, false);
+  }
+  RefreshStatPoint();
+}
+
+void Popup_Training::ShowStamp() {
+  SetTabBtn(2);
+  goTrainingPanel->SetActive(false);
+  goInitBtn->SetActive(false);
+  goStampPanel->SetActive(true);
+  stampPanel->Show();
+  RefreshStatPoint();
+}
+
+void Popup_Training::SetTabBtn(int num) {
+  for (int i = 0; i < 3; ++i) tabs[i]->SetActive(i == num);
+}
+
+void Popup_Training::RefreshStatPoint() {
+  const UserInfo::User* user = UserInfoManager::user();
+  bool growth = goInitBtn->activeSelf();
+  textStatPoint->gameObject()->SetActive(growth);
+  if (user) textStatPoint->SetText(FrameText::Get(GrowthText::kStatPoints,
+                                                  {std::to_string(user->statPointCount)}));
+}
+
+void Popup_Training::RefreshAlarm() {
+  const UserInfo::User* user = UserInfoManager::user();
+  goAlarms[0]->SetActive(user && user->statPointCount > 0);
+  goAlarms[1]->SetActive(Unlocked(&LimitationManager::stamp) && UserInfoManager::Instance() &&
+                         UserInfoManager::training().IsExistEmptyStampSpace());
+  if (goInitBtn && goInitBtn->activeSelf()) RefreshStatPoint();
+}
+
+void Popup_Training::OnClickInitBtn() {
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  if (Popup_Question* question = PopupManager::question())
+    question->ShowInitGrowth([this] { OnInit(); }, nullptr, nullptr);
+}
+
+void Popup_Training::OnInit() {
+  switch (TrainingRules::ResetGrowth()) {
+    case TrainingRules::ResetResult::Nothing: ToastText(kNothingToReset); return;
+    case TrainingRules::ResetResult::CannotPay: ToastText(kNoDiamonds); return;
+    case TrainingRules::ResetResult::Done: break;
+  }
+  NeighbourServices::screens().RefreshTopBar();
+  ShowGrowth();
+}
+
+void Popup_Training::OnClickQuestionBtn() {
+  if (UI_TempInfo* info = UI_TempInfo::Instance()) info->ShowTraining();
+  if (stampPanel) stampPanel->SetPlasma(false);
+}
+
+void Popup_Training::Close() {
+  if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::training);
+  InputManager::Remove(CloseAction());
+  SoundManager::Sfx(E_Sound::Effect_Tap);
+  if (StatusManager* status = StatusManager::Instance()) status->UpdateStatus();
+  SetTopBar(E_UiDisplayType::stage);
+  gameObject()->SetActive(false);
+}
+
+engine::Transform* Popup_Training::attackBtn() const {
+  if (!isTraining || !items[0]) return nullptr;
+  return &items[0]->activeBtn->transform();
+}

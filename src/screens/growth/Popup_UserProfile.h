@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/EscAction.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class Popup_ChangeProfileImage;
+class ScreenBuilder;
+class UI_RewardItem;
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The profile: the player's name, level and tier with the 24 stat lines
+// (info tab), and the ladder of tiers with the daily tier reward and the
+// door to the tier battle (tier tab). The reward rules are TierReward's.
+class Popup_UserProfile : public engine::Component {
+ public:
+  static constexpr int kStatLines = 24;
+  static constexpr int kTierRows = 5;
+  static constexpr int kTierLockedGate = 36;
+  static constexpr int kTierFormat = 42;
+  static constexpr int kRewardTitle = 99068;
+  static constexpr int kClaimFirst = 99058;
+
+  engine::Text* textName = nullptr;
+  engine::Text* textLevel = nullptr;
+  engine::Text* textTier = nullptr;
+  engine::Image* imgProfileImage = nullptr;
+  std::array<engine::GameObject*, 2> goCheck{};
+  std::array<engine::GameObject*, 2> tabBtns{};
+  engine::GameObject* goInfoPanel = nullptr;
+  engine::GameObject* goTierBattlePanel = nullptr;
+  std::vector<engine::Text*> textTypes;
+  std::vector<engine::Text*> textValues;
+  std::vector<engine::GameObject*> buffLines;
+  std::array<engine::Text*, kTierRows> tierRows{};
+  engine::GameObject* goTierAlarm = nullptr;
+  std::array<UI_RewardItem*, 2> tierRewards{};
+  engine::GameObject* tierRewardBtn = nullptr;
+  engine::GameObject* tierBattleBtn = nullptr;
+  engine::GameObject* closeBtn = nullptr;
+
+  void Build(ScreenBuilder& ui);
+
+  void Show();
+  bool isShown() const;
+  void OnClickTab(int num);
+  void ShowInfo();
+  void ShowTierBattle();
+  void RefreshTierReward();
+  void OnClickTierReward();
+  void OnClickTierBattleBtn();
+  void OnClickProlfile();
+  void OnClickCloseBtn();
+
+ private:
+  EscAction CloseAction();
+  void FillHeader(bool colourTier);
+  void FillLines();
+  engine::Handle<Popup_ChangeProfileImage> picker_;
+};
