@@ -8,6 +8,17 @@
 // installed pointer is not owned.
 class RecordChanges {
  public:
+  // Holds the changes of one operation while it lives and reports them once
+  // when it ends: as one immediate change when any asked for one, else as
+  // one delayed change. Nested batches report with the outermost.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static void Changed();
   static void ChangedNow();
   // Null uninstalls.

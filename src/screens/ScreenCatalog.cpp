@@ -4,6 +4,7 @@
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
 #include "screens/GameScenes.h"
+#include "screens/growth/CardScreens.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -14,4 +15,5 @@ void ScreenCatalog::RegisterAll() {
   FrameNavigation::Register();
   StartupScreens::Register();
   GameScenes::RegisterEntries();
+  CardScreens::Register();
 }

@@ -34,4 +34,30 @@ TEST(RecordChangesTest, APartReportsToTheInstalledListener) {
   EXPECT_EQ(listener.changed, 2);
 }
 
+TEST(RecordChangesTest, ABatchReportsItsChangesOnceWhenTheOutermostEnds) {
+  CountingListener listener;
+  RecordChanges::SetListener(&listener);
+  {
+    RecordChanges::Batch outer;
+    RecordChanges::Changed();
+    {
+      RecordChanges::Batch inner;
+      RecordChanges::ChangedNow();
+      RecordChanges::Changed();
+    }
+    EXPECT_EQ(listener.changed + listener.changedNow, 0);
+  }
+  EXPECT_EQ(listener.changedNow, 1);
+  EXPECT_EQ(listener.changed, 0);
+  {
+    RecordChanges::Batch later;
+    RecordChanges::Changed();
+    RecordChanges::Changed();
+  }
+  EXPECT_EQ(listener.changed, 1);
+  { RecordChanges::Batch nothing; }
+  EXPECT_EQ(listener.changed + listener.changedNow, 2);
+  RecordChanges::SetListener(nullptr);
+}
+
 }  // namespace
