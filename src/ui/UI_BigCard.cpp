@@ -31,12 +31,12 @@ void UI_BigCard::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(240, 320);
   rtSlot = &ui.Root().object()->transform();
   ui.Object("CardInner").Fill().Bind("goCardInner", goCardInner).Children([&] {
+    ui.Image("Entry", "glow_gold").Fill(-6).Raycast(false).Active(false).Bind("goEntry", goEntry);
     face = ui.Widget<UI_CardFace>("Face").Fill().object()->GetComponent<UI_CardFace>();
     ui.Image("Shadow", "panel_dark").Fill().Raycast(false).Color({0, 0, 0, 0.45f}).Active(false)
         .Bind("goShadow", goShadow);
     ui.Image("Check", "icon_check").At(UiAlign::TopRight, -8, -64).Size(48, 48).Raycast(false)
         .Active(false).Bind("goCheck", goCheck);
-    ui.Image("Entry", "glow_gold").Fill(-6).Raycast(false).Active(false).Bind("goEntry", goEntry);
   });
 }
 

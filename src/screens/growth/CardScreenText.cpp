@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/IllustManager.h"
 #include "app/SoundManager.h"
 #include "data/E_Grade.h"
 #include "data/TableDataManager.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
 #include "player/E_Attribute.h"
+#include "player/UserInfoManager.h"
 #include "ui/StyleManager.h"
+#include "ui/UiSprites.h"
 
 std::string CardScreenText::Get(int textIdx) {
   return FrameText::Get(textIdx);
@@ -48,4 +51,14 @@ std::string CardScreenText::GradeName(int grade) {
 
 void CardScreenText::Tap() {
   SoundManager::Sfx(E_Sound::Effect_Tap);
+}
+
+std::shared_ptr<const engine::Sprite> CardScreenText::SkillIcon(const std::string& name) {
+  std::shared_ptr<const engine::Sprite> icon;
+  if (IllustManager* illust = IllustManager::Instance()) icon = illust->GetSkillIconSprite(name);
+  return icon ? icon : UiSprites::Get("icon_burst");
+}
+
+UserInfo* CardScreenText::Record() {
+  return UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
 }

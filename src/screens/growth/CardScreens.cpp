@@ -8,9 +8,16 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
+#include "core/InventoryItemInfo.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_Collection_Buff.h"
+#include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/Popup_Collection_Reward.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/UI_RelationshipSet.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
+#include "data/DatabaseCard/CollectionData.h"
 #include "ui/UI_BigCard.h"
 #include "ui/UI_BigCardForRaidBoss.h"
 #include "ui/UI_MiddleCard.h"
@@ -19,6 +26,7 @@
 namespace {
 
 engine::Handle<Popup_TroopFormationNew> troopScreen;
+engine::Handle<Popup_Collection> collectionScreen;
 
 bool IsNewCard(int cardIdx) {
   Navigation_TopCanvas* top = Navigations::top();
@@ -39,6 +47,11 @@ Popup_TroopFormationNew* CardScreens::Troop() {
   return troopScreen.get();
 }
 
+Popup_Collection* CardScreens::Collection() {
+  if (!collectionScreen) collectionScreen = MakeOnOwnCanvas<Popup_Collection>("Popup_Collection");
+  return collectionScreen.get();
+}
+
 void CardScreens::Register() {
   using Kind = ScreenRegistry::Kind;
   UI_MiddleCard::SetNewCardTest(IsNewCard);
@@ -52,12 +65,58 @@ void CardScreens::Register() {
                        },
                        [] { return troopScreen && troopScreen->isShown(); }});
 
+  PopupManager::RegisterScreen(
+      E_Popup::collection,
+      {[] { Collection()->Show(Popup_Collection::E_Collection::relationship); },
+       [] {
+         if (collectionScreen && collectionScreen->isShown()) collectionScreen->OnClickCloseBtn();
+       },
+       [] { return collectionScreen && collectionScreen->isShown(); }});
+  Popup_TroopFormationNew::openCompoundTab = [] {
+    Collection()->Show(Popup_Collection::E_Collection::compound);
+  };
+
+  ScreenRegistry::Add({"Popup_Collection", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection>(canvas, "Popup_Collection");
+                         screen->Show(Popup_Collection::E_Collection::relationship);
+                         return screen->gameObject();
+                       },
+                       {"leftTabsCheck0", "goAlarms0", "relationshipPopup", "compoundPopup",
+                        "textInfoDescription", "textRightTitle", "scrollForSet", "scrollBuff"}});
+  ScreenRegistry::Add({"Popup_Collection_Equip", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection>(canvas, "Popup_Collection");
+                         screen->Show(Popup_Collection::E_Collection::equip);
+                         return screen->gameObject();
+                       },
+                       {"leftTabsCheck0", "relationshipPopup", "textRightTitle"}});
+  ScreenRegistry::Add({"Popup_Collection_Buff", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen =
+                             ScreenBuilder::Make<Popup_Collection_Buff>(canvas, "Popup_Collection_Buff");
+                         DatabaseCard::CollectionData row;
+                         for (const auto& first : DatabaseCard::CollectionData::CollectionDataList)
+                           if (first) row = *first;
+                         screen->Show(row, 3);
+                         return screen->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"Popup_Collection_Reward", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection_Reward>(
+                             canvas, "Popup_Collection_Reward");
+                         screen->Show({InventoryItemInfo(1, 5000), InventoryItemInfo(117, 30),
+                                       InventoryItemInfo(115, 200)},
+                                      nullptr);
+                         return screen->gameObject();
+                       },
+                       {"textDescription"}});
   ScreenRegistry::Add({"Popup_TroopFormationNew", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* screen =
                              ScreenBuilder::Make<Popup_TroopFormationNew>(canvas, "Popup_TroopFormationNew");
-                         screen->Show();
-                         screen->gameObject()->SetActive(true);
+                         screen->Open();
                          return screen->gameObject();
                        },
                        {"textLeftTitle", "trCloseBtn", "rtInfoBtn", "leftLeaderPopup",

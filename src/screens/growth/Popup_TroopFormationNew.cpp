@@ -40,10 +40,6 @@
 
 namespace {
 
-UserInfo* Record() {
-  return UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
-}
-
 void Quest(E_Quest kind, int value) {
   NeighbourServices::quests().SetQuestData(kind, value);
 }
@@ -169,7 +165,11 @@ void Popup_TroopFormationNew::Show() {
     CardScreenText::Toast(PopupManager::kNotYet);
     return;
   }
-  UserInfo* record = Record();
+  Open();
+}
+
+void Popup_TroopFormationNew::Open() {
+  UserInfo* record = CardScreenText::Record();
   if (!record) return;
   gameObject()->SetActive(true);
   isTutorialDone = false;
@@ -212,7 +212,7 @@ void Popup_TroopFormationNew::InitSlot() {
 }
 
 void Popup_TroopFormationNew::RefreshSlot() {
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (!record || tempTroops.empty()) return;
   std::vector<int>& troop = GetOverridedSlot(nowTroopNum);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -282,9 +282,9 @@ void Popup_TroopFormationNew::RefreshSort() {
   int n = static_cast<int>(rows.size());
   float w = rtScrollContentsParent->rect().width;
   engine::Vec2 size = rtScrollContentsParent->sizeDelta();
-  rtScrollContentsParent->SetSizeDelta({size.x, ContentHeight(n)});
-  scrollView->firstPos = {w * 0.08f + 10, -125 * kTileScale - 10};
-  scrollView->interval = {w * 0.21f, kRowHeight * kTileScale};
+  rtScrollContentsParent->SetSizeDelta({size.x, ContentHeight(n) * kTileScale});
+  scrollView->firstPos = {w * 0.1f, -125 * kTileScale - 10};
+  scrollView->interval = {w * 0.2f, kRowHeight * kTileScale};
   scrollView->intervalMultiplyF = 1.0f / std::fabs(kRowHeight * kTileScale);
   scrollView->cards.assign(inventoryCardsInInventory.begin(), inventoryCardsInInventory.end());
   scrollView->SetRefresh(scrollView->nowRow);
@@ -292,7 +292,7 @@ void Popup_TroopFormationNew::RefreshSort() {
 }
 
 void Popup_TroopFormationNew::RefreshCurrency() {
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (!record) return;
   const E_Currency stones[3] = {E_Currency::RedEnchantStone, E_Currency::BlueEnchantStone,
                                 E_Currency::GreenEnchantStone};
@@ -461,7 +461,7 @@ void Popup_TroopFormationNew::SetTempArrow(bool isOn) {
 
 void Popup_TroopFormationNew::OnClickClose() {
   if (!isShown()) return;
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (Navigation_TopCanvas* top = Navigations::top()) {
     top->newCards.clear();
     top->RefreshAlarm(E_Alarm::troopFormation);

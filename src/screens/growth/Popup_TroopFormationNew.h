@@ -35,7 +35,7 @@ class Popup_TroopFormationNew : public engine::Component {
   static constexpr int kLeaderTitle = 10108;
   static constexpr int kCardTitle = 10109;
   static constexpr float kRowHeight = -260;
-  static constexpr float kTileScale = 0.85f;
+  static constexpr float kTileScale = 0.8f;
 
   // Opens the collection popup on its compound tab; installed by the screens.
   static inline std::function<void()> openCompoundTab;
@@ -68,7 +68,10 @@ class Popup_TroopFormationNew : public engine::Component {
 
   void Build(ScreenBuilder& ui);
 
+  // Opens unless popups are banned now (toast 21).
   void Show();
+  // Opens without asking the popup gate.
+  void Open();
   void OnClickClose();
   void OnClickConfirmBtn() { OnClickClose(); }
   void OnClickTroopTapBtn(int troop);

@@ -32,8 +32,7 @@ void UI_SkillDetail::Set(std::shared_ptr<DatabaseSkill::SkillData> skill, const 
     textDescription->SetText("");
     return;
   }
-  if (IllustManager* illust = IllustManager::Instance())
-    icon->SetSprite(illust->GetSkillIconSprite(data->skill_icon));
+  icon->SetSprite(CardScreenText::SkillIcon(data->skill_icon));
   textName->SetText("<color=#" + CardScreenText::AttributeHex(data->attribute_type, false) + ">" +
                     CardScreenText::Get(data->name_string_idx) + "</color>");
   textCoolTime->SetText(CardScreenText::Get(10024, {Tabrel::QX::NumberText::Format(data->cooltime_second)}));

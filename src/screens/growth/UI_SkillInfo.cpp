@@ -70,7 +70,7 @@ void UI_SkillInfo::Set(int g, std::shared_ptr<DatabaseSkill::LeaderSkillData> sk
   goOff->SetActive(!isActivated);
   goOn->SetActive(true);
   if (!data) return;
-  UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  UserInfo* record = CardScreenText::Record();
   if (!record) return;
   // Passive kinds show no cool-down.
   if (data->type == 1 || data->type == 3)
@@ -99,8 +99,7 @@ void UI_SkillInfo::Set(int g, std::shared_ptr<DatabaseSkill::LeaderSkillData> sk
                              CardScreenText::GradeName(g) + "</color>"}));
     goBtnOff->SetActive(false);
   }
-  if (IllustManager* illust = IllustManager::Instance())
-    imgIcon->SetSprite(illust->GetSkillIconSprite(data->skill_icon));
+  imgIcon->SetSprite(CardScreenText::SkillIcon(data->skill_icon));
   std::string colour = CardScreenText::AttributeHex(data->attribute_type, !isActivated);
   std::string name = CardScreenText::Get(data->name_string_idx);
   if (!atCap)
@@ -115,7 +114,7 @@ void UI_SkillInfo::Set(int g, std::shared_ptr<DatabaseSkill::LeaderSkillData> sk
 }
 
 bool UI_SkillInfo::OnClickLevelUpBtn() {
-  UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  UserInfo* record = CardScreenText::Record();
   if (!record || !data) return false;
   BigInteger paid;
   CardGrowth::Result r = CardGrowth::LevelUpLeaderSkill(*record, *data, grade, paid);

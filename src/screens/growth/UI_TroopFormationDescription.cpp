@@ -32,10 +32,6 @@
 
 namespace {
 
-UserInfo* Record() {
-  return UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
-}
-
 std::string StatusText(const DatabaseCard::CardData& row, float value) {
   auto status = Tabrel::QX::RowLookup::Find(Database::StatusData::StatusDataMap, row.status_idx);
   if (!status) return "";
@@ -197,7 +193,7 @@ void UI_TroopFormationDescription::SetNoCard(int cardIdx) {
 }
 
 bool UI_TroopFormationDescription::OnClickLevelUp() {
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (isNoCard || !nowItem || !record) return false;
   CardGrowth::Result r = CardGrowth::LevelUp(*record, *nowItem);
   if (r == CardGrowth::Result::atCap) {
@@ -223,7 +219,7 @@ std::string UI_TroopFormationDescription::CopiesText(int copies, int needed) {
 }
 
 void UI_TroopFormationDescription::OnClickEnforcementBtn() {
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (isNoCard || !nowItem || !record) return;
   switch (CardGrowth::CheckUpgrade(*record, *nowItem)) {
     case CardGrowth::Result::atCap: CardScreenText::Toast(20019); return;
@@ -253,7 +249,7 @@ std::string UI_TroopFormationDescription::UpgradeAnnouncement(const std::string&
 }
 
 void UI_TroopFormationDescription::EnforcementUp() {
-  UserInfo* record = Record();
+  UserInfo* record = CardScreenText::Record();
   if (isNoCard || !nowItem || !record) return;
   auto row = nowItem->data();
   int before = nowItem->enforcement;
