@@ -16,10 +16,10 @@ using Box = PixelCanvas::Box;
 
 namespace {
 
-Color Dark(Color c, float amount) {
+Color CardDark(Color c, float amount) {
   return PixelCanvas::Shade(c, -amount);
 }
-Color Light(Color c, float amount) {
+Color CardLight(Color c, float amount) {
   return PixelCanvas::Shade(c, amount);
 }
 
@@ -63,8 +63,8 @@ void Glow(PixelCanvas& c, Vec2 centre, float radius, Color color, float strength
 void PaintBackground(PixelCanvas& c, int grade) {
   Color tone = GradeColor(grade);
   float r = std::max(4.f, c.w() * 0.06f);
-  c.RoundRect({0, 0, c.w(), c.h()}, r, Dark(tone, 0.3f), Dark(tone, 0.8f));
-  Glow(c, {c.w() / 2, c.h() * 0.38f}, std::max(c.w(), c.h()) * 0.55f, Light(tone, 0.4f), 0.55f);
+  c.RoundRect({0, 0, c.w(), c.h()}, r, CardDark(tone, 0.3f), CardDark(tone, 0.8f));
+  Glow(c, {c.w() / 2, c.h() * 0.38f}, std::max(c.w(), c.h()) * 0.55f, CardLight(tone, 0.4f), 0.55f);
   // Faint diagonal rays behind the hero.
   for (int i = -3; i <= 3; ++i) {
     Vec2 from{c.w() / 2, c.h() * 0.38f};
@@ -85,7 +85,7 @@ void PaintFrame(PixelCanvas& c, int grade, float share, bool ornaments) {
     float in = PixelCanvas::BoxDistance(p, inner, std::max(1.f, r - t));
     return std::max(outer, -in);
   };
-  c.Shape(all, band, Light(tone, 0.45f), Dark(tone, 0.35f));
+  c.Shape(all, band, CardLight(tone, 0.45f), CardDark(tone, 0.35f));
   c.RoundRectBorder(all, r, 1, Color{0, 0, 0, 0.55f});
   Box line{inner.x - 1.5f, inner.y - 1.5f, inner.w + 3, inner.h + 3};
   c.RoundRectBorder(line, std::max(1.f, r - t + 1.5f), 1.2f, Color{1, 0.95f, 0.8f, 0.55f});
@@ -94,10 +94,10 @@ void PaintFrame(PixelCanvas& c, int grade, float share, bool ornaments) {
   for (Vec2 corner : {Vec2{t / 2, t / 2}, Vec2{c.w() - t / 2, t / 2}, Vec2{t / 2, c.h() - t / 2},
                       Vec2{c.w() - t / 2, c.h() - t / 2}}) {
     auto diamond = PixelCanvas::RegularPolygon(corner, s, 4);
-    c.Polygon(diamond, Light(tone, 0.7f), Light(tone, 0.2f));
+    c.Polygon(diamond, CardLight(tone, 0.7f), CardLight(tone, 0.2f));
   }
   auto top = PixelCanvas::RegularPolygon({c.w() / 2, t / 2}, s * 1.2f, 4);
-  c.Polygon(top, Light(Palette::Gold(), 0.3f), Palette::Gold());
+  c.Polygon(top, CardLight(Palette::Gold(), 0.3f), Palette::Gold());
 }
 
 void Flame(PixelCanvas& c, const Box& s, Color ink) {
@@ -151,7 +151,7 @@ void PaintAttribute(PixelCanvas& c, int attribute) {
   c.Circle(centre, r - std::max(1.5f, r * 0.08f), Palette::Gold());
   c.Shape(
       s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, r * 0.8f); },
-      Light(tone, 0.3f), Dark(tone, 0.35f));
+      CardLight(tone, 0.3f), CardDark(tone, 0.35f));
   Color ink{1, 1, 1, 0.92f};
   if (attribute == 1)
     Flame(c, s, ink);
@@ -176,7 +176,7 @@ void PaintNation(PixelCanvas& c, int nation) {
       s, [&](Vec2 p) { return PixelCanvas::PolygonDistance(p, shield); }, Palette::Gold());
   std::vector<Vec2> inner{P(0.18f, 0.15f), P(0.82f, 0.15f), P(0.79f, 0.57f), P(0.5f, 0.85f),
                           P(0.21f, 0.57f)};
-  c.Polygon(inner, Light(tone, 0.2f), Dark(tone, 0.4f));
+  c.Polygon(inner, CardLight(tone, 0.2f), CardDark(tone, 0.4f));
 }
 
 void PaintLight(PixelCanvas& c, const std::string& colour) {
@@ -199,7 +199,7 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
   Vec2 head{w * 0.5f, h * 0.34f};
   float hr = unit * 0.19f;
   // The spear behind the shoulder.
-  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f), Dark(tone, 0.75f));
+  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f), CardDark(tone, 0.75f));
   c.Polygon({{w * 0.86f, h * 0.0f}, {w * 0.9f, h * 0.12f}, {w * 0.82f, h * 0.11f}},
             Palette::Hex(0xD8DEE9));
   auto bust = [&](Vec2 p) {
@@ -209,7 +209,7 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
         PixelCanvas::BoxDistance(p, {w * 0.1f, h * 0.6f, w * 0.8f, h * 0.6f}, unit * 0.2f);
     return std::min({skull, neck, shoulders});
   };
-  c.Shape({0, 0, w, h}, bust, Dark(tone, 0.35f), Dark(tone, 0.75f));
+  c.Shape({0, 0, w, h}, bust, CardDark(tone, 0.35f), CardDark(tone, 0.75f));
   // The helmet: a dome over the head with a brim and a crest.
   c.Shape(
       {0, 0, w, h},
@@ -217,9 +217,9 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
         float dome = PixelCanvas::CircleDistance(p, {head.x, head.y - hr * 0.05f}, hr * 1.08f);
         return std::max(dome, p.y - (head.y - hr * 0.1f));
       },
-      Light(tone, 0.1f), Dark(tone, 0.3f));
+      CardLight(tone, 0.1f), CardDark(tone, 0.3f));
   c.RoundRect({head.x - hr * 1.25f, head.y - hr * 0.18f, hr * 2.5f, hr * 0.22f}, hr * 0.1f,
-              Dark(tone, 0.1f));
+              CardDark(tone, 0.1f));
   c.Polygon({{head.x - hr * 0.14f, head.y - hr * 1.05f},
              {head.x + hr * 0.14f, head.y - hr * 1.05f},
              {head.x + hr * 0.05f, head.y - hr * 1.75f},
@@ -234,17 +234,17 @@ void PaintSilhouette(PixelCanvas& c, Color tone) {
         float d = bust(p);
         return std::max(d, -d - std::max(1.5f, unit * 0.022f));
       },
-      PixelCanvas::WithAlpha(Light(tone, 0.55f), 0.9f));
+      PixelCanvas::WithAlpha(CardLight(tone, 0.55f), 0.9f));
   // Shoulder guards.
   for (float side : {-1.f, 1.f}) {
     Vec2 guard{w * 0.5f + side * w * 0.28f, h * 0.66f};
-    c.Circle(guard, unit * 0.11f, Dark(tone, 0.55f));
-    c.Circle(guard, unit * 0.08f, Light(tone, 0.05f));
+    c.Circle(guard, unit * 0.11f, CardDark(tone, 0.55f));
+    c.Circle(guard, unit * 0.08f, CardLight(tone, 0.05f));
     c.Circle(guard, unit * 0.035f, PixelCanvas::WithAlpha(Palette::Gold(), 0.9f));
   }
   // A breastplate line.
   c.Line({w * 0.5f, h * 0.64f}, {w * 0.5f, h}, std::max(1.5f, unit * 0.02f),
-         PixelCanvas::WithAlpha(Light(tone, 0.3f), 0.5f));
+         PixelCanvas::WithAlpha(CardLight(tone, 0.3f), 0.5f));
 }
 
 }  // namespace
@@ -301,14 +301,14 @@ void CardArt::PaintComicPage(const std::string& name, PixelCanvas& c) {
   for (int i = 0; i < 3; ++i) {
     const Box& b = panels[i];
     Color sky = engine::Placeholder::FromHsv(hue + i * 40, 0.35f, 0.9f);
-    c.RoundRect(b, 0, Light(sky, 0.3f), Dark(sky, 0.2f));
+    c.RoundRect(b, 0, CardLight(sky, 0.3f), CardDark(sky, 0.2f));
     c.Polygon({{b.x, b.y + b.h * 0.7f},
                {b.x + b.w * 0.35f, b.y + b.h * 0.45f},
                {b.x + b.w * 0.7f, b.y + b.h * 0.65f},
                {b.x + b.w, b.y + b.h * 0.5f},
                {b.x + b.w, b.y + b.h},
                {b.x, b.y + b.h}},
-              Dark(sky, 0.45f), Dark(sky, 0.7f));
+              CardDark(sky, 0.45f), CardDark(sky, 0.7f));
     c.RoundRectBorder(b, 0, std::max(2.f, w * 0.008f), Palette::Hex(0x1A1D26));
   }
 }
