@@ -19,10 +19,10 @@ using Box = PixelCanvas::Box;
 
 namespace {
 
-Color IconDark(Color c, float amount = 0.55f) {
+Color Dark(Color c, float amount = 0.55f) {
   return PixelCanvas::Shade(c, -amount);
 }
-Color IconLight(Color c, float amount = 0.3f) {
+Color Light(Color c, float amount = 0.3f) {
   return PixelCanvas::Shade(c, amount);
 }
 
@@ -72,7 +72,7 @@ void Diamond(const Pen& pen) {
   Color cyan = Palette::Hex(0x35D6F0);
   Color edge = Palette::Hex(0x0B4A63);
   auto outer = pen.Pts({{0.5f, 0.06f}, {0.93f, 0.5f}, {0.5f, 0.94f}, {0.07f, 0.5f}});
-  pen.Poly(outer, IconLight(cyan, 0.35f), IconDark(cyan, 0.25f), edge);
+  pen.Poly(outer, Light(cyan, 0.35f), Dark(cyan, 0.25f), edge);
   // Facets: the upper left catches the light, the lower right falls dark.
   pen.c.Polygon(pen.Pts({{0.5f, 0.1f}, {0.5f, 0.5f}, {0.12f, 0.5f}}), Color{1, 1, 1, 0.45f},
                 Color{1, 1, 1, 0.2f});
@@ -86,21 +86,21 @@ void Diamond(const Pen& pen) {
 void Coin(const Pen& pen) {
   Color gold = Palette::Hex(0xF5C52A);
   Vec2 centre = pen.P(0.5f, 0.5f);
-  pen.Disc(centre, pen.K(0.42f), IconLight(gold, 0.2f), IconDark(gold, 0.3f), Palette::Hex(0x6B4A05));
+  pen.Disc(centre, pen.K(0.42f), Light(gold, 0.2f), Dark(gold, 0.3f), Palette::Hex(0x6B4A05));
   pen.c.Shape(
       pen.s,
       [&](Vec2 p) {
         float d = PixelCanvas::CircleDistance(p, centre, pen.K(0.32f));
         return std::max(d, -d - pen.K(0.035f));
       },
-      IconDark(gold, 0.35f));
+      Dark(gold, 0.35f));
   pen.c.Shape(
       pen.s, [&](Vec2 p) { return PixelCanvas::CircleDistance(p, centre, pen.K(0.3f)); },
-      IconLight(gold, 0.35f), gold);
+      Light(gold, 0.35f), gold);
   // The square hole of an old coin.
   Box hole = pen.B(0.41f, 0.41f, 0.18f, 0.18f);
   pen.c.RoundRect({hole.x - 1.5f, hole.y - 1.5f, hole.w + 3, hole.h + 3}, pen.K(0.02f),
-                  IconDark(gold, 0.5f));
+                  Dark(gold, 0.5f));
   pen.c.RoundRect(hole, pen.K(0.02f), Palette::Hex(0x3A2A06));
   pen.c.Shape(
       pen.s,
@@ -132,13 +132,13 @@ void Scroll(const Pen& pen) {
   Color paper = Palette::Hex(0xEBD9A6);
   Color roll = Palette::Hex(0xB0864A);
   Color edge = Palette::Hex(0x4A3416);
-  pen.Rect(pen.B(0.2f, 0.2f, 0.6f, 0.6f), pen.K(0.02f), paper, IconDark(paper, 0.18f), edge);
+  pen.Rect(pen.B(0.2f, 0.2f, 0.6f, 0.6f), pen.K(0.02f), paper, Dark(paper, 0.18f), edge);
   for (float v : {0.28f, 0.38f, 0.48f, 0.58f})
     pen.c.Line(pen.P(0.3f, v + 0.04f), pen.P(v > 0.5f ? 0.55f : 0.7f, v + 0.04f), pen.K(0.035f),
                PixelCanvas::WithAlpha(Palette::Hex(0x7A5A2A), 0.7f));
   for (float v : {0.1f, 0.76f}) {
     Box rod = pen.B(0.12f, v, 0.76f, 0.14f);
-    pen.Rect(rod, pen.K(0.07f), IconLight(roll, 0.25f), IconDark(roll, 0.3f), edge);
+    pen.Rect(rod, pen.K(0.07f), Light(roll, 0.25f), Dark(roll, 0.3f), edge);
     pen.c.RoundRect(
         {rod.x + rod.h * 0.3f, rod.y + rod.h * 0.2f, rod.w - rod.h * 0.6f, rod.h * 0.22f},
         rod.h * 0.1f, Color{1, 1, 1, 0.35f});
@@ -150,9 +150,9 @@ void Scroll(const Pen& pen) {
 void Stone(const Pen& pen, Color tone) {
   Vec2 centre = pen.P(0.5f, 0.5f);
   auto hex = PixelCanvas::RegularPolygon(centre, pen.K(0.43f), 6, 30);
-  pen.Poly(hex, IconLight(tone, 0.3f), IconDark(tone, 0.35f), IconDark(tone, 0.75f));
+  pen.Poly(hex, Light(tone, 0.3f), Dark(tone, 0.35f), Dark(tone, 0.75f));
   auto inner = PixelCanvas::RegularPolygon(centre, pen.K(0.25f), 6, 30);
-  pen.c.Polygon(inner, IconLight(tone, 0.5f), IconLight(tone, 0.1f));
+  pen.c.Polygon(inner, Light(tone, 0.5f), Light(tone, 0.1f));
   // Upper facets lit, lower ones shaded.
   pen.c.Polygon({hex[5], hex[0], inner[0], inner[5]}, Color{1, 1, 1, 0.3f});
   pen.c.Polygon({hex[2], hex[3], inner[3], inner[2]}, Color{0, 0, 0, 0.25f});
@@ -162,7 +162,7 @@ void Stone(const Pen& pen, Color tone) {
 void Star(const Pen& pen, Color tone, Color edge) {
   Vec2 centre = pen.P(0.5f, 0.54f);
   auto star = PixelCanvas::StarPoints(centre, pen.K(0.46f), pen.K(0.2f), 5);
-  pen.Poly(star, IconLight(tone, 0.4f), IconDark(tone, 0.2f), edge);
+  pen.Poly(star, Light(tone, 0.4f), Dark(tone, 0.2f), edge);
   auto inner = PixelCanvas::StarPoints(centre, pen.K(0.24f), pen.K(0.1f), 5);
   pen.c.Polygon(inner, Color{1, 1, 1, 0.35f}, Color{1, 1, 1, 0.1f});
 }
@@ -200,15 +200,15 @@ void Blade(const Pen& pen, Color gem) {
              Color{0.35f, 0.4f, 0.5f, 0.6f});
   pen.Stroke(pen.P(0.36f, 0.74f), pen.P(0.18f, 0.88f), pen.K(0.09f), Palette::Hex(0x7A4A24), edge);
   pen.Stroke(pen.P(0.24f, 0.52f), pen.P(0.48f, 0.78f), pen.K(0.09f), Palette::Gold(), edge);
-  pen.Disc(pen.P(0.36f, 0.65f), pen.K(0.055f), IconLight(gem, 0.3f), IconDark(gem, 0.2f), edge);
-  pen.Disc(pen.P(0.15f, 0.9f), pen.K(0.06f), IconLight(Palette::Gold(), 0.2f),
-           IconDark(Palette::Gold(), 0.3f), edge);
+  pen.Disc(pen.P(0.36f, 0.65f), pen.K(0.055f), Light(gem, 0.3f), Dark(gem, 0.2f), edge);
+  pen.Disc(pen.P(0.15f, 0.9f), pen.K(0.06f), Light(Palette::Gold(), 0.2f),
+           Dark(Palette::Gold(), 0.3f), edge);
 }
 
 void Horseshoe(const Pen& pen, Color tone) {
   Vec2 centre = pen.P(0.5f, 0.44f);
   float r = pen.K(0.3f), t = pen.K(0.15f);
-  Color edge = IconDark(tone, 0.7f);
+  Color edge = Dark(tone, 0.7f);
   auto shoe = [&](Vec2 p, float grow) {
     float d = PixelCanvas::CircleDistance(p, centre, r);
     float ring = std::abs(d) - t / 2 - grow;
@@ -223,7 +223,7 @@ void Horseshoe(const Pen& pen, Color tone) {
   pen.c.Shape(
       pen.s, [&](Vec2 p) { return shoe(p, pen.Outline()); }, edge);
   pen.c.Shape(
-      pen.s, [&](Vec2 p) { return shoe(p, 0); }, IconLight(tone, 0.35f), IconDark(tone, 0.25f));
+      pen.s, [&](Vec2 p) { return shoe(p, 0); }, Light(tone, 0.35f), Dark(tone, 0.25f));
   for (int i = 0; i < 5; ++i) {
     float a = std::numbers::pi_v<float> * (1.05f + i * 0.225f);
     Vec2 hole{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
@@ -234,10 +234,10 @@ void Horseshoe(const Pen& pen, Color tone) {
 }
 
 void Gem(const Pen& pen, Color tone) {
-  Color edge = IconDark(tone, 0.75f);
+  Color edge = Dark(tone, 0.75f);
   auto gem =
       pen.Pts({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.92f, 0.38f}, {0.5f, 0.9f}, {0.08f, 0.38f}});
-  pen.Poly(gem, IconLight(tone, 0.35f), IconDark(tone, 0.3f), edge);
+  pen.Poly(gem, Light(tone, 0.35f), Dark(tone, 0.3f), edge);
   pen.c.Polygon(pen.Pts({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.8f, 0.38f}, {0.2f, 0.38f}}),
                 Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.15f});
   pen.c.Polygon(pen.Pts({{0.2f, 0.38f}, {0.5f, 0.38f}, {0.5f, 0.86f}}), Color{1, 1, 1, 0.15f});
@@ -247,13 +247,13 @@ void Gem(const Pen& pen, Color tone) {
 }
 
 void Book(const Pen& pen, Color cover) {
-  Color edge = IconDark(cover, 0.75f);
-  pen.Rect(pen.B(0.2f, 0.12f, 0.62f, 0.76f), pen.K(0.04f), IconLight(cover, 0.15f), IconDark(cover, 0.25f),
+  Color edge = Dark(cover, 0.75f);
+  pen.Rect(pen.B(0.2f, 0.12f, 0.62f, 0.76f), pen.K(0.04f), Light(cover, 0.15f), Dark(cover, 0.25f),
            edge);
   // Pages along the right edge, the spine on the left.
   pen.c.RoundRect(pen.B(0.72f, 0.16f, 0.08f, 0.68f), pen.K(0.01f), Palette::Hex(0xF4EEDC),
                   Palette::Hex(0xD8CFB4));
-  pen.c.RoundRect(pen.B(0.2f, 0.12f, 0.1f, 0.76f), pen.K(0.03f), IconDark(cover, 0.3f));
+  pen.c.RoundRect(pen.B(0.2f, 0.12f, 0.1f, 0.76f), pen.K(0.03f), Dark(cover, 0.3f));
   Box plate = pen.B(0.38f, 0.3f, 0.26f, 0.3f);
   pen.c.RoundRectBorder(plate, pen.K(0.02f), std::max(1.5f, pen.K(0.025f)), Palette::Gold());
   pen.c.Polygon(PixelCanvas::RegularPolygon(pen.P(0.51f, 0.45f), pen.K(0.07f), 4), Palette::Gold());
@@ -275,7 +275,7 @@ void Medal(const Pen& pen) {
 
 void StatArrow(const Pen& pen) {
   Color blue = Palette::Info();
-  pen.Disc(pen.P(0.5f, 0.5f), pen.K(0.42f), IconLight(blue, 0.2f), IconDark(blue, 0.3f),
+  pen.Disc(pen.P(0.5f, 0.5f), pen.K(0.42f), Light(blue, 0.2f), Dark(blue, 0.3f),
            Palette::Hex(0x0E2A52));
   pen.c.Polygon(pen.Pts({{0.5f, 0.2f},
                          {0.76f, 0.5f},
@@ -341,8 +341,8 @@ void Lock(const Pen& pen) {
         return p.y > centre.y + pen.K(0.1f) ? 1.f : d;
       },
       Palette::Hex(0xC9CFDA), Palette::Hex(0x8A93A6));
-  pen.Rect(pen.B(0.2f, 0.44f, 0.6f, 0.46f), pen.K(0.06f), IconLight(Palette::Gold(), 0.2f),
-           IconDark(Palette::Gold(), 0.35f), edge);
+  pen.Rect(pen.B(0.2f, 0.44f, 0.6f, 0.46f), pen.K(0.06f), Light(Palette::Gold(), 0.2f),
+           Dark(Palette::Gold(), 0.35f), edge);
   pen.c.Circle(pen.P(0.5f, 0.62f), pen.K(0.06f), edge);
   pen.c.RoundRect(pen.B(0.475f, 0.63f, 0.05f, 0.14f), pen.K(0.02f), edge);
 }
@@ -359,7 +359,7 @@ void Gear(const Pen& pen) {
   };
   pen.c.Shape(
       pen.s, [&](Vec2 p) { return teeth(p) - pen.Outline(); }, Palette::Hex(0x1B2130));
-  pen.c.Shape(pen.s, teeth, IconLight(tone, 0.2f), IconDark(tone, 0.3f));
+  pen.c.Shape(pen.s, teeth, Light(tone, 0.2f), Dark(tone, 0.3f));
   pen.c.Circle(centre, pen.K(0.16f), Palette::Hex(0x2A3350));
 }
 
@@ -369,7 +369,7 @@ void Mail(const Pen& pen) {
   pen.Rect(body, pen.K(0.05f), Palette::Hex(0xFFFFFF), Palette::Hex(0xD3DAE6), edge);
   pen.c.Line(pen.P(0.14f, 0.28f), pen.P(0.5f, 0.56f), pen.K(0.05f), Palette::Hex(0x8A93A6));
   pen.c.Line(pen.P(0.86f, 0.28f), pen.P(0.5f, 0.56f), pen.K(0.05f), Palette::Hex(0x8A93A6));
-  pen.Disc(pen.P(0.5f, 0.56f), pen.K(0.07f), Palette::Bad(), IconDark(Palette::Bad(), 0.3f), edge);
+  pen.Disc(pen.P(0.5f, 0.56f), pen.K(0.07f), Palette::Bad(), Dark(Palette::Bad(), 0.3f), edge);
 }
 
 void Quest(const Pen& pen) {
@@ -392,15 +392,15 @@ void Shop(const Pen& pen) {
         return std::abs(PixelCanvas::CircleDistance(p, centre, pen.K(0.16f))) - pen.K(0.04f);
       },
       Palette::Hex(0x8A6A34));
-  pen.Rect(pen.B(0.16f, 0.34f, 0.68f, 0.54f), pen.K(0.08f), IconLight(Palette::Gold(), 0.15f),
-           IconDark(Palette::Gold(), 0.35f), edge);
+  pen.Rect(pen.B(0.16f, 0.34f, 0.68f, 0.54f), pen.K(0.08f), Light(Palette::Gold(), 0.15f),
+           Dark(Palette::Gold(), 0.35f), edge);
   pen.c.Polygon(PixelCanvas::StarPoints(pen.P(0.5f, 0.6f), pen.K(0.13f), pen.K(0.06f), 5),
                 Palette::Hex(0xFFFFFF));
 }
 
 void Info(const Pen& pen) {
-  pen.Disc(pen.P(0.5f, 0.5f), pen.K(0.42f), IconLight(Palette::Info(), 0.2f),
-           IconDark(Palette::Info(), 0.3f), Palette::Hex(0x0E2A52));
+  pen.Disc(pen.P(0.5f, 0.5f), pen.K(0.42f), Light(Palette::Info(), 0.2f),
+           Dark(Palette::Info(), 0.3f), Palette::Hex(0x0E2A52));
   pen.c.Circle(pen.P(0.5f, 0.3f), pen.K(0.06f), Palette::Hex(0xFFFFFF));
   pen.c.RoundRect(pen.B(0.45f, 0.42f, 0.1f, 0.32f), pen.K(0.04f), Palette::Hex(0xFFFFFF));
 }
@@ -412,7 +412,7 @@ void Boss(const Pen& pen) {
            Palette::Hex(0xB8C0CC), edge);
   pen.Poly(pen.Pts({{0.86f, 0.1f}, {0.76f, 0.42f}, {0.66f, 0.34f}}), Palette::Hex(0xF2F4F8),
            Palette::Hex(0xB8C0CC), edge);
-  pen.Disc(pen.P(0.5f, 0.56f), pen.K(0.34f), IconLight(red, 0.2f), IconDark(red, 0.35f), edge);
+  pen.Disc(pen.P(0.5f, 0.56f), pen.K(0.34f), Light(red, 0.2f), Dark(red, 0.35f), edge);
   pen.c.Polygon(pen.Pts({{0.3f, 0.5f}, {0.46f, 0.56f}, {0.32f, 0.6f}}), Palette::Hex(0xFFE066));
   pen.c.Polygon(pen.Pts({{0.7f, 0.5f}, {0.54f, 0.56f}, {0.68f, 0.6f}}), Palette::Hex(0xFFE066));
   pen.c.RoundRect(pen.B(0.38f, 0.72f, 0.24f, 0.06f), pen.K(0.03f), edge);
@@ -421,7 +421,7 @@ void Boss(const Pen& pen) {
 void Shield(const Pen& pen, Color tone) {
   auto shield =
       pen.Pts({{0.16f, 0.14f}, {0.84f, 0.14f}, {0.8f, 0.56f}, {0.5f, 0.9f}, {0.2f, 0.56f}});
-  pen.Poly(shield, IconLight(tone, 0.25f), IconDark(tone, 0.35f), IconDark(tone, 0.75f));
+  pen.Poly(shield, Light(tone, 0.25f), Dark(tone, 0.35f), Dark(tone, 0.75f));
   pen.c.Polygon(pen.Pts({{0.5f, 0.2f}, {0.76f, 0.2f}, {0.73f, 0.54f}, {0.5f, 0.82f}}),
                 Color{1, 1, 1, 0.14f});
 }
@@ -444,8 +444,8 @@ void Crown(const Pen& pen) {
                     {0.88f, 0.3f},
                     {0.8f, 0.78f},
                     {0.2f, 0.78f}}),
-           IconLight(Palette::Gold(), 0.3f), IconDark(Palette::Gold(), 0.3f), edge);
-  pen.c.RoundRect(pen.B(0.2f, 0.7f, 0.6f, 0.08f), 0, IconDark(Palette::Gold(), 0.35f));
+           Light(Palette::Gold(), 0.3f), Dark(Palette::Gold(), 0.3f), edge);
+  pen.c.RoundRect(pen.B(0.2f, 0.7f, 0.6f, 0.08f), 0, Dark(Palette::Gold(), 0.35f));
   for (float u : {0.12f, 0.5f, 0.88f})
     pen.c.Circle(pen.P(u, u == 0.5f ? 0.2f : 0.3f), pen.K(0.05f), Palette::Bad());
 }
@@ -462,7 +462,7 @@ void Auto(const Pen& pen) {
                    (q.x < 0 && q.y > 0 && -q.x > q.y * 0.3f && -q.x < q.y * 1.2f);
         return gap ? 1.f : d;
       },
-      IconLight(tone, 0.2f), IconDark(tone, 0.2f));
+      Light(tone, 0.2f), Dark(tone, 0.2f));
   pen.c.Polygon(pen.Pts({{0.62f, 0.08f}, {0.86f, 0.2f}, {0.64f, 0.34f}}), tone);
   pen.c.Polygon(pen.Pts({{0.38f, 0.92f}, {0.14f, 0.8f}, {0.36f, 0.66f}}), tone);
 }
@@ -480,14 +480,14 @@ void Heart(const Pen& pen) {
   pen.c.Shape(
       pen.s, [&](Vec2 p) { return heart(p, pen.Outline()); }, edge);
   pen.c.Shape(
-      pen.s, [&](Vec2 p) { return heart(p, 0); }, IconLight(red, 0.3f), IconDark(red, 0.3f));
+      pen.s, [&](Vec2 p) { return heart(p, 0); }, Light(red, 0.3f), Dark(red, 0.3f));
   pen.c.Circle(pen.P(0.34f, 0.33f), pen.K(0.06f), Color{1, 1, 1, 0.6f});
 }
 
 void Burst(const Pen& pen) {
   Color tone = Palette::Hex(0xFFB020);
   auto star = PixelCanvas::StarPoints(pen.P(0.5f, 0.5f), pen.K(0.46f), pen.K(0.24f), 8);
-  pen.Poly(star, IconLight(tone, 0.4f), IconDark(tone, 0.2f), Palette::Hex(0x4A2A00));
+  pen.Poly(star, Light(tone, 0.4f), Dark(tone, 0.2f), Palette::Hex(0x4A2A00));
   pen.c.Circle(pen.P(0.5f, 0.5f), pen.K(0.14f), Palette::Hex(0xFFFFFF));
 }
 
@@ -501,7 +501,7 @@ void Speed(const Pen& pen) {
                             {u + 0.16f, 0.8f},
                             {u, 0.8f},
                             {u + 0.24f, 0.5f}});
-    pen.Poly(chevron, IconLight(tone, 0.3f), IconDark(tone, 0.2f), edge);
+    pen.Poly(chevron, Light(tone, 0.3f), Dark(tone, 0.2f), edge);
   }
 }
 
