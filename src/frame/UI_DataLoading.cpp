@@ -14,12 +14,12 @@
 
 namespace {
 // Above every screen, the popups included.
-constexpr int kSortingOrder = 1000;
+constexpr int kLoadingSortingOrder = 1000;
 }  // namespace
 
 UI_DataLoading* UI_DataLoading::Create() {
   if (instance_) return instance_;
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("LoadingCanvas", kSortingOrder);
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("LoadingCanvas", kLoadingSortingOrder);
   engine::GameObject::DontDestroyOnLoad(canvas);
   return ScreenBuilder::Make<UI_DataLoading>(canvas, "UI_DataLoading");
 }

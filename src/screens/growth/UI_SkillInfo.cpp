@@ -17,6 +17,7 @@
 #include "screens/growth/CardScreenText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/HoldToRepeat.h"
 #include "ui/UiSprites.h"
 
 namespace {
@@ -48,8 +49,10 @@ void UI_SkillInfo::Build(ScreenBuilder& ui) {
                                                                     textDescription);
     ui.Label("LevelMax", "MAX", 22).Span(0.68f, 0.1f, 0.98f, 0.9f).Bold()
         .TextColor(Palette::Gold()).Active(false).Plain().Bind("textLevelMax", textLevelMax);
-    ui.Button("LevelUpBtn", "", ButtonStyle::Green).Span(0.68f, 0.1f, 0.98f, 0.9f)
-        .OnClick([this] { OnClickLevelUpBtn(); }).Bind("goBtnOn", goBtnOn).Children([&] {
+    ScreenNode buy = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
+                         .Span(0.68f, 0.1f, 0.98f, 0.9f).Bind("goBtnOn", goBtnOn);
+    buy.object()->AddComponent<HoldToRepeat>()->onRepeat = [this] { return OnClickLevelUpBtn(); };
+    buy.Children([&] {
           ui.Image("Currency", "icon_pearl").At(UiAlign::Left, 6, 0).Size(28, 28).Raycast(false)
               .Bind("imgCurrency", imgCurrency);
           ui.Label("Price", "", 18).Fill(34, 0, 4, 0).Bold().BestFit(10, 18)

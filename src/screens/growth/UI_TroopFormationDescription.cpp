@@ -28,6 +28,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_BigCard.h"
+#include "ui/HoldToRepeat.h"
 #include "ui/UiSprites.h"
 
 namespace {
@@ -85,8 +86,12 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
       });
   skillDetail = ui.Widget<UI_SkillDetail>("SkillDetail").At(UiAlign::TopLeft, 10, -262)
                     .Size(430, 120).object()->GetComponent<UI_SkillDetail>();
-  ui.Button("LevelUpBtn", "", ButtonStyle::Green).At(UiAlign::BottomLeft, 10, 10).Size(210, 84)
-      .OnClick([this] { OnClickLevelUp(); }).Bind("btnLevelUp", btnLevelUp).Children([&] {
+  ScreenNode levelUp = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
+                          .At(UiAlign::BottomLeft, 10, 10).Size(210, 84)
+                          .Bind("btnLevelUp", btnLevelUp);
+  holdLevelUp = levelUp.object()->AddComponent<HoldToRepeat>();
+  holdLevelUp->onRepeat = [this] { return OnClickLevelUp(); };
+  levelUp.Children([&] {
         ui.Label("Title", "Lv UP", 18).Span(0, 0.5f, 1, 1).Bold().Plain();
         ui.Image("Currency", "icon_stone_red").At(UiAlign::BottomLeft, 14, 8).Size(30, 30)
             .Raycast(false).Bind("imgLevelUpCurrency", imgLevelUpCurrency);

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "player/CardInfo.h"
 
+class HoldToRepeat;
 class Popup_TroopFormationNew;
 class ScreenBuilder;
 class UI_BigCard;
@@ -40,6 +41,7 @@ class UI_TroopFormationDescription : public engine::Component {
   engine::Text* textLevelUp = nullptr;
   engine::Text* textEnforcementUp = nullptr;
   // The card shown: the record's own, or a fresh one for a card not owned.
+  HoldToRepeat* holdLevelUp = nullptr;
   CardInfo* nowItem = nullptr;
   CardInfo notOwned;
   std::string starTrigger;  // last star animation asked for
