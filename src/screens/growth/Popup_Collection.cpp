@@ -38,6 +38,7 @@ void Popup_Collection::Build(ScreenBuilder& ui) {
           ui.Button("Tab" + std::to_string(t), CardScreenText::Get(tabTexts[t]), ButtonStyle::Grey)
               .At(UiAlign::TopLeft, 14, -80 - 84.0f * t).Size(200, 72)
               .OnClick([this, t] { OnClickTabBtn(t); })
+              .Bind("tabBtns" + std::to_string(t), tabBtns[t])
               .Children([&] {
                 ui.Image("Check", "glow_gold").Fill(-4).Raycast(false).Active(false)
                     .Bind("leftTabsCheck" + std::to_string(t), leftTabsCheck[t]);

@@ -29,6 +29,7 @@ class Popup_Collection : public engine::Component {
   };
   static CompoundPage& compoundPage();
 
+  std::array<engine::GameObject*, 3> tabBtns{};
   std::array<engine::GameObject*, 3> leftTabsCheck{};
   std::array<engine::GameObject*, 3> goAlarms{};
   Popup_Collection_Relationship* relationshipPopup = nullptr;
