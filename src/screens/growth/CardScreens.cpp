@@ -14,9 +14,17 @@
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_Collection_Reward.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/Popup_SkillUp.h"
+#include "screens/growth/UI_LeaderSkillDetail.h"
+#include "screens/growth/UI_MonarchInfo.h"
 #include "screens/growth/UI_RelationshipSet.h"
+#include "screens/growth/UI_TextBuff.h"
+#include "data/DatabaseSkill/SkillData.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
+#include "data/Database/StatusData.h"
+#include "data/DatabaseCard/CardData.h"
+#include "screens/growth/CardScreenText.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "ui/UI_BigCard.h"
 #include "ui/UI_BigCardForRaidBoss.h"
@@ -122,6 +130,44 @@ void CardScreens::Register() {
                        {"textLeftTitle", "trCloseBtn", "rtInfoBtn", "leftLeaderPopup",
                         "textLeaderNames0", "leaderBigCards0", "leaderSkillInfos0", "slots0",
                         "imgTabBtns0", "textStoneCount0", "scrollView"}});
+  // Panels nothing in the game opens, reached only through the screen list.
+  ScreenRegistry::Add({"UI_MonarchInfo", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = ScreenBuilder::Make<UI_MonarchInfo>(canvas, "UI_MonarchInfo");
+                         panel->Show();
+                         return panel->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"Popup_SkillUp", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = ScreenBuilder::Make<Popup_SkillUp>(canvas, "Popup_SkillUp");
+                         panel->gameObject()->SetActive(true);
+                         panel->middleCard->SetCardInTroopFormation(
+                             DatabaseCard::CardData::CardDataList.empty()
+                                 ? nullptr
+                                 : DatabaseCard::CardData::CardDataList.front().get());
+                         return panel->gameObject();
+                       },
+                       {"goSkillAcquisition", "goSkillLevelUp", "textCount"}});
+  ScreenRegistry::Add({"UI_LeaderSkillDetail", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* block =
+                             ScreenBuilder::Make<UI_LeaderSkillDetail>(canvas, "UI_LeaderSkillDetail");
+                         block->Set(DatabaseSkill::SkillData::SkillDataList.empty()
+                                        ? nullptr
+                                        : DatabaseSkill::SkillData::SkillDataList.front());
+                         return block->gameObject();
+                       },
+                       {"goOn", "textName", "textCoolTime", "textDescription"}});
+  ScreenRegistry::Add({"UI_TextBuff", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* line = ScreenBuilder::Make<UI_TextBuff>(canvas, "UI_TextBuff");
+                         const auto& statuses = Database::StatusData::StatusDataList;
+                         line->Set(statuses.empty() ? "" : CardScreenText::Get(statuses.front()->name_idx),
+                                   "+12.50%");
+                         return line->gameObject();
+                       },
+                       {"textType", "textValue"}});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
