@@ -5,6 +5,8 @@
 
 #include "core/BigInteger.h"
 #include "data/DatabaseCard/CardData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/DatabaseEquipment/EquipmentCollectionData.h"
 #include "data/DatabaseEquipment/HorseData.h"
 #include "data/DatabaseEquipment/WeaponData.h"
 #include "data/DatabaseQuest/MainQuest.h"
@@ -14,6 +16,7 @@
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "player/CardGrowth.h"
 #include "player/E_Quest.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
@@ -129,6 +132,17 @@ void GrowQuests(UserInfo& record, QuestManager& quests) {
   record.quest.isTutorialDone = true;
 }
 
+// Some collections started and raised, so their pages show stars and bonuses.
+void GrowCollections(UserInfo& record) {
+  const auto& relationships = DatabaseCard::CollectionData::CollectionDataList;
+  for (size_t i = 0; i < relationships.size() / 2; ++i)
+    for (int step = 0; step < 3; ++step)
+      if (relationships[i]) CardGrowth::AdvanceRelationship(record, *relationships[i]);
+  const auto& equipment = DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList;
+  for (size_t i = 0; i < equipment.size() / 2; ++i)
+    if (equipment[i]) CardGrowth::AdvanceEquipCollection(record, *equipment[i]);
+}
+
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
@@ -136,6 +150,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowCurrencies(record);
   GrowCards(record);
   GrowEquipment(record);
+  GrowCollections(record);
   GrowProgress(record);
   GrowQuests(record, quests);
 }

@@ -24,6 +24,7 @@
 #include "ui/ScreenRegistry.h"
 #include "data/Database/StatusData.h"
 #include "data/DatabaseCard/CardData.h"
+#include "player/UserInfo.h"
 #include "screens/growth/CardScreenText.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "ui/UI_BigCard.h"
@@ -168,6 +169,31 @@ void CardScreens::Register() {
                          return line->gameObject();
                        },
                        {"textType", "textValue"}});
+  // The locked state: three open slots, the other five showing their levels.
+  ScreenRegistry::Add({"Popup_TroopFormationNew_Locked", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         UserInfo* record = CardScreenText::Record();
+                         int open = record ? record->user.openSlotCount : 0;
+                         if (record) record->user.openSlotCount = 3;
+                         screen->Open();
+                         if (record) record->user.openSlotCount = open;
+                         return screen->gameObject();
+                       },
+                       {"textLeftTitle", "slots7"}});
+  // The detail panel over the troop's first card.
+  ScreenRegistry::Add({"UI_TroopFormationDescription", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         screen->Open();
+                         UserInfo* record = CardScreenText::Record();
+                         int first = record ? record->inventory.GetNowTroop().slots[0] : 0;
+                         if (first) screen->OnClickSlot(0);
+                         return screen->gameObject();
+                       },
+                       {"textLeftTitle", "description"}});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");

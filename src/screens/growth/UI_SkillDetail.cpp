@@ -35,7 +35,7 @@ void UI_SkillDetail::Set(std::shared_ptr<DatabaseSkill::SkillData> skill, const 
   icon->SetSprite(CardScreenText::SkillIcon(data->skill_icon));
   textName->SetText("<color=#" + CardScreenText::AttributeHex(data->attribute_type, false) + ">" +
                     CardScreenText::Get(data->name_string_idx) + "</color>");
-  textCoolTime->SetText(CardScreenText::Get(10024, {Tabrel::QX::NumberText::Format(data->cooltime_second)}));
+  textCoolTime->SetText(CardScreenText::Get(10024, {Tabrel::QX::NumberText::Format(data->cooltime_second), "ffffff"}));
   if (TableDataManager::Exists())
     textDescription->SetText(TableDataManager::Instance()->GetSkillString(*data, cardItem.level - 1));
 }

@@ -68,7 +68,7 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
   bigCard = ui.Widget<UI_BigCard>("BigCard").At(UiAlign::TopLeft, 10, -10).Size(180, 240)
                 .object()->GetComponent<UI_BigCard>();
-  ui.Label("Name", "", 22).At(UiAlign::TopLeft, 200, -12).Size(240, 36).Bold().BestFit(12, 22)
+  ui.Label("Name", "", 22).At(UiAlign::TopLeft, 200, -12).Size(196, 36).Bold().BestFit(12, 22)
       .Align(engine::TextAnchor::MiddleLeft).Bind("textName", textName);
   ui.Label("Level", "", 20).At(UiAlign::TopLeft, 200, -50).Size(240, 30)
       .Align(engine::TextAnchor::MiddleLeft).Bind("textLevel", textLevel);
@@ -108,7 +108,7 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
         ui.Label("Price", "", 18).Span(0.22f, 0, 1, 0.5f).Bold().BestFit(10, 18)
             .Bind("textEnforcementUp", textEnforcementUp);
       });
-  ui.Button("CompoundBtn", CardScreenText::Get(20006), ButtonStyle::Blue)
+  ui.Button("CompoundBtn", CardScreenText::Get(20005), ButtonStyle::Blue)
       .At(UiAlign::BottomLeft, 230, 10).Size(210, 84).Active(false)
       .OnClick([this] { OnClickCompoundBtn(); }).Bind("btnCompound", btnCompound);
 }
