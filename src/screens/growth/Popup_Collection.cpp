@@ -24,7 +24,7 @@ Popup_Collection::CompoundPage& Popup_Collection::compoundPage() {
 
 void Popup_Collection::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
-  ui.Shade("Shade");
+  // No dim layer: the window covers the field.
   ui.Panel("Window").At(UiAlign::Center, 0, -44).Size(1240, 620)
       .Title(CardScreenText::Get(UI_TempInfo::kCollectionTitle))
       .Children([&] {

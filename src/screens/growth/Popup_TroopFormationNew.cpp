@@ -48,7 +48,7 @@ void Quest(E_Quest kind, int value) {
 
 void Popup_TroopFormationNew::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
-  ui.Shade("Shade");
+  // No dim layer: the window covers the field.
   ui.Panel("Window").At(UiAlign::Center, 0, -44).Size(1240, 620).Title("")
       .Bind("textLeftTitle", textLeftTitle)
       .Children([&] {
@@ -286,6 +286,8 @@ void Popup_TroopFormationNew::RefreshSort() {
   scrollView->firstPos = {w * 0.1f, -125 * kTileScale - 10};
   scrollView->interval = {w * 0.2f, kRowHeight * kTileScale};
   scrollView->intervalMultiplyF = 1.0f / std::fabs(kRowHeight * kTileScale);
+  // The view shows under two rows; one row more above and below is enough.
+  scrollView->shownRows = 3;
   scrollView->cards.assign(inventoryCardsInInventory.begin(), inventoryCardsInInventory.end());
   scrollView->SetRefresh(scrollView->nowRow);
   RefreshCurrency();
