@@ -22,6 +22,7 @@
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/Palette.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiArt.h"
@@ -48,6 +49,16 @@ Placed PlacedOf(const engine::GameObject& object) {
   engine::Rect world = object.transform().worldRect();
   return {{world.x / scale, world.y / scale, world.width / scale, world.height / scale},
           {0, 0, engine::Screen::width() / scale, engine::Screen::height() / scale}};
+}
+
+// A control in a scroll view's content is reached by scrolling: the view
+// must be on the screen, not every row of a long list.
+const engine::GameObject& ScrolledInto(const engine::GameObject& object) {
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+    auto* scroll = t->gameObject()->GetComponent<engine::ScrollRect>();
+    if (scroll) return *scroll->gameObject();
+  }
+  return object;
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -127,7 +138,8 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   for (engine::Selectable* control : controls) {
     const engine::GameObject& object = *control->gameObject();
     Placed placed = PlacedOf(object);
-    EXPECT_TRUE(Inside(placed.rect, placed.screen))
+    Placed reached = PlacedOf(ScrolledInto(object));
+    EXPECT_TRUE(Inside(reached.rect, reached.screen))
         << screen << ": control " << object.name() << " at " << Describe(placed.rect)
         << " is off the screen " << Describe(placed.screen);
     EXPECT_GE(std::min(placed.rect.width, placed.rect.height), Palette::kMinPressSize - 0.5f)
