@@ -24,7 +24,7 @@
 #include "screens/growth/UI_RelationshipSet.h"
 #include "screens/growth/UI_SkillInfo.h"
 #include "screens/growth/UI_TroopFormationDescription.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_MiddleCard.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenHost.h"
-#include "ui/UI_BigCardForRaidBoss.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_BigCardForRaidBoss.h"
+#include "frame/UI_MiddleCard.h"
 #include "ui/UiArt.h"
 
 namespace {

@@ -27,20 +27,15 @@
 #include "player/UserInfo.h"
 #include "screens/growth/CardScreenText.h"
 #include "data/DatabaseCard/CollectionData.h"
-#include "ui/UI_BigCard.h"
-#include "ui/UI_BigCardForRaidBoss.h"
-#include "ui/UI_MiddleCard.h"
-#include "ui/UI_SmallCard.h"
+#include "frame/UI_BigCard.h"
+#include "frame/UI_BigCardForRaidBoss.h"
+#include "frame/UI_MiddleCard.h"
+#include "frame/UI_SmallCard.h"
 
 namespace {
 
 engine::Handle<Popup_TroopFormationNew> troopScreen;
 engine::Handle<Popup_Collection> collectionScreen;
-
-bool IsNewCard(int cardIdx) {
-  Navigation_TopCanvas* top = Navigations::top();
-  return top && std::find(top->newCards.begin(), top->newCards.end(), cardIdx) != top->newCards.end();
-}
 
 template <class T>
 T* MakeOnOwnCanvas(const char* name) {
@@ -63,7 +58,6 @@ Popup_Collection* CardScreens::Collection() {
 
 void CardScreens::Register() {
   using Kind = ScreenRegistry::Kind;
-  UI_MiddleCard::SetNewCardTest(IsNewCard);
   Navigation_TopCanvas::neighbours().refreshTroopSlots = [] {
     if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
   };

@@ -18,7 +18,7 @@
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_MiddleCard.h"
 
 void CardSlot::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(180, 250);

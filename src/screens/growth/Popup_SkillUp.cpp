@@ -5,7 +5,7 @@
 #include "screens/growth/CardScreenText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_MiddleCard.h"
 
 void Popup_SkillUp::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);

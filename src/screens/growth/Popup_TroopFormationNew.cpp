@@ -34,8 +34,8 @@
 #include "screens/growth/UI_TroopFormationDescription.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UI_BigCard.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_BigCard.h"
+#include "frame/UI_MiddleCard.h"
 #include "ui/UiSprites.h"
 
 namespace {

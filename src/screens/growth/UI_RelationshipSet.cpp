@@ -20,7 +20,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_MiddleCard.h"
 #include "ui/UiSprites.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "services/PhotonChatManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UI_BigCard.h"
+#include "frame/UI_BigCard.h"
 #include "ui/HoldToRepeat.h"
 #include "ui/UiSprites.h"
 

@@ -1,4 +1,4 @@
-#include "ui/UI_MiddleCard.h"
+#include "frame/UI_MiddleCard.h"
 
 #include <algorithm>
 
@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
 #include "player/CardBaseData.h"
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
@@ -20,9 +22,9 @@
 
 namespace {
 
-std::function<bool(int)>& NewCardTest() {
-  static std::function<bool(int)> test;
-  return test;
+bool IsNewCard(int cardIdx) {
+  Navigation_TopCanvas* top = Navigations::top();
+  return top && std::find(top->newCards.begin(), top->newCards.end(), cardIdx) != top->newCards.end();
 }
 
 std::string CardName(const DatabaseCard::CardData& row) {
@@ -81,10 +83,6 @@ void UI_MiddleCard::Build(ScreenBuilder& ui) {
   ui.NoteBinding("goEnforcement", goEnforcement);
   ui.NoteBinding("textLevel", textLevel->gameObject());
   ui.NoteBinding("goLock", goLock);
-}
-
-void UI_MiddleCard::SetNewCardTest(std::function<bool(int)> test) {
-  NewCardTest() = std::move(test);
 }
 
 void UI_MiddleCard::SetShown(bool shown) {
@@ -156,7 +154,7 @@ void UI_MiddleCard::SetCardInTroopFormation(const DatabaseCard::CardData* data) 
   goLock->SetActive(false);
   textStateGo->SetActive(false);
   SetGauge(owned->count, CopiesNeeded(data->grade, owned->enforcement));
-  goAlarm->SetActive(NewCardTest() && NewCardTest()(data->idx));
+  goAlarm->SetActive(IsNewCard(data->idx));
 }
 
 void UI_MiddleCard::SetCardByCardInfo(const CardInfo* info, bool, bool slot) {

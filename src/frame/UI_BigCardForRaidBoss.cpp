@@ -1,4 +1,4 @@
-#include "ui/UI_BigCardForRaidBoss.h"
+#include "frame/UI_BigCardForRaidBoss.h"
 
 #include <algorithm>
 #include <cmath>

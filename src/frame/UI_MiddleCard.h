@@ -57,10 +57,6 @@ class UI_MiddleCard : public engine::Component, public IPooledCard {
 
   void Build(ScreenBuilder& ui);
 
-  // Whether a card id is among the newly gained cards (the top bar's list);
-  // installed by the screens, none shows no badge.
-  static void SetNewCardTest(std::function<bool(int)> test);
-
   void SetCardInTroopFormation(const DatabaseCard::CardData* data);
   void SetCardByCardInfo(const CardInfo* info, bool isGray, bool isSlot);
   void SetCardWithCompound(const CardInfo* info, bool isContainCount);

@@ -1,4 +1,4 @@
-#include "ui/UI_BigCard.h"
+#include "frame/UI_BigCard.h"
 
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
@@ -6,6 +6,8 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/CardBaseData.h"
 #include "player/CardInfo.h"
 #include "player/LeaderInfo.h"

@@ -1,4 +1,4 @@
-#include "ui/UI_SmallCard.h"
+#include "frame/UI_SmallCard.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
