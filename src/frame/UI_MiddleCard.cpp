@@ -48,7 +48,6 @@ int CopiesNeeded(int grade, int enforcement) {
 void UI_MiddleCard::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(180, 250);
   rtSlot_ = &ui.Root().object()->transform();
-  ui.Button("Btn", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear()).Bind("btn", btn);
   ui.Image("EmptySlot", "slot").Fill(0, 0, 0, 22).Raycast(false).Active(false)
       .Children([&] { ui.Image("Plus", "icon_plus").At(UiAlign::Center).Size(56, 56).Raycast(false); })
       .Bind("emptySlot", emptyCards[0]);
@@ -77,6 +76,8 @@ void UI_MiddleCard::Build(ScreenBuilder& ui) {
             .Bind("imgGaugeFilled", imgGaugeFilled);
         ui.Label("Count", "", 16).Fill().Bold().Bind("textGaugeCount", textGaugeCount);
       });
+  // Over the face, whose pictures would take the press otherwise.
+  ui.Button("Btn", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear()).Bind("btn", btn);
   goEnforcement = face->goStars;
   textLevel = face->textLevel;
   goLock = face->goLock;

@@ -12,7 +12,6 @@
 void UI_SmallCard::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(120, 160);
   rtSlot = &ui.Root().object()->transform();
-  ui.Button("Btn", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear()).Bind("btn", btn);
   ui.Object("CardInner").Fill().Active(false).Bind("goCardInner", goCardInner).Children([&] {
     face = ui.Widget<UI_CardFace>("Face").Fill().object()->GetComponent<UI_CardFace>();
   });
@@ -22,6 +21,8 @@ void UI_SmallCard::Build(ScreenBuilder& ui) {
       .TextColor(Palette::Gold()).Active(false).Bind("textForMySelf", textForMySelf);
   ui.Label("Count", "", Palette::kSmallSize).At(UiAlign::Bottom, 0, -26).Size(120, 24).Bold()
       .Bind("textCount", textCount);
+  // Over the face, whose pictures would take the press otherwise.
+  ui.Button("Btn", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear()).Bind("btn", btn);
 }
 
 void UI_SmallCard::SetCardByIdx(int idx) {

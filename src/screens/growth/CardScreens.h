@@ -12,7 +12,7 @@ class CardScreens {
   // The screen of the running scene, made on first use.
   static Popup_TroopFormationNew* Troop();
   static Popup_Collection* Collection();
-  // Canvas order of these screens: over the navigation bars' lower three,
-  // under the top bar and the dialogs.
-  static constexpr int kSortingOrder = 100;
+  // Canvas order of these screens: over the navigation bars (which would
+  // take the presses on the lower rows of their lists), under the dialogs.
+  static constexpr int kSortingOrder = 110;
 };
