@@ -36,7 +36,7 @@ void UI_RelationshipSet::Build(ScreenBuilder& ui) {
   ui.Image("Back", "row").Fill().Raycast(false);
   ui.Label("Title", "", 22).At(UiAlign::TopLeft, 14, -6).Size(300, 34).Bold()
       .Align(engine::TextAnchor::MiddleLeft).BestFit(12, 22).Bind("textTitle", textTitle);
-  ui.Row("Stars").At(UiAlign::TopLeft, 320, -10).Size(150, 26).Spacing(2)
+  ui.Row("Stars").At(UiAlign::TopLeft, 300, -10).Size(150, 26).Spacing(2)
       .Bind("goStarParent", goStarParent).Children([&] {
         for (int i = 0; i < kStarCount; ++i)
           goGradeStarsOn[i] = ui.Image("Star" + std::to_string(i), "icon_star_empty")
@@ -45,22 +45,9 @@ void UI_RelationshipSet::Build(ScreenBuilder& ui) {
       });
   ui.Label("State", "", 18).At(UiAlign::TopLeft, 320, -8).Size(160, 30)
       .TextColor(Palette::Muted()).Bind("textState", textState);
-  ui.Object("Members").At(UiAlign::TopLeft, 10, -42).Size(470, 122).Children([&] {
-    for (int i = 0; i < kMemberCount; ++i) {
-      ScreenNode card = ui.Widget<UI_MiddleCard>("Card" + std::to_string(i))
-                            .At(UiAlign::TopLeft, 92.0f * i, 0).Size(180, 250);
-      card.object()->transform().SetPivot({0, 1});
-      card.object()->transform().SetLocalScale({0.48f, 0.48f, 1});
-      cards[i] = card.object()->GetComponent<UI_MiddleCard>();
-      ScreenNode item = ui.Widget<UI_ItemCell>("Item" + std::to_string(i))
-                            .At(UiAlign::TopLeft, 92.0f * i, 0).Size(88, 88);
-      items[i] = item.object()->GetComponent<UI_ItemCell>();
-      item.Children([&] {
-        needEnforcement[i] = ui.Image("Need", "glow").Fill(-4).Raycast(false).Active(false).object();
-      });
-    }
-  });
-  ui.Label("BuffType", "", 18).At(UiAlign::TopRight, -64, -12).Size(170, 28)
+  // Member tiles or cells are made when a row first shows that kind.
+  ui.Object("Members").At(UiAlign::TopLeft, 10, -42).Size(470, 122).Bind("members", members_);
+  ui.Label("BuffType", "", 18).At(UiAlign::TopRight, -64, -12).Size(150, 28)
       .Align(engine::TextAnchor::MiddleRight).BestFit(10, 18).Bind("textBuffType", textBuffType);
   ui.Label("Buff", "", 22).At(UiAlign::TopRight, -64, -42).Size(170, 30).Bold()
       .TextColor(Palette::Good()).Align(engine::TextAnchor::MiddleRight).Plain()
@@ -72,6 +59,51 @@ void UI_RelationshipSet::Build(ScreenBuilder& ui) {
   ui.Button("OnBtn", CardScreenText::Get(90202), ButtonStyle::Green)
       .At(UiAlign::BottomRight, -12, 10).Size(164, 56).Active(false)
       .OnClick([this] { OnClickLevelUpBtn(); }).Bind("btnOn", btns[1]);
+}
+
+namespace {
+
+void PlaceMember(engine::Transform& t, int i, float width, float height) {
+  t.SetAnchors({0, 1}, {0, 1});
+  t.SetPivot({0, 1});
+  t.SetAnchoredPosition({92.0f * i, 0});
+  t.SetSizeDelta({width, height});
+}
+
+}  // namespace
+
+void UI_RelationshipSet::MakeCards() {
+  if (cards[0]) return;
+  for (int i = 0; i < kMemberCount; ++i) {
+    cards[i] = ScreenBuilder::Make<UI_MiddleCard>(members_, "Card" + std::to_string(i));
+    PlaceMember(cards[i]->transform(), i, 180, 250);
+    cards[i]->transform().SetLocalScale({0.48f, 0.48f, 1});
+    cards[i]->gameObject()->SetActive(false);
+  }
+}
+
+void UI_RelationshipSet::MakeItems() {
+  if (items[0]) return;
+  for (int i = 0; i < kMemberCount; ++i) {
+    items[i] = ScreenBuilder::Make<UI_ItemCell>(members_, "Item" + std::to_string(i));
+    PlaceMember(items[i]->transform(), i, 88, 88);
+    engine::GameObject* need = engine::GameObject::Create("Need", items[i]->gameObject());
+    need->transform().MakeRect();
+    need->transform().SetAnchors({0, 0}, {1, 1});
+    need->transform().SetSizeDelta({8, 8});
+    auto* glow = need->AddComponent<engine::Image>(UiSprites::Get("glow_gold"));
+    glow->SetRaycastTarget(false);
+    need->SetActive(false);
+    needEnforcement[i] = need;
+    items[i]->gameObject()->SetActive(false);
+  }
+}
+
+void UI_RelationshipSet::HideMembers() {
+  for (int i = 0; i < kMemberCount; ++i) {
+    if (cards[i]) cards[i]->gameObject()->SetActive(false);
+    if (items[i]) items[i]->gameObject()->SetActive(false);
+  }
 }
 
 void UI_RelationshipSet::SetStars() {
@@ -88,10 +120,8 @@ void UI_RelationshipSet::SetStars() {
 }
 
 void UI_RelationshipSet::Set(std::shared_ptr<DatabaseCard::CollectionData> row) {
-  for (int i = 0; i < kMemberCount; ++i) {
-    cards[i]->gameObject()->SetActive(false);
-    items[i]->gameObject()->SetActive(false);
-  }
+  HideMembers();
+  MakeCards();
   data = std::move(row);
   equipdata = nullptr;
   isEquipColection = false;
@@ -116,10 +146,8 @@ void UI_RelationshipSet::Set(std::shared_ptr<DatabaseCard::CollectionData> row) 
 }
 
 void UI_RelationshipSet::Set(std::shared_ptr<DatabaseEquipment::EquipmentCollectionData> row) {
-  for (int i = 0; i < kMemberCount; ++i) {
-    cards[i]->gameObject()->SetActive(false);
-    items[i]->gameObject()->SetActive(false);
-  }
+  HideMembers();
+  MakeItems();
   equipdata = std::move(row);
   data = nullptr;
   isEquipColection = true;

@@ -50,6 +50,7 @@ class UI_RelationshipSet : public engine::Component {
   int level = -1;  // the record's level, -1 when not started
   int myMinimumEnforcement = -1;
   double starAniEndTime = 0;
+  engine::GameObject* members_ = nullptr;
 
   void Build(ScreenBuilder& ui);
 
@@ -59,6 +60,9 @@ class UI_RelationshipSet : public engine::Component {
   void OnClickDetailBtn();
 
  private:
+  void MakeCards();
+  void MakeItems();
+  void HideMembers();
   void Finish(int buffIdx, float start, float increase, int nameIdx, bool possible);
   void SetStars();
 };
