@@ -27,6 +27,11 @@
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
 #include "screens/growth/UI_TroopFormationDescription.h"
 #include "support/Harness.h"
+#include "data/TableDataManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "player/CardGrowth.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenHost.h"
 #include "frame/UI_BigCardForRaidBoss.h"
@@ -205,6 +210,44 @@ TEST_F(CardScreensTest, UpgradeAnnouncementQuotesOutsideNamesAndRepeatsItsMark) 
   EXPECT_EQ(UI_TroopFormationDescription::CopiesText(150, 5), "99+ / 5");
   EXPECT_EQ(UI_TroopFormationDescription::CopiesText(99, 5), "99 / 5");
   EXPECT_EQ(UI_RelationBuffSet::Percent(0.125f), "12.50%");
+}
+
+TEST_F(CardScreensTest, HoldingLevelUpRaisesWhatTheStonesPayThenStops) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  CardInfo* card = nullptr;
+  for (CardInfo& c : record().inventory.cards)
+    if (CardGrowth::PricesOf(c).cap > c.level + 3) {
+      card = &c;
+      break;
+    }
+  ASSERT_NE(card, nullptr);
+  troop->description->SetCardDescriptionByInventoryItem(card, false);
+  troop->SetState(true, false);
+  // Exactly three levels' worth of the card's stone.
+  CardGrowth::CardPrices p = CardGrowth::PricesOf(*card);
+  BigInteger need;
+  for (int l = 0; l < 3; ++l)
+    need += TableDataManager::Instance()->GetCardLevelUpPrice(p.grade, card->level + l);
+  BigInteger& balance = p.levelUpCurrency == E_Currency::BlueEnchantStone
+                            ? record().user.blueEnchantStoneCount
+                        : p.levelUpCurrency == E_Currency::GreenEnchantStone
+                            ? record().user.greenEnchantStoneCount
+                            : record().user.redEnchantStoneCount;
+  balance = need;
+  int before = card->level;
+  engine::Canvas::ForceUpdateCanvases();
+  engine::Vec2 at = troop->description->btnLevelUp->transform().worldRect().center();
+  auto* canvas = troop->description->btnLevelUp->GetComponentInParent<engine::Canvas>();
+  at = canvas->WorldToScreen(at);
+  engine::Input::InjectPointerDown(at.x, at.y);
+  engine::EventSystem::Process();
+  harness.Step(90);  // 1.5 s held
+  engine::Input::InjectPointerUp(at.x, at.y);
+  engine::EventSystem::Process();
+  harness.Step();
+  EXPECT_EQ(card->level, before + 3);
+  EXPECT_EQ(balance, BigInteger(0));
 }
 
 TEST(RaidBossCardTest, CarouselLookByDistance) {
