@@ -242,7 +242,7 @@ UI_MiddleCard* Popup_TroopFormationNew::SpawnCard() {
     tile = NewTile();
   }
   inventoryCardsInInventory.push_back(tile);
-  tile->gameObject()->SetActive(true);
+  // Shown by the pooled view with its row; switching all on here would only switch most off again.
   tile->SetOnClickAction([this, tile] { OnClickInventoryCard(tile); });
   return tile;
 }
