@@ -6,6 +6,8 @@
 #include "app/SampleGrowth.h"
 #include "core/BigInteger.h"
 #include "data/DatabaseCard/CardData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/DatabaseEquipment/EquipmentCollectionData.h"
 #include "data/DatabaseEquipment/HorseData.h"
 #include "data/DatabaseEquipment/WeaponData.h"
 #include "data/DatabaseQuest/MainQuest.h"
@@ -20,6 +22,7 @@
 #include "player/E_LimitType.h"
 #include "player/DestructionProgress.h"
 #include "player/DestructionStages.h"
+#include "player/CardGrowth.h"
 #include "player/E_Quest.h"
 #include "player/E_StoreBuff.h"
 #include "player/QuestManager.h"
@@ -180,6 +183,17 @@ void GrowDungeons(UserInfo& record) {
   record.user.attributeStoneHighScore.Set(E_Attribute::blue, 12);
 }
 
+// Some collections started and raised, so their pages show stars and bonuses.
+void GrowCollections(UserInfo& record) {
+  const auto& relationships = DatabaseCard::CollectionData::CollectionDataList;
+  for (size_t i = 0; i < relationships.size() / 2; ++i)
+    for (int step = 0; step < 3; ++step)
+      if (relationships[i]) CardGrowth::AdvanceRelationship(record, *relationships[i]);
+  const auto& equipment = DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList;
+  for (size_t i = 0; i < equipment.size() / 2; ++i)
+    if (equipment[i]) CardGrowth::AdvanceEquipCollection(record, *equipment[i]);
+}
+
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
@@ -188,6 +202,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowCards(record);
   GrowEquipment(record);
   GrowGacha(record);
+  GrowCollections(record);
   GrowProgress(record);
   SampleGrowth::Grow(record);
   GrowQuests(record, quests);

@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayTasks.h"
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlay_Cards.h"
 #include "autoplay/AutoPlay_Gacha.h"
 #include "autoplay/AutoPlay_Dungeons.h"
 #include "autoplay/AutoPlay_Modes.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Store>());
   tasks.push_back(std::make_unique<AutoPlay_Training>());
   tasks.push_back(std::make_unique<AutoPlay_Quests>());
+  tasks.push_back(std::make_unique<AutoPlay_Cards>());
   tasks.push_back(std::make_unique<AutoPlay_Gacha>());
   tasks.push_back(std::make_unique<AutoPlay_Modes>());
   tasks.push_back(std::make_unique<AutoPlay_Dungeons>());

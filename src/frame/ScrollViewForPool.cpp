@@ -73,7 +73,7 @@ void ScrollViewForPool::SetRefresh(int row) {
   for (IPooledCard* card : cards) {
     engine::Transform* slot = card->rtSlot();
     int cardRow = static_cast<int>(card->orderVector().y);
-    if (cardRow < row || cardRow >= row + kShownRows) {
+    if (cardRow < row || cardRow >= row + shownRows) {
       card->SetShown(false);
       if (slot->parent() != tempParent) slot->SetParent(tempParent, false);
       continue;

@@ -23,6 +23,8 @@ class ScrollViewForPool : public engine::ScrollRect {
   engine::Vec2 firstPos;
   engine::Vec2 interval;
   float intervalMultiplyF = 0.004347826f;
+  // Grid rows kept under the content; a view shorter than five rows may keep fewer.
+  int shownRows = kShownRows;
   std::vector<IPooledCard*> cards;
   engine::Transform* tempParent = nullptr;
   int nowRow = 0;

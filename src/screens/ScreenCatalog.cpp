@@ -11,6 +11,7 @@
 #include "screens/meta/StoreScreens.h"
 #include "screens/meta/MetaScreens.h"
 #include "screens/growth/GrowthScreens.h"
+#include "screens/growth/CardScreens.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -28,4 +29,5 @@ void ScreenCatalog::RegisterAll() {
   DungeonScreens::Register();
   BattleScreens::Register();
   GrowthScreens::Register();
+  CardScreens::Register();
 }

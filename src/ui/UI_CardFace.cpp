@@ -145,8 +145,9 @@ void UI_CardFace::SetCardIdx(int cardIdx) {
 
 void UI_CardFace::SetGrey(bool grey) {
   auto material = grey ? engine::Material::Grey() : engine::Material::Default();
-  for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true))
-    image->SetMaterial(material);
+  // The face's pictures never change, so they are gathered once.
+  if (images_.empty()) images_ = gameObject()->GetComponentsInChildren<engine::Image>(true);
+  for (engine::Image* image : images_) image->SetMaterial(material);
   goLock->SetActive(grey);
   // The lock itself stays in colour.
   if (auto* lock = goLock->GetComponent<engine::Image>())

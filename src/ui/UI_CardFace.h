@@ -60,4 +60,5 @@ class UI_CardFace : public engine::Component {
   CardBaseData shown_;
   int stars_ = 0;
   std::vector<engine::Image*> starImages_;
+  std::vector<engine::Image*> images_;
 };

@@ -23,6 +23,7 @@
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/Palette.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiArt.h"

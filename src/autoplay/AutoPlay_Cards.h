@@ -1,0 +1,41 @@
+#pragma once
+
+#include "autoplay/AutoPlayTask.h"
+
+class CardInfo;
+class Popup_Collection;
+class Popup_TroopFormationNew;
+
+// The headless player's card care: opens the troop formation from its
+// button, fills the open slots with its best cards among those it sees,
+// levels and upgrades the troop's cards while it can pay, raises the
+// leader's skills, then starts or raises the collections it can. Spends
+// nothing under --no-spend (it only places cards then). Comes back about a
+// game minute after it finished.
+class AutoPlay_Cards : public AutoPlayTask {
+ public:
+  static constexpr float kRestSeconds = 60;
+  static constexpr int kMaxLevelUpsPerVisit = 30;
+
+  std::string name() const override { return "cards"; }
+  bool Act(AutoPlayer& player) override;
+
+ private:
+  enum class Step { rest, openTroop, place, grow, skills, closeTroop, openCollection, collect,
+                    closeCollection };
+
+  bool OpenTroop(AutoPlayer& player);
+  bool Place(AutoPlayer& player, Popup_TroopFormationNew& troop);
+  bool Grow(AutoPlayer& player, Popup_TroopFormationNew& troop);
+  bool Skills(AutoPlayer& player, Popup_TroopFormationNew& troop);
+  bool OpenCollection(AutoPlayer& player);
+  bool Collect(AutoPlayer& player, Popup_Collection& collection);
+  void Rest();
+
+  Step step_ = Step::rest;
+  float nextStart_ = 20;
+  int slot_ = 0;
+  int levelUps_ = 0;
+  int tab_ = 0;
+  int waits_ = 0;
+};

@@ -1,0 +1,220 @@
+#include "screens/growth/CardScreens.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "frame/E_Popup.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "core/InventoryItemInfo.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_Collection_Buff.h"
+#include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/Popup_Collection_Reward.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/Popup_SkillUp.h"
+#include "screens/growth/UI_LeaderSkillDetail.h"
+#include "screens/growth/UI_MonarchInfo.h"
+#include "screens/growth/UI_RelationshipSet.h"
+#include "screens/growth/UI_TextBuff.h"
+#include "data/DatabaseSkill/SkillData.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+#include "data/Database/StatusData.h"
+#include "data/DatabaseCard/CardData.h"
+#include "player/UserInfo.h"
+#include "screens/growth/CardScreenText.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "frame/UI_BigCard.h"
+#include "frame/UI_BigCardForRaidBoss.h"
+#include "frame/UI_MiddleCard.h"
+#include "frame/UI_SmallCard.h"
+
+namespace {
+
+engine::Handle<Popup_TroopFormationNew> troopScreen;
+engine::Handle<Popup_Collection> collectionScreen;
+
+template <class T>
+T* MakeOnOwnCanvas(const char* name) {
+  engine::GameObject* canvas =
+      ScreenBuilder::CreateCanvas(std::string(name) + "Canvas", CardScreens::kSortingOrder);
+  return ScreenBuilder::Make<T>(canvas, name);
+}
+
+}  // namespace
+
+Popup_TroopFormationNew* CardScreens::Troop() {
+  if (!troopScreen) troopScreen = MakeOnOwnCanvas<Popup_TroopFormationNew>("Popup_TroopFormationNew");
+  return troopScreen.get();
+}
+
+Popup_Collection* CardScreens::Collection() {
+  if (!collectionScreen) collectionScreen = MakeOnOwnCanvas<Popup_Collection>("Popup_Collection");
+  return collectionScreen.get();
+}
+
+void CardScreens::Register() {
+  using Kind = ScreenRegistry::Kind;
+  Navigation_TopCanvas::neighbours().refreshTroopSlots = [] {
+    if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
+  };
+  PopupManager::RegisterScreen(
+      E_Popup::troop, {[] { Troop()->Show(); },
+                       [] {
+                         if (troopScreen && troopScreen->isShown()) troopScreen->OnClickClose();
+                       },
+                       [] { return troopScreen && troopScreen->isShown(); }});
+
+  PopupManager::RegisterScreen(
+      E_Popup::collection,
+      {[] { Collection()->Show(Popup_Collection::E_Collection::relationship); },
+       [] {
+         if (collectionScreen && collectionScreen->isShown()) collectionScreen->OnClickCloseBtn();
+       },
+       [] { return collectionScreen && collectionScreen->isShown(); }});
+  Popup_TroopFormationNew::openCompoundTab = [] {
+    Collection()->Show(Popup_Collection::E_Collection::compound);
+  };
+
+  ScreenRegistry::Add({"Popup_Collection", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection>(canvas, "Popup_Collection");
+                         screen->Show(Popup_Collection::E_Collection::relationship);
+                         return screen->gameObject();
+                       },
+                       {"leftTabsCheck0", "goAlarms0", "relationshipPopup", "compoundPopup",
+                        "textInfoDescription", "textRightTitle", "scrollForSet", "scrollBuff"}});
+  ScreenRegistry::Add({"Popup_Collection_Equip", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection>(canvas, "Popup_Collection");
+                         screen->Show(Popup_Collection::E_Collection::equip);
+                         return screen->gameObject();
+                       },
+                       {"leftTabsCheck0", "relationshipPopup", "textRightTitle"}});
+  ScreenRegistry::Add({"Popup_Collection_Buff", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen =
+                             ScreenBuilder::Make<Popup_Collection_Buff>(canvas, "Popup_Collection_Buff");
+                         DatabaseCard::CollectionData row;
+                         for (const auto& first : DatabaseCard::CollectionData::CollectionDataList)
+                           if (first) row = *first;
+                         screen->Show(row, 3);
+                         return screen->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"Popup_Collection_Reward", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_Collection_Reward>(
+                             canvas, "Popup_Collection_Reward");
+                         screen->Show({InventoryItemInfo(1, 5000), InventoryItemInfo(117, 30),
+                                       InventoryItemInfo(115, 200)},
+                                      nullptr);
+                         return screen->gameObject();
+                       },
+                       {"textDescription"}});
+  ScreenRegistry::Add({"Popup_TroopFormationNew", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen =
+                             ScreenBuilder::Make<Popup_TroopFormationNew>(canvas, "Popup_TroopFormationNew");
+                         screen->Open();
+                         return screen->gameObject();
+                       },
+                       {"textLeftTitle", "trCloseBtn", "rtInfoBtn", "leftLeaderPopup",
+                        "textLeaderNames0", "leaderBigCards0", "leaderSkillInfos0", "slots0",
+                        "imgTabBtns0", "textStoneCount0", "scrollView"}});
+  // Panels nothing in the game opens, reached only through the screen list.
+  ScreenRegistry::Add({"UI_MonarchInfo", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = ScreenBuilder::Make<UI_MonarchInfo>(canvas, "UI_MonarchInfo");
+                         panel->Show();
+                         return panel->gameObject();
+                       },
+                       {}});
+  ScreenRegistry::Add({"Popup_SkillUp", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* panel = ScreenBuilder::Make<Popup_SkillUp>(canvas, "Popup_SkillUp");
+                         panel->gameObject()->SetActive(true);
+                         panel->middleCard->SetCardInTroopFormation(
+                             DatabaseCard::CardData::CardDataList.empty()
+                                 ? nullptr
+                                 : DatabaseCard::CardData::CardDataList.front().get());
+                         return panel->gameObject();
+                       },
+                       {"goSkillAcquisition", "goSkillLevelUp", "textCount"}});
+  ScreenRegistry::Add({"UI_LeaderSkillDetail", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* block =
+                             ScreenBuilder::Make<UI_LeaderSkillDetail>(canvas, "UI_LeaderSkillDetail");
+                         block->Set(DatabaseSkill::SkillData::SkillDataList.empty()
+                                        ? nullptr
+                                        : DatabaseSkill::SkillData::SkillDataList.front());
+                         return block->gameObject();
+                       },
+                       {"goOn", "textName", "textCoolTime", "textDescription"}});
+  ScreenRegistry::Add({"UI_TextBuff", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* line = ScreenBuilder::Make<UI_TextBuff>(canvas, "UI_TextBuff");
+                         const auto& statuses = Database::StatusData::StatusDataList;
+                         line->Set(statuses.empty() ? "" : CardScreenText::Get(statuses.front()->name_idx),
+                                   "+12.50%");
+                         return line->gameObject();
+                       },
+                       {"textType", "textValue"}});
+  // The locked state: three open slots, the other five showing their levels.
+  ScreenRegistry::Add({"Popup_TroopFormationNew_Locked", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         UserInfo* record = CardScreenText::Record();
+                         int open = record ? record->user.openSlotCount : 0;
+                         if (record) record->user.openSlotCount = 3;
+                         screen->Open();
+                         if (record) record->user.openSlotCount = open;
+                         return screen->gameObject();
+                       },
+                       {"textLeftTitle", "slots7"}});
+  // The detail panel over the troop's first card.
+  ScreenRegistry::Add({"UI_TroopFormationDescription", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         screen->Open();
+                         UserInfo* record = CardScreenText::Record();
+                         int first = record ? record->inventory.GetNowTroop().slots[0] : 0;
+                         if (first) screen->OnClickSlot(0);
+                         return screen->gameObject();
+                       },
+                       {"textLeftTitle", "description"}});
+  ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
+                         card->SetCardInTroopFormation(nullptr);
+                         return card->gameObject();
+                       },
+                       {"btn", "goCardInner", "goGauge", "imgGaugeFilled", "textGaugeCount"}});
+  ScreenRegistry::Add({"UI_SmallCard", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* card = ScreenBuilder::Make<UI_SmallCard>(canvas, "UI_SmallCard");
+                         card->SetCardByIdx(1001);
+                         return card->gameObject();
+                       },
+                       {"btn", "goCardInner", "textCount"}});
+  ScreenRegistry::Add({"UI_BigCard", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* card = ScreenBuilder::Make<UI_BigCard>(canvas, "UI_BigCard");
+                         card->SetCardByLeaderIdx(101, 3);
+                         return card->gameObject();
+                       },
+                       {"goCardInner"}});
+  ScreenRegistry::Add({"UI_BigCardForRaidBoss", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* card = ScreenBuilder::Make<UI_BigCardForRaidBoss>(
+                             canvas, "UI_BigCardForRaidBoss");
+                         card->Refresh(0);
+                         return card->gameObject();
+                       },
+                       {"rect"}});
+}

@@ -1,0 +1,128 @@
+#include "screens/growth/CardSlot.h"
+
+#include <climits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/PopupManager.h"
+#include "frame/Popup_Question.h"
+#include "player/BigAmount.h"
+#include "player/CardGrowth.h"
+#include "player/NeighbourServices.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/CardScreenText.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+#include "frame/UI_MiddleCard.h"
+
+void CardSlot::Build(ScreenBuilder& ui) {
+  ui.Root().At(UiAlign::Center).Size(180, 250);
+  ui.Image("PlusBtn", "slot").Fill(0, 0, 0, 22).Raycast(false).Bind("goPlusBtn", goPlusBtn)
+      .Children([&] { ui.Image("Plus", "icon_plus").At(UiAlign::Center).Size(64, 64).Raycast(false); });
+  ui.Image("LockBtn", "panel_dark").Fill(0, 0, 0, 22).Raycast(false).Active(false)
+      .Bind("goLockBtn", goLockBtn)
+      .Children([&] {
+        ui.Image("Lock", "icon_lock").At(UiAlign::Center, 0, 24).Size(64, 64).Raycast(false);
+        ui.Label("OpenLevel", "", 22).At(UiAlign::Center, 0, -40).Size(170, 40).Bold()
+            .BestFit(12, 22).Bind("textOpenLevel", textOpenLevel);
+      });
+  middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").Fill().object()->GetComponent<UI_MiddleCard>();
+  ui.Button("Tap", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear())
+      .OnClick([this] { OnClickMiddleCard(); });
+  ui.Image("FocusArrow", "icon_back").At(UiAlign::Top, 0, 40).Size(48, 48).Raycast(false)
+      .Active(false).Bind("focusArrow", focusArrow);
+}
+
+void CardSlot::Init(int commander) {
+  isAvailable = true;
+  if (commander != 0) {
+    middleCard->gameObject()->SetActive(true);
+    middleCard->SetCardByCardInfo(UserInfoManager::inventory().GetCard(commander), false, true);
+    return;
+  }
+  if (middleCard->gameObject()->activeSelf()) middleCard->SetCardByCardInfo(nullptr, false, true);
+  middleCard->gameObject()->SetActive(false);
+  goPlusBtn->SetActive(true);
+  goLockBtn->SetActive(false);
+}
+
+void CardSlot::SetLock(int openLevel) {
+  middleCard->gameObject()->SetActive(false);
+  goPlusBtn->SetActive(false);
+  goLockBtn->SetActive(true);
+  isAvailable = false;
+  textOpenLevel->SetText(CardScreenText::Get(kOpenLevelText, {std::to_string(openLevel)}));
+}
+
+void CardSlot::SetFocus(bool isOn) {
+  focusArrow->SetActive(isOn && isAvailable);
+}
+
+void CardSlot::TempHide(bool isHide) {
+  if (isHide) {
+    isOriginalOn = focusArrow->activeSelf();
+    focusArrow->SetActive(false);
+  } else {
+    focusArrow->SetActive(isOriginalOn);
+  }
+}
+
+bool CardSlot::SetLight(int idx, bool isSubtractionOn) {
+  isSelected = middleCard->SetLight(idx, isSubtractionOn);
+  return isSelected;
+}
+
+void CardSlot::RefreshLevel() {
+  middleCard->RefreshLevel();
+}
+
+void CardSlot::OnClickMiddleCard() {
+  if (isAvailable) {
+    CardScreenText::Tap();
+    if (!popup) return;
+    if (isSelected)
+      popup->OnClickSelectedSlot(order);
+    else
+      popup->OnClickSlot(order);
+    return;
+  }
+  Popup_Question* question = PopupManager::question();
+  UserInfo* record = UserInfoManager::Instance()->userInfo();
+  if (!question || !record) return;
+  int next = record->user.openSlotCount + 1;
+  BigInteger price;
+  if (!CardGrowth::SlotOpenPrice(next, price)) return;
+  Popup_TroopFormationNew* screen = popup;
+  auto restore = [screen] {
+    if (screen)
+      for (CardSlot* slot : screen->slots) slot->TempHide(false);
+  };
+  if (screen)
+    for (CardSlot* slot : screen->slots) slot->TempHide(true);
+  question->ShowPlusOpenSlot(UserInfo::User::GetSlotOpenLevel(next),
+                             BigAmount::ToInt(price).value_or(INT_MAX),
+                             [screen] { BuySlot(screen); }, nullptr, restore);
+}
+
+void CardSlot::BuySlot(Popup_TroopFormationNew* popup) {
+  UserInfo* record = UserInfoManager::Instance()->userInfo();
+  if (!record) return;
+  BigInteger paid;
+  CardGrowth::Result r = CardGrowth::OpenSlot(*record, paid);
+  if (r == CardGrowth::Result::pearlsShort) {
+    CardScreenText::Toast(10118);
+    return;
+  }
+  if (r != CardGrowth::Result::ok) return;
+  if (popup && popup->isShown()) popup->RefreshSlot();
+  if (auto& refresh = Navigation_TopCanvas::neighbours().refreshSkillSlotLevels) refresh();
+  CardScreenText::Toast(kOpenedToast);
+  nlohmann::ordered_json log = {
+      {"type", 2}, {"type_id", record->user.openSlotCount + 8}, {"count", paid.ToString()}};
+  NeighbourServices::economyLog().LogPearlData(log);
+}

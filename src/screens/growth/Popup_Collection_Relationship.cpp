@@ -1,0 +1,131 @@
+#include "screens/growth/Popup_Collection_Relationship.h"
+
+#include "data/Database/StatusData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/DatabaseEquipment/EquipmentCollectionData.h"
+#include "data/RowLookup.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "player/CardGrowth.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/CardScreenText.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_Collection_Buff.h"
+#include "screens/growth/UI_RelationBuffSet.h"
+#include "screens/growth/UI_RelationshipSet.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+void Popup_Collection_Relationship::Build(ScreenBuilder& ui) {
+  ui.Root().Fill();
+  ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 34)
+      .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(10, 18)
+      .Bind("textInfoDescription", textInfoDescription);
+  ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -38).Size(676, 490).Spacing(6);
+  scrollForSet = list.object()->GetComponent<engine::ScrollRect>()->content();
+  ui.NoteBinding("scrollForSet", list.object());
+  ui.Object("TempParentForSet").Active(false).Bind("rtTempParentForSet", rtTempParentForSet);
+  ui.Panel("Right").At(UiAlign::TopRight, 0, 0).Size(320, 528).Title("")
+      .Bind("textRightTitle", textRightTitle).Children([&] {
+        ScreenNode buffs = ui.ScrollView("Buffs").Fill(10, 72, 10, 10).Spacing(4);
+        scrollBuff = buffs.object()->GetComponent<engine::ScrollRect>()->content();
+        ui.NoteBinding("scrollBuff", buffs.object());
+        ui.Label("NoText", CardScreenText::Get(66005), 18).At(UiAlign::Center).Size(280, 80)
+            .TextColor(Palette::Muted()).Bind("goNoText", goNoText);
+      });
+}
+
+UI_RelationshipSet* Popup_Collection_Relationship::TakeSet() {
+  UI_RelationshipSet* set = nullptr;
+  if (!setInAvailable.empty()) {
+    set = setInAvailable.back();
+    setInAvailable.pop_back();
+    set->transform().SetParent(scrollForSet, false);
+  } else {
+    set = ScreenBuilder::Make<UI_RelationshipSet>(scrollForSet->gameObject(), "Set");
+  }
+  set->gameObject()->SetActive(true);
+  set->popup = this;
+  setInPopup.push_back(set);
+  return set;
+}
+
+UI_RelationBuffSet* Popup_Collection_Relationship::TakeBuff() {
+  UI_RelationBuffSet* line = nullptr;
+  if (!setBuffInAvailable.empty()) {
+    line = setBuffInAvailable.back();
+    setBuffInAvailable.pop_back();
+    line->transform().SetParent(scrollBuff, false);
+  } else {
+    line = ScreenBuilder::Make<UI_RelationBuffSet>(scrollBuff->gameObject(), "Buff");
+  }
+  line->gameObject()->SetActive(true);
+  setBuffInPopup.push_back(line);
+  return line;
+}
+
+void Popup_Collection_Relationship::Show(bool equip) {
+  isEquip = equip;
+  isInited = true;
+  gameObject()->SetActive(true);
+  Refresh();
+  textInfoDescription->SetText(CardScreenText::Get(isEquip ? kEquipInfoText : kCardInfoText));
+  textRightTitle->SetText(CardScreenText::Get(isEquip ? kEquipRightTitle : kCardRightTitle));
+}
+
+void Popup_Collection_Relationship::Refresh() {
+  RefreshRelationshipSet();
+  RefreshBuffSet();
+  if (collection) collection->RefreshAlarms();
+}
+
+void Popup_Collection_Relationship::RefreshRelationshipSet() {
+  for (UI_RelationshipSet* set : setInPopup) {
+    set->gameObject()->SetActive(false);
+    set->transform().SetParent(rtTempParentForSet, false);
+    setInAvailable.push_back(set);
+  }
+  setInPopup.clear();
+  if (isEquip) {
+    for (const auto& row : DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList)
+      if (row) TakeSet()->Set(row);
+  } else {
+    for (const auto& row : DatabaseCard::CollectionData::CollectionDataList)
+      if (row) TakeSet()->Set(row);
+  }
+  scrollForSet->SetAnchoredPosition({0, 0});
+}
+
+void Popup_Collection_Relationship::RefreshBuffSet() {
+  for (UI_RelationBuffSet* line : setBuffInPopup) {
+    line->gameObject()->SetActive(false);
+    line->transform().SetParent(rtTempParentForSet, false);
+    setBuffInAvailable.push_back(line);
+  }
+  setBuffInPopup.clear();
+  UserInfo* record = CardScreenText::Record();
+  std::vector<BuffInfo> buffs;
+  if (record) buffs = CardGrowth::ActiveBuffs(*record, isEquip);
+  for (const BuffInfo& buff : buffs) {
+    auto status = Tabrel::QX::RowLookup::Find(Database::StatusData::StatusDataMap, buff.idx);
+    TakeBuff()->SetText(status ? CardScreenText::Get(status->name_idx) : "", buff.value);
+  }
+  goNoText->SetActive(buffs.empty());
+}
+
+void Popup_Collection_Relationship::OnClickDetailBtn(const DatabaseCard::CollectionData& data,
+                                                     int level) {
+  if (buffPopup) buffPopup->Show(data, level);
+}
+
+void Popup_Collection_Relationship::OnClickDetailBtn(
+    const DatabaseEquipment::EquipmentCollectionData& data, int level) {
+  if (buffPopup) buffPopup->Show(data, level);
+}
+
+void Popup_Collection_Relationship::AfterLevelUp() {
+  RefreshBuffSet();
+  if (collection) collection->RefreshAlarms();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Component.h"
+#include "player/CardInfo.h"
+
+class HoldToRepeat;
+class Popup_TroopFormationNew;
+class ScreenBuilder;
+class UI_BigCard;
+class UI_SkillDetail;
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The card detail panel on the left of the troop screen: one hero card,
+// owned or not yet owned, with its owned-stat bonus, copies gauge and skill,
+// and the buttons that raise its level (enchant stones of its attribute) and
+// upgrade it (copies and pearls).
+class UI_TroopFormationDescription : public engine::Component {
+ public:
+  Popup_TroopFormationNew* popup = nullptr;
+  bool isNoCard = true;
+  UI_BigCard* bigCard = nullptr;
+  engine::Text* textName = nullptr;
+  UI_SkillDetail* skillDetail = nullptr;
+  engine::Image* imgCardCountFilled = nullptr;
+  engine::Text* cardCount = nullptr;
+  engine::Text* textLevel = nullptr;
+  engine::Text* textHoldTitle = nullptr;
+  engine::Text* textStatusBuffValue = nullptr;
+  engine::GameObject* btnCompound = nullptr;
+  engine::GameObject* btnEnforcementUp = nullptr;
+  engine::GameObject* btnLevelUp = nullptr;
+  engine::GameObject* btnLevelUpMax = nullptr;
+  engine::Image* imgLevelUpCurrency = nullptr;
+  engine::Text* textLevelUp = nullptr;
+  engine::Text* textEnforcementUp = nullptr;
+  // The card shown: the record's own, or a fresh one for a card not owned.
+  HoldToRepeat* holdLevelUp = nullptr;
+  CardInfo* nowItem = nullptr;
+  CardInfo notOwned;
+  std::string starTrigger;  // last star animation asked for
+
+  void Build(ScreenBuilder& ui);
+
+  void SetCardDescriptionByInventoryItem(CardInfo* item, bool isAfterEnforcementUp);
+  void SetNoCard(int cardIdx);
+  // One level-up; false on a refusal (which stops a held press).
+  bool OnClickLevelUp();
+  void OnClickEnforcementBtn();
+  // The confirmed upgrade.
+  void EnforcementUp();
+  void OnClickCompoundBtn();
+  void RefreshCardSkill();
+  // The world chat line of a grade-5 upgrade; player and card names are
+  // quoted so they can form no markup.
+  static std::string UpgradeAnnouncement(const std::string& displayName,
+                                         const std::string& cardName, int enforcementBefore);
+  // "{0} / {1}" with "99+" from 100 copies on.
+  static std::string CopiesText(int copies, int needed);
+};

@@ -1,0 +1,104 @@
+// The headless player's card task presses through the troop and collection screens.
+
+#include "battle/StageBattle.h"
+#include "autoplay/AutoPlay_Cards.h"
+
+#include <gtest/gtest.h>
+
+
+#include "app/InputManager.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlayer.h"
+#include "data/TableSetCache.h"
+#include "engine/input/EventSystem.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "player/CardInfo.h"
+#include "player/UserInfoManager.h"
+#include "screens/GameScenes.h"
+#include "screens/ScreenCatalog.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "support/Harness.h"
+#include "ui/ScreenHost.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+class AutoPlayCardsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
+    engine::Screen::SetSize(1280, 720);
+    Tabrel::QX::TableSetCache::Clear();
+    ScreenCatalog::RegisterAll();
+    UiArt::Install();
+    std::string error;
+    ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
+    GameScenes::Register();
+    // The launch's greeting (idle reward, attendance) was given: its popups stay shut.
+    StageBattle::IsAfkRewarded = true;
+    engine::SceneManager::LoadScene("Stage_v1");
+    // The back-key stack and popup gate live on from the start-up in the game.
+    auto* input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    input->isStopEscape = false;
+    harness.Step(2);
+    AutoPlayCounters::Clear();
+  }
+  void TearDown() override { Tabrel::QX::TableSetCache::Clear(); }
+
+  // The task thinks every tenth frame, as the player paces it.
+  void Run(AutoPlayTask& task, AutoPlayer& player, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (i % 10 == 0) task.Act(player);
+      engine::EventSystem::Process();
+      harness.Step();
+    }
+  }
+
+  test::Harness harness;
+};
+
+TEST_F(AutoPlayCardsTest, LevelsItsTroopsCardsThroughTheButtonsAndClosesAgain) {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  record.user.AddCurrency(E_Currency::RedEnchantStone, 1000000);
+  record.user.AddCurrency(E_Currency::BlueEnchantStone, 1000000);
+  record.user.AddCurrency(E_Currency::GreenEnchantStone, 1000000);
+  int first = record.inventory.GetNowTroop().slots[0];
+  ASSERT_NE(first, 0);
+  int before = record.inventory.GetCard(first)->level;
+  // The player's hands only; its own thinking stays off.
+  engine::GameObject* hands = engine::GameObject::Create("Hands");
+  AutoPlayer* player = hands->AddComponent<AutoPlayer>();
+  player->SetEnabled(false);
+  AutoPlay_Cards task;
+  harness.Step(60 * 22);  // the task waits a little after the start
+  Run(task, *player, 60 * 40);
+  EXPECT_GT(AutoPlayCounters::Get("bought", "cardLevelUp"), 0);
+  EXPECT_LE(AutoPlayCounters::Get("bought", "cardLevelUp"), AutoPlay_Cards::kMaxLevelUpsPerVisit);
+  EXPECT_GT(record.inventory.GetCard(first)->level, before);
+  // Done and closed: nothing of the troop screen stays open.
+  EXPECT_EQ(AutoPlayer::ShownOne<Popup_TroopFormationNew>(), nullptr);
+}
+
+TEST_F(AutoPlayCardsTest, SpendsNothingWithoutSpending) {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  record.user.AddCurrency(E_Currency::RedEnchantStone, 1000000);
+  std::string stones = record.user.GetString(E_Currency::RedEnchantStone);
+  std::string pearls = record.user.GetString(E_Currency::Pearl);
+  engine::GameObject* hands = engine::GameObject::Create("Hands");
+  AutoPlayer* player = hands->AddComponent<AutoPlayer>();
+  player->SetEnabled(false);
+  player->SetSpending(false);
+  AutoPlay_Cards task;
+  harness.Step(60 * 22);
+  Run(task, *player, 60 * 30);
+  EXPECT_EQ(AutoPlayCounters::Get("bought", "cardLevelUp"), 0);
+  // Battle drops may add stones; nothing is paid.
+  EXPECT_GE(record.user.GetString(E_Currency::RedEnchantStone).size(), stones.size());
+  EXPECT_GE(record.user.GetString(E_Currency::RedEnchantStone), stones);
+  EXPECT_EQ(record.user.GetString(E_Currency::Pearl), pearls);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The troop formation, the card tiles and the collection popup over the sample record.
+
+#include <gtest/gtest.h>
+
+#include "app/InputManager.h"
+#include "data/DatabaseCard/CardData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/TableSetCache.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "frame/PopupManager.h"
+#include "frame/ScrollViewForPool.h"
+#include "player/E_Quest.h"
+#include "player/IQuestReporter.h"
+#include "player/NeighbourServices.h"
+#include "player/UserInfoManager.h"
+#include "screens/ScreenCatalog.h"
+#include "screens/growth/CardScreens.h"
+#include "screens/growth/CardSlot.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_Collection_Buff.h"
+#include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/UI_RelationBuffSet.h"
+#include "screens/growth/UI_RelationBuffSetInPopup.h"
+#include "screens/growth/UI_TroopFormationDescription.h"
+#include "support/Harness.h"
+#include "data/TableDataManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "player/CardGrowth.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenHost.h"
+#include "frame/UI_BigCardForRaidBoss.h"
+#include "frame/UI_MiddleCard.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+class CountingQuests : public IQuestReporter {
+ public:
+  std::map<E_Quest, int> counts;
+  void SetQuestData(E_Quest kind, int value) override { counts[kind] += value; }
+};
+
+class CardScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
+    Tabrel::QX::TableSetCache::Clear();
+    ScreenCatalog::RegisterAll();
+    UiArt::Install();
+    harness.BuildScene(InputManager::kStageScene, [this](engine::Scene&) {
+      input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    });
+    input->isStopEscape = false;
+    std::string error;
+    ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
+    PopupManager::Create();
+    NeighbourServices::SetQuests(&quests);
+  }
+  void TearDown() override {
+    NeighbourServices::SetQuests(nullptr);
+    Tabrel::QX::TableSetCache::Clear();
+  }
+  UserInfo& record() { return *UserInfoManager::Instance()->userInfo(); }
+
+  test::Harness harness;
+  InputManager* input = nullptr;
+  CountingQuests quests;
+};
+
+TEST_F(CardScreensTest, EachOpeningStacksOneBackEntryHoweverOftenItRefreshes) {
+  int before = input->StackCount();
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  ASSERT_TRUE(troop->isShown());
+  troop->OnClickTroopTapBtn(1);
+  troop->RefreshSort();
+  troop->Open();
+  EXPECT_EQ(input->StackCount(), before + 1);
+  input->UpdateEscapeKey(true);
+  EXPECT_FALSE(troop->isShown());
+  EXPECT_EQ(input->StackCount(), before);
+
+  Popup_Collection* collection = CardScreens::Collection();
+  collection->Show(Popup_Collection::E_Collection::relationship);
+  collection->OnClickTabBtn(0);
+  collection->OnClickTabBtn(1);
+  collection->OnClickTabBtn(1);  // the current tab: nothing
+  collection->OnClickTabBtn(0);
+  EXPECT_EQ(input->StackCount(), before + 1);
+  // The opening and each real switch count the quest once.
+  EXPECT_EQ(quests.counts[E_Quest::openCollection], 4);
+  input->UpdateEscapeKey(true);
+  EXPECT_FALSE(collection->isShown());
+  EXPECT_EQ(collection->nowType, Popup_Collection::E_Collection::NONE);
+  EXPECT_EQ(input->StackCount(), before);
+}
+
+TEST_F(CardScreensTest, PlacingACardMovesItWithinTheTroopAndClosingCommits) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  record().user.openSlotCount = 4;
+  troop->Show();
+  std::vector<int>& slots = troop->GetOverridedSlot(troop->nowTroopNum);
+  int card = slots[0];
+  ASSERT_NE(card, 0);
+  troop->description->SetCardDescriptionByInventoryItem(record().inventory.GetCard(card), false);
+  troop->SetState(true, false);
+  troop->OnClickSlot(3);
+  EXPECT_EQ(slots[3], card);
+  EXPECT_EQ(slots[0], 0);
+  EXPECT_EQ(quests.counts[E_Quest::equipCard], 1);
+  EXPECT_FALSE(troop->isDescriptionOn);
+  // Another troop keeps its own slots; switching tabs marks the formation changed.
+  troop->OnClickTroopTapBtn(2);
+  troop->OnClickTroopTapBtn(0);
+  EXPECT_TRUE(troop->isChanged);
+  troop->OnClickTroopTapBtn(2);
+  troop->OnClickClose();
+  EXPECT_EQ(record().user.nowTroop, 2);
+  EXPECT_EQ(record().inventory.troops[0].slots[3], card);
+}
+
+TEST_F(CardScreensTest, LockedSlotsShowTheirLevelEvenWhenTheTroopListsACard) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  record().user.openSlotCount = 2;
+  record().inventory.troops[0].slots[5] = record().inventory.cards[0].idx;
+  record().user.nowTroop = 0;
+  troop->Show();
+  EXPECT_TRUE(troop->slots[1]->isAvailable);
+  EXPECT_FALSE(troop->slots[5]->isAvailable);
+  EXPECT_TRUE(troop->slots[5]->goLockBtn->activeSelf());
+  EXPECT_FALSE(troop->slots[5]->middleCard->gameObject()->activeSelf());
+}
+
+TEST_F(CardScreensTest, TheGridHoldsEveryCardRowPaddedToFullRows) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  size_t rows = DatabaseCard::CardData::CardDataList.size();
+  size_t tiles = (rows + 4) / 5 * 5;
+  EXPECT_EQ(troop->inventoryCardsInInventory.size(), tiles);
+  EXPECT_EQ(troop->scrollView->cards.size(), tiles);
+  // Opening again reuses the tiles instead of making new ones.
+  troop->OnClickClose();
+  troop->Show();
+  EXPECT_EQ(troop->inventoryCardsInInventory.size() + troop->inventoryCardsAvilable.size(), tiles);
+  EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(43), 2390);
+  EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(45), 2390);
+  EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(46), 2650);
+}
+
+TEST_F(CardScreensTest, MiddleTileEmptyLooksAndSelection) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("Tiles", 0);
+  UI_MiddleCard* cell = ScreenBuilder::Make<UI_MiddleCard>(canvas, "Cell");
+  cell->SetCardInTroopFormation(nullptr);
+  EXPECT_EQ(cell->card_idx, 0);
+  EXPECT_TRUE(cell->emptyCards[1]->activeSelf());
+  EXPECT_FALSE(cell->emptyCards[0]->activeSelf());
+  UI_MiddleCard* slot = ScreenBuilder::Make<UI_MiddleCard>(canvas, "Slot");
+  slot->SetCardByCardInfo(nullptr, false, true);
+  EXPECT_TRUE(slot->emptyCards[0]->activeSelf());
+
+  int idx = record().inventory.cards[0].idx;
+  slot->SetCardByCardInfo(record().inventory.GetCard(idx), false, true);
+  cell->SetCardInTroopFormation(DatabaseCard::CardData::CardDataMap.at(idx).get());
+  EXPECT_TRUE(slot->SetLight(idx, true));
+  EXPECT_TRUE(slot->goSubtraction->activeSelf());
+  EXPECT_FALSE(cell->SetLight(idx, true));
+  EXPECT_TRUE(cell->lightForSelect->activeSelf());
+  EXPECT_FALSE(slot->SetLight(0, true));
+}
+
+TEST_F(CardScreensTest, AnUnownedCardShowsItsFirstUpgradeNeedAndTheLock) {
+  int idx = record().inventory.cards[0].idx;
+  CardInfo* card = record().inventory.GetCard(idx);
+  card->level = 0;
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("Tiles", 0);
+  UI_MiddleCard* cell = ScreenBuilder::Make<UI_MiddleCard>(canvas, "Cell");
+  cell->SetCardInTroopFormation(DatabaseCard::CardData::CardDataMap.at(idx).get());
+  EXPECT_EQ(cell->textGaugeCount->text().rfind("0/", 0), 0u);
+  EXPECT_TRUE(cell->goLock->activeSelf());
+  EXPECT_FALSE(cell->goEnforcement->activeSelf());
+}
+
+TEST_F(CardScreensTest, BuffTableMarksTheLineOfTheLevel) {
+  ASSERT_FALSE(DatabaseCard::CollectionData::CollectionDataList.empty());
+  Popup_Collection* collection = CardScreens::Collection();
+  const auto& row = *DatabaseCard::CollectionData::CollectionDataList.front();
+  collection->buffPopup->Show(row, 3);
+  for (int i = 0; i < Popup_Collection_Buff::kLineCount; ++i)
+    EXPECT_EQ(collection->buffPopup->sets[i]->goCheck->activeSelf(), i == 3) << i;
+  collection->buffPopup->Show(row, -1);
+  for (auto* line : collection->buffPopup->sets) EXPECT_FALSE(line->goCheck->activeSelf());
+}
+
+TEST_F(CardScreensTest, UpgradeAnnouncementQuotesOutsideNamesAndRepeatsItsMark) {
+  std::string once = UI_TroopFormationDescription::UpgradeAnnouncement("a", "b", 0);
+  std::string five = UI_TroopFormationDescription::UpgradeAnnouncement("a", "b", 4);
+  ASSERT_FALSE(once.empty());
+  EXPECT_EQ(five.size() - once.size(), 4 * std::string("★").size());
+  std::string line = UI_TroopFormationDescription::UpgradeAnnouncement(
+      "<color=#ff0000>Boss</color>", "<b>x", 1);
+  EXPECT_NE(line.find("Boss"), std::string::npos);
+  EXPECT_EQ(line.find("<color=#ff0000>"), std::string::npos);
+  EXPECT_EQ(line.find("<b>"), std::string::npos);
+  EXPECT_EQ(UI_TroopFormationDescription::CopiesText(150, 5), "99+ / 5");
+  EXPECT_EQ(UI_TroopFormationDescription::CopiesText(99, 5), "99 / 5");
+  EXPECT_EQ(UI_RelationBuffSet::Percent(0.125f), "12.50%");
+}
+
+TEST_F(CardScreensTest, HoldingLevelUpRaisesWhatTheStonesPayThenStops) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  CardInfo* card = nullptr;
+  for (CardInfo& c : record().inventory.cards)
+    if (CardGrowth::PricesOf(c).cap > c.level + 3) {
+      card = &c;
+      break;
+    }
+  ASSERT_NE(card, nullptr);
+  troop->description->SetCardDescriptionByInventoryItem(card, false);
+  troop->SetState(true, false);
+  // Exactly three levels' worth of the card's stone.
+  CardGrowth::CardPrices p = CardGrowth::PricesOf(*card);
+  BigInteger need;
+  for (int l = 0; l < 3; ++l)
+    need += TableDataManager::Instance()->GetCardLevelUpPrice(p.grade, card->level + l);
+  BigInteger& balance = p.levelUpCurrency == E_Currency::BlueEnchantStone
+                            ? record().user.blueEnchantStoneCount
+                        : p.levelUpCurrency == E_Currency::GreenEnchantStone
+                            ? record().user.greenEnchantStoneCount
+                            : record().user.redEnchantStoneCount;
+  balance = need;
+  int before = card->level;
+  engine::Canvas::ForceUpdateCanvases();
+  engine::Vec2 at = troop->description->btnLevelUp->transform().worldRect().center();
+  auto* canvas = troop->description->btnLevelUp->GetComponentInParent<engine::Canvas>();
+  at = canvas->WorldToScreen(at);
+  engine::Input::InjectPointerDown(at.x, at.y);
+  engine::EventSystem::Process();
+  harness.Step(90);  // 1.5 s held
+  engine::Input::InjectPointerUp(at.x, at.y);
+  engine::EventSystem::Process();
+  harness.Step();
+  EXPECT_EQ(card->level, before + 3);
+  EXPECT_EQ(balance, BigInteger(0));
+}
+
+TEST(RaidBossCardTest, CarouselLookByDistance) {
+  EXPECT_FLOAT_EQ(UI_BigCardForRaidBoss::ScaleAt(0), 1.5f);
+  EXPECT_FLOAT_EQ(UI_BigCardForRaidBoss::AlphaAt(0), 1.0f);
+  EXPECT_NEAR(UI_BigCardForRaidBoss::ScaleAt(200), 1.173f, 1e-4);
+  EXPECT_NEAR(UI_BigCardForRaidBoss::ScaleAt(-200), 1.173f, 1e-4);
+  EXPECT_NEAR(UI_BigCardForRaidBoss::AlphaAt(200), 0.533f, 1e-4);
+}
+
+}  // namespace
