@@ -1,6 +1,7 @@
 // The stage battle without pictures at the 60 fps step: an hour of game time played from a new
 // record (its speed-up over game time is the headline counter "speedup"), and one frame in the
-// middle of a wave ("frame_us"); and the field drawn offscreen at 1280x720 mid-wave.
+// middle of a wave ("frame_us"); and the field drawn offscreen at 1280x720 mid-wave, plain
+// ("drawn_frame_ms") and busy with effects, projectiles and a cut-in ("effects_frame_ms").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,7 +9,10 @@
 #include <string>
 
 #include "battle/StageBattle.h"
+#include "battle/BattleEffectLayer.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
+#include "battle/UI_SkillCutin.h"
 #include "data/AllTables.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
@@ -115,18 +119,26 @@ void BM_FrameMidWave(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMidWave)->Iterations(600);
 
-void BM_DrawnFrameMidWave(benchmark::State& state) {
-  World world;
+// The field of a new player, past the first chapter's comic, mid-wave.
+StageBattleField* FieldMidWave() {
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  for (int i = 0; i < 600 && !field->webtoon->isShowing(); ++i) engine::Loop::Step(kStep);
+  field->webtoon->OnClickSkip();
+  while (field->battle().report.wavesSpawned < 1 || field->battle().enemyCards().empty())
+    engine::Loop::Step(kStep);
+  return field;
+}
+
+void BM_DrawnFrameMidWave(benchmark::State& state) {
+  World world;
+  StageBattleField* field = FieldMidWave();
   std::string error;
   auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
   if (!renderer) {
     state.SkipWithError(error.c_str());
     return;
   }
-  while (field->battle().report.wavesSpawned < 1 || field->battle().enemyCards().empty())
-    engine::Loop::Step(kStep);
   engine::Loop::Step(kStep);
   engine::DrawPass::DrawFrame(*renderer);
   double seconds = 0;
@@ -141,6 +153,60 @@ void BM_DrawnFrameMidWave(benchmark::State& state) {
   state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
 }
 BENCHMARK(BM_DrawnFrameMidWave)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The same frame with the field busy: a burst of hit effects and skill bursts every frame (some
+// forty out at once), a sweep, and a hero's cut-in kept showing.
+void BM_DrawnFrameWithEffects(benchmark::State& state) {
+  World world;
+  StageBattleField* field = FieldMidWave();
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  BattleCard* leader = field->battle().leaderCard();
+  int k = 0;
+  auto busy = [&] {
+    EffectRequest hit;
+    hit.kind = static_cast<E_Effect>(1001 + k % 9);
+    hit.x = 0.5f + static_cast<float>(k % 5);
+    hit.y = static_cast<float>(k % 3) - 1;
+    field->Effect(hit);
+    if (k % 4 == 0) {
+      EffectRequest skill;
+      skill.kind = static_cast<E_Effect>(3101 + (k / 4) % 14 + 100 * (k % 3));
+      skill.x = 2 + static_cast<float>(k % 4);
+      skill.life = 1.5f;
+      skill.moves = k % 8 == 0;
+      skill.toX = 15;
+      skill.moveTime = 0.8f;
+      field->Effect(skill);
+    }
+    if (k % 30 == 0 && leader) field->Cutin(3, *leader, 0, "");
+    ++k;
+  };
+  for (int i = 0; i < 60; ++i) {
+    busy();
+    engine::Loop::Step(kStep);
+  }
+  double seconds = 0;
+  int64_t frames = 0;
+  int shown = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    busy();
+    engine::Loop::Step(kStep);
+    engine::DrawPass::DrawFrame(*renderer);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++frames;
+    shown = field->effectLayer->shownCount();
+  }
+  state.counters["effects_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+  state.counters["effects_shown"] = shown;
+  state.counters["cutin"] = field->skillCutin->anyVisible() ? 1 : 0;
+}
+BENCHMARK(BM_DrawnFrameWithEffects)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace
 

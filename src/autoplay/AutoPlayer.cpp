@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
@@ -91,6 +92,8 @@ void AutoPlayer::Update() {
 bool AutoPlayer::AnswerDialogs() {
   if (Popup_SleepMode* sleep = ShownOne<Popup_SleepMode>())
     return Tap(sleep->wakeArea ? sleep->wakeArea : sleep->gameObject(), "Popup_SleepMode");
+  // A chapter's comic is read page by page.
+  if (Popup_Webtoon* comic = ShownOne<Popup_Webtoon>()) return Tap(comic->btnPage, "Popup_Webtoon");
   if (Popup_Alert* alert = ShownOne<Popup_Alert>())
     if (alert->textLeft) return Tap(alert->textLeft->gameObject()->parent(), "Popup_Alert");
   if (Popup_Question* question = ShownOne<Popup_Question>()) {

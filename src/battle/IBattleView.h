@@ -6,6 +6,7 @@
 
 #include "core/BigInteger.h"
 #include "core/InventoryItemInfo.h"
+#include "battle/EffectRequest.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
@@ -32,6 +33,12 @@ class IBattleView {
   virtual void Sound(const std::string&) {}
   virtual void Music(const std::string& /*name, empty to stop*/) {}
   virtual void Drop(int /*itemIdx*/, const BigInteger& /*count*/, float /*x*/, float /*y*/) {}
+  // Effects and cut-ins: pictures only; what decides damage is the battle's data.
+  virtual void Effect(const EffectRequest&) {}
+  // entry: 0-2 the leaders sun, cao and liu (with title `order`), 3 heroes, 4 the raid boss.
+  virtual void Cutin(int /*entry*/, const BattleCard&, int /*order*/,
+                     const std::string& /*title*/) {}
+  virtual void StopCutin() {}
 
   virtual void NewStageBanner(int /*chapter*/, int /*stage*/) {}
   virtual void Progress(float /*rate*/) {}

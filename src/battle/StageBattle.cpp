@@ -6,7 +6,6 @@
 
 #include "app/InputManager.h"
 #include "app/SystemManager.h"
-#include "battle/PlayDataRecord.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
@@ -30,41 +29,10 @@
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
-// Owners of delayed steps that are not cards.
-constexpr int kMainSlot = 1;   // the main sequence: start, boss start, clear, game over
-constexpr int kStageSlot = 2;  // steps of this stage: boss unlock, wave restart, next stage
-constexpr int kDisplay = 3;    // the dialogs' count-downs
-constexpr int kLeaderSkill = 4;
 constexpr int kBossTimeLimitRow = 26;
-
-IBattleView& NoView() {
-  static IBattleView none;
-  return none;
-}
-
-StatusManager* Status() {
-  return StatusManager::Exists() ? StatusManager::Instance() : nullptr;
-}
-
-// The leader's and the boss's melee land this long after the swing starts.
-float MeleeDelay() {
-  return GameConfig::Exists() ? GameConfig::Instance()->timeMeleeDelay
-                              : GameConfig().timeMeleeDelay;
-}
-
-float Buff(E_Status status) {
-  StatusManager* s = Status();
-  return s ? s->GetBuffValue(status) : 0.0f;
-}
-
-float Buff(E_CalculatedStatus status) {
-  StatusManager* s = Status();
-  return s ? s->GetBuffValue(status) : 0.0f;
-}
 
 BigInteger ParseAmount(const std::string& text, const char* what, int row) {
   BigInteger value;
@@ -78,79 +46,35 @@ BigInteger ParseAmount(const std::string& text, const char* what, int row) {
 
 StageBattle::StageBattle() {
   mode = BattleMode::Stage(settings.enemyContactXPos, settings.enemyToEnemyXInterval);
-  leader_.id = 1;
-  camp_.id = 2;
-}
-
-StageBattle::~StageBattle() {
-  Uninstall();
 }
 
 void StageBattle::Install() {
-  NeighbourServices::SetBattle(this);
+  BattleManager::Install();
   InputManager::SetStageBattleGate(this);
-  PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
-  installed_ = true;
+  gateInstalled_ = true;
 }
 
 void StageBattle::Uninstall() {
-  if (!installed_) return;
-  NeighbourServices::SetBattle(nullptr);
-  InputManager::SetStageBattleGate(nullptr);
-  PopupManager::SetStageBattleStopper(nullptr);
-  installed_ = false;
+  if (gateInstalled_) InputManager::SetStageBattleGate(nullptr);
+  gateInstalled_ = false;
+  BattleManager::Uninstall();
 }
 
-IBattleView& StageBattle::view() {
-  return view_ ? *view_ : NoView();
-}
-
-UserInfo& StageBattle::record() {
-  return *UserInfoManager::Instance()->userInfo();
-}
-
-float StageBattle::timeMultiplier() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
-}
-
-float StageBattle::timeScale() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f;
+StageBattle::~StageBattle() {
+  StageBattle::Uninstall();
 }
 
 int StageBattle::chapter() const {
   return nowStageData ? nowStageData->chapter : 0;
 }
+
 int StageBattle::stage() const {
   return nowStageData ? nowStageData->stage : 0;
 }
+
 int StageBattle::stageIdx() const {
   return nowStageData ? nowStageData->idx : 0;
 }
-
-void StageBattle::At(float delay, int owner, BattleSchedule::Action action) {
-  schedule_.At(now_ + static_cast<double>(delay), owner, std::move(action));
-}
-
-void StageBattle::ReportQuest(E_Quest kind, int value) {
-  NeighbourServices::quests().SetQuestData(kind, value);
-}
-
-// ---- Frame ---------------------------------------------------------------------------------
-
-void StageBattle::Step(float deltaTime) {
-  now_ += static_cast<double>(deltaTime);
-  ++frame_;
-  schedule_.RunDue(now_);
-  if (routines_.march) StepMarch(deltaTime);
-  if (routines_.leaderAttack) StepLeaderAttack();
-  if (routines_.heroSkill) StepHeroSkill();
-  if (routines_.leaderSkill) StepLeaderSkill();
-  if (routines_.time) StepTimeLimit();
-  skillPanel.Update(nowF());
-  leaderSkillPanel.Update(nowF());
-}
-
-// ---- Stage flow ----------------------------------------------------------------------------
 
 void StageBattle::Begin() {
   isGaming = false;
@@ -205,7 +129,7 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   }
   ReportQuest(E_Quest::stageClearByIdx, info.user.highestStage - 1);
   SetBossCanEnter(false);
-  if (leader_.active) ReturnCard(leader_);
+  if (leader().active) ReturnCard(leader());
   if (auto chapterRow = table->GetChapter(row->chapter)) loadedMapNumber_ = chapterRow->map_number;
 
   if (!opening) {
@@ -287,60 +211,9 @@ void StageBattle::ResetStage() {
   StartBattleRoutine();
 }
 
-void StageBattle::ResetAllSkill() {
-  leaderSkillPanel.SetCoolTimeAsUsable(nowF());
-  skillPanel.SetSkillCoolTimeAsUsable();
-  if (StatusManager* s = Status()) s->StopAllTimeBuff();
-}
-
 void StageBattle::SetBossCanEnter(bool isOn) {
   isCampClear = isOn;
   view().BossLock(!isOn);
-}
-
-void StageBattle::SetPosition(int count) {
-  const float a = settings.xAddValue;
-  arrayPosNow[0] = {a + settings.posXLeader, 0};
-  for (int k = 1; k <= 8; ++k) {
-    int column = (k - 1) / 2;
-    float y = (k % 2 == 1) ? settings.posYHero : -settings.posYHero;
-    arrayPosNow[static_cast<size_t>(k)] = {
-        a + settings.posXFirstHero + static_cast<float>(column) * settings.intervalXHero, y};
-  }
-  if (count % 2 == 1 && count >= 1 && count <= 8) arrayPosNow[static_cast<size_t>(count)][1] = 0;
-}
-
-void StageBattle::SpawnMyCards() {
-  UserInfo& info = record();
-  int count = 0;
-  for (int slot = 0; slot < UserInfo::Inventory::TroopInfo::kSlotCount; ++slot)
-    if (info.inventory.GetCardInNowTroop(slot)) ++count;
-  SetPosition(count);
-  ReturnMyCards();
-
-  leader_.x = -arrayPosNow[0][0];
-  leader_.y = arrayPosNow[0][1];
-  InitLeader();
-
-  int k = 0;
-  for (int slot = 0; slot < UserInfo::Inventory::TroopInfo::kSlotCount; ++slot) {
-    CardInfo* card = info.inventory.GetCardInNowTroop(slot);
-    if (!card) continue;
-    ++k;
-    BattleCard* follower = TakeFromPool(followerPool_);
-    follower->Reset(E_Card::myFollower);
-    follower->active = true;
-    follower->item = card;
-    follower->level = card->level;
-    follower->baseData = CardBaseData(*card);
-    follower->x = -arrayPosNow[static_cast<size_t>(k)][0];
-    follower->y = arrayPosNow[static_cast<size_t>(k)][1];
-    followers_.push_back(follower);
-    view().CardShown(*follower);
-  }
-  bool unlocked = LimitationManager::Instance() && LimitationManager::Instance()->leaderSkill;
-  leaderSkillPanel.SetSkillCards(leaderInfo_, unlocked);
-  skillPanel.SetCards(info);
 }
 
 void StageBattle::OnCloseTroopFormation(const std::vector<std::pair<int, float>>& skillCoolTime) {
@@ -352,19 +225,6 @@ void StageBattle::OnCloseTroopFormation(const std::vector<std::pair<int, float>>
   if (static_cast<int>(leaderInfo_.type) != leaderBefore) leaderSkillPanel.SetCoolTimeAgain(nowF());
   skillPanel.SetCardsWithCoolList(record(), skillCoolTime, nowF());
 }
-
-void StageBattle::InitLeader() {
-  leader_.Reset(E_Card::myLeader);
-  leader_.active = true;
-  leaderInfo_ = LeaderInfo(static_cast<E_Leader>(record().inventory.GetNowTroop().leader));
-  leader_.baseData = CardBaseData(leaderInfo_);
-  BigInteger hp = Status() ? Status()->nowHealthPowerReal : BigInteger(0);
-  leader_.maxHp = hp;
-  leader_.nowHp = hp;
-  view().CardShown(leader_);
-}
-
-// ---- The march and the waves ---------------------------------------------------------------
 
 void StageBattle::StepMarch(float deltaTime) {
   const float now = nowF();
@@ -402,8 +262,8 @@ void StageBattle::StepMarch(float deltaTime) {
     }
   }
   const float shift = s * timeScale();
-  for (BattleCard* enemy : enemyCards_) enemy->x += shift;
-  if (camp_.active && !camp_.isDead) camp_.x += shift;
+  for (BattleCard* enemy : cards_.enemyCards) enemy->x += shift;
+  if (camp().active && !camp().isDead) camp().x += shift;
   view().ScrollBackground(s * settings.backgroundSpeedMultiplier);
 
   myDistance -= s;
@@ -428,8 +288,8 @@ void StageBattle::SpawnEnemyCards() {
       return;
     }
     BigInteger hp = ParseAmount(row->hp, "hp", row->idx) * BigInteger(5);
-    camp_.x = settings.firstEnemySpawnX;
-    camp_.y = 0.74f;
+    camp().x = settings.firstEnemySpawnX;
+    camp().y = 0.74f;
     InitCamp(hp);
     ++report.campsSpawned;
     return;
@@ -450,66 +310,6 @@ void StageBattle::SpawnEnemyCards() {
     card->y = settings.firstEnemySpawnY + d;
     InitEnemyByStage(*card, row);
   }
-}
-
-// ---- Cards ---------------------------------------------------------------------------------
-
-BattleCard* StageBattle::TakeFromPool(std::vector<std::unique_ptr<BattleCard>>& pool) {
-  for (auto& pooled : pool)
-    if (!pooled->active) return pooled.get();
-  pool.push_back(std::make_unique<BattleCard>());
-  pool.back()->id = nextCardId_++;
-  return pool.back().get();
-}
-
-BattleCard* StageBattle::TakeEnemy() {
-  BattleCard* card = TakeFromPool(enemyPool_);
-  card->active = true;
-  enemyCards_.push_back(card);
-  return card;
-}
-
-BattleCard* StageBattle::CardById(int id) {
-  if (id == leader_.id) return leader_.active ? &leader_ : nullptr;
-  if (id == camp_.id) return camp_.active ? &camp_ : nullptr;
-  for (auto& card : enemyPool_)
-    if (card->id == id) return card->active ? card.get() : nullptr;
-  for (auto& card : followerPool_)
-    if (card->id == id) return card->active ? card.get() : nullptr;
-  return nullptr;
-}
-
-void StageBattle::ReturnCard(BattleCard& card) {
-  if (!card.active) return;
-  schedule_.CancelOwner(CardOwner(card));
-  schedule_.CancelOwner(AttackOwner(card));
-  card.active = false;
-  if (&card == &camp_) camp_.isDead = true;
-  std::erase(enemyCards_, &card);
-  std::erase(followers_, &card);
-  if (boss_ == &card) boss_ = nullptr;
-  view().CardReturned(card);
-}
-
-void StageBattle::ReturnEnemyCards() {
-  while (!enemyCards_.empty()) ReturnCard(*enemyCards_.back());
-  ReturnCard(camp_);
-}
-
-void StageBattle::ReturnMyCards() {
-  while (!followers_.empty()) ReturnCard(*followers_.back());
-}
-
-void StageBattle::ReturnAllCards() {
-  ReturnEnemyCards();
-  ReturnMyCards();
-  ReturnCard(leader_);
-}
-
-void StageBattle::SetUnbeatable(BattleCard& card, float seconds) {
-  card.isUnbeatable = true;
-  BattleCard* target = &card;
-  At(seconds, CardOwner(card), [target] { target->isUnbeatable = false; });
 }
 
 void StageBattle::InitEnemyByStage(BattleCard& card,
@@ -560,123 +360,23 @@ void StageBattle::InitBossByStage(BattleCard& card,
 
 void StageBattle::InitCamp(const BigInteger& hp) {
   // The one camp object is reused from stage to stage and gets no unbeatable time.
-  schedule_.CancelOwner(CardOwner(camp_));
-  camp_.active = true;
-  camp_.isDead = false;
-  camp_.willDead = false;
-  camp_.isUnbeatable = false;
-  camp_.isSendData = false;
-  camp_.cardType = E_Card::camp;
-  camp_.baseData = CardBaseData();
-  camp_.originalHp = hp;
-  camp_.maxHp = hp;
-  camp_.nowHp = hp;
-  camp_.damageCount = 0;
-  view().CardShown(camp_);
-}
-
-void StageBattle::StartEnemyAttack(BattleCard& card) {
-  schedule_.CancelOwner(AttackOwner(card));
-  BattleCard* enemy = &card;
-  At(card.spd, AttackOwner(card), [this, enemy] { EnemyAttackTick(*enemy); });
-}
-
-void StageBattle::EnemyAttackTick(BattleCard& card) {
-  BattleCard* enemy = &card;
-  if (settings.enemyAttackAreaXPos > card.nowPosition() && leader_.active) {
-    view().CardAttacks(card);
-    view().Sound("Skill_Normal_1");
-    const float delay = MeleeDelay() * timeMultiplier();
-    At(delay, CardOwner(card), [this, enemy] {
-      if (!leader_.active || !leader_.IsLivingState() || !enemy->IsLivingState()) return;
-      ActionData data;
-      data.actionCard = enemy;
-      data.targetCard = &leader_;
-      data.attackType = E_Attack::normal;
-      LeaderGetDamage(data);
-    });
-    At(card.spd, AttackOwner(card), [this, enemy] { EnemyAttackTick(*enemy); });
-  } else {
-    At(card.spd * 2, AttackOwner(card), [this, enemy] { EnemyAttackTick(*enemy); });
-  }
-}
-
-void StageBattle::GetDamageNow(BattleCard& target, ActionData& data) {
-  if (target.cardType == E_Card::myLeader) {
-    LeaderGetDamage(data);
-    return;
-  }
-  if (!target.IsLivingState()) return;
-  BigInteger change = data.targetChangedHealthPowerValue;
-  if (data.attackType == E_Attack::rateAttack && leaderSkillPanel.ratePassiveSkillData &&
-      !leaderSkillPanel.ratePassiveSkillData->skill_coefficient.empty())
-    change = change + BigNumber::MultiplyWithFloat(
-                          change, leaderSkillPanel.ratePassiveSkillData->skill_coefficient[0]);
-  // A hit that cannot land (the battle is not in play) must not leave the card marked as about
-  // to die: it would stay on the field alive and unbeatable.
-  const bool lands = isGaming && !target.isDead;
-  if (lands && target.nowHp + change <= BigInteger(0)) target.willDead = true;
-  if (target.cardType == E_Card::camp)
-    ChangeCampHp(change);
-  else
-    ChangeEnemyHp(target, change);
-  if (target.IsLivingState()) ++target.damageCount;
-  view().CardHit(target, change, data.attackType, data.criticalType);
-}
-
-void StageBattle::ChangeEnemyHp(BattleCard& card, const BigInteger& amount) {
-  if (!isGaming || card.isDead) return;
-  card.nowHp = BigInteger::Max(BigInteger(0), card.nowHp + amount);
-  if (!mode.isStage()) return;
-  if (card.nowHp > BigInteger(0)) {
-    if (card.cardType == E_Card::bossEnemy) view().BossHp(card.nowHp, card.maxHp);
-    return;
-  }
-  if (card.cardType == E_Card::bossEnemy) view().BossHp(BigInteger(0), card.maxHp);
-  EnemyDead(card);
-}
-
-void StageBattle::EnemyDead(BattleCard& card) {
-  if (card.isDead) return;
-  card.isDead = true;
-  schedule_.CancelOwner(AttackOwner(card));
-  if (card.cardType == E_Card::normalEnemy) {
-    if (!card.isSendData) {
-      card.isSendData = true;
-      ReportQuest(E_Quest::killEnemy, 1);
-      ++report.kills;
-      NormalEnemyDead();
-    }
-    ExhaustEnemy(card);
-    return;
-  }
-  if (card.cardType == E_Card::bossEnemy) {
-    // The fight is decided here: a failure arriving while the boss falls changes nothing.
-    if (outcome_ == Outcome::none) outcome_ = Outcome::cleared;
-    view().Sound("Effect_BossDeath");
-    At(0.4f, kStageSlot, [this] { SetGameClear(); });
-  }
-}
-
-void StageBattle::ExhaustEnemy(BattleCard& card) {
-  if (card.cardType == E_Card::normalEnemy) AcquireDroppedRewards(false, card.x, card.y);
-  BattleCard* target = &card;
-  At(1.0f, CardOwner(card), [this, target] { ReturnCard(*target); });
-}
-
-void StageBattle::ChangeCampHp(const BigInteger& amount) {
-  if (!isGaming) return;
-  camp_.nowHp = BigInteger::Max(BigInteger(0), camp_.nowHp + amount);
-  if (!mode.isStage()) return;
-  if (camp_.nowHp <= BigInteger(0)) {
-    view().BossHp(BigInteger(0), camp_.maxHp);
-    CampDead();
-  }
+  schedule_.CancelOwner(CardOwner(camp()));
+  cards_.SpawnCampCard();
+  camp().willDead = false;
+  camp().isUnbeatable = false;
+  camp().isSendData = false;
+  camp().cardType = E_Card::camp;
+  camp().baseData = CardBaseData();
+  camp().originalHp = hp;
+  camp().maxHp = hp;
+  camp().nowHp = hp;
+  camp().damageCount = 0;
+  view().CardShown(camp());
 }
 
 void StageBattle::CampDead() {
-  camp_.isDead = true;
-  AcquireDroppedRewards(true, camp_.x, camp_.y);
+  camp().isDead = true;
+  AcquireDroppedRewards(true, camp().x, camp().y);
   SetAfterCamp();
   ReportQuest(E_Quest::killEnemy, 1);
 }
@@ -686,354 +386,42 @@ void StageBattle::NormalEnemyDead() {
   view().Progress(totalEnemyCount > 0 ? killedEnemyCount / totalEnemyCount : 0);
 }
 
-void StageBattle::LeaderGetDamage(ActionData& data) {
-  if (!leader_.active || !leader_.IsLivingState()) return;
-  const float reduce = Buff(E_Status::attackDamageReduce);
-  BattleCard* enemy = static_cast<BattleCard*>(data.actionCard);
-  BigInteger change;
-  if (data.attackType == E_Attack::raidEnemy || data.attackType == E_Attack::raidEnemySkill)
-    change = BigNumber::MultiplyWithFloat(data.targetChangedHealthPowerValue, 1 - reduce);
-  else
-    change = BigNumber::MultiplyWithFloat(-(enemy ? enemy->defaultAttackPower : BigInteger(0)),
-                                          1 - reduce);
-  if (data.advantage() == E_Advantage::upper) change = BigNumber::MultiplyWithFloat(change, 1.3f);
-  data.targetChangedHealthPowerValue = change;
-  if (leader_.nowHp + change <= BigInteger(0)) leader_.willDead = true;
-  leader_.nowHp = BigInteger::Max(BigInteger(0), leader_.nowHp + change);
-  view().CardHit(leader_, change, data.attackType, data.criticalType);
-  if (leader_.nowHp <= BigInteger(0)) LeaderDead();
+void StageBattle::OnEnemyHpChanged(BattleCard& card) {
+  if (card.nowHp > BigInteger(0)) {
+    if (card.cardType == E_Card::bossEnemy) view().BossHp(card.nowHp, card.maxHp);
+    return;
+  }
+  if (card.cardType == E_Card::bossEnemy) view().BossHp(BigInteger(0), card.maxHp);
+  EnemyDead(card);
 }
 
-void StageBattle::LeaderDead() {
-  if (leader_.isDead) return;
-  leader_.isDead = true;
-  if (mode.isStage()) SetGameOver(E_FailReason::dead);
+void StageBattle::OnNormalEnemyKilled(BattleCard& card) {
+  if (card.cardType == E_Card::normalEnemy) NormalEnemyDead();
 }
 
-bool StageBattle::LeaderRecoverHp(const BigInteger& value) {
-  BigInteger heal = value;
-  if (leader_.nowHp + heal > leader_.maxHp) heal = leader_.maxHp - leader_.nowHp;
-  if (leader_.maxHp > leader_.nowHp) leader_.nowHp = leader_.nowHp + heal;
-  return true;
+void StageBattle::OnEnemyExhausted(BattleCard& card) {
+  if (card.cardType == E_Card::normalEnemy) AcquireDroppedRewards(false, card.x, card.y);
 }
 
-// ---- Range questions -----------------------------------------------------------------------
-
-BattleCard* StageBattle::FindLastEnemy() {
-  if (enemyCards_.empty()) return nullptr;
-  BattleCard* held = enemyCards_.front();
-  for (BattleCard* card : enemyCards_)
-    if (card->nowPosition() > held->nowPosition() && card->CanDamage()) held = card;
-  return held;
+void StageBattle::OnBossDead(BattleCard& /*card*/) {
+  // The fight is decided here: a failure arriving while the boss falls changes nothing.
+  if (outcome_ == Outcome::none) outcome_ = Outcome::cleared;
+  view().Sound("Effect_BossDeath");
+  At(0.4f, kStageSlot, [this] { SetGameClear(); });
 }
 
-bool StageBattle::EnemyInRange(float myRange) const {
-  for (const BattleCard* card : enemyCards_)
-    if (card->IsLivingState() && card->nowPosition() < myRange) return true;
-  return camp_.active && camp_.IsLivingState() && camp_.nowPosition() < myRange;
+void StageBattle::OnCampHpChanged() {
+  if (camp().nowHp > BigInteger(0)) return;
+  view().BossHp(BigInteger(0), camp().maxHp);
+  CampDead();
 }
 
-float StageBattle::GetNowEnemyFirstPosX() const {
-  if (camp_.active && camp_.IsLivingState()) return camp_.nowPosition();
-  float first = 999;
-  for (const BattleCard* card : enemyCards_)
-    if (card->IsLivingState()) first = std::min(first, card->nowPosition());
-  return first;
-}
-
-std::vector<BattleCard*> StageBattle::FindEnemiesInAttackRange(float xPos) {
-  std::vector<BattleCard*> found;
-  for (BattleCard* card : enemyCards_)
-    if (card->nowPosition() < xPos && card->CanDamage()) found.push_back(card);
-  if (camp_.active && camp_.CanDamage() && camp_.nowPosition() < xPos) found.push_back(&camp_);
-  return found;
-}
-
-BattleCard* StageBattle::GetCardObjectByInfo(
-    const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
-  if (!skill) return nullptr;
-  for (BattleCard* card : followers_)
-    if (card->item &&
-        TableDataManager::Instance()->GetSkillDataWithCardIdx(card->item->idx) == skill)
-      return card;
-  return nullptr;
-}
-
-void StageBattle::SetMoveDelay(float time) {
-  resumeMoveTime = std::max(resumeMoveTime, nowF() + time);
-}
-
-void StageBattle::SetActionDelay(float time) {
-  resumeActionTime = std::max(resumeActionTime, nowF() + time);
-}
-
-float StageBattle::ConverToMoveSpeed(float stat) {
-  return std::clamp(stat * 20, 20.0f, 100.0f);
-}
-
-float StageBattle::ConverToAttackSpeed(float stat) {
-  return std::clamp(1 / stat, 0.15f, 0.8f);
-}
-
-void StageBattle::RefreshStatus() {
-  moveSpeed = ConverToMoveSpeed(Buff(E_CalculatedStatus::moveSpeed));
-  attackDelay = ConverToAttackSpeed(Buff(E_CalculatedStatus::attackSpeed));
-}
-
-void StageBattle::RefreshLeaderSkillPanel() {
-  if (!leader_.active) return;
-  bool unlocked = LimitationManager::Instance() && LimitationManager::Instance()->leaderSkill;
-  leaderSkillPanel.SetSkillCards(leaderInfo_, unlocked);
+void StageBattle::OnLeaderDead() {
+  SetGameOver(E_FailReason::dead);
 }
 
 void StageBattle::RefreshBossIconLock() {
   view().BossLock(!isCampClear);
-}
-
-// ---- The party's attacks -------------------------------------------------------------------
-
-void StageBattle::StepLeaderAttack() {
-  if (resumeActionTime > nowF()) return;
-  if (frame_ < routines_.leaderAttackFrame) return;
-  if (EnemyInRange(settings.enemyAttackAreaXPos)) {
-    LeaderSwing();
-    SetMoveDelay(attackDelay * 0.5f);
-    SetActionDelay(attackDelay);
-  } else {
-    routines_.leaderAttackFrame = frame_ + 3;
-  }
-}
-
-void StageBattle::LeaderSwing() {
-  if (!leader_.active) return;
-  leader_.attackCount = (leader_.attackCount + 1) % 3;
-  view().CardAttacks(leader_);
-  view().Sound("Skill_Normal_1");
-  const float delay = MeleeDelay() * timeMultiplier();
-  At(delay, CardOwner(leader_), [this] {
-    if (!leader_.IsLivingState()) return;
-    std::vector<BattleCard*> targets = FindEnemiesInAttackRange(settings.enemyAttackAreaXPos);
-    E_Attack type = E_Attack::normal;
-    if (settings.criticalSkillNum >= 0 && leaderSkillPanel.CanRatePassive(nowF()))
-      type = E_Attack::rateAttack;
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-    if (critical != E_Critical::normal) view().ShakeCamera(leader_.x < 0, false);
-    for (BattleCard* target : targets)
-      if (target->CanDamage()) Hit(leader_, *target, type, critical, nullptr, nullptr, 0);
-  });
-}
-
-void StageBattle::Hit(BattleCard& attacker, BattleCard& target, E_Attack type, E_Critical critical,
-                      const std::shared_ptr<DatabaseSkill::SkillData>& skill,
-                      const std::shared_ptr<DatabaseSkill::LeaderSkillData>& leaderSkill,
-                      int level) {
-  ActionData data;
-  data.actionCard = &attacker;
-  data.targetCard = &target;
-  data.attackType = type;
-  data.criticalType = critical;
-  data.skillData = skill;
-  data.leaderSkillData = leaderSkill;
-  data.level = level;
-  if (StatusManager* s = Status()) s->CalculateMyAttackDamage(data);
-  GetDamageNow(target, data);
-}
-
-void StageBattle::StepHeroSkill() {
-  const float now = nowF();
-  if (now < routines_.heroSkillNext || resumeSkillTime > now) return;
-  float x = GetNowEnemyFirstPosX();
-  auto skill = skillPanel.GetActiveSkill(x, now, isGaming, mode);
-  if (skill)
-    if (BattleCard* card = GetCardObjectByInfo(skill)) {
-      UseSkill(*card);
-      resumeSkillTime = now + settings.skillDelay;
-    }
-  routines_.heroSkillNext = now + settings.skillSearchTimeInterval;
-}
-
-void StageBattle::StepLeaderSkill() {
-  const float now = nowF();
-  if (now < routines_.leaderSkillNext || resumeSkillTime > now) return;
-  float x = GetNowEnemyFirstPosX();
-  if (auto skill = leaderSkillPanel.GetActiveSkill(x, now, isGaming, mode)) {
-    UseLeaderSkillNow(skill);
-    resumeSkillTime = now + settings.skillDelay;
-  }
-  routines_.leaderSkillNext = now + settings.skillSearchTimeInterval;
-}
-
-void StageBattle::UseSkill(BattleCard& follower) {
-  skillPanel.SetSkillCoolTimeInPlay(follower.item ? follower.item->idx : 0, nowF());
-  UseSpecialSkillNow(follower);
-}
-
-void StageBattle::UseSpecialSkillNow(BattleCard& follower) {
-  if (!follower.item) return;
-  auto skill = TableDataManager::Instance()->GetSkillDataWithCardIdx(follower.item->idx);
-  if (!skill) {
-    engine::Log::Error("StageBattle: card " + std::to_string(follower.item->idx) +
-                       " has no skill row to fire");
-    return;
-  }
-  ++report.heroSkills;
-  const float level = static_cast<float>(follower.level);
-  switch (skill->skill_effect_type) {
-    case 2: {
-      float factor = skill->skill_coefficient + skill->levelup_coefficient * level - 1;
-      BigInteger heal = BigInteger(static_cast<long long>(std::trunc(factor))) *
-                        (Status() ? Status()->nowAttackPowerReal : BigInteger(0));
-      LeaderRecoverHp(heal);
-      view().Sound(skill->sound_name);
-      break;
-    }
-    case 3:
-      view().Sound(skill->sound_name);
-      if (StatusManager* s = Status())
-        s->SetTimeBuff(static_cast<E_Status>(skill->buff_idx),
-                       skill->skill_coefficient + skill->levelup_coefficient * level,
-                       skill->buff_duration_time);
-      RefreshStatus();
-      break;
-    case 4:
-      ProjectileSkill(follower, skill);
-      break;
-    default:
-      ReportQuest(E_Quest::useHeroSkill, 1);
-      AreaSkill(follower, skill);
-      break;
-  }
-}
-
-void StageBattle::AreaSkill(BattleCard& follower, std::shared_ptr<DatabaseSkill::SkillData> skill) {
-  const auto timing = settings.TimingOf(skill->effect_number);
-  float actionDelay = 0.1f;
-  if (timing.damageDelay > 0) actionDelay += timing.damageDelay;
-  const float wait =
-      std::max(0.0f, timing.actionDelay) + std::max(0.0f, timing.delayForAction) + actionDelay;
-  view().CardAttacks(follower);
-  const int id = follower.id;
-  At(wait, CardOwner(follower), [this, id, skill] {
-    BattleCard* self = CardById(id);
-    if (!self) return;
-    float range = mode.GetRange(static_cast<float>(skill->effect_range));
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-    std::vector<int> targets;
-    for (BattleCard* target : FindEnemiesInAttackRange(range)) targets.push_back(target->id);
-    AreaSkillStrike(id, skill, std::move(targets), critical, std::max(1, skill->repeat_count));
-  });
-}
-
-void StageBattle::AreaSkillStrike(int followerId, std::shared_ptr<DatabaseSkill::SkillData> skill,
-                                  std::vector<int> targetIds, E_Critical critical, int left) {
-  BattleCard* self = CardById(followerId);
-  if (!self) return;
-  for (int id : targetIds)
-    if (BattleCard* target = CardById(id))
-      if (target->CanDamage())
-        Hit(*self, *target, E_Attack::followerSkill, critical, skill, nullptr, self->level);
-  view().ShakeCamera(self->x < 0, true);
-  view().Sound(skill->sound_name);
-  if (--left <= 0) return;
-  At(skill->repeat_interval, CardOwner(*self),
-     [this, followerId, skill, targetIds = std::move(targetIds), critical, left]() mutable {
-       AreaSkillStrike(followerId, skill, std::move(targetIds), critical, left);
-     });
-}
-
-void StageBattle::ProjectileSkill(BattleCard& follower,
-                                  std::shared_ptr<DatabaseSkill::SkillData> skill) {
-  view().CardAttacks(follower);
-  if (skill->idx != 101 && skill->idx != 201 && skill->idx != 301) return;
-  const int id = follower.id;
-  for (int k = 0; k < std::max(0, skill->projectile_count); ++k) {
-    const float fired = skill->projectile_interval * static_cast<float>(k);
-    At(fired + settings.projectileFlightTime, CardOwner(follower), [this, id, skill] {
-      BattleCard* self = CardById(id);
-      if (!self) return;
-      float range = mode.GetRange(static_cast<float>(skill->effect_range)) * 1.5f;
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-      int hits = std::max(1, skill->collision_count);
-      for (BattleCard* target : FindEnemiesInAttackRange(range)) {
-        if (hits-- <= 0) break;
-        Hit(*self, *target, E_Attack::followerSkill, critical, skill, nullptr, self->level);
-      }
-    });
-  }
-}
-
-void StageBattle::OnClickLeaderSkill(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
-  view().Sound("Effect_Tap");
-  if (skill && skill->type == 2) UseLeaderSkillNow(skill);
-}
-
-void StageBattle::UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill) {
-  if (!skill || skill->type != 2) return;
-  ++report.leaderSkills;
-  const int kind = skill->idx % 100;
-  ReportQuest(E_Quest::useLeaderSkill, 1);
-  if (kind != 1 && kind != 2 && kind != 4) return;
-  leaderSkillPanel.SetCoolTimeActive(skill->idx, nowF());
-  view().CardAttacks(leader_);
-  At(0.3f * timeMultiplier(), CardOwner(leader_), [this, skill, kind] {
-    UserInfo& info = record();
-    auto first = [](const std::vector<float>& list) { return list.empty() ? 0.0f : list[0]; };
-    if (kind == 1) {
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-      LeaderAttackSkillStrike(skill, critical, std::max(1, skill->repeat_count));
-    } else if (kind == 2) {
-      SetActionDelay(1);
-      view().Sound(skill->sound_name);
-      const float level = static_cast<float>(info.training.leaderSkillLevels[1]);
-      float duration =
-          std::clamp(skill->buff_duration_time + skill->levelup_buff_duration_time * level, 0.0f,
-                     skill->levelup_buff_duration_max);
-      for (size_t k = 0; k < skill->buff_idx.size(); ++k) {
-        float coefficient = k < skill->skill_coefficient.size() ? skill->skill_coefficient[k] : 0;
-        float levelUp = k < skill->levelup_coefficient.size() ? skill->levelup_coefficient[k] : 0;
-        if (StatusManager* s = Status())
-          s->SetTimeBuff(static_cast<E_Status>(skill->buff_idx[k]), coefficient + levelUp * level,
-                         duration);
-      }
-      RefreshStatus();
-    } else {
-      view().Sound(skill->sound_name);
-      const float level = static_cast<float>(info.training.leaderSkillLevels[3]);
-      skillPanel.SetSkillCoolTimeReduce(
-          static_cast<int>(leader_.baseData.attribute),
-          first(skill->skill_coefficient) + first(skill->levelup_coefficient) * level, nowF());
-    }
-  });
-}
-
-void StageBattle::LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::LeaderSkillData> skill,
-                                          E_Critical critical, int left) {
-  if (!leader_.active) return;
-  const int level = record().training.GetLeaderSkillLevel(skill->idx);
-  float range = mode.GetRange(static_cast<float>(skill->effect_range));
-  for (BattleCard* target : FindEnemiesInAttackRange(range))
-    if (target->CanDamage())
-      Hit(leader_, *target, E_Attack::leaderSkill, critical, nullptr, skill, level);
-  view().Sound(skill->sound_name);
-  view().ShakeCamera(leader_.x < 0, true);
-  if (--left <= 0) return;
-  At(skill->repeat_interval, CardOwner(leader_),
-     [this, skill, critical, left] { LeaderAttackSkillStrike(skill, critical, left); });
-}
-
-// ---- Automatic play, the camp and the boss -------------------------------------------------
-
-bool StageBattle::isAutoBattle() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->isAutoBattle : ownAutoBattle_;
-}
-
-void StageBattle::SetAutoBattle(bool isOn) {
-  if (SystemManager::Exists())
-    SystemManager::Instance()->isAutoBattle = isOn;
-  else
-    ownAutoBattle_ = isOn;
-  routines_.leaderSkill = isOn;
-  routines_.leaderSkillNext = 0;
 }
 
 void StageBattle::SetAfterCamp() {
@@ -1146,21 +534,12 @@ void StageBattle::StepTimeLimit() {
   }
 }
 
-void StageBattle::StopBattleRoutines() {
-  isGaming = false;
-  routines_ = Routines{};
-  for (BattleCard* card : enemyCards_) schedule_.CancelOwner(AttackOwner(*card));
-  for (BattleCard* card : followers_) schedule_.CancelOwner(CardOwner(*card));
-}
-
-// ---- Clear and failure ---------------------------------------------------------------------
-
 void StageBattle::SetGameClear() {
   if (outcome_ == Outcome::failed) return;
   outcome_ = Outcome::cleared;
   isBossClear = true;
   schedule_.CancelOwner(kMainSlot);
-  for (BattleCard* card : std::vector<BattleCard*>(enemyCards_)) {
+  for (BattleCard* card : std::vector<BattleCard*>(cards_.enemyCards)) {
     if (card == boss_) {
       BattleCard* boss = card;
       At(1.0f, CardOwner(*card), [this, boss] { ReturnCard(*boss); });
@@ -1281,8 +660,6 @@ void StageBattle::SetGameOver(E_FailReason type) {
   });
 }
 
-// ---- Rewards -------------------------------------------------------------------------------
-
 void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
   if (!nowStageData) return;
   const float g = Buff(E_CalculatedStatus::goldGain);
@@ -1321,11 +698,10 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
 }
 
 void StageBattle::LogPlayData(bool isWin) {
-  if (!FirebaseManager::Exists() || !nowStageData) return;
+  if (!nowStageData) return;
   nlohmann::ordered_json data;
   data["battle_type"] = 1;
   data["battle_stage"] = nowStageData->idx;
   data["is_win"] = isWin ? 1 : 0;
-  PlayDataRecord::Complete(data);
-  FirebaseManager::Instance()->LogPlayData(std::move(data));
+  BattleManager::LogPlayData(std::move(data));
 }

@@ -1,11 +1,16 @@
 #include "battle/StageBattleField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
+#include "battle/BattleEffectLayer.h"
+#include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_Webtoon.h"
+#include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillBar.h"
 #include "core/BigNumber.h"
@@ -27,11 +32,26 @@
 namespace {
 constexpr float kNumberLife = 0.75f;
 constexpr int kNumberPool = 24;
+constexpr int kGroundTiles = 9;
+constexpr float kGroundTileWidth = 180;
 }  // namespace
 
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
+    // The ground's furrows scroll with the march; the field's own colour is the ground.
+    ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
+        .Children([&] {
+          for (int k = 0; k < kGroundTiles; ++k) {
+            ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
+                                  .Color(Palette::Hex(0x2E4A37)).Raycast(false);
+            groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
+          }
+          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
+              .Raycast(false);
+        });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
+    ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)
         .Bold().Bind("textStage", textStage);
     ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
@@ -60,12 +80,12 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Right, -250, 40).Size(150, 72)
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -236).Size(150, 64)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Right, -250, -44)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Right, -250, -112)
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 210, -170)
         .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
     ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
@@ -78,6 +98,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
+    ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
   });
 }
 
@@ -181,6 +203,15 @@ void StageBattleField::Draw() {
     const float rise = (kNumberLife - (number.until - now)) * 60;
     auto& t = number.text->gameObject()->transform();
     t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
+  }
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  if (effectLayer) effectLayer->Draw(b, now, m);
+  if (skillCutin) skillCutin->Draw(now);
+  for (size_t k = 0; k < groundTiles_.size(); ++k) {
+    const float span = kGroundTileWidth * static_cast<float>(groundTiles_.size());
+    float x = std::fmod(static_cast<float>(k) * kGroundTileWidth + groundScroll_, span);
+    if (x < 0) x += span;
+    groundTiles_[k]->gameObject()->transform().SetAnchoredPosition({x - 100, 0});
   }
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
@@ -312,4 +343,40 @@ void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) 
   // The rewards are in the record already; the ticker only announces them.
   if (leftRewardPanel && count > BigInteger(0))
     leftRewardPanel->SetNewReward(InventoryItemInfo(itemIdx, count));
+}
+
+void StageBattleField::CardAttacks(const BattleCard& card) {
+  auto it = actors_.find(card.id);
+  if (it != actors_.end()) it->second->Attacked(static_cast<float>(battle_->now()));
+}
+
+void StageBattleField::ScrollBackground(float dx) {
+  groundScroll_ += PixelScaleX() * dx;
+  if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void StageBattleField::Effect(const EffectRequest& effect) {
+  if (!effectLayer) return;
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  effectLayer->Spawn(effect, static_cast<float>(battle_->now()), m);
+}
+
+void StageBattleField::Cutin(int entry, const BattleCard& card, int order,
+                             const std::string& title) {
+  if (skillCutin) skillCutin->Show(entry, card, order, title, static_cast<float>(battle_->now()));
+}
+
+void StageBattleField::StopCutin() {
+  if (skillCutin) skillCutin->StopCutin();
+}
+
+void StageBattleField::StageOpening(int chapter, std::function<void()> onClose) {
+  if (!chapterTitle || !webtoon) {
+    onClose();
+    return;
+  }
+  Popup_Webtoon* comic = webtoon;
+  chapterTitle->Show(chapter, [comic, chapter, onClose = std::move(onClose)]() mutable {
+    comic->Show(chapter, true, std::move(onClose));
+  });
 }

@@ -9,6 +9,10 @@
 #include "engine/Component.h"
 
 class BattleCardActor;
+class BattleEffectLayer;
+class UI_SkillCutin;
+class Popup_ChapterTitle;
+class Popup_Webtoon;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
 class UI_SkillBar;
@@ -45,6 +49,11 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Text* textFail = nullptr;
   UI_SkillBar* skillBar = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
+  BattleEffectLayer* effectLayer = nullptr;
+  UI_SkillCutin* skillCutin = nullptr;
+  engine::GameObject* goGround = nullptr;
+  Popup_ChapterTitle* chapterTitle = nullptr;
+  Popup_Webtoon* webtoon = nullptr;
 
   StageBattle& battle() { return *battle_; }
   void Build(ScreenBuilder& ui);
@@ -70,9 +79,19 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Sound(const std::string& name) override;
   void Music(const std::string& name) override;
   void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
+  void CardAttacks(const BattleCard& card) override;
+  void ScrollBackground(float dx) override;
+  void Effect(const EffectRequest& effect) override;
+  void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
+  void StopCutin() override;
+  // A chapter's first stage: its title card, then its opening comic, then the stage.
+  void StageOpening(int chapter, std::function<void()> onClose) override;
 
-  // Field pixels of a world position.
-  static float PixelX(float x) { return x * 64.0f; }
+  // Field pixels of a world position: the contact line sits right of the centre so the party's
+  // last column clears the left bar and the enemies' line the right-hand buttons.
+  static float PixelX(float x) { return x * 56.0f + 60.0f; }
+  // Pixels per world unit across, for distances.
+  static float PixelScaleX() { return 56.0f; }
   static float PixelY(float y) { return y * 90.0f - 40.0f; }
 
  protected:
@@ -99,4 +118,6 @@ class StageBattleField : public engine::Component, public IBattleView {
   std::map<int, BattleCardActor*> actors_;
   std::vector<BattleCardActor*> actorPool_;
   std::vector<Number> numbers_;
+  std::vector<engine::Image*> groundTiles_;
+  float groundScroll_ = 0;
 };

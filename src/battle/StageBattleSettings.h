@@ -23,8 +23,9 @@ struct StageBattleSettings {
   float xAddValue = 0;
   // The leader's template lets swings become rate attacks.
   int criticalSkillNum = 0;
-  // Seconds a hero's projectile flies before it lands.
-  float projectileFlightTime = 0.35f;
+  // A hero projectile's front: world units per second, and seconds until it is gone.
+  float projectileSpeed = 20.0f;
+  float projectileLife = 1.5f;
 
   // When a skill effect's damage lands, by effect number: the pool's action delay before the
   // effect shows, the effect's own delay, and the damage delay after it shows.

@@ -1,5 +1,6 @@
 #include "screens/ScreenCatalog.h"
 
+#include "battle/BattleScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
@@ -14,4 +15,5 @@ void ScreenCatalog::RegisterAll() {
   FrameNavigation::Register();
   StartupScreens::Register();
   GameScenes::RegisterEntries();
+  BattleScreens::Register();
 }

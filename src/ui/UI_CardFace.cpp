@@ -45,14 +45,16 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
         .BestFit(9, 18)
         .Align(engine::TextAnchor::MiddleLeft)
         .Bind("textLevel", textLevel);
-    ui.Row("Stars")
+    // Each star takes a fifth of the row, so a small face never spills its stars.
+    ui.Object("Stars")
         .Span(0.36f, 0, 1, 1)
-        .ChildAlign(engine::TextAnchor::MiddleRight)
         .Bind("goStars", goStars)
         .Children([&] {
           for (int i = 0; i < kMaxStars; ++i) {
+            const float share = 1.0f / kMaxStars;
             ScreenNode star = ui.Image("Star", "icon_star_empty");
-            star.Size(18, 18).Raycast(false);
+            star.Span(share * static_cast<float>(i), 0.05f, share * static_cast<float>(i + 1), 0.95f)
+                .Raycast(false);
             starImages_.push_back(star.object()->GetComponent<engine::Image>());
           }
         });

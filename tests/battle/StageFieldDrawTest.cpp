@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
+#include "battle/BattleEffectLayer.h"
+#include "battle/UI_SkillCutin.h"
 #include "battle/BattleFixture.h"
+#include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "battle/UI_SkillBar.h"
 #include "engine/GameObject.h"
@@ -18,13 +22,21 @@
 
 namespace {
 
-class StageFieldDrawTest : public test::BattleFixture {};
+class StageFieldDrawTest : public test::BattleFixture {
+ protected:
+  // The first stage opens with the chapter's title and comic: skipped, as a player may.
+  void SkipOpening(StageBattleField* field) {
+    ASSERT_TRUE(harness.StepUntil([&] { return field->webtoon->isShowing(); }, 5 * 60));
+    field->webtoon->OnClickSkip();
+  }
+};
 
 TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   battle.Uninstall();
   if (!Navigations::Instance()) Navigations::Create();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
   ASSERT_TRUE(field->skillBar && field->goWorld && field->btnAutoBoss);
   ASSERT_TRUE(harness.StepUntil(
       [&] { return field->battle().report.kills >= 1 && field->battle().enemyCards().size() >= 2; },
@@ -55,6 +67,30 @@ TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   ASSERT_TRUE(renderer) << error;
   engine::DrawPass::DrawFrame(*renderer);
   EXPECT_TRUE(renderer->SaveScreenshot(KINGDOMS_BATTLE_SCREENSHOT_PNG, error)) << error;
+}
+
+TEST_F(StageFieldDrawTest, ASkillMidFightShowsItsCutinEffectsAndHitBursts) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  if (!SystemManager::Exists()) engine::GameObject::Create("System")->AddComponent<SystemManager>();
+  SystemManager::Instance()->isCutinOn = true;
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
+  ASSERT_TRUE(field->effectLayer && field->skillCutin);
+  ASSERT_TRUE(harness.StepUntil(
+      [&] { return field->skillCutin->anyVisible() && field->effectLayer->shownCount() >= 2; },
+      90 * 60));
+  harness.Step(6);
+  EXPECT_TRUE(field->skillCutin->goBand->activeSelf());
+
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  std::string path = KINGDOMS_BATTLE_SCREENSHOT_PNG;
+  path.replace(path.size() - 4, 4, "-cutin.png");
+  EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
 }
 
 }  // namespace

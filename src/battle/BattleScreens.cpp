@@ -1,0 +1,29 @@
+#include "battle/BattleScreens.h"
+
+#include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_Webtoon.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+void BattleScreens::Register() {
+  using Kind = ScreenRegistry::Kind;
+  ScreenRegistry::Add({"Popup_ChapterTitle",
+                       Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* title =
+                             ScreenBuilder::Make<Popup_ChapterTitle>(canvas, "Popup_ChapterTitle");
+                         title->Show(1, nullptr);
+                         return title->gameObject();
+                       },
+                       {"textChapterNum", "textChapterName"}});
+  ScreenRegistry::Add({"Popup_Webtoon",
+                       Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* comic = ScreenBuilder::Make<Popup_Webtoon>(canvas, "Popup_Webtoon");
+                         comic->Show(1, true, nullptr);
+                         comic->SetPage(0);
+                         if (comic->goCover) comic->goCover->SetActive(false);
+                         return comic->gameObject();
+                       },
+                       {"imgBackground", "webtoons0", "webtoons1", "btnSkip", "btnPage"}});
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "battle/CardManager.h"
+
+namespace {
+
+TEST(CardPoolTest, SpawnsGrowThePoolOneCardAtATimeAndReuseReturnedCards) {
+  CardManager cards;
+  BattleCard* a = cards.SpawnFollowerCard();
+  BattleCard* b = cards.SpawnFollowerCard();
+  BattleCard* c = cards.SpawnFollowerCard();
+  EXPECT_EQ(cards.followerPoolSize(), 3u);
+  for (BattleCard* card : {a, b, c}) {
+    card->cardType = E_Card::myFollower;
+    card->active = true;
+  }
+  cards.RetrunFollwerCardAll();
+  cards.SpawnFollowerCard();
+  cards.SpawnFollowerCard();
+  EXPECT_EQ(cards.followerPoolSize(), 3u);
+}
+
+TEST(CardPoolTest, AnyEnemyKindReusesTheFreeEnemyCardsOldestReturnedFirst) {
+  CardManager cards;
+  BattleCard* boss = cards.SpawnEnemyCard(true);
+  BattleCard* normal = cards.SpawnEnemyCard(false);
+  boss->cardType = E_Card::bossEnemy;
+  normal->cardType = E_Card::normalEnemy;
+  boss->active = normal->active = true;
+  cards.ReturnEnemyCard(*normal);
+  cards.ReturnEnemyCard(*boss);
+  EXPECT_EQ(cards.SpawnEnemyCard(false), normal);
+  EXPECT_EQ(cards.SpawnEnemyCard(true), boss);
+  EXPECT_EQ(cards.enemyPoolSize(), 2u);
+}
+
+TEST(CardPoolTest, ReturningTellsTheHookOnceAndLeavesTheCampUnmadeWhenNeverSpawned) {
+  CardManager cards;
+  int returned = 0;
+  cards.SetReturnHook([&](BattleCard&) { ++returned; });
+  BattleCard* enemy = cards.SpawnEnemyCard();
+  enemy->active = true;
+  cards.enemyCards.push_back(enemy);
+  cards.ReturnAllCards();
+  cards.ReturnAllCards();
+  EXPECT_EQ(returned, 1);
+  EXPECT_TRUE(cards.enemyCards.empty());
+  EXPECT_FALSE(cards.campObject().active);
+  EXPECT_EQ(cards.CardById(enemy->id), nullptr);
+}
+
+TEST(CardPoolTest, TheDestructionSwitchDestroysTheFreeEnemyCards) {
+  CardManager cards;
+  BattleCard* enemy = cards.SpawnEnemyCard();
+  enemy->active = true;
+  const int oldId = enemy->id;
+  cards.SetDestructionOn();
+  EXPECT_EQ(cards.enemyPoolSize(), 0u);
+  EXPECT_NE(cards.SpawnEnemyCard()->id, oldId);
+}
+
+}  // namespace

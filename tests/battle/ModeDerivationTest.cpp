@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "app/SystemManager.h"
+#include "battle/BattleManager.h"
+#include "engine/GameObject.h"
+#include "data/DatabaseSkill/SkillData.h"
+
+namespace {
+
+// A mode with no waves, no camp and a clock of its own: one enemy that stands still.
+class OneTargetMode : public BattleManager {
+ public:
+  int killed = 0;
+  int exhausted = 0;
+  int leaderDeaths = 0;
+  float clockEnd = 0;
+  bool timedOut = false;
+
+  void Start(const BigInteger& hp) {
+    SpawnMyCards();
+    BattleCard* enemy = TakeEnemy();
+    enemy->Reset(E_Card::normalEnemy);
+    enemy->x = 0.5f;
+    enemy->maxHp = enemy->nowHp = hp;
+    isGaming = true;
+    routines_.leaderAttack = true;
+    routines_.time = true;
+    clockEnd = nowF() + 5;
+  }
+
+ protected:
+  void StepTimeLimit() override {
+    if (nowF() < clockEnd) return;
+    routines_.time = false;
+    timedOut = true;
+    StopBattleRoutines();
+  }
+  void OnEnemyHpChanged(BattleCard& card) override {
+    if (card.nowHp <= BigInteger(0)) EnemyDead(card);
+  }
+  void OnNormalEnemyKilled(BattleCard&) override { ++killed; }
+  void OnEnemyExhausted(BattleCard&) override { ++exhausted; }
+  void OnLeaderDead() override { ++leaderDeaths; }
+};
+
+// Counts what the rules ask to show.
+struct Shown : IBattleView {
+  int hitEffects = 0;
+  int skillEffects = 0;
+  int moving = 0;
+  std::vector<int> cutins;
+  int stops = 0;
+  int cutSounds = 0;
+  void Cutin(int entry, const BattleCard&, int, const std::string&) override {
+    cutins.push_back(entry);
+  }
+  void StopCutin() override { ++stops; }
+  void Sound(const std::string& name) override {
+    if (name == "Effect_CutScene") ++cutSounds;
+  }
+  void Effect(const EffectRequest& effect) override {
+    const int kind = static_cast<int>(effect.kind);
+    if (kind > 1000 && kind < 1010) ++hitEffects;
+    if (kind > 3000) ++skillEffects;
+    if (effect.moves) ++moving;
+  }
+};
+
+class ModeDerivationTest : public test::BattleFixture {};
+
+TEST_F(ModeDerivationTest, AModeWithoutWavesUsesTheBasesPartyAttacksAndKillReports) {
+  battle.Uninstall();
+  OneTargetMode mode;
+  Shown shown;
+  mode.SetView(&shown);
+  mode.Start(BigInteger(1));
+  for (int k = 0; k < 120 && mode.killed == 0; ++k) mode.Step(kStep);
+  EXPECT_EQ(mode.killed, 1);
+  EXPECT_EQ(mode.exhausted, 1);
+  EXPECT_EQ(mode.report.kills, 1);
+  EXPECT_GE(shown.hitEffects, 1);
+  for (int k = 0; k < 70; ++k) mode.Step(kStep);
+  EXPECT_TRUE(mode.enemyCards().empty());
+}
+
+TEST_F(ModeDerivationTest, TheModesOwnClockEndsItsFightAndStopsTheRoutines) {
+  battle.Uninstall();
+  OneTargetMode mode;
+  mode.Start(BigInteger::Parse("1000000000000000000"));
+  for (int k = 0; k < 6 * 60; ++k) mode.Step(kStep);
+  EXPECT_TRUE(mode.timedOut);
+  EXPECT_FALSE(mode.isGaming);
+  EXPECT_EQ(mode.killed, 0);
+}
+
+TEST_F(ModeDerivationTest, ExtraDirectionsPlaceTheirEffectsOnTheBattlesClockEvenWhenStopped) {
+  battle.Uninstall();
+  struct Case {
+    E_Effect kind;
+    int effects;
+    int moving;
+  };
+  for (const Case& c : {Case{E_Effect::skill_red1, 1, 0}, Case{E_Effect::skill_blue4, 3, 3},
+                        Case{E_Effect::skill_green11, 20, 0}}) {
+    OneTargetMode mode;
+    Shown shown;
+    mode.SetView(&shown);
+    auto row = std::make_shared<DatabaseSkill::SkillData>();
+    row->effect_number = static_cast<int>(c.kind);
+    mode.DoExtraDirection(c.kind, row);
+    mode.StopBattleRoutines();
+    for (int k = 0; k < 60; ++k) mode.Step(kStep);
+    EXPECT_EQ(shown.skillEffects, c.effects) << static_cast<int>(c.kind);
+    EXPECT_EQ(shown.moving, c.moving) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(ModeDerivationTest, CutinsFollowTheSettingAndOnlyTheOwnSideStopsTheOthers) {
+  battle.Uninstall();
+  auto* system = engine::GameObject::Create("System")->AddComponent<SystemManager>();
+  OneTargetMode mode;
+  Shown shown;
+  mode.SetView(&shown);
+  BattleCard card;
+  system->isCutinOn = false;
+  mode.ShowCutinByFollower(card);
+  EXPECT_TRUE(shown.cutins.empty());
+  EXPECT_EQ(shown.cutSounds, 0);
+  system->isCutinOn = true;
+  mode.ShowCutin(card, E_Leader::cao, 1);
+  mode.ShowCutinEnemy(card);
+  EXPECT_EQ(shown.stops, 1);
+  mode.ShowCutinByFollower(card);
+  EXPECT_EQ(shown.stops, 2);
+  EXPECT_EQ(shown.cutins, (std::vector<int>{1, 4, 3}));
+  EXPECT_EQ(shown.cutSounds, 3);
+}
+
+}  // namespace
