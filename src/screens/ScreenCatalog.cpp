@@ -5,6 +5,7 @@
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
 #include "screens/GameScenes.h"
+#include "screens/NavalScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -16,4 +17,5 @@ void ScreenCatalog::RegisterAll() {
   StartupScreens::Register();
   GameScenes::RegisterEntries();
   BattleScreens::Register();
+  NavalScenes::RegisterEntries();
 }
