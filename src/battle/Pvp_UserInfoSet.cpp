@@ -1,6 +1,7 @@
 #include "battle/Pvp_UserInfoSet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -34,7 +35,13 @@ void Pvp_UserInfoSet::Build(ScreenBuilder& ui) {
   });
 }
 
-void Pvp_UserInfoSet::SetUser(const Pvp_UserInfo&) {
+void Pvp_UserInfoSet::SetUser(const Pvp_UserInfo& userInfo) {
+  // The panel shows the player it is given, with a full gauge.
+  textLv->SetText("Lv." + std::to_string(userInfo.level));
+  textUserName->SetText(userInfo.name);
+  textRank->SetText(std::to_string(userInfo.rank));
+  textScore->SetText(std::to_string(userInfo.score));
+  textSpeech->SetText(userInfo.readyString);
   hpFilled->SetFillAmount(1);
 }
 

@@ -210,8 +210,11 @@ TEST_F(NavalScreensTest, DuelPanelsSlideTheGaugeAndShowThePlayerGiven) {
   user.score = 1234;
   user.name = "Rival";
   user.winString = "Well fought";
+  user.readyString = "Ready";
   set->SetUser(user);
   EXPECT_FLOAT_EQ(set->hpFilled->fillAmount(), 1);
+  EXPECT_EQ(Text(set->textUserName), "Rival");
+  EXPECT_EQ(Text(set->textSpeech), "Ready");
   set->SetHp(0.2f);
   harness.Step(6);
   const float mid = set->hpFilled->fillAmount();
