@@ -103,6 +103,11 @@ void BattleManager::At(float delay, int owner, BattleSchedule::Action action) {
   schedule_.At(now_ + static_cast<double>(delay), owner, std::move(action));
 }
 
+void BattleManager::StartBattleCoroutine(float delay, BattleSchedule::Action step) {
+  schedule_.CancelOwner(kMainSlot);
+  At(delay, kMainSlot, std::move(step));
+}
+
 void BattleManager::ReportQuest(E_Quest kind, int value) {
   NeighbourServices::quests().SetQuestData(kind, value);
 }

@@ -45,16 +45,19 @@ class SkillData;
 //
 // How a mode derives (the stage battle is the full example):
 // - set `mode` (its kind and how far a reach counts) in the constructor;
-// - start its opening in the main slot: `schedule_.CancelOwner(kMainSlot)` then `At(...,
-//   kMainSlot, ...)`; place the party with `SpawnMyCards()`, set `isGaming` and switch on the
-//   routine slots it uses (`routines_.leaderAttack`, `heroSkill`, `leaderSkill`, `march`,
-//   `time`); a mode without a march or a clock simply leaves those slots off;
+// - start its opening with `StartBattleCoroutine(delay, step)`, which ends whatever the main
+//   slot held; place the party with `SpawnMyCards()`, set `isGaming` and switch on the routine
+//   slots it uses (`routines_.leaderAttack`, `heroSkill`, `leaderSkill`, `march`, `time`); a
+//   mode without a march or a clock simply leaves those slots off;
 // - override `StepMarch` and `StepTimeLimit` for the slots it runs that the base cannot, and
 //   the hooks below for what its kills, deaths and HP changes mean;
-// - spawn its enemies with `TakeEnemy()` and set them up; an enemy that attacks the leader
-//   starts with `StartEnemyAttack`;
+// - spawn its enemies with `TakeEnemy()` (targets of other kinds after
+//   `cards().SetDestructionOn()`) and set them up; an enemy that attacks the leader starts with
+//   `StartEnemyAttack`;
 // - end the fight with `StopBattleRoutines()` and its closing steps in the main slot; log with
-//   `LogPlayData(keys)`.
+//   `LogPlayData(keys)`;
+// - draw it with a component implementing IBattleView: BattleCardActor, BattleEffectLayer and
+//   UI_SkillCutin are the stage field's parts to reuse (StageBattleField shows how).
 class BattleManager : public IRulesBattle {
  public:
   // Counters of a run, for reports and benchmarks.
@@ -198,6 +201,8 @@ class BattleManager : public IRulesBattle {
   // The leader's and the bosses' melee land this long after the swing starts.
   static float MeleeDelay();
   void At(float delay, int owner, BattleSchedule::Action action);
+  // Ends whatever the main slot holds and starts this step there after the delay.
+  void StartBattleCoroutine(float delay, BattleSchedule::Action step);
   void ReportQuest(E_Quest kind, int value);
   // Completes the mode's play-data record with the player's keys and sends it.
   void LogPlayData(nlohmann::ordered_json data);

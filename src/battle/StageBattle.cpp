@@ -176,8 +176,7 @@ void StageBattle::StartNowStage() {
 }
 
 void StageBattle::StartBattleRoutine() {
-  schedule_.CancelOwner(kMainSlot);
-  At(timeMultiplier(), kMainSlot, [this] {
+  StartBattleCoroutine(timeMultiplier(), [this] {
     routines_.march = true;
     routines_.leaderAttack = true;
     routines_.leaderAttackFrame = 0;

@@ -80,13 +80,13 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -236).Size(150, 64)
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -258).Size(190, 64)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -170)
-        .Size(150, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -194)
+        .Size(190, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 210, -170)
-        .Size(150, 56).OnClick([this] { OnClickAutoBattleBtn(); })
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 370, -132)
+        .Size(190, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
     ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
         .Bind("goClearDialog", goClearDialog)

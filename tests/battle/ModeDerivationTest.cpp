@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleFixture.h"
 #include "app/SystemManager.h"
+#include "battle/BattleFixture.h"
 #include "battle/BattleManager.h"
-#include "engine/GameObject.h"
 #include "data/DatabaseSkill/SkillData.h"
+#include "engine/GameObject.h"
 
 namespace {
 
@@ -135,6 +135,42 @@ TEST_F(ModeDerivationTest, CutinsFollowTheSettingAndOnlyTheOwnSideStopsTheOthers
   EXPECT_EQ(shown.stops, 2);
   EXPECT_EQ(shown.cutins, (std::vector<int>{1, 4, 3}));
   EXPECT_EQ(shown.cutSounds, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts hero-skill hits on the stage.
+struct SkillHits : IBattleView {
+  int hits = 0;
+  void CardHit(const BattleCard&, const BigInteger&, E_Attack type, E_Critical) override {
+    if (type == E_Attack::followerSkill) ++hits;
+  }
+};
+
+class ProjectileStageTest : public test::BattleFixture {};
+
+TEST_F(ProjectileStageTest, AHerosProjectilesFlyFromItsPlaceAndStrikeTheWave) {
+  record().inventory.cards.emplace_back(11, 1, 0);
+  record().inventory.GetNowTroop().slots[1] = 11;
+  SkillHits shown;
+  battle.SetView(&shown);
+  battle.Begin();
+  auto flying = [&] {
+    for (const auto& shot : battle.projectiles())
+      if (shot->active) return true;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil(flying, 120));
+  const int before = shown.hits;
+  ASSERT_TRUE(RunUntil([&] { return !flying(); }, 3));
+  EXPECT_GE(shown.hits, before + 1);
+  // The volley struck at least once; a shot whose targets had fallen strikes nothing.
+  int struck = 0;
+  for (const auto& shot : battle.projectiles()) struck += shot->collidedCount;
+  EXPECT_GE(struck, 1);
+  battle.SetView(nullptr);
 }
 
 }  // namespace
