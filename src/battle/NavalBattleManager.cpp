@@ -74,12 +74,11 @@ void NavalBattleManager::StepTimeLimit() {
 void NavalBattleManager::SetNextShip() {
   myShip.StopBattle();
   enemyShip().StopBattle();
-  schedule_.CancelOwner(kMainSlot);
   StartBattle();
 }
 
 void NavalBattleManager::StartBattle() {
-  At(0.5f * timeMultiplier(), kMainSlot, [this] {
+  StartBattleCoroutine(0.5f * timeMultiplier(), [this] {
     nowEnemyShipNum = nowEnemyShipNum == 0 ? 1 : 0;
     SpawnEnemyShip();
     At(3 * timeMultiplier(), kMainSlot, [this] {
