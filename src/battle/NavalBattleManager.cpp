@@ -35,6 +35,7 @@ void NavalBattleManager::StageStart() {
   navalBattleManager = this;
   isFireOn = false;
   isGameOver = false;
+  isGaming = true;
   ++naval.stagesStarted;
   if (topCanvas) {
     topCanvas->SetStage();
@@ -93,6 +94,7 @@ void NavalBattleManager::SetGameOver(bool isTimeOut) {
   // neither shows a second result nor brings another enemy.
   if (isGameOver) return;
   isGameOver = true;
+  isGaming = false;
   engine::Log::Info(std::string("겜오버 타임아웃?") + (isTimeOut ? "True" : "False"));
   myShip.StopBattle();
   enemyShip().StopBattle();
