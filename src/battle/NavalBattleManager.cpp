@@ -10,6 +10,9 @@
 NavalBattleManager::NavalBattleManager() {
   navalBattleManager = this;
   mode.measuresFromContact = false;
+  // Each ship keeps to this battle even while another naval battle is the running one.
+  myShip.SetBattle(this);
+  for (ShipObject& ship : enemyShips) ship.SetBattle(this);
   myShip.index = 0;
   enemyShips[0].index = 1;
   enemyShips[1].index = 2;

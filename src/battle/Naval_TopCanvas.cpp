@@ -158,10 +158,14 @@ void Naval_TopCanvas::GetDamageCards() {
 void Naval_TopCanvas::OnClickExitBtn() {
   Popup_Question* question = PopupManager::question();
   // Without the question there is nothing to resume from, so the game is not paused.
-  if (!question) return;
+  // A second press while the question shows must not remember the pause as the speed.
+  if (!question || exitAsked_) return;
+  exitAsked_ = true;
   exitTimeScale_ = engine::Time::timeScale();
-  question->ShowExitNaval([this] { OnClickConfirm(); }, nullptr,
-                          [this] { engine::Time::SetTimeScale(exitTimeScale_); });
+  question->ShowExitNaval([this] { OnClickConfirm(); }, nullptr, [this] {
+    exitAsked_ = false;
+    engine::Time::SetTimeScale(exitTimeScale_);
+  });
   engine::Time::SetTimeScale(0);
 }
 

@@ -62,4 +62,5 @@ class Naval_TopCanvas : public engine::Component {
  private:
   float bannerHideAt_ = -1;
   float exitTimeScale_ = 1;
+  bool exitAsked_ = false;
 };

@@ -15,7 +15,7 @@ constexpr float kFireFactor = 1.1f;
 }  // namespace
 
 NavalBattleManager* ShipObject::battleManager() const {
-  return NavalBattleManager::navalBattleManager;
+  return battle_ ? battle_ : NavalBattleManager::navalBattleManager;
 }
 
 float ShipObject::Now() const {

@@ -37,7 +37,9 @@ class ShipObject {
   int damageCount = 0;
   int volleys = 0;
 
+  // The battle this ship sails in (the running naval battle unless its own was set).
   NavalBattleManager* battleManager() const;
+  void SetBattle(NavalBattleManager* battle) { battle_ = battle; }
 
   void Spawn(bool mine, const ShipInfo& info);
   void Move(engine::Vec3 goalPos);
@@ -73,4 +75,5 @@ class ShipObject {
   bool volleyFire_ = false;
   float now_ = 0;
   int64_t frame_ = 0;
+  NavalBattleManager* battle_ = nullptr;
 };

@@ -183,6 +183,7 @@ TEST_F(NavalScreensTest, LeavingPausesTheGameAndEitherAnswerRestoresItsSpeed) {
     engine::Time::SetTimeScale(2);
     field->topCanvas->OnClickExitBtn();
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    field->topCanvas->OnClickExitBtn();  // pressed again while the question shows
     const double clock = field->battle().clock();
     harness.Step(30);
     EXPECT_EQ(field->battle().clock(), clock);
