@@ -13,6 +13,8 @@
 #include "battle/Naval_TopCanvas.h"
 #include "battle/Pvp_UserInfoSet.h"
 #include "battle/Pvp_UserInfoSetForResult.h"
+#include "battle/Naval_HpBar.h"
+#include "data/GameConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/DrawPass.h"
@@ -233,6 +235,33 @@ TEST_F(NavalScreensTest, DuelPanelsSlideTheGaugeAndShowThePlayerGiven) {
   EXPECT_EQ(Text(line->textUserName), "Rival");
   EXPECT_EQ(Text(line->textSpeech), "Well fought");
   EXPECT_EQ(Text(line->textScore).find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+TEST_F(NavalScreensTest, TheWhiteBarTrailsToTheRedAtTheConfiguredSpeed) {
+  if (!GameConfig::Exists()) engine::GameObject::Create("Config")->AddComponent<GameConfig>();
+  GameConfig::Instance()->hpBarChangeSpeed = 1;  // 0.2 of the bar a second
+  Naval_HpBar bar;
+  bar.Init(1000);
+  bar.ChangeHp(500, 0.52f);
+  EXPECT_NEAR(bar.GetHpAnimatingTime(), 2.5f, 1e-4);
+  float now = 0;
+  auto run = [&](float seconds) {
+    for (int k = 0; k < static_cast<int>(seconds * 60 + 0.5f); ++k) {
+      now += 1.0f / 60;
+      bar.Step(now, 1.0f / 60);
+    }
+  };
+  run(0.5f);
+  EXPECT_FLOAT_EQ(bar.redRate, 1);
+  run(0.1f);
+  EXPECT_FLOAT_EQ(bar.redRate, 0.5f);
+  EXPECT_GT(bar.displayPercentage, 0.9f);
+  run(1.25f);
+  EXPECT_NEAR(bar.displayPercentage, 0.75f, 0.02f);
+  run(1.5f);
+  EXPECT_FLOAT_EQ(bar.displayPercentage, 0.5f);
+  EXPECT_FALSE(bar.whiteMoving());
+  GameConfig::Instance()->hpBarChangeSpeed = 0;
 }
 
 }  // namespace
