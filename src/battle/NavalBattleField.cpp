@@ -49,8 +49,9 @@ void NavalBattleField::BuildShip(ScreenBuilder& ui, const char* name, bool isMin
 
 void NavalBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Sky").Span(0, 0.62f, 1, 1).Color(Palette::Hex(0x7FB2D6)).Raycast(false);
-    ui.Image("Sea").Span(0, 0, 1, 0.62f).Color(Palette::Hex(0x1E5F86)).Raycast(false)
+    // Sky and sea take the taps, so the navigation bars left under this scene stay out of reach.
+    ui.Image("Sky").Span(0, 0.62f, 1, 1).Color(Palette::Hex(0x7FB2D6));
+    ui.Image("Sea").Span(0, 0, 1, 0.62f).Color(Palette::Hex(0x1E5F86))
         .Children([&] {
           for (int k = 0; k < kWaves; ++k) {
             engine::Image* wave = nullptr;
