@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/NavalArt.h"
 #include "battle/NavalBattleManager.h"
 #include "battle/NavalSettings.h"
 #include "engine/GameObject.h"
@@ -47,6 +48,8 @@ void Naval_Popup_Result::Build(ScreenBuilder& ui) {
           rewardItems.push_back(cell);
         }
       });
+      ui.Image("SunkShip").At(UiAlign::Center, 0, 84).Size(200, 150).Sprite(NavalArt::Ship(true))
+          .Color(Palette::Hex(0x7A7F8C)).Raycast(false).Bind("goSunkShip", goSunkShip);
       ui.Label("Description", "").At(UiAlign::Center, 0, 10).Size(680, 40)
           .TextColor(Palette::Gold()).Bind("textDescription", textDescription);
       ResultSwitch(ui, "AutoRetryToggle", "Auto retry", -110, autoRetryOn, autoRetryOff, "autoRetryOn",
@@ -80,6 +83,7 @@ void Naval_Popup_Result::ShowLose() {
   isOriginalRetryOn = NavalSettings::IsOn(NavalSettings::kAutoRetry);
   NavalSettings::Set(NavalSettings::kAutoRetry, false);
   aniTrigger = "Lose";
+  goSunkShip->SetActive(true);
   textTitle->SetText("LOSE");
   textTitle->SetColor(Palette::Bad());
   for (UI_RewardItem* cell : rewardItems) cell->gameObject()->SetActive(false);
@@ -91,6 +95,7 @@ void Naval_Popup_Result::ShowWin(const std::vector<InventoryItemInfo>& rewards) 
   Open();
   isWin = true;
   aniTrigger = "Win";
+  goSunkShip->SetActive(false);
   textTitle->SetText("WIN");
   textTitle->SetColor(Palette::Gold());
   SetNextStage(true);

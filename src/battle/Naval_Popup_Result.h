@@ -38,6 +38,8 @@ class Naval_Popup_Result : public engine::Component {
   std::vector<UI_RewardItem*> rewardItems;
   engine::GameObject* btnRestart = nullptr;
   engine::GameObject* btnExit = nullptr;
+  // A loss shows the player's ship greyed where a win shows its rewards.
+  engine::GameObject* goSunkShip = nullptr;
   bool isWin = false;
   bool isOriginalRetryOn = false;
 
