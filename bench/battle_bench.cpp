@@ -1,7 +1,9 @@
 // The stage battle without pictures at the 60 fps step: an hour of game time played from a new
 // record (its speed-up over game time is the headline counter "speedup"), and one frame in the
 // middle of a wave ("frame_us"); and the field drawn offscreen at 1280x720 mid-wave, plain
-// ("drawn_frame_ms") and busy with effects, projectiles and a cut-in ("effects_frame_ms").
+// ("drawn_frame_ms") and busy with effects, projectiles and a cut-in ("effects_frame_ms"). The
+// naval mini-game the same way: an hour of stages played back to back ("naval_speedup") and its
+// field drawn mid-fight ("naval_drawn_frame_ms").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,9 @@
 #include "battle/Raid_TopCanvas.h"
 #include "battle/StageBattle.h"
 #include "battle/BattleEffectLayer.h"
+#include "battle/NavalBattleField.h"
+#include "battle/NavalBattleManager.h"
+#include "battle/Naval_Popup_Lobby.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "battle/UI_SkillCutin.h"
@@ -301,5 +306,61 @@ void BM_TierDrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_TierDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace
+
+// The naval mini-game without pictures: an hour of stages, each started again as it ends.
+void BM_NavalHourHeadless(benchmark::State& state) {
+  World world;
+  double gameSeconds = 0, wallSeconds = 0;
+  int stages = 0, sunk = 0;
+  for (auto _ : state) {
+    NavalBattleManager naval;
+    naval.Begin();
+    naval.StageStart();
+    const int frames = 60 * 60 * 60;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+      naval.Step(kStep);
+      if (naval.isGameOver) naval.StageStart();
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds += frames * static_cast<double>(kStep);
+    stages = naval.naval.stagesStarted;
+    sunk = naval.naval.enemiesSunk;
+  }
+  state.counters["naval_speedup"] = gameSeconds / wallSeconds;
+  state.counters["navalStages"] = stages;
+  state.counters["navalEnemiesSunk"] = sunk;
+}
+BENCHMARK(BM_NavalHourHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The naval field drawn offscreen at 1280x720 with both ships dueling and volleys in the air.
+void BM_NavalDrawnFrame(benchmark::State& state) {
+  World world;
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("NavalCanvas", 200);
+  NavalBattleField* field = ScreenBuilder::Make<NavalBattleField>(canvas, "NavalBattleField");
+  engine::Loop::Step(kStep);
+  field->lobby->OnClickEnterStage();
+  for (int i = 0; i < 600 && field->arrowsShown() < 6; ++i) engine::Loop::Step(kStep);
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::DrawPass::DrawFrame(*renderer);
+  double seconds = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    engine::Loop::Step(kStep);
+    // A stage that ended starts again, so every frame measured is one of a fight.
+    if (field->battle().isGameOver) field->battle().StageStart();
+    engine::DrawPass::DrawFrame(*renderer);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++frames;
+  }
+  state.counters["naval_drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+}
+BENCHMARK(BM_NavalDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 BENCHMARK_MAIN();

@@ -31,6 +31,8 @@ enum class E_Effect {
   damaged_fatal_blue = 1008,
   damaged_fatal_green = 1009,
   DivisionLine_special_effect = 2000,
+  damage_naval_arrow = 2006,
+  damage_naval_firearrow = 2007,
   DivisionLine_skill_effect = 3000,
   DivisionLine_Skill_Red = 3100,
   skill_red1 = 3101,

@@ -12,6 +12,7 @@
 #include "screens/meta/MetaScreens.h"
 #include "screens/growth/GrowthScreens.h"
 #include "screens/growth/CardScreens.h"
+#include "screens/NavalScenes.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UiWidgets.h"
 
@@ -30,4 +31,5 @@ void ScreenCatalog::RegisterAll() {
   BattleScreens::Register();
   GrowthScreens::Register();
   CardScreens::Register();
+  NavalScenes::RegisterEntries();
 }

@@ -1,0 +1,139 @@
+#include "screens/NavalScenes.h"
+
+#include "app/SceneName.h"
+#include "battle/NavalBattleField.h"
+#include "battle/Naval_Popup_ArrowShop.h"
+#include "battle/Naval_Popup_Lobby.h"
+#include "battle/Naval_Popup_Result.h"
+#include "battle/Naval_TopCanvas.h"
+#include "battle/Pvp_Popup_StatisticsCardItem.h"
+#include "battle/Pvp_UserInfoSet.h"
+#include "battle/Pvp_UserInfoSetForResult.h"
+#include "data/DatabaseCard/CardData.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "frame/SleepModeManager.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/UI_CardFace.h"
+
+namespace {
+
+// Over the navigation bars, which the naval modes leave as they were, and under the popups.
+constexpr int kNavalSortingOrder = 200;
+
+void BuildNaval(engine::Scene&) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("NavalCanvas", kNavalSortingOrder);
+  ScreenBuilder::Make<NavalBattleField>(canvas, "NavalBattleField");
+  PopupManager::Create();
+  if (!Navigations::Instance()) Navigations::Create();
+  if (!SleepModeManager::Instance()) SleepModeManager::Create();
+}
+
+Pvp_UserInfo SampleDuelist() {
+  Pvp_UserInfo user;
+  user.id = 1;
+  user.level = 87;
+  user.rank = 12;
+  user.score = 2450;
+  user.faceIdx = 1;
+  user.totalWin = 31;
+  user.totalLose = 9;
+  user.battlePower = 152000;
+  user.name = "Guest-2450";
+  user.readyString = "...";
+  user.winString = "GG!";
+  user.loseString = "Next time.";
+  user.totalHp = 1;
+  return user;
+}
+
+template <class T>
+engine::GameObject* Built(engine::GameObject* canvas, const char* name) {
+  return ScreenBuilder::Make<T>(canvas, name)->gameObject();
+}
+
+}  // namespace
+
+void NavalScenes::Register() {
+  engine::SceneManager::Register(SceneNameText(SceneName::NavalBattle_v1), BuildNaval);
+}
+
+void NavalScenes::RegisterEntries() {
+  using Kind = ScreenRegistry::Kind;
+  Register();
+  ScreenRegistry::Add({"NavalBattle_v1", Kind::Scene,
+                       [](engine::GameObject*) -> engine::GameObject* {
+                         Register();
+                         engine::SceneManager::LoadScene("NavalBattle_v1");
+                         return nullptr;
+                       },
+                       {"goWorld", "myShip", "enemyShip0", "enemyShip1", "effectLayer",
+                        "topCanvas", "lobby", "result"}});
+  ScreenRegistry::Add({"Naval_Popup_Lobby", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* lobby = ScreenBuilder::Make<Naval_Popup_Lobby>(canvas,
+                                                                              "Naval_Popup_Lobby");
+                         lobby->Show();
+                         return lobby->gameObject();
+                       },
+                       {"PopupArrowPurchase", "autoRetryOn", "autoRetryOff", "textAutoRetry",
+                        "btnEnterStage", "btnBack"}});
+  ScreenRegistry::Add({"Naval_Popup_Result", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* result = ScreenBuilder::Make<Naval_Popup_Result>(
+                             canvas, "Naval_Popup_Result");
+                         result->ShowLose();
+                         return result->gameObject();
+                       },
+                       {"textDescription", "nextStageTextOn", "nextStageTextOff", "autoRetryOn",
+                        "autoRetryOff", "autoChallengeOn", "autoChallengeOff", "rewardItems0",
+                        "btnRestart", "btnExit"}});
+  ScreenRegistry::Add({"Naval_TopCanvas", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         auto* top = ScreenBuilder::Make<Naval_TopCanvas>(canvas,
+                                                                          "Naval_TopCanvas");
+                         top->SetTime(14);
+                         return top->gameObject();
+                       },
+                       {"cards0", "imgTimes0", "imgTimes1", "autoRetryOn", "autoRetryOff",
+                        "autoChallengeOn", "autoChallengeOff", "popupStageStart",
+                        "popupStageStartText", "btnExit"}});
+  ScreenRegistry::Add({"Naval_Popup_ArrowShop", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         return Built<Naval_Popup_ArrowShop>(canvas, "Naval_Popup_ArrowShop");
+                       },
+                       {}});
+  ScreenRegistry::Add({"Pvp_UserInfoSet", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* set = ScreenBuilder::Make<Pvp_UserInfoSet>(canvas,
+                                                                          "Pvp_UserInfoSet");
+                         set->SetUser(SampleDuelist());
+                         set->SetHpFilled(0.64f);
+                         return set->gameObject();
+                       },
+                       {"imgFace", "textLv", "textUserName", "textRank", "textScore",
+                        "textSpeech", "hpFilled", "hpFrame"}});
+  ScreenRegistry::Add({"Pvp_UserInfoSetForResult", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* set = ScreenBuilder::Make<Pvp_UserInfoSetForResult>(
+                             canvas, "Pvp_UserInfoSetForResult");
+                         set->SetUser(SampleDuelist(), true);
+                         return set->gameObject();
+                       },
+                       {"imgFace", "textLv", "textUserName", "textRank", "textScore",
+                        "textSpeech", "textPlusScore", "textPlusLeaderboard", "textPlusRank"}});
+  ScreenRegistry::Add({"Pvp_Popup_StatisticsCardItem", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* row = ScreenBuilder::Make<Pvp_Popup_StatisticsCardItem>(
+                             canvas, "Pvp_Popup_StatisticsCardItem");
+                         const auto& cards = DatabaseCard::CardData::CardDataList;
+                         if (!cards.empty() && cards.front())
+                           row->card->SetCardIdx(cards.front()->idx);
+                         return row->gameObject();
+                       },
+                       {"card", "imgAttack", "imgDamaged", "textAttack", "textDamaged"}});
+}
