@@ -18,7 +18,7 @@
 #include "player/BigAmount.h"
 #include "player/E_Quest.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordBatch.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 
 namespace {
@@ -270,8 +270,9 @@ GachaRules::Draw GachaRules::Buy(UserInfo& record, E_Gacha type, int order) {
   draw.refusal = CheckDraw(record, type, draw.order);
   if (!draw.accepted()) return draw;
 
-  RecordBatch batch;
-  batch.SaveNowAtEnd();
+  // Spent diamonds and the granted items reach the disk together, at once.
+  RecordChanges::Batch batch;
+  RecordChanges::ChangedNow();
   CountQuests(type, draw.count);
   nlohmann::ordered_json log = nlohmann::ordered_json::object();
   log["type"] = 2;
@@ -295,8 +296,9 @@ GachaRules::Claim GachaRules::ClaimLevelRewards(UserInfo& record, E_Gacha type) 
     claim.refusal = kNothingToClaim;
     return claim;
   }
-  RecordBatch batch;
-  batch.SaveNowAtEnd();
+  // Spent diamonds and the granted items reach the disk together, at once.
+  RecordChanges::Batch batch;
+  RecordChanges::ChangedNow();
   int first = std::max(last + 1, 2);
   int end = std::min(level, TopLevel(type));
   for (int k = first; k <= end; ++k) {

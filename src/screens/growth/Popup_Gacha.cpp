@@ -18,7 +18,6 @@
 #include "screens/growth/Popup_GachaInfomation.h"
 #include "screens/growth/UI_GachaItem.h"
 #include "screens/growth/UI_GachaRewardItem.h"
-#include "services/ChatText.h"
 #include "services/PhotonChatManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -175,8 +174,8 @@ void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
 
 std::string Popup_Gacha::AnnouncementText(int textId, const std::string& playerName,
                                           const std::string& itemName) {
-  // Names come from players and tables: escaped so they cannot form markup in the chat.
-  return FrameText::Get(textId, {ChatText::Escape(playerName), ChatText::Escape(itemName)});
+  // The chat shows its lines as plain text, so the names go in as written.
+  return FrameText::Get(textId, {playerName, itemName});
 }
 
 void Popup_Gacha::Announce(const GachaRules::Draw& draw) {
