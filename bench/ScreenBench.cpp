@@ -55,17 +55,23 @@ ScreenBench::~ScreenBench() {
 }
 
 std::optional<double> ScreenBench::Open(const std::string& name) {
+  ScreenRegistry::Opened opened;
+  double ms = Time([&] { opened = ScreenRegistry::Open(name); });
+  if (!opened.ok) {
+    state_.SkipWithError(opened.error.c_str());
+    return std::nullopt;
+  }
+  return ms;
+}
+
+double ScreenBench::Time(const std::function<void()>& open) {
   auto start = std::chrono::steady_clock::now();
-  ScreenRegistry::Opened opened = ScreenRegistry::Open(name);
+  open();
   engine::Loop::Step();
   engine::DrawPass::DrawFrame(*renderer_);
   double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   state_.SetIterationTime(ms / 1000);
-  if (!opened.ok) {
-    state_.SkipWithError(opened.error.c_str());
-    return std::nullopt;
-  }
   state_.PauseTiming();
   Clear();
   state_.ResumeTiming();

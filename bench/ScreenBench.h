@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ class SdlRenderer;
 
 // What the screen-opening benchmarks share: an offscreen 1280x720 renderer,
 // the shipped data, a temporary data folder, the registered screens and an
-// empty scene of the given name. Open times one opening of a screen (build,
+// empty scene of the given name. Open and Time time one opening of a screen (build,
 // one step, one drawn frame) into the benchmark's manual time and clears the
 // scene again untimed. Everything is undone when it ends.
 class ScreenBench {
@@ -31,6 +32,9 @@ class ScreenBench {
   // Milliseconds of one opening; nothing (and the benchmark skipped with the
   // screen's error) when the screen does not open.
   std::optional<double> Open(const std::string& name);
+  // Milliseconds of one opening made by open (then one step, one drawn
+  // frame), the scene cleared after it untimed.
+  double Time(const std::function<void()>& open);
   // Empties the scene, untimed.
   void Clear();
 
