@@ -72,7 +72,6 @@ void ModeBattleField::LeaveToStage() {
 
 void ModeBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
                               E_Critical critical) {
-  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
   painter_.Number(target, change, type, critical, static_cast<float>(battle().now()));
 }
 
@@ -91,15 +90,6 @@ void ModeBattleField::Effect(const EffectRequest& effect) {
   effectLayer->Spawn(effect, static_cast<float>(battle().now()), m);
 }
 
-void ModeBattleField::Sound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
-}
+void ModeBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }
 
-void ModeBattleField::Music(const std::string& name) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (name.empty())
-    sound->StopBgm();
-  else
-    sound->PlayBgm(name);
-}
+void ModeBattleField::Music(const std::string& name) { SoundManager::Music(name); }
