@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawnFrames.h"
 #include "battle/RaidManager.h"
 #include "battle/Raid_TopCanvas.h"
 #include "battle/StageBattle.h"
@@ -148,16 +149,7 @@ void BM_DrawnFrameMidWave(benchmark::State& state) {
   }
   engine::Loop::Step(kStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::Loop::Step(kStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++frames;
-  }
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+  DrawnFrames::Time(state, *renderer, kStep);
 }
 BENCHMARK(BM_DrawnFrameMidWave)->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -277,17 +269,8 @@ void DrawModeField(benchmark::State& state, const char* name) {
   }
   for (int i = 0; i < 60 * 8; ++i) engine::Loop::Step(kStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::Loop::Step(kStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++frames;
-  }
+  DrawnFrames::Time(state, *renderer, kStep);
   engine::Clock::UseSystemClock();
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
 }
 
 void BM_RaidDrawnFrame(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawnFrames.h"
 #include "battle/AttributeStoneBattleManager.h"
 #include "battle/DestructionBattleManager.h"
 #include "battle/UI_AttributeStoneBattleCanvas.h"
@@ -131,16 +132,7 @@ void DrawnFrame(benchmark::State& state, const char* name, Start start) {
     engine::Loop::Step(kDungeonStep);
   engine::Loop::Step(kDungeonStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto begin = std::chrono::steady_clock::now();
-    engine::Loop::Step(kDungeonStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    ++frames;
-  }
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+  DrawnFrames::Time(state, *renderer, kDungeonStep);
 }
 
 void BM_DestructionDrawnFrame(benchmark::State& state) {
