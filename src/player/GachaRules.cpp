@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "player/BigAmount.h"
 #include "player/E_Quest.h"
+#include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
@@ -70,6 +71,17 @@ int GachaRules::BatchSize(int order) {
   if (order == 1) return 11;
   if (order == 2) return 55;
   return 1;
+}
+
+bool GachaRules::IsOpen(E_Gacha type) {
+  LimitationManager* limits = LimitationManager::Instance();
+  if (!limits) return false;
+  switch (type) {
+    case E_Gacha::weapon: return limits->gachaWeapon;
+    case E_Gacha::horse: return limits->gachaHorse;
+    case E_Gacha::treasure: return limits->gachaTreasure;
+    default: return limits->gachaCard;
+  }
 }
 
 int GachaRules::UnlockValue(E_Gacha type) {

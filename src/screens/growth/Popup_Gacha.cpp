@@ -32,17 +32,6 @@ void Toast(int textId) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textId);
 }
 
-bool Unlocked(E_Gacha type) {
-  LimitationManager* limits = LimitationManager::Instance();
-  if (!limits) return false;
-  switch (type) {
-    case E_Gacha::weapon: return limits->gachaWeapon;
-    case E_Gacha::horse: return limits->gachaHorse;
-    case E_Gacha::treasure: return limits->gachaTreasure;
-    default: return limits->gachaCard;
-  }
-}
-
 UserInfo* Record() {
   return UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
 }
@@ -142,7 +131,7 @@ void Popup_Gacha::RefreshGachaItem(E_Gacha type) {
 void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
   float now = engine::Time::time();
   if (now - lastGachaTime < kRequestGap || isRevealing) return;
-  if (!Unlocked(type)) {
+  if (!GachaRules::IsOpen(type)) {
     if (PopupManager* popups = PopupManager::Instance())
       popups->ToastForLimit(GachaRules::UnlockValue(type));
     return;
