@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchWorld.h"
 #include "DrawnFrames.h"
 #include "battle/RaidManager.h"
 #include "battle/Raid_TopCanvas.h"
@@ -44,41 +45,10 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// A new player's world: the shipped tables, the record, stat, quest and unlock managers, a
-// troop of two cards, the boss and leader skills open.
-struct World {
-  test::Harness harness;
-  UserInfoManager* records = nullptr;
-  StatusManager* status = nullptr;
-  LimitationManager* limits = nullptr;
-
-  World() {
-    engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    for (const AllTables::Entry& table : AllTables::List()) table.load(true);
-    harness.BuildScene("Stage_v1", [this](engine::Scene&) {
-      engine::GameObject* go = engine::GameObject::Create("Managers");
-      records = go->AddComponent<UserInfoManager>();
-      status = go->AddComponent<StatusManager>();
-      go->AddComponent<QuestManager>();
-      limits = go->AddComponent<LimitationManager>();
-      go->AddComponent<TableDataManager>();
-    });
-    records->_userInfo = std::make_unique<UserInfo>();
-    records->_userInfo->user.server = 1;
-    records->nowServer = 1;
-    UserInfo& info = *records->_userInfo;
-    info.inventory.cards.emplace_back(1, 1, 0);
-    info.inventory.cards.emplace_back(4, 1, 0);
-    info.inventory.GetNowTroop().slots[0] = 1;
-    info.inventory.GetNowTroop().slots[1] = 4;
-    limits->Refresh();
-    limits->boss = true;
-    limits->leaderSkill = true;
-    status->UpdateStatus();
-    engine::Random::Seed(1);
-  }
-  ~World() { Tabrel::QX::TableSetCache::Clear(); }
+// A new player's world in the stage scene, the boss open too.
+struct World : BattleBenchWorld {
+  World()
+      : BattleBenchWorld("Stage_v1", [](UserInfo&, LimitationManager& limits) { limits.boss = true; }) {}
 };
 
 void BM_StageHourHeadless(benchmark::State& state) {
