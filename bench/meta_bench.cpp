@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/SdlRenderer.h"
 #include "screens/meta/MetaSamples.h"
 #include "screens/meta/Popup_MailBox.h"
 #include "screens/meta/Popup_Ranking.h"
