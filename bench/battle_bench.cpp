@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchWorld.h"
+#include "DrawnFrames.h"
 #include "battle/RaidManager.h"
 #include "battle/Raid_TopCanvas.h"
 #include "battle/StageBattle.h"
@@ -48,41 +50,10 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// A new player's world: the shipped tables, the record, stat, quest and unlock managers, a
-// troop of two cards, the boss and leader skills open.
-struct World {
-  test::Harness harness;
-  UserInfoManager* records = nullptr;
-  StatusManager* status = nullptr;
-  LimitationManager* limits = nullptr;
-
-  World() {
-    engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    for (const AllTables::Entry& table : AllTables::List()) table.load(true);
-    harness.BuildScene("Stage_v1", [this](engine::Scene&) {
-      engine::GameObject* go = engine::GameObject::Create("Managers");
-      records = go->AddComponent<UserInfoManager>();
-      status = go->AddComponent<StatusManager>();
-      go->AddComponent<QuestManager>();
-      limits = go->AddComponent<LimitationManager>();
-      go->AddComponent<TableDataManager>();
-    });
-    records->_userInfo = std::make_unique<UserInfo>();
-    records->_userInfo->user.server = 1;
-    records->nowServer = 1;
-    UserInfo& info = *records->_userInfo;
-    info.inventory.cards.emplace_back(1, 1, 0);
-    info.inventory.cards.emplace_back(4, 1, 0);
-    info.inventory.GetNowTroop().slots[0] = 1;
-    info.inventory.GetNowTroop().slots[1] = 4;
-    limits->Refresh();
-    limits->boss = true;
-    limits->leaderSkill = true;
-    status->UpdateStatus();
-    engine::Random::Seed(1);
-  }
-  ~World() { Tabrel::QX::TableSetCache::Clear(); }
+// A new player's world in the stage scene, the boss open too.
+struct World : BattleBenchWorld {
+  World()
+      : BattleBenchWorld("Stage_v1", [](UserInfo&, LimitationManager& limits) { limits.boss = true; }) {}
 };
 
 void BM_StageHourHeadless(benchmark::State& state) {
@@ -153,16 +124,7 @@ void BM_DrawnFrameMidWave(benchmark::State& state) {
   }
   engine::Loop::Step(kStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::Loop::Step(kStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++frames;
-  }
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+  DrawnFrames::Time(state, *renderer, kStep);
 }
 BENCHMARK(BM_DrawnFrameMidWave)->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -282,17 +244,8 @@ void DrawModeField(benchmark::State& state, const char* name) {
   }
   for (int i = 0; i < 60 * 8; ++i) engine::Loop::Step(kStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::Loop::Step(kStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++frames;
-  }
+  DrawnFrames::Time(state, *renderer, kStep);
   engine::Clock::UseSystemClock();
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
 }
 
 void BM_RaidDrawnFrame(benchmark::State& state) {

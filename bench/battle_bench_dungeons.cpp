@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchWorld.h"
+#include "DrawnFrames.h"
 #include "battle/AttributeStoneBattleManager.h"
 #include "battle/DestructionBattleManager.h"
 #include "battle/UI_AttributeStoneBattleCanvas.h"
@@ -34,40 +36,11 @@ namespace {
 
 constexpr float kDungeonStep = 1.0f / 60.0f;
 
-// A new player's world with a troop of two cards and Scrolls for every battle of the hour.
-struct DungeonWorld {
-  test::Harness harness;
-  UserInfoManager* records = nullptr;
-
-  DungeonWorld() {
-    engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    for (const AllTables::Entry& table : AllTables::List()) table.load(true);
-    StatusManager* status = nullptr;
-    LimitationManager* limits = nullptr;
-    harness.BuildScene("DungeonBench", [&](engine::Scene&) {
-      engine::GameObject* go = engine::GameObject::Create("Managers");
-      records = go->AddComponent<UserInfoManager>();
-      status = go->AddComponent<StatusManager>();
-      go->AddComponent<QuestManager>();
-      limits = go->AddComponent<LimitationManager>();
-      go->AddComponent<TableDataManager>();
-    });
-    records->_userInfo = std::make_unique<UserInfo>();
-    records->_userInfo->user.server = 1;
-    records->nowServer = 1;
-    UserInfo& info = *records->_userInfo;
-    info.user.scrollCount = 100000;
-    info.inventory.cards.emplace_back(1, 1, 0);
-    info.inventory.cards.emplace_back(4, 1, 0);
-    info.inventory.GetNowTroop().slots[0] = 1;
-    info.inventory.GetNowTroop().slots[1] = 4;
-    limits->Refresh();
-    limits->leaderSkill = true;
-    status->UpdateStatus();
-    engine::Random::Seed(1);
-  }
-  ~DungeonWorld() { Tabrel::QX::TableSetCache::Clear(); }
+// A new player's world with Scrolls for every battle of the hour.
+struct DungeonWorld : BattleBenchWorld {
+  DungeonWorld()
+      : BattleBenchWorld("DungeonBench",
+                         [](UserInfo& info, LimitationManager&) { info.user.scrollCount = 100000; }) {}
 };
 
 // Plays an hour of battles, each started by start() once the last one is over.
@@ -131,16 +104,7 @@ void DrawnFrame(benchmark::State& state, const char* name, Start start) {
     engine::Loop::Step(kDungeonStep);
   engine::Loop::Step(kDungeonStep);
   engine::DrawPass::DrawFrame(*renderer);
-  double seconds = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    auto begin = std::chrono::steady_clock::now();
-    engine::Loop::Step(kDungeonStep);
-    engine::DrawPass::DrawFrame(*renderer);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    ++frames;
-  }
-  state.counters["drawn_frame_ms"] = seconds / static_cast<double>(frames) * 1e3;
+  DrawnFrames::Time(state, *renderer, kDungeonStep);
 }
 
 void BM_DestructionDrawnFrame(benchmark::State& state) {

@@ -4,28 +4,16 @@
 // and draws it. One median per screen, named as a counter; the target is under 5 ms.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "data/TableSetCache.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/SceneManager.h"
-#include "engine/render/DrawPass.h"
-#include "engine/render/SdlRenderer.h"
+#include "ScreenBench.h"
 #include "player/UserInfoManager.h"
-#include "screens/ScreenCatalog.h"
-#include "ui/ScreenHost.h"
-#include "ui/ScreenRegistry.h"
-#include "ui/UiArt.h"
 
 namespace {
 
@@ -52,34 +40,9 @@ void GrowFully(UserInfo& record) {
   record.store.horseGacha = {5, 900, 1};
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
 void BM_OpenGrowthScreens(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Loop::Reset();
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  std::string folder = (std::filesystem::temp_directory_path() / "kingdoms-gacha-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("cannot make a data folder");
-    return;
-  }
-  engine::Files::SetPersistentDataPath(folder);
-  engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-  UiArt::Install();
-  ScreenCatalog::RegisterAll();
-  engine::SceneManager::Register("GachaBench", [](engine::Scene&) {});
-  engine::SceneManager::LoadScene("GachaBench");
-  if (!ScreenHost::Start(true, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  ScreenBench bench(state, "GachaBench");
+  if (!bench.ready()) return;
   if (UserInfoManager::Instance() && UserInfoManager::Instance()->userInfo())
     GrowFully(*UserInfoManager::Instance()->userInfo());
 
@@ -87,26 +50,13 @@ void BM_OpenGrowthScreens(benchmark::State& state) {
   size_t next = 0;
   for (auto _ : state) {
     const std::string& name = kScreens[next++ % kScreens.size()];
-    auto start = std::chrono::steady_clock::now();
-    ScreenRegistry::Opened opened = ScreenRegistry::Open(name);
-    engine::Loop::Step();
-    engine::DrawPass::DrawFrame(*renderer);
-    double ms = Milliseconds(std::chrono::steady_clock::now() - start);
-    state.SetIterationTime(ms / 1000);
-    if (!opened.ok) {
-      state.SkipWithError(opened.error.c_str());
-      break;
-    }
-    samples[name].push_back(ms);
-    state.PauseTiming();
-    engine::SceneManager::LoadScene("GachaBench");
-    engine::Loop::Step();
-    state.ResumeTiming();
+    std::optional<double> ms = bench.Open(name);
+    if (!ms) break;
+    samples[name].push_back(*ms);
   }
   double worst = 0;
   for (auto& [name, list] : samples) {
-    std::sort(list.begin(), list.end());
-    medians[name] = list[list.size() / 2];
+    medians[name] = ScreenBench::Median(list);
     worst = std::max(worst, medians[name]);
     std::string counter = "ms_open_median_" + name;
     std::replace(counter.begin(), counter.end(), ' ', '_');
@@ -116,10 +66,6 @@ void BM_OpenGrowthScreens(benchmark::State& state) {
     state.counters[counter] = medians[name];
   }
   state.counters["ms_open_median_worst_screen"] = worst;
-  renderer.reset();
-  engine::Loop::Reset();
-  Tabrel::QX::TableSetCache::Clear();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenGrowthScreens)
     ->UseManualTime()

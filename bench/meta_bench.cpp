@@ -5,71 +5,28 @@
 // panel open (target under 4 ms).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/TableSetCache.h"
-#include "engine/Files.h"
+#include "ScreenBench.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/SceneManager.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/SdlRenderer.h"
-#include "screens/ScreenCatalog.h"
 #include "screens/meta/MetaSamples.h"
 #include "screens/meta/Popup_MailBox.h"
 #include "screens/meta/Popup_Ranking.h"
 #include "screens/meta/UI_ChatBigBox.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/ScreenHost.h"
-#include "ui/UiArt.h"
 
 namespace {
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
-
-// The shared world: tables, managers and the sample record, made once.
-struct World {
-  std::unique_ptr<engine::SdlRenderer> renderer;
-  std::string folder;
-  std::string error;
-
-  bool Start() {
-    engine::Log::SetStderrEnabled(false);
-    engine::Loop::Reset();
-    renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
-    if (!renderer) return false;
-    folder = (std::filesystem::temp_directory_path() / "kingdoms-meta-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-      error = "cannot make a data folder";
-      return false;
-    }
-    engine::Files::SetPersistentDataPath(folder);
-    engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-    UiArt::Install();
-    ScreenCatalog::RegisterAll();
-    engine::SceneManager::Register("MetaBench", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("MetaBench");
-    return ScreenHost::Start(true, error);
-  }
-  void Stop() {
-    renderer.reset();
-    engine::Loop::Reset();
-    Tabrel::QX::TableSetCache::Clear();
-    if (!folder.empty()) std::filesystem::remove_all(folder);
-  }
-};
 
 std::vector<ChatData> ChatLines(int count) {
   std::vector<ChatData> sample = MetaSamples::Chat(), lines;
@@ -102,29 +59,12 @@ engine::GameObject* OpenChat(engine::GameObject* canvas) {
 // Times openings of one screen; the median goes into the named counter.
 void TimeOpening(benchmark::State& state, std::function<engine::GameObject*(engine::GameObject*)> open,
                  const char* counter) {
-  World world;
-  if (!world.Start()) {
-    state.SkipWithError(world.error.c_str());
-    return;
-  }
+  ScreenBench bench(state, "MetaBench");
+  if (!bench.ready()) return;
   std::vector<double> samples;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::GameObject* canvas = ScreenBuilder::CreateCanvas("MetaCanvas", 300);
-    open(canvas);
-    engine::Loop::Step();
-    engine::DrawPass::DrawFrame(*world.renderer);
-    double ms = Milliseconds(std::chrono::steady_clock::now() - start);
-    state.SetIterationTime(ms / 1000);
-    samples.push_back(ms);
-    state.PauseTiming();
-    engine::SceneManager::LoadScene("MetaBench");
-    engine::Loop::Step();
-    state.ResumeTiming();
-  }
-  std::sort(samples.begin(), samples.end());
-  if (!samples.empty()) state.counters[counter] = samples[samples.size() / 2];
-  world.Stop();
+  for (auto _ : state)
+    samples.push_back(bench.Time([&] { open(ScreenBuilder::CreateCanvas("MetaCanvas", 300)); }));
+  if (!samples.empty()) state.counters[counter] = ScreenBench::Median(samples);
 }
 
 void BM_OpenMailBox100(benchmark::State& state) {
@@ -143,22 +83,18 @@ void BM_OpenChatPanel50(benchmark::State& state) {
 BENCHMARK(BM_OpenChatPanel50)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_DrawFrameWithChatOpen(benchmark::State& state) {
-  World world;
-  if (!world.Start()) {
-    state.SkipWithError(world.error.c_str());
-    return;
-  }
+  ScreenBench bench(state, "MetaBench");
+  if (!bench.ready()) return;
   OpenChat(ScreenBuilder::CreateCanvas("MetaCanvas", 300));
   engine::Loop::Step();
-  engine::DrawPass::DrawFrame(*world.renderer);  // textures made once, as in play
+  engine::DrawPass::DrawFrame(bench.renderer());  // textures made once, as in play
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     engine::Loop::Step();
-    engine::DrawPass::DrawFrame(*world.renderer);
+    engine::DrawPass::DrawFrame(bench.renderer());
   }
   state.counters["ms_frame_chat_open"] =
       Milliseconds(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
-  world.Stop();
 }
 BENCHMARK(BM_DrawFrameWithChatOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

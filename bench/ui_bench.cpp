@@ -8,18 +8,16 @@
 // opening (target under 5 ms) and the slowest first opening of a screen,
 // which paints its pictures.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "data/TableSetCache.h"
-#include "engine/Files.h"
+#include "ScreenBench.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -31,10 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/ScreenCatalog.h"
-#include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/UiArt.h"
 
 namespace {
 
@@ -94,34 +89,9 @@ BENCHMARK(BM_DrawUiScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 double openMedianMilliseconds = 0;
 double openColdMaxMilliseconds = 0;
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
 void BM_OpenRegisteredScreen(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Loop::Reset();
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  std::string folder = (std::filesystem::temp_directory_path() / "kingdoms-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("cannot make a data folder");
-    return;
-  }
-  engine::Files::SetPersistentDataPath(folder);
-  engine::Files::SetResourcesPath(KINGDOMS_ASSETS);
-  UiArt::Install();
-  ScreenCatalog::RegisterAll();
-  engine::SceneManager::Register("OpenBench", [](engine::Scene&) {});
-  engine::SceneManager::LoadScene("OpenBench");
-  if (!ScreenHost::Start(true, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  ScreenBench bench(state, "OpenBench");
+  if (!bench.ready()) return;
   std::vector<std::string> names;
   for (const ScreenRegistry::Entry& entry : ScreenRegistry::Entries())
     if (entry.kind != ScreenRegistry::Kind::Scene) names.push_back(entry.name);
@@ -131,36 +101,19 @@ void BM_OpenRegisteredScreen(benchmark::State& state) {
   size_t next = 0;
   for (auto _ : state) {
     const std::string& name = names[next++ % names.size()];
-    auto start = std::chrono::steady_clock::now();
-    ScreenRegistry::Opened opened = ScreenRegistry::Open(name);
-    engine::Loop::Step();  // wakes, starts and lays out
-    engine::DrawPass::DrawFrame(*renderer);
-    double ms = Milliseconds(std::chrono::steady_clock::now() - start);
-    state.SetIterationTime(ms / 1000);
-    if (!opened.ok) {
-      state.SkipWithError(opened.error.c_str());
-      break;
-    }
-    samples.push_back(ms);
-    if (!first.count(name)) first[name] = ms;
-    state.PauseTiming();
-    engine::SceneManager::LoadScene("OpenBench");
-    engine::Loop::Step();
-    state.ResumeTiming();
+    std::optional<double> ms = bench.Open(name);
+    if (!ms) break;
+    samples.push_back(*ms);
+    if (!first.count(name)) first[name] = *ms;
   }
   if (!samples.empty()) {
-    std::sort(samples.begin(), samples.end());
-    openMedianMilliseconds = samples[samples.size() / 2];
+    openMedianMilliseconds = ScreenBench::Median(samples);
     for (const auto& [name, ms] : first)
       openColdMaxMilliseconds = std::max(openColdMaxMilliseconds, ms);
   }
   state.counters["ms_open_median"] = openMedianMilliseconds;
   state.counters["ms_first_open_max"] = openColdMaxMilliseconds;
   state.counters["screens"] = static_cast<double>(names.size());
-  renderer.reset();
-  engine::Loop::Reset();
-  Tabrel::QX::TableSetCache::Clear();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenRegisteredScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

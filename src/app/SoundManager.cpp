@@ -202,3 +202,15 @@ bool SoundManager::isBgmPlaying() const {
 void SoundManager::Sfx(E_Sound type) {
   if (instance_) instance_->PlaySfx(type);
 }
+
+void SoundManager::Sfx(const std::string& name) {
+  if (instance_) instance_->PlaySfx(name);
+}
+
+void SoundManager::Music(const std::string& name) {
+  if (!instance_) return;
+  if (name.empty())
+    instance_->StopBgm();
+  else
+    instance_->PlayBgm(name);
+}

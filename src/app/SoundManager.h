@@ -71,6 +71,9 @@ class SoundManager : public engine::Component {
   // The plain call for code that may run before or without a sound manager:
   // plays on the running one, else does nothing.
   static void Sfx(E_Sound type);
+  static void Sfx(const std::string& name);
+  // Plays the named music; an empty name stops it.
+  static void Music(const std::string& name);
 
  protected:
   void Awake() override;

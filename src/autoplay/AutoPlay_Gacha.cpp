@@ -25,17 +25,6 @@ namespace {
 
 constexpr const char* kCounterKeys[] = {"gachaCard", "gachaWeapon", "gachaHorse", "gachaTreasure"};
 
-bool KindOpen(E_Gacha type) {
-  LimitationManager* limits = LimitationManager::Instance();
-  if (!limits) return false;
-  switch (type) {
-    case E_Gacha::weapon: return limits->gachaWeapon;
-    case E_Gacha::horse: return limits->gachaHorse;
-    case E_Gacha::treasure: return limits->gachaTreasure;
-    default: return limits->gachaCard;
-  }
-}
-
 bool Affordable(E_Gacha type, int order) {
   UserInfo::User* user = UserInfoManager::user();
   return user && user->IsPurchasable(E_Currency::Dia, GachaRules::GetPrice(type, order));
@@ -95,7 +84,7 @@ bool AutoPlay_Gacha::Start(AutoPlayer& player) {
   if (engine::SceneManager::activeSceneName() != "Stage_v1" || !UserInfoManager::user()) return false;
   bool any = false;
   for (int k = 0; k < 4; ++k)
-    any = any || (KindOpen(static_cast<E_Gacha>(k)) && Affordable(static_cast<E_Gacha>(k), 0));
+    any = any || (GachaRules::IsOpen(static_cast<E_Gacha>(k)) && Affordable(static_cast<E_Gacha>(k), 0));
   claimed_ = false;
   Go(any ? Step::OpenGacha : Step::OpenEquipment);
   return true;
@@ -141,7 +130,7 @@ bool AutoPlay_Gacha::ActGacha(AutoPlayer& player) {
   if (!claimed_) {
     for (int k = 0; k < 3; ++k) {
       auto type = static_cast<E_Gacha>(k);
-      if (!KindOpen(type) || !GachaRules::HasUnclaimedReward(GachaRules::Info(UserInfoManager::store(), type)))
+      if (!GachaRules::IsOpen(type) || !GachaRules::HasUnclaimedReward(GachaRules::Info(UserInfoManager::store(), type)))
         continue;
       if (player.Tap(gacha->items[k]->btnInfo, "Popup_Gacha")) return true;
     }
@@ -150,7 +139,7 @@ bool AutoPlay_Gacha::ActGacha(AutoPlayer& player) {
   for (int n = 0; n < 4; ++n) {
     int k = (kindTurn_ + n) % 4;
     auto type = static_cast<E_Gacha>(k);
-    if (!KindOpen(type)) continue;
+    if (!GachaRules::IsOpen(type)) continue;
     int order = Affordable(type, 1) ? 1 : Affordable(type, 0) ? 0 : -1;
     if (order < 0) continue;
     if (!player.Tap(gacha->items[k]->btnDraws[order], "Popup_Gacha")) continue;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/SystemManager.h"
 #include "battle/BattleCard.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleManager.h"
@@ -63,6 +64,7 @@ void BattleFieldPainter::Draw(BattleManager& b) {
 void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& change, E_Attack type,
                                 E_Critical critical, float now) {
   if (!world_) return;
+  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
   Floating* slot = nullptr;
   for (Floating& number : numbers_)
     if (!number.text->gameObject()->activeSelf()) {

@@ -34,7 +34,8 @@ class BattleFieldPainter {
   // The object the actors and numbers are made under.
   void SetWorld(engine::GameObject* world) { world_ = world; }
   void Draw(BattleManager& battle);
-  // A floating number over the target, from now until its life ends.
+  // A floating number over the target, from now until its life ends; none while the
+  // player has the damage numbers turned off.
   void Number(const BattleCard& target, const BigInteger& change, E_Attack type,
               E_Critical critical, float now);
   // The card's picture leans into a swing that starts now.

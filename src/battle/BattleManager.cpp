@@ -802,6 +802,19 @@ void BattleManager::SetAutoBattle(bool isOn) {
   routines_.leaderSkillNext = 0;
 }
 
+void BattleManager::StartFightRoutines() {
+  routines_.march = true;
+  routines_.leaderAttack = true;
+  routines_.leaderAttackFrame = 0;
+  if (isAutoBattle()) {
+    routines_.leaderSkill = true;
+    routines_.leaderSkillNext = 0;
+  }
+  routines_.heroSkill = true;
+  routines_.heroSkillNext = 0;
+  isGaming = true;
+}
+
 void BattleManager::StopBattleRoutines() {
   isGaming = false;
   routines_ = Routines{};

@@ -110,6 +110,9 @@ class BattleManager : public IRulesBattle {
   // Stops the fight's routines (the connection watchdog does this while it asks); the main
   // slot keeps running so the caller's closing steps can follow.
   void StopBattleRoutines();
+  // The fight begins: the march, the leader's attack and the hero skills run from now, the
+  // leader's skills too under auto battle.
+  void StartFightRoutines();
   void ResetAllSkill();
 
   // Range questions over the field.

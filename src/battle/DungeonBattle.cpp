@@ -39,16 +39,7 @@ void DungeonBattle::StartNewStage() {
 void DungeonBattle::StartBattle() {
   SpawnEnemyCards();
   OnOpening();
-  routines_.march = true;
-  routines_.leaderAttack = true;
-  routines_.leaderAttackFrame = 0;
-  if (isAutoBattle()) {
-    routines_.leaderSkill = true;
-    routines_.leaderSkillNext = 0;
-  }
-  routines_.heroSkill = true;
-  routines_.heroSkillNext = 0;
-  isGaming = true;
+  StartFightRoutines();
   startTime = nowF();
   gameState = 1;
   clockNext_ = 0;

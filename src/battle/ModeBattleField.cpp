@@ -3,7 +3,6 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
-#include "battle/BattleCardLayer.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/BattleManager.h"
 #include "data/DataSet.h"
@@ -23,8 +22,7 @@ void ModeBattleField::BuildField(ScreenBuilder& ui) {
             .Raycast(false);
       });
   ScreenNode world = ui.Object("World").Fill();
-  world.object()->AddComponent<BattleCardLayer>();
-  world.Bind("cardLayer", cardLayer);
+  painter_.SetWorld(world.object());
   ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
 }
 
@@ -55,7 +53,7 @@ void ModeBattleField::LateUpdate() {
   if (!begun_) return;
   BattleManager& b = battle();
   const float now = static_cast<float>(b.now());
-  cardLayer->Draw(b);
+  painter_.Draw(b);
   const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
   if (effectLayer) effectLayer->Draw(b, now, m);
   DrawMode();
@@ -74,11 +72,11 @@ void ModeBattleField::LeaveToStage() {
 
 void ModeBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
                               E_Critical critical) {
-  cardLayer->ShowHit(target, change, type, critical, static_cast<float>(battle().now()));
+  painter_.Number(target, change, type, critical, static_cast<float>(battle().now()));
 }
 
 void ModeBattleField::CardAttacks(const BattleCard& card) {
-  cardLayer->Attacked(card.id, static_cast<float>(battle().now()));
+  painter_.Attacked(card, static_cast<float>(battle().now()));
 }
 
 void ModeBattleField::ScrollBackground(float dx) {
@@ -92,15 +90,6 @@ void ModeBattleField::Effect(const EffectRequest& effect) {
   effectLayer->Spawn(effect, static_cast<float>(battle().now()), m);
 }
 
-void ModeBattleField::Sound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
-}
+void ModeBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }
 
-void ModeBattleField::Music(const std::string& name) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (name.empty())
-    sound->StopBgm();
-  else
-    sound->PlayBgm(name);
-}
+void ModeBattleField::Music(const std::string& name) { SoundManager::Music(name); }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/BattleFieldPainter.h"
 #include "battle/IBattleView.h"
 #include "engine/Component.h"
 
-class BattleCardLayer;
 class BattleEffectLayer;
 class BattleManager;
 class ScreenBuilder;
@@ -14,7 +14,6 @@ class ScreenBuilder;
 // battle; the field waits for the record and the tables before the mode's Begin.
 class ModeBattleField : public engine::Component, public IBattleView {
  public:
-  BattleCardLayer* cardLayer = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
 
   // IBattleView
@@ -42,4 +41,5 @@ class ModeBattleField : public engine::Component, public IBattleView {
 
   bool begun_ = false;
   float groundScroll_ = 0;
+  BattleFieldPainter painter_;
 };

@@ -180,18 +180,7 @@ void StageBattle::StartNowStage() {
 }
 
 void StageBattle::StartBattleRoutine() {
-  StartBattleCoroutine(timeMultiplier(), [this] {
-    routines_.march = true;
-    routines_.leaderAttack = true;
-    routines_.leaderAttackFrame = 0;
-    if (isAutoBattle()) {
-      routines_.leaderSkill = true;
-      routines_.leaderSkillNext = 0;
-    }
-    routines_.heroSkill = true;
-    routines_.heroSkillNext = 0;
-    isGaming = true;
-  });
+  StartBattleCoroutine(timeMultiplier(), [this] { StartFightRoutines(); });
 }
 
 void StageBattle::ResetStage() {

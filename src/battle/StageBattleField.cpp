@@ -110,20 +110,11 @@ void StageBattleField::Awake() {
 }
 
 void StageBattleField::Start() {
-  // The skill bars stand in the bottom bar's place for them, which outlives the scene's canvas
-  // only as an empty place: the bar goes back with the field when the scene unloads.
-  Navigation_BottomCanvas* bottom = Navigations::bottom();
-  if (!bottom || !skillBar) return;
-  engine::Transform& bar = skillBar->gameObject()->transform();
-  bar.SetParent(&bottom->gameObject()->transform(), false);
-  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
-  bar.SetPivot({0.5f, 0});
-  bar.SetAnchoredPosition({-40, 30});
+  if (skillBar) skillBar->MoveIntoBottomBar();
 }
 
 void StageBattleField::OnDestroy() {
-  if (skillBar && skillBar->gameObject()->parent() != gameObject())
-    engine::GameObject::Destroy(skillBar->gameObject());
+  if (skillBar) skillBar->LeaveWith(gameObject());
   if (battle_) battle_->Uninstall();
   if (instance_ == this) instance_ = nullptr;
 }
@@ -194,7 +185,6 @@ void StageBattleField::OnClickAutoBattleBtn() {
 
 void StageBattleField::CardHit(const BattleCard& target, const BigInteger& change, E_Attack type,
                                E_Critical critical) {
-  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
   painter_.Number(target, change, type, critical, static_cast<float>(battle_->now()));
 }
 
@@ -257,18 +247,9 @@ void StageBattleField::FailDialog(bool open, int secondsLeft) {
   if (textFail) textFail->SetText(std::to_string(secondsLeft));
 }
 
-void StageBattleField::Sound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
-}
+void StageBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }
 
-void StageBattleField::Music(const std::string& name) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (name.empty())
-    sound->StopBgm();
-  else
-    sound->PlayBgm(name);
-}
+void StageBattleField::Music(const std::string& name) { SoundManager::Music(name); }
 
 void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) {
   // The rewards are in the record already; the ticker only announces them.

@@ -89,19 +89,11 @@ void UI_DungeonBattleCanvas::Start() {
   painter_.SetWorld(goWorld);
   if (textTime) textTime->SetText("");
   SetKillCount(0);
-  // The skill bars stand in the bottom bar's place, as in the stage scene.
-  Navigation_BottomCanvas* bottom = Navigations::bottom();
-  if (!bottom || !skillBar) return;
-  engine::Transform& bar = skillBar->gameObject()->transform();
-  bar.SetParent(&bottom->gameObject()->transform(), false);
-  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
-  bar.SetPivot({0.5f, 0});
-  bar.SetAnchoredPosition({-40, 30});
+  if (skillBar) skillBar->MoveIntoBottomBar();
 }
 
 void UI_DungeonBattleCanvas::OnDestroy() {
-  if (skillBar && skillBar->gameObject()->parent() != gameObject())
-    engine::GameObject::Destroy(skillBar->gameObject());
+  if (skillBar) skillBar->LeaveWith(gameObject());
 }
 
 void UI_DungeonBattleCanvas::MarkStarted() {
@@ -181,7 +173,6 @@ void UI_DungeonBattleCanvas::Failed(E_FailReason reason) {
 
 void UI_DungeonBattleCanvas::CardHit(const BattleCard& target, const BigInteger& change,
                                      E_Attack type, E_Critical critical) {
-  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
   painter_.Number(target, change, type, critical, static_cast<float>(battle().now()));
 }
 
@@ -197,18 +188,9 @@ void UI_DungeonBattleCanvas::ShakeCamera(bool isMyCard, bool isSkill) {
   if (SystemManager::Exists()) SystemManager::Instance()->ShakeCameraOnce(isMyCard, isSkill);
 }
 
-void UI_DungeonBattleCanvas::Sound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(name);
-}
+void UI_DungeonBattleCanvas::Sound(const std::string& name) { SoundManager::Sfx(name); }
 
-void UI_DungeonBattleCanvas::Music(const std::string& name) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (name.empty())
-    sound->StopBgm();
-  else
-    sound->PlayBgm(name);
-}
+void UI_DungeonBattleCanvas::Music(const std::string& name) { SoundManager::Music(name); }
 
 void UI_DungeonBattleCanvas::CardAttacks(const BattleCard& card) {
   painter_.Attacked(card, static_cast<float>(battle().now()));

@@ -5,6 +5,9 @@
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "frame/Navigation_BottomCanvas.h"
+#include "frame/Navigations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
@@ -63,4 +66,18 @@ void UI_SkillBar::Show(const SkillBarModel& heroes, const LeaderSkillBarModel& l
     float fill = LeaderSkillBarModel::CoolFill(card, now);
     if (imgLeaderCool[i]) imgLeaderCool[i]->SetFillAmount(fill < 0 ? 0 : fill);
   }
+}
+
+void UI_SkillBar::MoveIntoBottomBar() {
+  Navigation_BottomCanvas* bottom = Navigations::bottom();
+  if (!bottom) return;
+  engine::Transform& bar = gameObject()->transform();
+  bar.SetParent(&bottom->gameObject()->transform(), false);
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetPivot({0.5f, 0});
+  bar.SetAnchoredPosition({-40, 30});
+}
+
+void UI_SkillBar::LeaveWith(const engine::GameObject* field) {
+  if (gameObject()->parent() != field) engine::GameObject::Destroy(gameObject());
 }

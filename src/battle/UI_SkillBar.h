@@ -9,6 +9,7 @@ class ScreenBuilder;
 class SkillBarModel;
 class UI_CardFace;
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -26,4 +27,8 @@ class UI_SkillBar : public engine::Component {
 
   void Build(ScreenBuilder& ui);
   void Show(const SkillBarModel& heroes, const LeaderSkillBarModel& leader, float now);
+  // Stands in the bottom bar's place, as the battle scenes show it.
+  void MoveIntoBottomBar();
+  // The bottom bar outlives the scene's canvas: a bar moved there goes when its field does.
+  void LeaveWith(const engine::GameObject* field);
 };

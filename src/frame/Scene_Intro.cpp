@@ -6,6 +6,7 @@
 #include "app/AddressSettings.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
+#include "app/SupportMail.h"
 #include "app/SystemManager.h"
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
@@ -43,23 +44,6 @@ FirebaseManager* Client() {
 
 void Funnel(int step, const std::string& name) {
   if (FirebaseManager* client = Client()) client->LogNewUserEvent(step, name);
-}
-
-// Percent-encodes UTF-8 text as a form field does, then writes spaces as %20.
-std::string EscapeForMail(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
-      out += "%20";
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
 }
 
 bool SignedIn(FirebaseManager* client) {
@@ -774,8 +758,8 @@ std::string Scene_Intro::ContactAdminAddress() const {
                      (client ? client->GetUserId() : std::string()) +
                      "\n\nDevice Model : " + engine::Device::deviceModel() +
                      "\n\nDevice OS : " + engine::Device::platform() + "\n\n________";
-  return "mailto:" + AddressSettings::supportEmail() + "?subject=" + EscapeForMail(Text(90002)) +
-         "&body=" + EscapeForMail(body);
+  return "mailto:" + AddressSettings::supportEmail() + "?subject=" + SupportMail::EscapeURL(Text(90002)) +
+         "&body=" + SupportMail::EscapeURL(body);
 }
 
 void Scene_Intro::ContactAdmin() {

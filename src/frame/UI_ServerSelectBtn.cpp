@@ -3,7 +3,7 @@
 #include "data/TableDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/ChatText.h"
+#include "engine/ui/RichText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
@@ -35,5 +35,5 @@ void UI_ServerSelectBtn::Set(int level, const std::string& displayName) {
   }
   // The nickname is the player's own text: it must not read as markup.
   textNickname->SetText("<color=#FFF900>Lv." + std::to_string(level) + "</color> " +
-                        ChatText::Escape(displayName));
+                        engine::RichText::Escape(displayName));
 }

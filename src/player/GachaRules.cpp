@@ -17,8 +17,9 @@
 #include "engine/Log.h"
 #include "player/BigAmount.h"
 #include "player/E_Quest.h"
+#include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordBatch.h"
+#include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 
 namespace {
@@ -70,6 +71,17 @@ int GachaRules::BatchSize(int order) {
   if (order == 1) return 11;
   if (order == 2) return 55;
   return 1;
+}
+
+bool GachaRules::IsOpen(E_Gacha type) {
+  LimitationManager* limits = LimitationManager::Instance();
+  if (!limits) return false;
+  switch (type) {
+    case E_Gacha::weapon: return limits->gachaWeapon;
+    case E_Gacha::horse: return limits->gachaHorse;
+    case E_Gacha::treasure: return limits->gachaTreasure;
+    default: return limits->gachaCard;
+  }
 }
 
 int GachaRules::UnlockValue(E_Gacha type) {
@@ -270,8 +282,9 @@ GachaRules::Draw GachaRules::Buy(UserInfo& record, E_Gacha type, int order) {
   draw.refusal = CheckDraw(record, type, draw.order);
   if (!draw.accepted()) return draw;
 
-  RecordBatch batch;
-  batch.SaveNowAtEnd();
+  // Spent diamonds and the granted items reach the disk together, at once.
+  RecordChanges::Batch batch;
+  RecordChanges::ChangedNow();
   CountQuests(type, draw.count);
   nlohmann::ordered_json log = nlohmann::ordered_json::object();
   log["type"] = 2;
@@ -295,8 +308,9 @@ GachaRules::Claim GachaRules::ClaimLevelRewards(UserInfo& record, E_Gacha type) 
     claim.refusal = kNothingToClaim;
     return claim;
   }
-  RecordBatch batch;
-  batch.SaveNowAtEnd();
+  // Spent diamonds and the granted items reach the disk together, at once.
+  RecordChanges::Batch batch;
+  RecordChanges::ChangedNow();
   int first = std::max(last + 1, 2);
   int end = std::min(level, TopLevel(type));
   for (int k = first; k <= end; ++k) {

@@ -54,6 +54,8 @@ class GachaRules {
   static int BatchSize(int order);
   // The main-quest step that unlocks the kind (for the locked toast).
   static int UnlockValue(E_Gacha type);
+  // Whether the player has opened this kind of draw (false with no unlock rules running).
+  static bool IsOpen(E_Gacha type);
   // The diamond log's "type_id": order + 1, 4, 7 or 10 by kind.
   static int DiaLogTypeId(E_Gacha type, int order);
   // Weapons and horses 1 to 5 by rank band; 0 for every other id.

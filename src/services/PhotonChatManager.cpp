@@ -8,7 +8,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "player/UserInfoManager.h"
-#include "services/ChatText.h"
 #include "services/FirebaseManager.h"
 #include "services/ServiceScreens.h"
 #include "services/ServiceTexts.h"
@@ -169,8 +168,6 @@ void PhotonChatManager::SetMessage(const std::string& msg) {
   }
   // Only this device clears its list; a marker from the channel is not obeyed.
   if (chat->rank == ChatData::kClearMarker) return;
-  chat->name = ChatText::Escape(chat->name);
-  chat->msg = ChatText::Escape(chat->msg);
   SetMessage(*chat);
 }
 

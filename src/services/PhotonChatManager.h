@@ -17,7 +17,8 @@
 // ("orvendel{0}"), kept connected by a routine, the player's lines under a
 // flood limit, system announcements, and every received message handed to
 // the chat widgets of the left navigation bar. Sent lines also go to the
-// chat log. Received names and messages are shown as text, never as markup.
+// chat log. Received names and messages are kept as
+// written; the chat labels show them as plain text, never as markup.
 class PhotonChatManager : public engine::Component, public IChatClientListener {
  public:
   static constexpr std::size_t kMaxCharacters = 40;

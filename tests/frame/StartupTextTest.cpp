@@ -49,11 +49,7 @@ TEST_F(StartupTextTest, ANameCannotFormMarkup) {
     EXPECT_FALSE(spans[1].bold) << name;
     EXPECT_FALSE(spans[1].size.has_value()) << name;
     // What shows reads as typed.
-    std::string shown = spans[1].text;
-    for (size_t at = shown.find("\xE2\x80\x8B"); at != std::string::npos;
-         at = shown.find("\xE2\x80\x8B"))
-      shown.erase(at, 3);
-    EXPECT_EQ(shown, " " + name);
+    EXPECT_EQ(spans[1].text, " " + name);
   }
 }
 

@@ -204,9 +204,9 @@ TEST_F(CardScreensTest, UpgradeAnnouncementQuotesOutsideNamesAndRepeatsItsMark) 
   EXPECT_EQ(five.size() - once.size(), 4 * std::string("★").size());
   std::string line = UI_TroopFormationDescription::UpgradeAnnouncement(
       "<color=#ff0000>Boss</color>", "<b>x", 1);
-  EXPECT_NE(line.find("Boss"), std::string::npos);
-  EXPECT_EQ(line.find("<color=#ff0000>"), std::string::npos);
-  EXPECT_EQ(line.find("<b>"), std::string::npos);
+  // Chat lines show as plain text: the names go in as written.
+  EXPECT_NE(line.find("<color=#ff0000>Boss</color>"), std::string::npos);
+  EXPECT_NE(line.find("<b>x"), std::string::npos);
   EXPECT_EQ(UI_TroopFormationDescription::CopiesText(150, 5), "99+ / 5");
   EXPECT_EQ(UI_TroopFormationDescription::CopiesText(99, 5), "99 / 5");
   EXPECT_EQ(UI_RelationBuffSet::Percent(0.125f), "12.50%");

@@ -7,7 +7,6 @@
 #include "backend/Service.h"
 #include "base/Utf8.h"
 #include "engine/GameObject.h"
-#include "engine/ui/RichText.h"
 #include "player/UserInfoManager.h"
 #include "services/PhotonChatManager.h"
 #include "services/ServiceTexts.h"
@@ -161,23 +160,17 @@ TEST_F(ChatTest, BytesThatAreNotUtf8AreSentAndLoggedAsReplacements) {
   EXPECT_EQ(logs[0]["data"]["msg"], Published()[0]);
 }
 
-TEST_F(ChatTest, ReceivedMarkupIsShownAsText) {
+TEST_F(ChatTest, ReceivedMarkupIsKeptAsWritten) {
   Connect();
   chat->TakeQueued();
   Publish("orvendel2", "<b>hi</b> <size=90>big</size>", "<color=red>Boss</color>");
   Settle(2);
   ASSERT_EQ(chat->queue.size(), 1u);
+  // The chat labels read no markup (see the chat widgets' tests), so the
+  // line is stored exactly as it came.
   const ChatData& line = chat->queue.back();
-  for (const std::string& shown : {line.name, line.msg}) {
-    std::vector<engine::RichText::Span> spans = engine::RichText::Parse(shown);
-    ASSERT_EQ(spans.size(), 1u) << shown;
-    EXPECT_FALSE(spans[0].color || spans[0].bold || spans[0].size);
-  }
-  std::string visible = engine::RichText::Strip(line.name);
-  std::string zeroWidth = "\xE2\x80\x8B";
-  for (auto at = visible.find(zeroWidth); at != std::string::npos; at = visible.find(zeroWidth))
-    visible.erase(at, zeroWidth.size());
-  EXPECT_EQ(visible, "<color=red>Boss</color>");
+  EXPECT_EQ(line.name, "<color=red>Boss</color>");
+  EXPECT_EQ(line.msg, "<b>hi</b> <size=90>big</size>");
 }
 
 TEST_F(ChatTest, AReceivedClearMarkerOrABrokenMessageIsDropped) {

@@ -18,7 +18,6 @@
 #include "screens/growth/Popup_GachaInfomation.h"
 #include "screens/growth/UI_GachaItem.h"
 #include "screens/growth/UI_GachaRewardItem.h"
-#include "services/ChatText.h"
 #include "services/PhotonChatManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -31,17 +30,6 @@ constexpr int kHorseAnnouncement = 90067;
 
 void Toast(int textId) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textId);
-}
-
-bool Unlocked(E_Gacha type) {
-  LimitationManager* limits = LimitationManager::Instance();
-  if (!limits) return false;
-  switch (type) {
-    case E_Gacha::weapon: return limits->gachaWeapon;
-    case E_Gacha::horse: return limits->gachaHorse;
-    case E_Gacha::treasure: return limits->gachaTreasure;
-    default: return limits->gachaCard;
-  }
 }
 
 UserInfo* Record() {
@@ -143,7 +131,7 @@ void Popup_Gacha::RefreshGachaItem(E_Gacha type) {
 void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
   float now = engine::Time::time();
   if (now - lastGachaTime < kRequestGap || isRevealing) return;
-  if (!Unlocked(type)) {
+  if (!GachaRules::IsOpen(type)) {
     if (PopupManager* popups = PopupManager::Instance())
       popups->ToastForLimit(GachaRules::UnlockValue(type));
     return;
@@ -175,8 +163,8 @@ void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
 
 std::string Popup_Gacha::AnnouncementText(int textId, const std::string& playerName,
                                           const std::string& itemName) {
-  // Names come from players and tables: escaped so they cannot form markup in the chat.
-  return FrameText::Get(textId, {ChatText::Escape(playerName), ChatText::Escape(itemName)});
+  // The chat shows its lines as plain text, so the names go in as written.
+  return FrameText::Get(textId, {playerName, itemName});
 }
 
 void Popup_Gacha::Announce(const GachaRules::Draw& draw) {

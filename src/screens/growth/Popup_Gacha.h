@@ -64,7 +64,7 @@ class Popup_Gacha : public engine::Component {
   void OnClickConfirmBtn();
   void OnClickCloseBtn();
   void RefreshGachaItem(E_Gacha type);
-  // The world chat's line for a top-grade draw, its names unable to form markup.
+  // The world chat's line for a top-grade draw, its names as written (chat lines show as plain text).
   static std::string AnnouncementText(int textId, const std::string& playerName,
                                       const std::string& itemName);
   bool isShown() const;

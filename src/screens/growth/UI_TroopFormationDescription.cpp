@@ -5,7 +5,6 @@
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "core/E_DisplayType.h"
-#include "core/MarkupText.h"
 #include "data/Database/StatusData.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/SkillData.h"
@@ -249,8 +248,7 @@ std::string UI_TroopFormationDescription::UpgradeAnnouncement(const std::string&
                                                               int enforcementBefore) {
   std::string stars;
   for (int i = 0; i < enforcementBefore + 1; ++i) stars += CardScreenText::Get(90044);
-  return CardScreenText::Get(90043, {MarkupText::Quote(displayName), MarkupText::Quote(cardName),
-                                     stars});
+  return CardScreenText::Get(90043, {displayName, cardName, stars});
 }
 
 void UI_TroopFormationDescription::EnforcementUp() {

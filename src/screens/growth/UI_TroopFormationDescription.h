@@ -57,8 +57,8 @@ class UI_TroopFormationDescription : public engine::Component {
   void EnforcementUp();
   void OnClickCompoundBtn();
   void RefreshCardSkill();
-  // The world chat line of a grade-5 upgrade; player and card names are
-  // quoted so they can form no markup.
+  // The world chat line of a grade-5 upgrade; the chat shows its lines as
+  // plain text, so player and card names go in as written.
   static std::string UpgradeAnnouncement(const std::string& displayName,
                                          const std::string& cardName, int enforcementBefore);
   // "{0} / {1}" with "99+" from 100 copies on.

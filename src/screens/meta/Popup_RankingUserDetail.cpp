@@ -12,7 +12,6 @@
 #include "frame/FrameText.h"
 #include "player/CardBaseData.h"
 #include "screens/meta/UI_RankingBox.h"
-#include "services/ChatText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_CardFace.h"
@@ -89,7 +88,7 @@ void Popup_RankingUserDetail::Show(const RankingInfo* entry) {
   const UserDataForRanking& data = *entry->data;
   UI_RankingBox::SetTier(textGrade, data.tier);
   textLevel->SetText(FrameText::Get(kLevelText, {std::to_string(data.level)}));
-  textName->SetText(ChatText::Escape(entry->displayName));
+  textName->SetText(entry->displayName);
   SetLeader(data);
   SetEquip(0, data.weapon);
   SetEquip(1, data.horse);

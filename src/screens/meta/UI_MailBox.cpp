@@ -14,7 +14,6 @@
 #include "frame/UI_DataLoading.h"
 #include "player/MailGrant.h"
 #include "screens/meta/Popup_MailBox.h"
-#include "services/ChatText.h"
 #include "services/FirebaseManager.h"
 #include "services/MailCountdown.h"
 #include "services/MailReply.h"
@@ -70,7 +69,7 @@ void UI_MailBox::Set(const MailResult& mail, const DateTime& end) {
   SetIcon();
   textRewardBoxCount->SetText(BigNumber::GetBigIntegerStringForKorean(data.count));
   // The message is the back end's text: shown as written, never as markup.
-  textRewardDescription->SetText(ChatText::Escape(data.message));
+  textRewardDescription->SetText(data.message);
   endTime_ = end;
   RefreshTime(DateTime::UtcNow());
   if (gameObject()->activeInHierarchy()) StartRoutine(IETime());

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/meta/Popup_Ranking.h"
-#include "services/ChatText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
@@ -86,7 +85,7 @@ void UI_RankingBox::Set(const RankingInfo& entry) {
     textRank->SetColor(Palette::Text());
     imgBackground->SetColor(kBackgrounds[3]);
   }
-  textName->SetText(ChatText::Escape(entry.displayName));
+  textName->SetText(entry.displayName);
   std::shared_ptr<const engine::Sprite> face;
   if (IllustManager* illust = IllustManager::Instance())
     face = illust->GetSmallHeroSprite(entry.profileImagePath);

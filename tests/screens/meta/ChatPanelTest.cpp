@@ -166,8 +166,10 @@ TEST_F(ChatChannelTest, LinesWhileClosedWaitAndNamesNeverBecomeMarkup) {
   ASSERT_EQ(shown.size(), 50u);  // the closed panel keeps at most 50
   EXPECT_EQ(shown.back(), "line 59");
   EXPECT_EQ(shown.front(), "line 10");
-  EXPECT_NE(Panel()->itemsInPopup.back()->textName->text().find("Bo"), std::string::npos);
-  EXPECT_EQ(Panel()->itemsInPopup.back()->textName->text().find("<b>"), std::string::npos);
+  // A received name shows as written, in a label that reads no markup.
+  EXPECT_NE(Panel()->itemsInPopup.back()->textName->text().find("<b>Bo</b>"), std::string::npos);
+  EXPECT_FALSE(Panel()->itemsInPopup.back()->textName->supportRichText());
+  EXPECT_FALSE(Panel()->itemsInPopup.back()->textMessage->supportRichText());
 }
 
 }  // namespace

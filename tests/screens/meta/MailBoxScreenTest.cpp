@@ -43,8 +43,9 @@ TEST_F(MailBoxScreenTest, AMailSentByTheAdminArrivesCountsDownAndIsReceivedOnce)
   ASSERT_EQ(mail->shownCount(), 1);
   UI_MailBox* row = mail->boxList[0];
   EXPECT_EQ(row->textRewardBoxCount->text(), "300");
-  // The back end's text cannot become markup.
-  EXPECT_NE(row->textRewardDescription->text(), "<color=red>점검</color> 보상");
+  // The back end's text shows as written and cannot become markup.
+  EXPECT_EQ(row->textRewardDescription->text(), "<color=red>점검</color> 보상");
+  EXPECT_FALSE(row->textRewardDescription->supportRichText());
   EXPECT_EQ(row->textRemainTime->text(), Text(90082).replace(Text(90082).find("{0}"), 3, "2"));
 
   DateTime end = row->endTime();

@@ -73,7 +73,8 @@ TEST_F(RankingScreenTest, TheOwnRankShowsAndAnotherPlayersTroopOpens) {
 
   UI_RankingBox* first = ranking->BoxShowing(0);
   ASSERT_TRUE(first);
-  EXPECT_NE(first->textName->text(), "<color=red>조자룡</color>");  // never markup
+  EXPECT_EQ(first->textName->text(), "<color=red>조자룡</color>");
+  EXPECT_FALSE(first->textName->supportRichText());  // never markup
   EXPECT_TRUE(first->goSpecialRankBackground->activeSelf());
   EXPECT_FALSE(first->textGrade->text().empty());
 
