@@ -156,6 +156,8 @@ void Transform::SetStretch() {
 }
 
 Vec2 Transform::size() const {
+  // Anchors at one point: the parent's size does not count, so the walk up is skipped.
+  if (anchorMin_.x == anchorMax_.x && anchorMin_.y == anchorMax_.y) return sizeDelta_;
   Transform* p = parent();
   Vec2 parentSize = (p && p->isRect_) ? p->size() : Vec2{};
   return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,

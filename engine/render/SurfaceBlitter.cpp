@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KINGDOMS_BLEND_AVX2 1
+#endif
 
 namespace engine {
 namespace {
@@ -40,8 +44,58 @@ inline uint32_t BlendPixel(uint32_t s, uint32_t d, const Tint& t) {
   return kOpaque | ((r >> 8) << 16) | ((g >> 8) << 8) | (b >> 8);
 }
 
+#if defined(KINGDOMS_BLEND_AVX2)
+// The same arithmetic as the SSE2 loop below, eight pixels at a time, on machines that have it.
+__attribute__((target("avx2"))) inline __m256i HalfAvx2(__m256i s, __m256i d, __m256i tint) {
+  const __m256i full = _mm256_set1_epi16(256);
+  s = _mm256_srli_epi16(_mm256_mullo_epi16(s, tint), 8);
+  __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  al = _mm256_add_epi16(al, _mm256_srli_epi16(al, 7));
+  __m256i mixed =
+      _mm256_add_epi16(_mm256_mullo_epi16(s, al), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, al)));
+  return _mm256_srli_epi16(mixed, 8);
+}
+
+// Returns how many pixels it did; the rest are left to the caller.
+__attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* dst, const uint32_t* src, int n,
+                                                 const Tint& t) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  const __m256i solid = _mm256_set1_epi32(255);
+  const short b = static_cast<short>(t.b), g = static_cast<short>(t.g);
+  const short r = static_cast<short>(t.r), a = static_cast<short>(t.a);
+  const __m256i tint = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+  const bool plain = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, solid)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    // Unpacking and packing both work within 128-bit lanes, so pixel order is kept.
+    __m256i lo = HalfAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint);
+    __m256i hi = HalfAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                        _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
   int i = 0;
+#if defined(KINGDOMS_BLEND_AVX2)
+  if (HasAvx2()) i = BlendRowAvx2(dst, src, n, t);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(256);
@@ -56,9 +110,16 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
         _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
     return _mm_srli_epi16(mixed, 8);
   };
+  // Untinted opaque pixels cover what is under them exactly; most of a panel or card face is such.
+  const bool plain = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
   for (; i + 4 <= n; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));

@@ -70,6 +70,7 @@ void ScrollViewForPool::OnScrollChange(engine::Vec2) {
 
 void ScrollViewForPool::SetRefresh(int row) {
   nowRow = row;
+  if (onRowsShown) onRowsShown(row);
   for (IPooledCard* card : cards) {
     engine::Transform* slot = card->rtSlot();
     int cardRow = static_cast<int>(card->orderVector().y);
@@ -82,8 +83,11 @@ void ScrollViewForPool::SetRefresh(int row) {
     if (slot->parent() != content()) {
       slot->SetParent(content(), false);
       slot->SetAnchors({0, 1}, {0, 1});
-      slot->SetAnchoredPosition(GetPos(card->orderVector()));
     }
+    // A reused tile may hold another cell than last time.
+    engine::Vec2 pos = GetPos(card->orderVector());
+    engine::Vec2 now = slot->anchoredPosition();
+    if (now.x != pos.x || now.y != pos.y) slot->SetAnchoredPosition(pos);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Vec2.h"
@@ -28,6 +29,9 @@ class ScrollViewForPool : public engine::ScrollRect {
   std::vector<IPooledCard*> cards;
   engine::Transform* tempParent = nullptr;
   int nowRow = 0;
+  // Called with the first shown row before the tiles are placed, so an owner
+  // with fewer tiles than cells can hand the cells of those rows to its tiles.
+  std::function<void(int row)> onRowsShown;
 
   void Build(ScreenBuilder& ui);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/InputManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
@@ -9,9 +11,11 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "frame/PopupManager.h"
 #include "frame/ScrollViewForPool.h"
+#include "frame/UI_MiddleCard.h"
 #include "player/E_Quest.h"
 #include "player/IQuestReporter.h"
 #include "player/NeighbourServices.h"
@@ -137,17 +141,50 @@ TEST_F(CardScreensTest, LockedSlotsShowTheirLevelEvenWhenTheTroopListsACard) {
   EXPECT_FALSE(troop->slots[5]->middleCard->gameObject()->activeSelf());
 }
 
-TEST_F(CardScreensTest, TheGridHoldsEveryCardRowPaddedToFullRows) {
+TEST_F(CardScreensTest, TheGridTilesOnlyTheShownRowsAndHandsThemOnAsItScrolls) {
   Popup_TroopFormationNew* troop = CardScreens::Troop();
   troop->Show();
-  size_t rows = DatabaseCard::CardData::CardDataList.size();
-  size_t tiles = (rows + 4) / 5 * 5;
-  EXPECT_EQ(troop->inventoryCardsInInventory.size(), tiles);
-  EXPECT_EQ(troop->scrollView->cards.size(), tiles);
+  std::vector<int> ids;
+  for (const auto& row : DatabaseCard::CardData::CardDataList) ids.push_back(row->idx);
+  std::stable_sort(ids.begin(), ids.end());
+  size_t cells = (ids.size() + 4) / 5 * 5;
+  size_t pool = std::min<size_t>(cells, 15);
+  EXPECT_EQ(troop->inventoryCardsInInventory.size(), pool);
+  EXPECT_EQ(troop->scrollView->cards.size(), pool);
+  // Every shown tile holds the card of its cell, in the shown rows only.
+  auto expectShownCells = [&](const char* where) {
+    int shown = 0;
+    for (UI_MiddleCard* tile : troop->inventoryCardsInInventory) {
+      if (!tile->gameObject()->activeSelf()) continue;
+      ++shown;
+      int cell = tile->orderNum;
+      int row = cell / 5;
+      EXPECT_GE(row, troop->scrollView->nowRow) << where;
+      EXPECT_LT(row, troop->scrollView->nowRow + troop->scrollView->shownRows) << where;
+      ASSERT_LT(static_cast<size_t>(cell), cells) << where;
+      int want = static_cast<size_t>(cell) < ids.size() ? ids[static_cast<size_t>(cell)] : 0;
+      EXPECT_EQ(tile->card_idx, want) << where << " cell " << cell;
+    }
+    EXPECT_GT(shown, 0) << where;
+  };
+  expectShownCells("top");
+  // Down to the last row and back up, one row a step.
+  engine::Transform* content = troop->scrollView->content();
+  float height = content->sizeDelta().y;
+  for (float y = 0; y <= height; y += 208) {
+    content->SetAnchoredPosition({0, y});
+    troop->scrollView->OnScrollChange({0, 0});
+  }
+  expectShownCells("bottom");
+  if (cells > pool) EXPECT_GT(troop->scrollView->nowRow, 0);
+  content->SetAnchoredPosition({0, 0});
+  troop->scrollView->OnScrollChange({0, 0});
+  expectShownCells("back at the top");
   // Opening again reuses the tiles instead of making new ones.
   troop->OnClickClose();
   troop->Show();
-  EXPECT_EQ(troop->inventoryCardsInInventory.size() + troop->inventoryCardsAvilable.size(), tiles);
+  EXPECT_EQ(troop->inventoryCardsInInventory.size() + troop->inventoryCardsAvilable.size(), pool);
+  expectShownCells("reopened");
   EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(43), 2390);
   EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(45), 2390);
   EXPECT_FLOAT_EQ(Popup_TroopFormationNew::ContentHeight(46), 2650);

@@ -268,17 +268,9 @@ void Popup_TroopFormationNew::RefreshSort() {
     if (row) rows.push_back(row);
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a->idx < b->idx; });
-  int k = 0;
-  for (const auto& row : rows) {
-    UI_MiddleCard* tile = SpawnCard();
-    tile->SetCardInTroopFormation(row.get());
-    tile->SetPosNum(k++);
-  }
-  while (k % 5 != 0) {
-    UI_MiddleCard* tile = SpawnCard();
-    tile->SetCardInTroopFormation(nullptr);
-    tile->SetPosNum(k++);
-  }
+  cells_.clear();
+  for (const auto& row : rows) cells_.push_back(row.get());
+  while (cells_.size() % 5 != 0) cells_.push_back(nullptr);
   int n = static_cast<int>(rows.size());
   float w = rtScrollContentsParent->rect().width;
   engine::Vec2 size = rtScrollContentsParent->sizeDelta();
@@ -288,9 +280,38 @@ void Popup_TroopFormationNew::RefreshSort() {
   scrollView->intervalMultiplyF = 1.0f / std::fabs(kRowHeight * kTileScale);
   // The view shows under two rows; one row more above and below is enough.
   scrollView->shownRows = 3;
+  // Only the shown rows have tiles; they take other cells as the grid scrolls.
+  size_t pool = std::min(cells_.size(), static_cast<size_t>(scrollView->shownRows) * 5);
+  for (size_t i = 0; i < pool; ++i) SpawnCard()->SetPosNum(-5);
   scrollView->cards.assign(inventoryCardsInInventory.begin(), inventoryCardsInInventory.end());
+  scrollView->onRowsShown = [this](int row) { ShowCells(row); };
+  rebindAll_ = true;
   scrollView->SetRefresh(scrollView->nowRow);
+  rebindAll_ = false;
   RefreshCurrency();
+}
+
+void Popup_TroopFormationNew::ShowCells(int row) {
+  size_t pool = inventoryCardsInInventory.size();
+  if (pool == 0) return;
+  int first = row * 5;
+  for (size_t i = 0; i < pool; ++i) {
+    int cell = first + static_cast<int>(i);
+    UI_MiddleCard* tile = inventoryCardsInInventory[static_cast<size_t>(cell) % pool];
+    if (cell >= static_cast<int>(cells_.size())) {
+      // Past the last row: parked above the grid, where the view hides it.
+      tile->SetPosNum(-5);
+      continue;
+    }
+    if (rebindAll_ || tile->orderNum != cell) BindTile(tile, cell);
+  }
+}
+
+void Popup_TroopFormationNew::BindTile(UI_MiddleCard* tile, int cell) {
+  tile->SetCardInTroopFormation(cells_[static_cast<size_t>(cell)]);
+  tile->SetPosNum(cell);
+  tile->SetLight(lightIdx_, lightOn_);
+  tile->SetState(SearchCardState(tile->card_idx));
 }
 
 void Popup_TroopFormationNew::RefreshCurrency() {
@@ -322,6 +343,8 @@ void Popup_TroopFormationNew::SetState(bool on, bool isNoCard) {
       slot->SetLight(idx, on);
     }
   }
+  lightIdx_ = idx;
+  lightOn_ = on;
   for (UI_MiddleCard* tile : inventoryCardsInInventory) {
     tile->SetLight(idx, on);
     tile->SetState(SearchCardState(tile->card_idx));

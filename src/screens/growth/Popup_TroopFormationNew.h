@@ -16,6 +16,9 @@ class UI_MiddleCard;
 class UI_SkillInfo;
 class UI_TroopFormationDescription;
 enum class E_CardAppointmentState;
+namespace DatabaseCard {
+class CardData;
+}
 namespace engine {
 class GameObject;
 class Image;
@@ -111,6 +114,14 @@ class Popup_TroopFormationNew : public engine::Component {
   EscAction CloseAction();
   EscAction TypeInformationCloseAction();
   UI_MiddleCard* NewTile();
+  // Hands the cells of the shown rows to the pooled tiles.
+  void ShowCells(int row);
+  void BindTile(UI_MiddleCard* tile, int cell);
+  // Every card row of the grid in order, padded with empty cells to full rows.
+  std::vector<const DatabaseCard::CardData*> cells_;
+  bool rebindAll_ = false;
+  int lightIdx_ = 0;
+  bool lightOn_ = false;
   engine::GameObject* tileParent_ = nullptr;
   bool pushed_ = false;
 };
