@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/InputManager.h"
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlayer.h"
 #include "data/DatabaseCard/CardData.h"
@@ -142,6 +143,7 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     levelUps_ = 0;
     return false;
   }
+  if (!InputManager::CanOpenPopup()) return false;
   if (++waits_ > 6) {
     // The button is locked or a popup is banned now: try the collections.
     step_ = Step::openCollection;
@@ -251,6 +253,8 @@ bool AutoPlay_Cards::OpenCollection(AutoPlayer& player) {
     tab_ = 0;
     return false;
   }
+  // While a boss fight bans the menus the attempt waits rather than counting as refused.
+  if (!InputManager::CanOpenPopup()) return false;
   if (++waits_ > 6) {
     Rest();
     return false;

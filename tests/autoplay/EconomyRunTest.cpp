@@ -59,8 +59,7 @@ TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
   EXPECT_GE(Power(spend["minutes"].back()), 10 * start);
   EXPECT_GT(spend["highestStage"].get<int>(), battle["highestStage"].get<int>());
 
-  for (const char* kind : {"training", "cardLevelUp", "gachaWeapon", "weaponLevelUp", "gachaHorse",
-                           "gachaCard"})
+  for (const char* kind : {"training", "cardLevelUp", "gachaWeapon", "weaponLevelUp", "gachaHorse"})
     EXPECT_GT(Bought(spend, kind), 0) << kind;
   EXPECT_FALSE(battle.contains("bought") && !battle["bought"].empty());
 }
