@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/InputManager.h"
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlayer.h"
 #include "data/DatabaseCard/CardData.h"
@@ -14,7 +15,10 @@
 #include "frame/Navigations.h"
 #include "frame/ScrollViewForPool.h"
 #include "frame/UI_NaviIcon.h"
+#include "data/DatabaseQuest/MainQuest.h"
 #include "player/CardGrowth.h"
+#include "player/E_Quest.h"
+#include "player/RecordTables.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardSlot.h"
@@ -58,6 +62,21 @@ bool TapIcon(AutoPlayer& player, const char* quick, const char* inMenu) {
   if (icon && player.Tap(icon->goButton, "Navigation_TopCanvas")) return true;
   engine::GameObject* menu = top->rightTopPanels[0] ? top->rightTopPanels[0]->FindChild("MenuBtn") : nullptr;
   return menu && player.Tap(menu, "Navigation_TopCanvas");
+}
+
+// The main quest asks for a card level-up now.
+bool LevelUpStepOpen() {
+  const auto& main = UserInfoManager::quest().mainQuest;
+  if (!main || main->stateNum != 0) return false;
+  auto row = RecordTables::MainQuest(main->idx);
+  return row && row->quest_idx == static_cast<int>(E_Quest::cardLevelUp);
+}
+
+// The last level below the cap is kept for the main quest's card level-up while no copies
+// wait to upgrade the card: with every card capped that step could not be done.
+bool KeepLastLevel(const CardInfo& card) {
+  CardGrowth::CardPrices prices = CardGrowth::PricesOf(card);
+  return card.level + 1 >= prices.cap && card.count < prices.copiesNeeded && !LevelUpStepOpen();
 }
 
 }  // namespace
@@ -124,6 +143,7 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     levelUps_ = 0;
     return false;
   }
+  if (!InputManager::CanOpenPopup()) return false;
   if (++waits_ > 6) {
     // The button is locked or a popup is banned now: try the collections.
     step_ = Step::openCollection;
@@ -194,7 +214,7 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
     AutoPlayCounters::Count("bought", "cardUpgrade");
     return true;
   }
-  if (CardGrowth::CheckLevelUp(*record, card) == CardGrowth::Result::ok &&
+  if (CardGrowth::CheckLevelUp(*record, card) == CardGrowth::Result::ok && !KeepLastLevel(card) &&
       player.Tap(detail->btnLevelUp, kTroopScreen)) {
     AutoPlayCounters::Count("bought", "cardLevelUp");
     ++levelUps_;
@@ -233,6 +253,8 @@ bool AutoPlay_Cards::OpenCollection(AutoPlayer& player) {
     tab_ = 0;
     return false;
   }
+  // While a boss fight bans the menus the attempt waits rather than counting as refused.
+  if (!InputManager::CanOpenPopup()) return false;
   if (++waits_ > 6) {
     Rest();
     return false;

@@ -76,9 +76,10 @@ UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
         best = item;
     return best;
   }
-  if (AttackStepOpen() && Buyable(popup.items[0]) && popup.items[0]->price <= user->goldCount)
-    return popup.items[0];
   BigInteger limit = BigInteger::FromDouble(user->goldCount.ToDouble() * kGoldShare);
+  // Attack clears the stages: its row first whenever the gold pays for it.
+  if (Buyable(popup.items[0]) && popup.items[0]->price <= (AttackStepOpen() ? user->goldCount : limit))
+    return popup.items[0];
   UI_TrainingItem* best = nullptr;
   for (UI_TrainingItem* item : popup.items)
     if (Buyable(item) && item->price <= limit && (!best || item->price < best->price)) best = item;

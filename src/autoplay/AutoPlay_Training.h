@@ -15,7 +15,8 @@ class AutoPlay_Training : public AutoPlayTask {
   static constexpr float kPause = 45;        // game seconds between visits
   static constexpr float kQuestPause = 8;    // while the main quest asks for training
   static constexpr int kLevelsPerVisit = 12;
-  static constexpr float kGoldShare = 0.4f;  // the most of the gold one level may cost
+  // Gold buys little but training, so a level may take all of it.
+  static constexpr float kGoldShare = 1.0f;  // the most of the gold one level may cost
   static constexpr int kDiceReserve = 20;    // dice kept back; stamps are rolled above it
   static constexpr int kRollsPerVisit = 3;
 

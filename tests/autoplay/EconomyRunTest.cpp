@@ -1,0 +1,68 @@
+// The headless player's spending over a game hour from a new record: its attack power grows at
+// least tenfold over what the record starts with, and it clears more stages than the same run
+// that only battles. Both runs go side by side (about 40 wall seconds in all).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Harness.h"
+
+namespace test {
+namespace {
+
+std::string Command(const std::filesystem::path& dir, const std::string& extra) {
+  std::filesystem::create_directories(dir / "data");
+  return std::string(KINGDOMS_GAME_BINARY) +
+         " --headless --autoplay --minutes 60 --seed 3 --clock 2026-03-01T06:00:00Z --data-dir " +
+         (dir / "data").string() + " --report " + (dir / "report.json").string() + " " + extra +
+         " > " + (dir / "out.txt").string() + " 2>&1";
+}
+
+nlohmann::json Report(const std::filesystem::path& dir) {
+  std::ifstream in(dir / "report.json");
+  if (!in) return nullptr;
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+double Power(const nlohmann::json& minute) {
+  return std::stod(minute["attackPower"].get<std::string>());
+}
+
+long long Bought(const nlohmann::json& report, const char* key) {
+  if (!report.contains("bought") || !report["bought"].contains(key)) return 0;
+  return report["bought"][key].get<long long>();
+}
+
+TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
+  Harness harness;
+  std::filesystem::path spendDir = harness.dataDir() / "spend";
+  std::filesystem::path battleDir = harness.dataDir() / "battle";
+  std::string both = "(" + Command(spendDir, "") + ") & (" + Command(battleDir, "--no-spend") +
+                     "); wait";
+  ASSERT_EQ(std::system(both.c_str()), 0) << both;
+  nlohmann::json spend = Report(spendDir);
+  nlohmann::json battle = Report(battleDir);
+  ASSERT_TRUE(spend.is_object());
+  ASSERT_TRUE(battle.is_object());
+  ASSERT_FALSE(spend["minutes"].empty());
+  ASSERT_FALSE(battle["minutes"].empty());
+
+  // The run that only battles keeps the new record's power throughout.
+  double start = Power(battle["minutes"].front());
+  EXPECT_EQ(Power(battle["minutes"].back()), start);
+  EXPECT_GE(Power(spend["minutes"].back()), 10 * start);
+  EXPECT_GT(spend["highestStage"].get<int>(), battle["highestStage"].get<int>());
+
+  for (const char* kind : {"training", "cardLevelUp", "gachaWeapon", "weaponLevelUp", "gachaHorse"})
+    EXPECT_GT(Bought(spend, kind), 0) << kind;
+  EXPECT_FALSE(battle.contains("bought") && !battle["bought"].empty());
+}
+
+}  // namespace
+}  // namespace test
