@@ -1,6 +1,7 @@
 #include "screens/growth/GrowthScreens.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/FrameText.h"
