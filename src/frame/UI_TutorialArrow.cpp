@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
@@ -12,13 +13,11 @@ void UI_TutorialArrow::Build(ScreenBuilder& ui) {
   ui.Root().Size(0, 0);
   ui.Image("Body", "").At(UiAlign::Center, 0, 0).Size(0, 0).Color({1, 1, 1, 0}).Raycast(false)
       .Bind("rtBody", rtBody).Children([&] {
-        ui.Image("Shaft", "").At(UiAlign::Bottom, 0, 30).Size(18, 46)
+        ui.Image("Shaft", "").At(UiAlign::Bottom, 0, 34).Size(16, 40)
             .Color(Palette::Gold()).Raycast(false);
-        engine::GameObject* head = nullptr;
-        ui.Image("Head", "").At(UiAlign::Bottom, 0, 14).Size(34, 34)
-            .Color(Palette::Gold()).Raycast(false).Bind("goHead", head);
-        // A square on its corner: the point faces down at the target.
-        head->transform().SetLocalRotation(45);
+        // The head's point faces down at the target.
+        ui.Label("Head", "\u25BC", 54).At(UiAlign::Bottom, 0, -6).Size(60, 50)
+            .TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleCenter).Raycast(false);
       });
 }
 

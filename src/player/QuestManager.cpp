@@ -49,6 +49,9 @@ void QuestManager::OnDestroy() {
 }
 
 void QuestManager::Update() {
+  // A screen's controls may settle frames after it opens (layouts, pooled rows): while the
+  // tutorial runs inside a screen, the arrow follows them.
+  if (canTutorial && TutorialTargets::IsScreenOpen() && IsTutorialRunning()) SetTutorial();
   if (isStartedGame && engine::Time::unscaledTimeAsDouble() >= nextMinute) {
     SetQuestData(E_Quest::playTime, 1);
     nextMinute += 60;
@@ -280,6 +283,13 @@ void QuestManager::OnClickRewardMain() {
 
 engine::Transform* QuestManager::rtTutorial() {
   return TutorialTargets::Arrow();
+}
+
+bool QuestManager::IsTutorialRunning() const {
+  UserInfo* record = Record();
+  return record && !record->quest.isTutorialDone && record->quest.mainQuest &&
+         record->quest.mainQuest->stateNum == 0 &&
+         record->quest.mainQuest->idx <= TutorialStep::kLastStep;
 }
 
 bool QuestManager::MomentStands() const {

@@ -89,6 +89,7 @@ class QuestManager : public engine::Component, public IQuestReporter {
  private:
   engine::Routine IEArrowMoment();
   bool MomentStands() const;
+  bool IsTutorialRunning() const;
 
   static inline QuestManager* instance_ = nullptr;
 };

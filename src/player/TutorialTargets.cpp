@@ -83,7 +83,14 @@ bool TutorialTargets::IsScreenOpen() {
 
 std::optional<TutorialTarget> TutorialTargets::Of(const engine::GameObject* object) {
   if (!object) return std::nullopt;
-  return TutorialTarget{object->transform().position(), object->activeInHierarchy()};
+  const engine::Transform& transform = object->transform();
+  engine::Vec3 position = transform.position();
+  // A control's middle, whatever its pivot.
+  if (transform.isRect()) {
+    engine::Vec2 middle = transform.worldRect().center();
+    position = {middle.x, middle.y, position.z};
+  }
+  return TutorialTarget{position, object->activeInHierarchy()};
 }
 
 std::optional<TutorialTarget> TutorialTargets::Of(const engine::Transform* transform) {
