@@ -15,6 +15,8 @@
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "frame/UI_BigCard.h"
 #include "screens/growth/Popup_UserProfile.h"
 #include "screens/meta/Popup_Advertisement.h"
 #include "screens/meta/UI_AdvertisementBox.h"
@@ -86,6 +88,22 @@ void InstallEquipment() {
   });
 }
 
+void InstallTroop() {
+  InstallScreen<Popup_TroopFormationNew>("Popup_TroopFormationNew");
+  TutorialTargets::InstallStep("Popup_TroopFormationNew", [] {
+    if (Popup_TroopFormationNew* screen = Shown<Popup_TroopFormationNew>()) screen->SetTutorial();
+  });
+  TutorialTargets::Install("Popup_TroopFormationNew.leaderBigCards[1]", []() -> Target {
+    Popup_TroopFormationNew* screen = Shown<Popup_TroopFormationNew>();
+    if (!screen || !screen->leaderBigCards[1]) return std::nullopt;
+    return TutorialTargets::Of(screen->leaderBigCards[1]->gameObject());
+  });
+  TutorialTargets::Install("Popup_TroopFormationNew.rtInfoBtn", []() -> Target {
+    Popup_TroopFormationNew* screen = Shown<Popup_TroopFormationNew>();
+    return screen ? TutorialTargets::Of(screen->rtInfoBtn) : std::nullopt;
+  });
+}
+
 void InstallProfile() {
   InstallScreen<Popup_UserProfile>("Popup_UserProfile");
   TutorialTargets::Install("Popup_UserProfile.goTierBattlePanel", []() -> Target {
@@ -144,6 +162,7 @@ void TutorialScreens::Register() {
   InstallTraining();
   InstallGacha();
   InstallEquipment();
+  InstallTroop();
   InstallProfile();
   InstallAdvertisement();
   InstallRaid();

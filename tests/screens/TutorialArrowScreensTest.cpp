@@ -22,6 +22,8 @@
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "frame/UI_MiddleCard.h"
 #include "support/Harness.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
@@ -119,6 +121,31 @@ TEST_F(TutorialArrowScreensTest, TheWidgetsTapOnARunningDrawStepPointsAtTheGacha
   EXPECT_TRUE(Near(Arrow()->position(), *TutorialTargets::PositionOf("gachaIcon")));
   harness->StepUntil([] { return !Shown(); }, 400);
   EXPECT_FALSE(Shown());
+}
+
+TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheCloseButton) {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  record.quest.mainQuest = QuestInfo(4, E_QuestType::main);
+  Tapper* tap = engine::GameObject::Create("Tapper")->AddComponent<Tapper>();
+  tap->action = [] { PopupManager::Instance()->OpenPopup(E_Popup::troop); };
+  harness->Step(3);
+  Popup_TroopFormationNew* troop = engine::FindObjectOfType<Popup_TroopFormationNew>();
+  ASSERT_NE(troop, nullptr);
+  ASSERT_TRUE(Shown());
+  UI_MiddleCard* first = nullptr;
+  for (UI_MiddleCard* tile : troop->inventoryCardsInInventory) {
+    CardInfo* card = UserInfoManager::inventory().GetCard(tile->card_idx);
+    if (card && card->isOn() && tile->gameObject()->activeInHierarchy()) {
+      first = tile;
+      break;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Near(Arrow()->position(), first->gameObject()->transform().position()));
+  // Placed: the close button, forced.
+  troop->isTutorialDone = true;
+  troop->SetTutorial();
+  EXPECT_TRUE(Near(Arrow()->position(), troop->trCloseBtn->position()));
 }
 
 }  // namespace
