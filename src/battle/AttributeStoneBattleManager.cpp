@@ -44,7 +44,10 @@ void AttributeStoneBattleManager::StartBattle(E_Attribute type) {
   stoneDropAmountForRandom = {static_cast<int>(Read("itemDropMin")),
                               static_cast<int>(Read("itemDropMax")) + 1};
   view().Music("BGM_Dungeon_1");
-  if (QuestManager* quests = QuestManager::Instance()) quests->canTutorial = false;
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->canTutorial = false;
+    quests->SetTutorialOff();
+  }
   mode.battleType = E_Battle::attributeStone;
   killCount = 0;
   outcome = Outcome::none;

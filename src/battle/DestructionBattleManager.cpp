@@ -60,7 +60,10 @@ bool DestructionBattleManager::StartDestruction(E_Destruction type, int num) {
     return false;
   }
   view().Music("BGM_Dungeon_1");
-  if (QuestManager* quests = QuestManager::Instance()) quests->canTutorial = false;
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->canTutorial = false;
+    quests->SetTutorialOff();
+  }
   stageType = type;
   stageNum = num;
   killCount = 0;

@@ -48,7 +48,10 @@ void Popup_ChapterTitle::Show(int chapter, std::function<void()> onClose) {
   const float scale = BackgroundScale(ratio);
   if (rtBg) rtBg->transform().SetLocalScale({scale, scale, scale});
   // The tutorial arrow stays off while the title shows.
-  if (QuestManager* quests = QuestManager::Instance()) quests->canTutorial = false;
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->canTutorial = false;
+    quests->SetTutorialOff();
+  }
   gameObject()->SetActive(true);
   onClose_ = std::move(onClose);
   shownAt_ = engine::Time::time();

@@ -77,7 +77,10 @@ void Popup_Webtoon::Show(int chapter, bool start, std::function<void()> onClose)
     return;
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Webtoon_1);
-  if (QuestManager* quests = QuestManager::Instance()) quests->canTutorial = false;
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->canTutorial = false;
+    quests->SetTutorialOff();
+  }
   InputManager::Push(InputManager::Action(this, "Close", [this] { Close(); }));
   pushedBack_ = true;
   gameObject()->SetActive(true);

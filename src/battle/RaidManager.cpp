@@ -7,6 +7,7 @@
 #include "data/DatabaseSkill/SkillData.h"
 #include "data/DatabaseStage/RaidData.h"
 #include "engine/Log.h"
+#include "player/QuestManager.h"
 #include "player/ActionData.h"
 #include "player/RaidSchedule.h"
 #include "player/StatusManager.h"
@@ -35,6 +36,7 @@ RaidManager::RaidManager() {
 }
 
 bool RaidManager::Begin(const DateTime& now) {
+  if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorialOff();
   nowEnemyData = RaidSchedule::GetTodayRaid(now);
   if (!nowEnemyData) return false;
   timeDuration = kTimeDuration;

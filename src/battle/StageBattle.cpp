@@ -22,11 +22,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "frame/PopupManager.h"
+#include "player/QuestManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
+#include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 
@@ -52,9 +54,18 @@ void StageBattle::Install() {
   BattleManager::Install();
   InputManager::SetStageBattleGate(this);
   gateInstalled_ = true;
+  // The boss step of the tutorial waits for the camp and not for a running fight.
+  TutorialTargets::Install("stage.bossReady", [this] {
+    return std::optional<TutorialTarget>(TutorialTarget{{}, !isBoss && isCampClear});
+  });
+}
+
+void StageBattle::AllowTutorial() {
+  if (QuestManager* quests = QuestManager::Instance()) quests->canTutorial = true;
 }
 
 void StageBattle::Uninstall() {
+  if (gateInstalled_) TutorialTargets::Install("stage.bossReady", nullptr);
   if (gateInstalled_) InputManager::SetStageBattleGate(nullptr);
   gateInstalled_ = false;
   BattleManager::Uninstall();
@@ -153,6 +164,7 @@ void StageBattle::StartNowStage() {
   }
   isBoss = false;
   isDoingTransition = false;
+  AllowTutorial();
   outcome_ = Outcome::none;
   isFailDialogOpen = false;
   spawnCount = 0;
@@ -185,6 +197,7 @@ void StageBattle::StartBattleRoutine() {
 
 void StageBattle::ResetStage() {
   isBoss = false;
+  AllowTutorial();
   spawnCount = 0;
   isDoingTransition = false;
   killedEnemyCount = 0;
@@ -460,6 +473,7 @@ void StageBattle::StartBossBattle() {
   isBossClear = false;
   outcome_ = Outcome::none;
   isBoss = true;
+  if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();
   ResetAllSkill();
   auto row = TableDataManager::Instance()->GetEnemyCardByGroupIdx(nowStageData->group_idx,
                                                                   E_EnemyRank::boss);

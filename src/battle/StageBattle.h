@@ -109,6 +109,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
 
   void StartNowStage();
   void ResetStage();
+  // Tutorial arrows may show again (after a special battle or a chapter title).
+  void AllowTutorial();
   void SpawnEnemyCards();
   void SetBossCanEnter(bool isOn);
   void SetAfterCamp();

@@ -23,6 +23,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/TutorialTargets.h"
 #include "player/LimitationManager.h"
 #include "player/QuestManager.h"
 #include "player/UserInfoManager.h"
@@ -107,6 +108,10 @@ void StageBattleField::Awake() {
   battle_ = std::make_unique<StageBattle>();
   battle_->SetView(this);
   battle_->Install();
+  if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorialOff();
+  TutorialTargets::Install("aniBossBtn", [] {
+    return instance_ ? TutorialTargets::Of(instance_->btnBoss) : std::nullopt;
+  });
 }
 
 void StageBattleField::Start() {
@@ -116,7 +121,10 @@ void StageBattleField::Start() {
 void StageBattleField::OnDestroy() {
   if (skillBar) skillBar->LeaveWith(gameObject());
   if (battle_) battle_->Uninstall();
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) {
+    instance_ = nullptr;
+    TutorialTargets::Install("aniBossBtn", nullptr);
+  }
 }
 
 bool StageBattleField::Ready() const {

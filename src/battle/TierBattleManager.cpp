@@ -9,6 +9,7 @@
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "player/QuestManager.h"
 #include "player/RecordTables.h"
 #include "player/StatusManager.h"
 #include "player/TierPromotion.h"
@@ -50,6 +51,10 @@ bool TierBattleManager::Begin() {
     return false;
   }
   oldTier = record().user.userTier;
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->SetTutorialOff();
+    quests->canTutorial = false;
+  }
   remainEnemyCount = nowBattleData->normal_enemy_count;
   isBoss = false;
   enemyFill = 0;

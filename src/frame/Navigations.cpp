@@ -1,7 +1,6 @@
 #include "frame/Navigations.h"
 
-#include "player/QuestManager.h"
-
+#include "app/InputManager.h"
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,6 +21,8 @@
 #include "frame/UI_TempInfo.h"
 #include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
+#include "player/TutorialTargets.h"
+#include "frame/UI_TutorialArrow.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -33,6 +34,52 @@ T* MakeBar(engine::GameObject* root, const char* canvasName, const char* classNa
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas(canvasName, sortingOrder);
   canvas->transform().SetParent(&root->transform(), false);
   return ScreenBuilder::Make<T>(canvas, className);
+}
+
+template <class T>
+std::optional<TutorialTarget> OnTop(T* Navigation_TopCanvas::*field) {
+  Navigation_TopCanvas* top = Navigations::top();
+  if (!top || !(top->*field)) return std::nullopt;
+  return TutorialTargets::Of((top->*field)->gameObject());
+}
+
+// The frame's controls the tutorial arrow points at, its arrow and the open-screen test.
+void InstallTutorialTargets() {
+  TutorialTargets::SetArrow([] {
+    Navigations* frame = Navigations::Instance();
+    return frame ? frame->rtTutorial : nullptr;
+  });
+  TutorialTargets::SetScreenOpenTest([] {
+    InputManager* input = InputManager::Instance();
+    return input && input->HasStack();
+  });
+  using Top = Navigation_TopCanvas;
+  TutorialTargets::Install("trainingIcon", [] { return OnTop(&Top::trainingIcon); });
+  TutorialTargets::Install("troopIcon", [] { return OnTop(&Top::troopIcon); });
+  TutorialTargets::Install("gachaIcon", [] { return OnTop(&Top::gachaIcon); });
+  TutorialTargets::Install("equipIcon", [] { return OnTop(&Top::equipIcon); });
+  TutorialTargets::Install("treasureIcon", [] { return OnTop(&Top::treasureIcon); });
+  TutorialTargets::Install("raidIcon", [] { return OnTop(&Top::raidIcon); });
+  TutorialTargets::Install("collectionIcon", [] { return OnTop(&Top::collectionIcon); });
+  TutorialTargets::Install("questIcon", [] { return OnTop(&Top::questIcon); });
+  TutorialTargets::Install("imgFace", [] { return OnTop(&Top::imgFace); });
+  TutorialTargets::Install("imgAuto", [] { return OnTop(&Top::imgAuto); });
+  TutorialTargets::Install("mainQuestMini", []() -> std::optional<TutorialTarget> {
+    Navigation_TopCanvas* top = Navigations::top();
+    return top ? TutorialTargets::Of(top->mainQuestMini) : std::nullopt;
+  });
+  TutorialTargets::Install("trLevelupBtn", []() -> std::optional<TutorialTarget> {
+    Navigation_TopCanvas* top = Navigations::top();
+    return top ? TutorialTargets::Of(top->trLevelupBtn()) : std::nullopt;
+  });
+  TutorialTargets::Install("rightTopPanels[0]", []() -> std::optional<TutorialTarget> {
+    Navigation_TopCanvas* top = Navigations::top();
+    return top ? TutorialTargets::Of(top->rightTopPanels[0]) : std::nullopt;
+  });
+  // The arrow points into the top screen once a screen opens or closes.
+  InputManager::SetStackListener([] {
+    if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();
+  });
 }
 
 }  // namespace
@@ -64,6 +111,7 @@ void Navigations::Awake() {
   MakeBars();
   NeighbourServices::SetScreens(this);
   NeighbourServices::SetRuleScreens(this);
+  InstallTutorialTargets();
 }
 
 void Navigations::MakeBars() {
@@ -82,9 +130,9 @@ void Navigations::MakeBars() {
   if (!rtTutorial) {
     engine::GameObject* canvas = ScreenBuilder::CreateCanvas("TutorialCanvas", kSortingOrder + 50);
     canvas->transform().SetParent(&root->transform(), false);
-    engine::GameObject* arrow = engine::GameObject::Create("TutorialArrow", canvas);
-    arrow->SetActive(false);
-    rtTutorial = &arrow->transform();
+    auto* arrow = ScreenBuilder::Make<UI_TutorialArrow>(canvas, "TutorialArrow");
+    arrow->gameObject()->SetActive(false);
+    rtTutorial = &arrow->gameObject()->transform();
   }
 }
 
@@ -189,10 +237,7 @@ void Navigations::OpenSkillSlot(int) {
 }
 
 void Navigations::SetTutorial() {
-  // Only a stage that allows tutorial arrows asks for one.
-  QuestManager* quests = QuestManager::Instance();
-  if (!quests || !quests->canTutorial) return;
-  MissingNeighbour::Report("QuestManager.SetTutorial (the tutorial arrow)");
+  if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();
 }
 
 void Navigations::RefreshMainQuest() {

@@ -13,7 +13,11 @@
 #include "engine/Time.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "player/RecordTables.h"
+#include "player/TutorialStep.h"
+#include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
 
 namespace {
@@ -45,6 +49,9 @@ void QuestManager::OnDestroy() {
 }
 
 void QuestManager::Update() {
+  // A screen's controls may settle frames after it opens (layouts, pooled rows): while the
+  // tutorial runs inside a screen, the arrow follows them.
+  if (canTutorial && TutorialTargets::IsScreenOpen() && IsTutorialRunning()) SetTutorial();
   if (isStartedGame && engine::Time::unscaledTimeAsDouble() >= nextMinute) {
     SetQuestData(E_Quest::playTime, 1);
     nextMinute += 60;
@@ -270,6 +277,105 @@ void QuestManager::OnClickRewardMain() {
     NeighbourServices::economyLog().LogDiaData(log);
   }
   SetNextMainQuest();
+}
+
+// ---- The tutorial arrow ------------------------------------------------------------------
+
+engine::Transform* QuestManager::rtTutorial() {
+  return TutorialTargets::Arrow();
+}
+
+bool QuestManager::IsTutorialRunning() const {
+  UserInfo* record = Record();
+  return record && !record->quest.isTutorialDone && record->quest.mainQuest &&
+         record->quest.mainQuest->stateNum == 0 &&
+         record->quest.mainQuest->idx <= TutorialStep::kLastStep;
+}
+
+bool QuestManager::MomentStands() const {
+  return arrowMomentEndTime > engine::Time::time();
+}
+
+void QuestManager::SetTutorial() {
+  if (MomentStands()) return;
+  UserInfo* record = Record();
+  const std::optional<QuestInfo>* main = record ? &record->quest.mainQuest : nullptr;
+  if (!canTutorial || !record || record->quest.isTutorialDone || !*main ||
+      (*main)->stateNum != 0) {
+    SetTutorialOff();
+    return;
+  }
+  const int idx = (*main)->idx;
+  if (idx > TutorialStep::kLastStep) {
+    SetTutorialOff();
+    record->quest.isTutorialDone = true;
+    UserInfoManager::SaveNow();
+    return;
+  }
+  TutorialStep step = TutorialStep::Choose(idx, TutorialTargets::IsScreenOpen());
+  switch (step.action) {
+    case TutorialStep::Action::off:
+      SetTutorialOff();
+      return;
+    case TutorialStep::Action::keep:
+      return;
+    case TutorialStep::Action::screenStep:
+      if (!TutorialTargets::RunStep(step.screen)) SetTutorialOff();
+      return;
+    case TutorialStep::Action::point:
+      SetTutorialArrow(step.position, false);
+      break;
+  }
+  if (step.recheckQuest) {
+    // An ad buff already running completes its step at once.
+    if (auto row = RecordTables::MainQuest(idx)) SetMainQuest(static_cast<E_Quest>(row->quest_idx), 0);
+  }
+}
+
+void QuestManager::SetTutorialArrow(engine::Vec3 pos, bool isForce) {
+  if (MomentStands() && !TutorialTargets::IsScreenOpen()) return;
+  if (!canTutorial) return;
+  engine::Transform* arrow = rtTutorial();
+  if (!arrow) return;
+  const engine::Vec3 place(pos.x, pos.y, 0);
+  const bool showing = arrow->gameObject()->activeSelf();
+  if (!isForce && showing && arrow->position() == place) return;
+  arrow->gameObject()->SetActive(true);
+  arrow->SetPosition(place);
+}
+
+void QuestManager::SetTutorialOff() {
+  if (engine::Transform* arrow = rtTutorial()) arrow->gameObject()->SetActive(false);
+}
+
+void QuestManager::SetTutorialArrowForMoment() {
+  UserInfo* record = Record();
+  const std::optional<QuestInfo>* main = record ? &record->quest.mainQuest : nullptr;
+  if (main && *main && (*main)->stateNum == 0) {
+    auto row = RecordTables::MainQuest((*main)->idx);
+    engine::Vec3 pos = row ? GetMomentPos(static_cast<E_Quest>(row->quest_idx))
+                           : engine::Vec3(0, 0, TutorialStep::kNoPosition);
+    engine::Transform* arrow = rtTutorial();
+    if (pos.z != TutorialStep::kNoPosition && arrow) {
+      arrow->gameObject()->SetActive(true);
+      arrow->SetPosition({pos.x, pos.y, 0});
+      arrowMomentEndTime = engine::Time::time() + kMomentSeconds;
+      StopRoutine(arrowMomentRoutine);
+      arrowMomentRoutine = StartRoutine(IEArrowMoment());
+      return;
+    }
+  }
+  NeighbourServices::ruleScreens().ShowQuestPopup();
+}
+
+engine::Routine QuestManager::IEArrowMoment() {
+  co_await engine::WaitForSeconds{kMomentSeconds};
+  arrowMomentRoutine = {};
+  if (!TutorialTargets::IsScreenOpen()) SetTutorialOff();
+}
+
+engine::Vec3 QuestManager::GetMomentPos(E_Quest kind) {
+  return TutorialStep::MomentPosition(static_cast<int>(kind));
 }
 
 // ---- Records and kinds ---------------------------------------------------------------------

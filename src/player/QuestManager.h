@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Vec3.h"
 #include "player/E_Quest.h"
 #include "player/IQuestReporter.h"
 #include "player/QuestInfo.h"
 
 namespace DatabaseQuest {
 class QuestData;
+}
+namespace engine {
+class Transform;
 }
 
 // The one place where progress towards quests is counted. Every subsystem reports what the
@@ -24,6 +29,11 @@ class QuestManager : public engine::Component, public IQuestReporter {
 
   // Tutorial arrows may be shown (switched by the battles).
   bool canTutorial = false;
+  // Game time until which a momentary arrow stands.
+  float arrowMomentEndTime = 0;
+  engine::RoutineHandle arrowMomentRoutine;
+  // How long the main-quest widget's arrow stands.
+  static constexpr float kMomentSeconds = 2.5f;
   // Set by the stage battle when its start-up ends; enables the play-time count.
   bool isStartedGame = false;
   // Real-time mark (seconds since the application started) of the next play-time minute.
@@ -42,6 +52,20 @@ class QuestManager : public engine::Component, public IQuestReporter {
   // The claim button of the main quest: pays the reward of a done quest and moves on; for a
   // quest not done it opens the quest screen.
   void OnClickRewardMain();
+
+  // The tutorial arrow on the navigation frame (TutorialTargets); null without a frame.
+  static engine::Transform* rtTutorial();
+  // Points the arrow for the current main quest, or hides it.
+  void SetTutorial();
+  // Shows the arrow at a position unless a momentary arrow stands with no screen open, arrows
+  // are barred, or (not forced) it already stands there.
+  void SetTutorialArrow(engine::Vec3 pos, bool isForce);
+  void SetTutorialOff();
+  // The main-quest widget's tap on a running quest: the arrow on the menu of the quest's goal
+  // for a moment, or the quest screen when there is none.
+  void SetTutorialArrowForMoment();
+  // The momentary target of a quest kind; z is 999 for none.
+  static engine::Vec3 GetMomentPos(E_Quest kind);
 
   static QuestInfo GetMainQuestInfo(int idx);
   static QuestInfo GetNormalQuestInfo(int idx);
@@ -63,5 +87,9 @@ class QuestManager : public engine::Component, public IQuestReporter {
   void OnDestroy() override;
 
  private:
+  engine::Routine IEArrowMoment();
+  bool MomentStands() const;
+  bool IsTutorialRunning() const;
+
   static inline QuestManager* instance_ = nullptr;
 };

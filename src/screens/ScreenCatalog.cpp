@@ -7,6 +7,7 @@
 #include "frame/StartupScreens.h"
 #include "screens/DungeonScreens.h"
 #include "screens/GameScenes.h"
+#include "screens/TutorialScreens.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
 #include "screens/meta/MetaScreens.h"
@@ -32,4 +33,5 @@ void ScreenCatalog::RegisterAll() {
   GrowthScreens::Register();
   CardScreens::Register();
   NavalScenes::RegisterEntries();
+  TutorialScreens::Register();
 }

@@ -23,6 +23,7 @@
 #include "frame/PopupManager.h"
 #include "frame/ScrollViewForPool.h"
 #include "frame/UI_TempInfo.h"
+#include "player/QuestManager.h"
 #include "player/E_Quest.h"
 #include "player/LeaderInfo.h"
 #include "player/NeighbourServices.h"
@@ -39,6 +40,13 @@
 #include "ui/UiSprites.h"
 
 namespace {
+
+// The troop step of the tutorial runs on main quest 4 until the tutorial ends.
+bool InTroopTutorial() {
+  if (!UserInfoManager::Instance() || !UserInfoManager::user()) return false;
+  const UserInfo::Quest& quest = UserInfoManager::quest();
+  return !quest.isTutorialDone && quest.mainQuest && quest.mainQuest->idx == 4;
+}
 
 void Quest(E_Quest kind, int value) {
   NeighbourServices::quests().SetQuestData(kind, value);
@@ -402,6 +410,7 @@ void Popup_TroopFormationNew::OnClickInventoryCard(UI_MiddleCard* tile) {
   if (card && card->isOn()) {
     description->SetCardDescriptionByInventoryItem(card, false);
     SetState(true, false);
+    SetTutorial();
   } else {
     description->SetNoCard(tile->card_idx);
     SetState(true, true);
@@ -417,6 +426,7 @@ void Popup_TroopFormationNew::OnClickSlot(int slotNum) {
     ChangeAppointmentInfo(slotNum, description->nowItem->idx);
     RefreshSlot();
     SetState(false, false);
+    if (InTroopTutorial()) isTutorialDone = true;
     Quest(E_Quest::equipCard, 1);
     return;
   }
@@ -431,6 +441,37 @@ void Popup_TroopFormationNew::OnClickSlot(int slotNum) {
 void Popup_TroopFormationNew::OnClickSelectedSlot(int order) {
   ChangeAppointmentInfo(order, 0);
   SetState(false, false);
+  SetTutorial();
+}
+
+void Popup_TroopFormationNew::SetTutorial() {
+  if (!InTroopTutorial()) return;
+  QuestManager* quests = QuestManager::Instance();
+  if (!quests) return;
+  if (scrollView) scrollView->SetVertical(true);
+  if (isTutorialDone) {
+    if (trCloseBtn) quests->SetTutorialArrow(trCloseBtn->position(), true);
+    return;
+  }
+  if (isDescriptionOn) {
+    if (description->isNoCard || !description->nowItem) return;
+    const std::vector<int>& troop = GetOverridedSlot(nowTroopNum);
+    for (CardSlot* slot : slots)
+      if (slot && slot->isAvailable && slot->order < static_cast<int>(troop.size()) &&
+          troop[static_cast<size_t>(slot->order)] == 0) {
+        quests->SetTutorialArrow(slot->gameObject()->transform().position(), false);
+        return;
+      }
+    return;
+  }
+  for (UI_MiddleCard* tile : inventoryCardsInInventory) {
+    CardInfo* card = tile ? UserInfoManager::inventory().GetCard(tile->card_idx) : nullptr;
+    if (!card || !card->isOn() || !tile->gameObject()->activeInHierarchy()) continue;
+    quests->SetTutorialArrow(tile->gameObject()->transform().position(), false);
+    // The tile stays under the arrow.
+    if (scrollView) scrollView->SetVertical(false);
+    return;
+  }
 }
 
 void Popup_TroopFormationNew::OnClickLeader(int num) {

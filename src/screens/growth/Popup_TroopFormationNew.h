@@ -107,6 +107,9 @@ class Popup_TroopFormationNew : public engine::Component {
   UserInfoInventory::TroopInfo& nowTroopInfo();
   void SetTroop(int troop) { nowTroopNum = troop; }
   bool isShown() const;
+  // The troop step of the tutorial (main quest 4): the arrow on the first owned card, then on
+  // the first free slot once its detail shows, then on the close button once it is placed.
+  void SetTutorial();
   // The grid's content height for n card rows.
   static float ContentHeight(int cardCount);
 

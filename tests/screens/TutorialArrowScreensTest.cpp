@@ -1,0 +1,151 @@
+// The tutorial arrow on the real frame and screens: the second main-quest step points at the
+// training icon, and opening the training screen moves the arrow to its attack button within a
+// frame, as the back-key stack tells the quest manager.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/InputManager.h"
+#include "data/TableSetCache.h"
+#include "engine/Component.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
+#include "frame/PopupManager.h"
+#include "frame/UI_NaviIcon.h"
+#include "player/QuestManager.h"
+#include "player/TutorialTargets.h"
+#include "player/UserInfoManager.h"
+#include "screens/ScreenCatalog.h"
+#include "screens/growth/Popup_Training.h"
+#include "screens/growth/Popup_TroopFormationNew.h"
+#include "frame/UI_MiddleCard.h"
+#include "support/Harness.h"
+#include "ui/ScreenHost.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+// Runs an action inside a frame's update, as a tap on a button does.
+class Tapper : public engine::Component {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    if (!action) return;
+    auto run = std::move(action);
+    action = nullptr;
+    run();
+  }
+};
+
+class TutorialArrowScreensTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    harness = new test::Harness();
+    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
+    Tabrel::QX::TableSetCache::Clear();
+    ScreenCatalog::RegisterAll();
+    UiArt::Install();
+    engine::SceneManager::Register("Stage_v1", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Stage_v1");
+    harness->Step(1);
+    std::string error;
+    started = ScreenHost::Start(true, error);
+    ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
+    PopupManager::Create();
+    Navigations::Create();
+    harness->Step(2);
+  }
+  static void TearDownTestSuite() {
+    delete harness;
+    harness = nullptr;
+    Tabrel::QX::TableSetCache::Clear();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(started);
+    UserInfo& record = *UserInfoManager::Instance()->userInfo();
+    record.quest.isTutorialDone = false;
+    record.quest.mainQuest = QuestInfo(2, E_QuestType::main);
+    QuestManager::Instance()->canTutorial = true;
+  }
+  void TearDown() override { InputManager::Instance()->CloseAll(true); }
+
+  static engine::Transform* Arrow() { return QuestManager::rtTutorial(); }
+  static bool Shown() { return Arrow() && Arrow()->gameObject()->activeInHierarchy(); }
+  static bool Near(engine::Vec3 a, engine::Vec3 b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+  }
+
+  static inline test::Harness* harness = nullptr;
+  static inline bool started = false;
+};
+
+TEST_F(TutorialArrowScreensTest, StepTwoMovesFromTheTrainingIconToTheAttackButton) {
+  QuestManager::Instance()->SetQuestData(E_Quest::killEnemy, 0);
+  harness->Step(1);
+  ASSERT_TRUE(Shown());
+  auto icon = TutorialTargets::PositionOf("trainingIcon");
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(Near(Arrow()->position(), *icon));
+  EXPECT_EQ(Arrow()->position().z, 0);
+
+  // The menu's tap opens the screen in one frame; the screen's nested layouts settle in the
+  // next, and the arrow stands on the button in the frame after.
+  Tapper* tap = engine::GameObject::Create("Tapper")->AddComponent<Tapper>();
+  tap->action = [] { PopupManager::Instance()->OpenPopup(E_Popup::training); };
+  harness->Step(3);
+  Popup_Training* training = engine::FindObjectOfType<Popup_Training>();
+  ASSERT_NE(training, nullptr);
+  ASSERT_NE(training->attackBtn(), nullptr);
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(Near(Arrow()->position(), *TutorialTargets::PositionOf("Popup_Training.attackBtn")));
+
+  // Closed again: back on the icon.
+  PopupManager::CloseIfShown(E_Popup::training);
+  harness->Step(1);
+  EXPECT_TRUE(Near(Arrow()->position(), *icon));
+}
+
+TEST_F(TutorialArrowScreensTest, TheWidgetsTapOnARunningDrawStepPointsAtTheGachaIcon) {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  // Step 8 is a draw step in the shipped chain.
+  record.quest.mainQuest = QuestInfo(8, E_QuestType::main);
+  QuestManager::Instance()->SetTutorialArrowForMoment();
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(Near(Arrow()->position(), *TutorialTargets::PositionOf("gachaIcon")));
+  harness->StepUntil([] { return !Shown(); }, 400);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheCloseButton) {
+  UserInfo& record = *UserInfoManager::Instance()->userInfo();
+  record.quest.mainQuest = QuestInfo(4, E_QuestType::main);
+  Tapper* tap = engine::GameObject::Create("Tapper")->AddComponent<Tapper>();
+  tap->action = [] { PopupManager::Instance()->OpenPopup(E_Popup::troop); };
+  harness->Step(3);
+  Popup_TroopFormationNew* troop = engine::FindObjectOfType<Popup_TroopFormationNew>();
+  ASSERT_NE(troop, nullptr);
+  ASSERT_TRUE(Shown());
+  UI_MiddleCard* first = nullptr;
+  for (UI_MiddleCard* tile : troop->inventoryCardsInInventory) {
+    CardInfo* card = UserInfoManager::inventory().GetCard(tile->card_idx);
+    if (card && card->isOn() && tile->gameObject()->activeInHierarchy()) {
+      first = tile;
+      break;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Near(Arrow()->position(), first->gameObject()->transform().position()));
+  // Placed: the close button, forced.
+  troop->isTutorialDone = true;
+  troop->SetTutorial();
+  EXPECT_TRUE(Near(Arrow()->position(), troop->trCloseBtn->position()));
+}
+
+}  // namespace
