@@ -5,6 +5,7 @@
 #include "autoplay/AutoPlay_Gacha.h"
 #include "autoplay/AutoPlay_Dungeons.h"
 #include "autoplay/AutoPlay_Modes.h"
+#include "autoplay/AutoPlay_TierBattle.h"
 #include "autoplay/AutoPlay_Store.h"
 #include "autoplay/AutoPlay_Chat.h"
 #include "autoplay/AutoPlay_Mail.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Cards>());
   tasks.push_back(std::make_unique<AutoPlay_Gacha>());
   tasks.push_back(std::make_unique<AutoPlay_Modes>());
+  tasks.push_back(std::make_unique<AutoPlay_TierBattle>());
   tasks.push_back(std::make_unique<AutoPlay_Dungeons>());
   tasks.push_back(std::make_unique<AutoPlay_Mail>());
   tasks.push_back(std::make_unique<AutoPlay_Ranking>());

@@ -123,6 +123,7 @@ void Popup_SweepBattle::OnClickSweepBtn() {
     auto hide = [] {
       if (UI_DataLoading* covers = UI_DataLoading::Instance()) covers->Hide();
     };
+    AdmobManager::EnsurePlayer();
     AdmobManager::Show(
         E_Ad::dia1, nullptr,
         [hide] {

@@ -39,6 +39,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/StyleManager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void BuildManagers() {
   managers->AddComponent<SystemManager>();
   managers->AddComponent<IllustManager>();
   managers->AddComponent<ResourceLoader>();
+  managers->AddComponent<StyleManager>();
   managers->AddComponent<FirebaseManager>();
   managers->AddComponent<GpgsManager>();
   managers->AddComponent<UserInfoManager>();

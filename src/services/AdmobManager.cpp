@@ -21,6 +21,13 @@ void AdmobManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+AdmobManager* AdmobManager::EnsurePlayer() {
+  if (Instance) return Instance;
+  engine::GameObject* ads = engine::GameObject::Create("AdmobManager");
+  engine::GameObject::DontDestroyOnLoad(ads);
+  return ads->AddComponent<AdmobManager>();
+}
+
 void AdmobManager::Show(E_Ad eRewadType, Action OnAdLoaded, Action OnAdFailedToLoad,
                         Action OnAdOpening, Action OnAdStarted, Action OnAdRewarded,
                         Action OnAdClosed, Action OnAdLeavingApplication) {

@@ -31,6 +31,10 @@ class AdmobManager : public engine::Component {
 
   // Placements buff1 to dia1 play; any other is ignored. Without a running
   // manager the request fails at once (OnAdFailedToLoad).
+  // The video player lives for the whole run, made by the first screen that plays one;
+  // every screen with a video calls this before Show.
+  static AdmobManager* EnsurePlayer();
+
   static void Show(E_Ad eRewadType, Action OnAdLoaded, Action OnAdFailedToLoad, Action OnAdOpening,
                    Action OnAdStarted, Action OnAdRewarded, Action OnAdClosed,
                    Action OnAdLeavingApplication);

@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
 #include "engine/Object.h"
 #include "player/LimitationManager.h"
 #include "player/QuestManager.h"
@@ -58,5 +59,12 @@ bool ScreenHost::Start(bool keep, std::string& error) {
   if (!SampleRecord::Make(*records, *quests, error)) return false;
   limits->Refresh();
   for (const SetUp& setUp : SetUps()) setUp(object);
+  // The barrier moves its object over scene loads, so an object not kept
+  // must go now: the game's start-up would otherwise take it for its own
+  // managers and wait for loaders that were never made.
+  if (!keep) {
+    engine::GameObject::Destroy(object);
+    engine::Lifecycle::FlushDestroyed();
+  }
   return true;
 }

@@ -23,8 +23,8 @@ class ScreenHost {
   static void ClearSetUps();
 
   // Makes the managers over the sample record. With keep the object
-  // survives scene loads (a screen opened over it); without, the next scene
-  // load removes it and only the saved record stays. False with a message
+  // survives scene loads (a screen opened over it); without, it is gone
+  // when Start returns and only the saved record stays. False with a message
   // when the tables or the record fail.
   static bool Start(bool keep, std::string& error);
   // The managers' object of the last Start, or null once it is gone.

@@ -142,5 +142,22 @@ TEST_F(RewardedVideoTest, WithoutAManagerTheRequestFailsAtOnce) {
   EXPECT_EQ(events, std::vector<std::string>{"failed"});
 }
 
+TEST_F(RewardedVideoTest, EnsurePlayerMakesOneManagerThatOutlivesTheScene) {
+  engine::GameObject::Destroy(ads->gameObject());
+  harness.Step();
+  ASSERT_EQ(AdmobManager::Instance, nullptr);
+  AdmobManager* made = AdmobManager::EnsurePlayer();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(AdmobManager::EnsurePlayer(), made);
+  harness.BuildScene("Stage_v1", [](engine::Scene&) {});
+  harness.Step();
+  EXPECT_EQ(AdmobManager::Instance, made);
+  Request(E_Ad::buff1, events);
+  PlayOut();
+  EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "rewarded", "closed"}));
+  engine::GameObject::Destroy(made->gameObject());
+  harness.Step();
+}
+
 }  // namespace
 }  // namespace test

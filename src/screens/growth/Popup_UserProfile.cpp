@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/InputManager.h"
-#include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/BattleModeScreens.h"
 #include "core/BigNumber.h"
 #include "core/NumberText.h"
 #include "data/Database/StatusData.h"
@@ -304,10 +304,10 @@ void Popup_UserProfile::OnClickTierBattleBtn() {
     ProfileToast(kClaimFirst);
     return;
   }
+  // The battle's own door checks the next tier's row; a refusal keeps the profile open.
+  if (!BattleModeScreens::EnterTierBattle()) return;
   InputManager::Remove(CloseAction());
   gameObject()->SetActive(false);
-  if (SceneLoader* loader = SceneLoader::Instance())
-    loader->LoadScene(SceneName::TierBattle_v1, 1, nullptr);
 }
 
 void Popup_UserProfile::OnClickProlfile() {

@@ -26,12 +26,8 @@ namespace {
 
 using Kind = ScreenRegistry::Kind;
 
-// The video player lives for the whole run, made with the first screen that plays one.
 void EnsureVideoPlayer() {
-  if (AdmobManager::Instance) return;
-  engine::GameObject* ads = engine::GameObject::Create("AdmobManager");
-  engine::GameObject::DontDestroyOnLoad(ads);
-  ads->AddComponent<AdmobManager>();
+  AdmobManager::EnsurePlayer();
 }
 
 template <class T>
