@@ -29,6 +29,8 @@ class IBattleView {
   virtual void SetCameraMoving(bool) {}
   virtual void ShakeCamera(bool /*isMyCard*/, bool /*isSkill*/) {}
   virtual void ScrollBackground(float /*dx*/) {}
+  // The ground of a chapter's map number; told once per change of map.
+  virtual void SetBackground(int /*mapNumber*/) {}
   virtual void Dissolve(float /*in*/, float /*hold*/, float /*out*/) {}
   virtual void Sound(const std::string&) {}
   virtual void Music(const std::string& /*name, empty to stop*/) {}

@@ -141,7 +141,11 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   ReportQuest(E_Quest::stageClearByIdx, info.user.highestStage - 1);
   SetBossCanEnter(false);
   if (leader().active) ReturnCard(leader());
-  if (auto chapterRow = table->GetChapter(row->chapter)) loadedMapNumber_ = chapterRow->map_number;
+  if (auto chapterRow = table->GetChapter(row->chapter);
+      chapterRow && chapterRow->map_number != loadedMapNumber_) {
+    loadedMapNumber_ = chapterRow->map_number;
+    view().SetBackground(loadedMapNumber_);
+  }
 
   if (!opening) {
     view().NewStageBanner(row->chapter, row->stage);

@@ -1,6 +1,9 @@
 #include "battle/StageBattleField.h"
 
 #include <algorithm>
+#include <array>
+
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -32,6 +35,18 @@
 
 namespace {
 constexpr int kGroundTiles = 9;
+
+// The ground of each map number, wrapping past the last: earth, furrows and horizon.
+struct GroundLook {
+  uint32_t earth, furrow, horizon;
+};
+constexpr std::array<GroundLook, 5> kGroundLooks{{
+    {0x1E3326, 0x2E4A37, 0x3A5A44},  // plains
+    {0x3F3522, 0x5A4B30, 0x6E5C3A},  // dry road
+    {0x2E3A46, 0x4A5766, 0x5F6E80},  // snow pass
+    {0x1C3236, 0x2A4A4E, 0x36605F},  // river marsh
+    {0x332D2A, 0x4A423C, 0x5C534B},  // rock
+}};
 constexpr float kGroundTileWidth = 180;
 }  // namespace
 
@@ -40,13 +55,16 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // The ground's furrows scroll with the march; the field's own colour is the ground.
     ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
         .Children([&] {
+          earth_ = ui.Image("Earth").Fill().Color(Palette::Hex(kGroundLooks[0].earth))
+                       .Raycast(false).object()->GetComponent<engine::Image>();
           for (int k = 0; k < kGroundTiles; ++k) {
             ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
                                   .Color(Palette::Hex(0x2E4A37)).Raycast(false);
             groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
           }
-          ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
-              .Raycast(false);
+          horizon_ = ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4)
+                         .Color(Palette::Hex(0x3A5A44)).Raycast(false).object()
+                         ->GetComponent<engine::Image>();
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
@@ -267,6 +285,15 @@ void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) 
 
 void StageBattleField::CardAttacks(const BattleCard& card) {
   painter_.Attacked(card, static_cast<float>(battle_->now()));
+}
+
+void StageBattleField::SetBackground(int mapNumber) {
+  nowNum = mapNumber;
+  const GroundLook& look =
+      kGroundLooks[static_cast<size_t>(std::max(mapNumber, 1) - 1) % kGroundLooks.size()];
+  if (earth_) earth_->SetColor(Palette::Hex(look.earth));
+  if (horizon_) horizon_->SetColor(Palette::Hex(look.horizon));
+  for (engine::Image* tile : groundTiles_) tile->SetColor(Palette::Hex(look.furrow));
 }
 
 void StageBattleField::ScrollBackground(float dx) {

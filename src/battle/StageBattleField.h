@@ -82,6 +82,9 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
   void CardAttacks(const BattleCard& card) override;
   void ScrollBackground(float dx) override;
+  void SetBackground(int mapNumber) override;
+  // The map number whose ground is shown; 0 before the first.
+  int nowNum = 0;
   void Effect(const EffectRequest& effect) override;
   void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
   void StopCutin() override;
@@ -112,5 +115,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   float bannerUntil_ = 0;
   BattleFieldPainter painter_;
   std::vector<engine::Image*> groundTiles_;
+  engine::Image* earth_ = nullptr;
+  engine::Image* horizon_ = nullptr;
   float groundScroll_ = 0;
 };
