@@ -50,9 +50,9 @@ void StageBattleField::Build(ScreenBuilder& ui) {
           ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4).Color(Palette::Hex(0x3A5A44))
               .Raycast(false);
         });
-    // Dropped items lie on the ground, under the cards.
-    ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    // Over the cards: the next enemy often stands where the last one fell.
+    ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)

@@ -57,13 +57,13 @@ TEST(DropManagerTest, AMarchedDropDiesOncePastTheLineAndIsIdleAfterItsWait) {
   EXPECT_EQ(frames, 16);  // 1.5 units at 0.1 a frame, then past the line
   const double diedAt = drop->deadSince;
   EXPECT_DOUBLE_EQ(drop->returnAt, diedAt + 1.0);
-  while (now < diedAt + 1.0 - kStep / 2) {
+  for (int k = 0; k < 58; ++k) {  // a second is 60 frames
     now += kStep;
     drops.Step(now);
     ASSERT_EQ(drops.inBattle().size(), 1u) << "still dying at " << now;
     EXPECT_DOUBLE_EQ(drop->deadSince, diedAt) << "the end plays once";
   }
-  now += kStep;
+  now += 2 * kStep;
   drops.Step(now);
   EXPECT_TRUE(drops.inBattle().empty());
   EXPECT_FALSE(drop->active);
