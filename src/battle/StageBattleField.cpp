@@ -31,7 +31,9 @@
 #include "player/QuestManager.h"
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
+#include "ui/PixelCanvas.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 constexpr int kGroundTiles = 9;
@@ -67,6 +69,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
                          ->GetComponent<engine::Image>();
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    // Over the cards: the next enemy often stands where the last one fell.
+    ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)
@@ -178,6 +182,7 @@ void StageBattleField::Draw() {
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
   const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  DrawDrops(now);
   if (effectLayer) effectLayer->Draw(b, now, m);
   if (skillCutin) skillCutin->Draw(now);
   for (size_t k = 0; k < groundTiles_.size(); ++k) {
@@ -192,6 +197,39 @@ void StageBattleField::Draw() {
   if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
   if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
   if (textFail && b.isFailDialogOpen) textFail->SetText(std::to_string(b.failSecondsLeft));
+}
+
+void StageBattleField::DrawDrops(float now) {
+  drops_.Step(now);
+  const DropSettings& s = drops_.settings;
+  size_t used = 0;
+  for (const DroppedItem* drop : drops_.inBattle()) {
+    if (!drop->active) continue;
+    while (dropImages_.size() <= used) {
+      engine::GameObject* go = engine::GameObject::Create("DroppedItem", goDrops);
+      go->transform().MakeRect();
+      auto* image = go->AddComponent<engine::Image>();
+      image->SetRaycastTarget(false);
+      dropImages_.push_back(image);
+    }
+    engine::Image* image = dropImages_[used++];
+    image->SetSprite(UiSprites::Get(drop->icon));
+    // A new drop pops up from a third of its size; a dying one rises and fades.
+    float scale = 1, lift = 0, alpha = 1;
+    if (drop->isDead) {
+      const float t = std::clamp(
+          static_cast<float>((now - drop->deadSince) / std::max(0.05f, s.deadWait)), 0.0f, 1.0f);
+      lift = 30 * t;
+      alpha = 1 - t;
+      scale = 1 - 0.4f * t;
+    }
+    image->SetColor(PixelCanvas::WithAlpha(Palette::Hex(0xFFFFFF), alpha));
+    auto& tr = image->gameObject()->transform();
+    tr.SetSizeDelta({s.iconPixels * scale, s.iconPixels * scale});
+    tr.SetAnchoredPosition({PixelX(drop->x), PixelY(drop->y + drop->iconOffsetY) + lift});
+    image->gameObject()->SetActive(true);
+  }
+  for (size_t k = used; k < dropImages_.size(); ++k) dropImages_[k]->gameObject()->SetActive(false);
 }
 
 void StageBattleField::OnClickBossBtn() {
@@ -227,6 +265,7 @@ void StageBattleField::ShakeCamera(bool isMyCard, bool isSkill) {
 }
 
 void StageBattleField::NewStageBanner(int chapter, int stage) {
+  drops_.ReturnAll();
   const std::string text = "STAGE " + std::to_string(chapter) + "-" + std::to_string(stage);
   if (textStage) textStage->SetText(text);
   if (!textBanner) return;
@@ -242,6 +281,7 @@ void StageBattleField::Progress(float rate) {
 }
 
 void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
+  if (isBoss) drops_.ReturnAll();
   if (goBossHp) goBossHp->SetActive(isBoss);
   if (textBossName) textBossName->SetText(bossName);
 }
@@ -249,6 +289,8 @@ void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
 void StageBattleField::BossHp(const BigInteger& now, const BigInteger& max) {
   if (imgBossHp) imgBossHp->SetFillAmount(BigNumber::GetFloat(now, max));
 }
+
+void StageBattleField::ChapterTransition() { drops_.ReturnAll(); }
 
 void StageBattleField::TimeBar(float fill) {
   if (imgTimeBar) imgTimeBar->SetFillAmount(fill);
@@ -277,8 +319,13 @@ void StageBattleField::Sound(const std::string& name) { SoundManager::Sfx(name);
 
 void StageBattleField::Music(const std::string& name) { SoundManager::Music(name); }
 
-void StageBattleField::Drop(int itemIdx, const BigInteger& count, float, float) {
-  // The rewards are in the record already; the ticker only announces them.
+void StageBattleField::Drop(int itemIdx, const BigInteger& count, float x, float y) {
+  // The rewards are in the record already; the icons and the ticker only announce them.
+  if (count > BigInteger(0)) {
+    // A kill's items fan out from where the enemy fell rather than stacking on one spot.
+    const float fan = drops_.settings.spreadX * static_cast<float>(drops_.inBattle().size() % 3);
+    drops_.SpawnItem(InventoryItemInfo(itemIdx, count), x + fan, y + drops_.settings.dropYposAdd);
+  }
   if (leftRewardPanel && count > BigInteger(0))
     leftRewardPanel->SetNewReward(InventoryItemInfo(itemIdx, count));
 }
@@ -298,6 +345,7 @@ void StageBattleField::SetBackground(int mapNumber) {
 
 void StageBattleField::ScrollBackground(float dx) {
   groundScroll_ += PixelScaleX() * dx;
+  drops_.TranslateX(dx, SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f);
   if (effectLayer) effectLayer->ShiftGround(dx);
 }
 

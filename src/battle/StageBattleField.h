@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleFieldPainter.h"
+#include "battle/DropManager.h"
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
 #include "engine/Component.h"
@@ -48,6 +49,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Text* textClear = nullptr;
   engine::GameObject* goFailDialog = nullptr;
   engine::Text* textFail = nullptr;
+  engine::GameObject* goDrops = nullptr;
   UI_SkillBar* skillBar = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
@@ -57,6 +59,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   Popup_Webtoon* webtoon = nullptr;
 
   StageBattle& battle() { return *battle_; }
+  DropManager& drops() { return drops_; }
   void Build(ScreenBuilder& ui);
 
   void OnClickBossBtn();
@@ -71,6 +74,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   void NewStageBanner(int chapter, int stage) override;
   void Progress(float rate) override;
   void BossMode(bool isBoss, const std::string& bossName) override;
+  void ChapterTransition() override;
   void BossHp(const BigInteger& now, const BigInteger& max) override;
   void TimeBar(float fill) override;
   void BossLock(bool locked) override;
@@ -108,6 +112,7 @@ class StageBattleField : public engine::Component, public IBattleView {
  private:
   bool Ready() const;
   void Draw();
+  void DrawDrops(float now);
 
   static inline StageBattleField* instance_ = nullptr;
   std::unique_ptr<StageBattle> battle_;
@@ -118,4 +123,6 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Image* earth_ = nullptr;
   engine::Image* horizon_ = nullptr;
   float groundScroll_ = 0;
+  DropManager drops_;
+  std::vector<engine::Image*> dropImages_;
 };

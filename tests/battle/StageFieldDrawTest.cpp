@@ -93,4 +93,37 @@ TEST_F(StageFieldDrawTest, ASkillMidFightShowsItsCutinEffectsAndHitBursts) {
   EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
 }
 
+TEST_F(StageFieldDrawTest, AKillsDropsAppearWhereItFellAndAreGoneAfterTheirEnd) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
+  ASSERT_TRUE(field->goDrops);
+  ASSERT_TRUE(harness.StepUntil([&] { return field->battle().report.kills >= 1; }, 60 * 60));
+  harness.Step(2);
+  DropManager& drops = field->drops();
+  ASSERT_FALSE(drops.inBattle().empty());
+  int shown = 0;
+  for (int i = 0; i < field->goDrops->childCount(); ++i)
+    if (field->goDrops->GetChild(i)->activeSelf()) ++shown;
+  EXPECT_EQ(shown, static_cast<int>(drops.inBattle().size()));
+  for (const DroppedItem* drop : drops.inBattle()) EXPECT_FALSE(drop->icon.empty());
+
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  std::string path = KINGDOMS_BATTLE_SCREENSHOT_PNG;
+  path.replace(path.size() - 4, 4, "-drops.png");
+  EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
+
+  // Move the dead line past them: they end next frame and are back in the pool a second later.
+  const double marked = field->battle().now();
+  drops.settings.dropDeadXPos = 1000;
+  harness.Step(static_cast<int>(drops.settings.deadWait * 60) + 3);
+  for (const DroppedItem* drop : drops.inBattle())
+    EXPECT_GT(drop->deadSince, marked + 0.05) << "only drops of later kills are still out";
+}
+
 }  // namespace
