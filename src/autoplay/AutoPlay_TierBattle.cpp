@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr float kStepPatience = 30;       // seconds a menu step waits for its screen
+constexpr float kTierStepPatience = 30;       // seconds a menu step waits for its screen
 constexpr float kBattlePatience = 600;    // a battle that never shows its result is left
 
-bool InScene(const char* name) {
+bool InTierScene(const char* name) {
   return engine::SceneManager::activeSceneName() == name;
 }
 
@@ -35,7 +35,7 @@ void AutoPlay_TierBattle::Rest() {
 }
 
 bool AutoPlay_TierBattle::Act(AutoPlayer& player) {
-  float patience = step_ == Step::battle ? kBattlePatience : kStepPatience;
+  float patience = step_ == Step::battle ? kBattlePatience : kTierStepPatience;
   if (step_ != Step::idle && engine::Time::time() - stepSince_ > patience) {
     // A round that lost its way ends; the back key closes what it left open.
     player.BackKey();
@@ -58,7 +58,7 @@ bool AutoPlay_TierBattle::Act(AutoPlayer& player) {
 }
 
 bool AutoPlay_TierBattle::StartRound(AutoPlayer& player) {
-  if (engine::Time::time() < nextRound_ || !InScene("Stage_v1")) return false;
+  if (engine::Time::time() < nextRound_ || !InTierScene("Stage_v1")) return false;
   UserInfo::User* user = UserInfoManager::user();
   LimitationManager* limits = LimitationManager::Instance();
   Navigation_TopCanvas* top = Navigations::top();
@@ -105,7 +105,7 @@ bool AutoPlay_TierBattle::TierTab(AutoPlayer& player) {
 }
 
 bool AutoPlay_TierBattle::Battle(AutoPlayer& player) {
-  if (!InScene("TierBattle_v1")) {
+  if (!InTierScene("TierBattle_v1")) {
     if (AutoPlayer::ShownOne<Popup_UserProfile>() && engine::Time::time() - stepSince_ > 5) {
       player.BackKey();  // refused: close the profile
       Rest();
@@ -135,7 +135,7 @@ bool AutoPlay_TierBattle::Battle(AutoPlayer& player) {
 }
 
 bool AutoPlay_TierBattle::Back(AutoPlayer& player) {
-  if (!InScene("Stage_v1")) return true;
+  if (!InTierScene("Stage_v1")) return true;
   // The stage reopens the profile at its tier tab; close it.
   if (AutoPlayer::ShownOne<Popup_UserProfile>()) {
     player.BackKey();
