@@ -44,9 +44,10 @@ int TopSkillSlot(const DatabaseUser::LeaderData& leader) {
 void UI_TierBattleStageBox::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::TopLeft).Size(kWidth, kHeight);
   rt = &ui.Root().object()->transform();
-  // The player's own tier glows round its row.
-  ui.Image("BtnNow", "glow_gold").Fill(-4, -4, -4, 2).Raycast(false).Bind("goBtnNow", goBtnNow);
   ui.Image("Back", "panel_dark").Fill(0, 0, 0, 6).Raycast(false);
+  // The player's own tier is marked with a gold bar down its side.
+  ui.Image("BtnNow").At(UiAlign::Left, 0, 3).Size(6, kHeight - 30).Color(Palette::Gold()).Raycast(false)
+      .Bind("goBtnNow", goBtnNow);
   ui.Label("Grade", "", Palette::kBodySize).At(UiAlign::TopLeft, 12, -6).Size(200, 34).Bold()
       .Align(engine::TextAnchor::MiddleLeft).BestFit(12, Palette::kBodySize).Bind("textGrade", textGrade);
   ui.Label("Buff", "", Palette::kSmallSize).At(UiAlign::TopRight, -12, -6).Size(210, 34)
