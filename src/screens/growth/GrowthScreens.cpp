@@ -1,5 +1,6 @@
 #include "screens/growth/GrowthScreens.h"
 
+#include "data/DatabaseUser/UserTierData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -16,6 +17,7 @@
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/Popup_UserProfile.h"
 #include "screens/growth/UI_StampPanel.h"
+#include "screens/growth/UI_TierBattleStageBox.h"
 #include "screens/growth/UI_TrainingItem.h"
 #include "screens/meta/Popup_Quest.h"
 #include "screens/meta/UI_MainQuestMini.h"
@@ -210,6 +212,16 @@ void RegisterProfile() {
                        [build](engine::GameObject* canvas) { return build(canvas, false); },
                        {"textName", "textLevel", "textTier", "imgProfileImage", "goCheck0",
                         "tabBtns0", "tabBtns1", "goInfoPanel", "textType0", "textValue0", "closeBtn"}});
+  ScreenRegistry::Add({"UI_TierBattleStageBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         auto* box = ScreenBuilder::Make<UI_TierBattleStageBox>(canvas, "UI_TierBattleStageBox");
+                         const auto& tiers = DatabaseUser::UserTierData::UserTierDataList;
+                         // The tier to fight for next, as the ladder shows it.
+                         if (tiers.size() > 1) box->Set(*tiers[1], 0, 0, tiers[1]->idx, 0);
+                         return box->gameObject();
+                       },
+                       {"textGrade", "textBuff", "textDescription", "bigCards0", "imgIcons0", "goBtnOn",
+                        "goBtnOff", "goBtnNow", "goBtnDone"}});
   ScreenRegistry::Add({"Popup_ChangeProfileImage", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* picker = ScreenBuilder::Make<Popup_ChangeProfileImage>(
@@ -220,7 +232,8 @@ void RegisterProfile() {
                        {"okBtn", "closeBtn"}});
   ScreenRegistry::Add({"Popup_UserProfile (tier)", Kind::Popup,
                        [build](engine::GameObject* canvas) { return build(canvas, true); },
-                       {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn"}});
+                       {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn", "scrollStageBox",
+                        "boxList0", "boxList4"}});
 }
 
 // The compound page belongs to the collection popup, which opens it on its tab.

@@ -1,6 +1,7 @@
 #include "screens/growth/Popup_UserProfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
@@ -9,11 +10,15 @@
 #include "core/BigNumber.h"
 #include "core/NumberText.h"
 #include "data/Database/StatusData.h"
+#include "data/DatabaseStage/TierBattleData.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "data/E_Grade.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -30,6 +35,7 @@
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_ChangeProfileImage.h"
 #include "screens/growth/GrowthText.h"
+#include "screens/growth/UI_TierBattleStageBox.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
@@ -134,12 +140,31 @@ void Popup_UserProfile::Build(ScreenBuilder& ui) {
         });
         ui.Object("TierPanel").Fill(360, 80, 20, 20).Active(false)
             .Bind("goTierBattlePanel", goTierBattlePanel).Children([&] {
-              ui.Column("Ladder").At(UiAlign::TopLeft, 0, 0).Size(420, 560).Spacing(8).Children([&] {
-                for (int i = 0; i < kTierRows; ++i)
-                  tierRows[i] = ui.Label("Tier" + std::to_string(i), "", Palette::kSmallSize)
-                                    .Size(420, 96).BestFit(12, Palette::kSmallSize).object()
-                                    ->GetComponent<engine::Text>();
-              });
+              // Five rows recycled over the whole ladder as it scrolls.
+              ScreenNode list = ui.Object("scrollStageBox").At(UiAlign::TopLeft, 0, 0)
+                                    .Size(UI_TierBattleStageBox::kWidth, 560);
+              engine::GameObject* view = list.object();
+              // A clear graphic so drags between rows land on the view.
+              view->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+              view->AddComponent<engine::RectMask>();
+              scrollStageBox = view->AddComponent<engine::ScrollRect>();
+              engine::GameObject* content = engine::GameObject::Create("Content", view);
+              content->transform().SetAnchors({0, 1}, {1, 1});
+              content->transform().SetPivot({0.5f, 1});
+              content->transform().SetSizeDelta({0, 0});
+              content->transform().SetAnchoredPosition({0, 0});
+              scrollStageBox->SetContent(&content->transform());
+              scrollStageBox->SetViewport(&view->transform());
+              scrollStageBox->SetHorizontal(false);
+              scrollStageBox->SetVertical(true);
+              ui.NoteBinding("scrollStageBox", view);
+              ui.Push(content);
+              for (int i = 0; i < kTierRows; ++i)
+                ui.Widget<UI_TierBattleStageBox>("Box" + std::to_string(i))
+                    .Bind("boxList" + std::to_string(i), boxList[i]);
+              ui.Pop();
+              for (UI_TierBattleStageBox* box : boxList) box->onBattle = [this] { OnClickTierBattleBtn(); };
+              scrollStageBox->onValueChanged.AddListener([this](engine::Vec2) { OnScrollTier(false); });
               ui.Panel("Reward").At(UiAlign::TopRight, 0, 0).Size(360, 420)
                   .Title(FrameText::Get(GrowthText::kTierReward)).Children([&] {
                     ui.Row("Cells").At(UiAlign::Top, 0, -84).Size(320, 170).Spacing(16)
@@ -264,19 +289,41 @@ void Popup_UserProfile::ShowTierBattle() {
   goCheck[1]->SetActive(true);
   const UserInfo::User* user = UserInfoManager::user();
   int tier = user ? user->userTier : 0;
-  // The current tier in the middle of five.
-  int first = std::max(0, tier - 2);
-  for (int i = 0; i < kTierRows; ++i) {
-    auto row = RecordTables::UserTier(first + i);
-    tierRows[i]->gameObject()->SetActive(row != nullptr);
-    if (!row) continue;
-    std::string bonus = FrameText::Get(kTierFormat, {Tabrel::QX::NumberText::Format(row->value1),
-                                                      Tabrel::QX::NumberText::Format(row->value2)});
-    tierRows[i]->SetText(FrameText::Get(row->name_idx) + "\n" + bonus);
-    tierRows[i]->SetColor(first + i == tier ? Palette::Gold()
-                                            : (first + i < tier ? Palette::Muted() : Palette::Text()));
-  }
+  int rows = TierRowCount();
+  maxRow = std::max(0, rows - kTierRows);
+  engine::Transform* content = scrollStageBox->content();
+  content->SetSizeDelta({content->sizeDelta().x, kTierRowStep * rows});
+  // The player's own tier at the top of the view.
+  content->SetAnchoredPosition({0, kTierRowStep * std::clamp(tier - 1, 0, maxRow)});
+  OnScrollTier(true);
   RefreshTierReward();
+}
+
+int Popup_UserProfile::TierRowCount() const {
+  return static_cast<int>(DatabaseStage::TierBattleData::TierBattleDataList.size());
+}
+
+int Popup_UserProfile::RowAt(float contentY, int maxRow) {
+  int row = static_cast<int>(std::floor(contentY / kTierRowStep));
+  return std::clamp(row, 0, std::max(0, maxRow));
+}
+
+void Popup_UserProfile::OnScrollTier(bool isForce) {
+  int row = RowAt(scrollStageBox->content()->anchoredPosition().y, maxRow);
+  if (row == nowRow && !isForce) return;
+  nowRow = row;
+  const UserInfo::User* user = UserInfoManager::user();
+  int goal = (user ? user->userTier : 0) + 1;
+  const auto& tiers = DatabaseUser::UserTierData::UserTierDataList;
+  for (int i = 0; i < kTierRows; ++i) {
+    // Box i keeps the rows r with r mod 5 == i, so a scroll refills only the box that left the view.
+    int r = row + ((i - row % kTierRows) + kTierRows) % kTierRows;
+    UI_TierBattleStageBox* box = boxList[i];
+    bool exists = r + 1 < static_cast<int>(tiers.size()) && r < TierRowCount();
+    box->gameObject()->SetActive(exists);
+    if (!exists || (box->row == r && !isForce)) continue;
+    box->Set(*tiers[r + 1], 0, -kTierRowStep * r, goal, r);
+  }
 }
 
 void Popup_UserProfile::RefreshTierReward() {

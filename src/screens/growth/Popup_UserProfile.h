@@ -10,9 +10,11 @@
 class Popup_ChangeProfileImage;
 class ScreenBuilder;
 class UI_RewardItem;
+class UI_TierBattleStageBox;
 namespace engine {
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -23,6 +25,8 @@ class Popup_UserProfile : public engine::Component {
  public:
   static constexpr int kStatLines = 24;
   static constexpr int kTierRows = 5;
+  // Rows are placed and counted with the same step, so the shown rows never drift from the scroll.
+  static constexpr float kTierRowStep = 216;
   static constexpr int kTierLockedGate = 36;
   static constexpr int kTierFormat = 42;
   static constexpr int kRewardTitle = 99068;
@@ -39,7 +43,10 @@ class Popup_UserProfile : public engine::Component {
   std::vector<engine::Text*> textTypes;
   std::vector<engine::Text*> textValues;
   std::vector<engine::GameObject*> buffLines;
-  std::array<engine::Text*, kTierRows> tierRows{};
+  engine::ScrollRect* scrollStageBox = nullptr;
+  std::array<UI_TierBattleStageBox*, kTierRows> boxList{};
+  int nowRow = -1;
+  int maxRow = 0;
   engine::GameObject* goTierAlarm = nullptr;
   std::array<UI_RewardItem*, 2> tierRewards{};
   engine::GameObject* tierRewardBtn = nullptr;
@@ -53,6 +60,9 @@ class Popup_UserProfile : public engine::Component {
   void OnClickTab(int num);
   void ShowInfo();
   void ShowTierBattle();
+  void OnScrollTier(bool isForce);
+  // The first shown ladder row for a content offset.
+  static int RowAt(float contentY, int maxRow);
   void RefreshTierReward();
   void OnClickTierReward();
   void OnClickTierBattleBtn();
@@ -63,5 +73,6 @@ class Popup_UserProfile : public engine::Component {
   EscAction CloseAction();
   void FillHeader(bool colourTier);
   void FillLines();
+  int TierRowCount() const;
   engine::Handle<Popup_ChangeProfileImage> picker_;
 };
