@@ -8,10 +8,12 @@
 #include "battle/UI_StageSelectButton.h"
 #include "engine/Object.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "frame/E_Popup.h"
 #include "frame/FrameText.h"
 #include "player/StatusManager.h"
 #include "player/TierPromotion.h"
+#include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
@@ -68,6 +70,10 @@ bool BattleModeScreens::EnterTierBattle() {
 }
 
 void BattleModeScreens::Register() {
+  TutorialTargets::Install("trStageSelectBtn", []() -> std::optional<TutorialTarget> {
+    auto* button = engine::FindObjectOfType<UI_StageSelectButton>();
+    return button ? TutorialTargets::Of(button->gameObject()) : std::nullopt;
+  });
   PopupManager::RegisterScreen(
       E_Popup::raid, {[] { Lobby()->Show(false); },
                       [] {

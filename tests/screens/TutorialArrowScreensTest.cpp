@@ -149,3 +149,25 @@ TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheC
 }
 
 }  // namespace
+
+// The frame's menu button and the top bar's ad-buff icons are targets the steps reach by name.
+TEST_F(TutorialArrowScreensTest, TheMenuAndAdBuffStepsPointAtTheirControls) {
+  if (auto refresh = Navigation_TopCanvas::neighbours().refreshAdBuffButtons) refresh();
+  harness->Step(1);
+  struct Case {
+    int step;
+    const char* target;
+  };
+  const Case cases[] = {{18, "trMenu"},         {45, "adBuffBtns[0]"}, {46, "adBuffBtns[1]"},
+                        {47, "adBuffBtns[2]"}, {48, "adBuffBtns[3]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    auto position = TutorialTargets::PositionOf(c.target);
+    ASSERT_TRUE(position);
+    UserInfoManager::Instance()->userInfo()->quest.mainQuest = QuestInfo(c.step, E_QuestType::main);
+    QuestManager::Instance()->SetTutorialArrowForMoment();
+    harness->Step(1);
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(Near(Arrow()->position(), *position));
+  }
+}
