@@ -5,13 +5,17 @@
 #include "battle/Popup_StageSelect.h"
 #include "battle/Popup_SweepBattle.h"
 #include "battle/UI_RaidSLobby.h"
+#include "battle/UI_SkillBar.h"
 #include "battle/UI_StageSelectButton.h"
 #include "engine/Object.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "frame/E_Popup.h"
 #include "frame/FrameText.h"
 #include "player/StatusManager.h"
 #include "player/TierPromotion.h"
+#include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
@@ -68,6 +72,16 @@ bool BattleModeScreens::EnterTierBattle() {
 }
 
 void BattleModeScreens::Register() {
+  TutorialTargets::Install("trStageSelectBtn", []() -> std::optional<TutorialTarget> {
+    auto* button = engine::FindObjectOfType<UI_StageSelectButton>();
+    return button ? TutorialTargets::Of(button->gameObject()) : std::nullopt;
+  });
+  // The first card of the bottom bar's leader-skill panel.
+  TutorialTargets::Install("skillCards[0]", []() -> std::optional<TutorialTarget> {
+    auto* bar = engine::FindObjectOfType<UI_SkillBar>();
+    return bar && bar->imgLeaderSlots[0] ? TutorialTargets::Of(bar->imgLeaderSlots[0]->gameObject())
+                                         : std::nullopt;
+  });
   PopupManager::RegisterScreen(
       E_Popup::raid, {[] { Lobby()->Show(false); },
                       [] {

@@ -76,6 +76,11 @@ void InstallTutorialTargets() {
     Navigation_TopCanvas* top = Navigations::top();
     return top ? TutorialTargets::Of(top->rightTopPanels[0]) : std::nullopt;
   });
+  TutorialTargets::Install("trMenu", []() -> std::optional<TutorialTarget> {
+    Navigation_TopCanvas* top = Navigations::top();
+    engine::GameObject* panel = top ? top->rightTopPanels[0] : nullptr;
+    return panel ? TutorialTargets::Of(panel->FindChild("MenuBtn")) : std::nullopt;
+  });
   // The arrow points into the top screen once a screen opens or closes.
   InputManager::SetStackListener([] {
     if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();

@@ -18,6 +18,7 @@
 #include "frame/PopupManager.h"
 #include "frame/UI_NaviIcon.h"
 #include "player/QuestManager.h"
+#include "player/TutorialStep.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
@@ -149,3 +150,29 @@ TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheC
 }
 
 }  // namespace
+
+// The frame's menu button and the top bar's ad-buff icons: the steps and the moment kinds that
+// name them point at the controls themselves.
+TEST_F(TutorialArrowScreensTest, TheMenuAndAdBuffStepsPointAtTheirControls) {
+  if (auto refresh = Navigation_TopCanvas::neighbours().refreshAdBuffButtons) refresh();
+  harness->Step(1);
+  struct Case {
+    int step;
+    int moment;
+    const char* target;
+  };
+  const Case cases[] = {{18, 51, "trMenu"},        {45, 54, "adBuffBtns[0]"},
+                        {46, 55, "adBuffBtns[1]"}, {47, 56, "adBuffBtns[2]"},
+                        {48, 57, "adBuffBtns[3]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    auto position = TutorialTargets::PositionOf(c.target);
+    ASSERT_TRUE(position);
+    TutorialStep step = TutorialStep::Choose(c.step, false);
+    EXPECT_EQ(step.action, TutorialStep::Action::point);
+    EXPECT_TRUE(Near(step.position, *position));
+    engine::Vec3 moment = TutorialStep::MomentPosition(c.moment);
+    EXPECT_EQ(moment.z, 0);
+    EXPECT_TRUE(Near(moment, *position));
+  }
+}

@@ -6,6 +6,7 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
+#include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/LaunchGreeting.h"
 #include "screens/meta/MetaCanvas.h"
@@ -70,9 +71,25 @@ void RefreshAdBuffButtons() {
   for (UI_AdBuffBtn* button : row->GetComponentsInChildren<UI_AdBuffBtn>(true)) button->Refresh();
 }
 
+// The arrow's way to the ad-buff icons, once the first refresh made them.
+void InstallAdBuffTargets() {
+  for (int i = 0; i < 4; ++i)
+    TutorialTargets::Install("adBuffBtns[" + std::to_string(i) + "]",
+                             [i]() -> std::optional<TutorialTarget> {
+                               Navigations* frame = Navigations::Instance();
+                               if (!frame || !frame->topCanvas) return std::nullopt;
+                               engine::GameObject* row =
+                                   frame->topCanvas->gameObject()->FindChild("AdBuffBtns");
+                               if (!row) return std::nullopt;
+                               return TutorialTargets::Of(
+                                   row->FindChild("AdBuffBtn" + std::to_string(i)));
+                             });
+}
+
 }  // namespace
 
 void StoreScreens::InstallOpeners() {
+  InstallAdBuffTargets();
   PopupManager::RegisterScreen(
       E_Popup::store, StoreHooksFor<Popup_Store>("Popup_Store", [](Popup_Store* s) { s->Show(); },
                                             [](Popup_Store* s) { s->OnClickCloseBtn(); }));
