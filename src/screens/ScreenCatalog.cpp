@@ -7,6 +7,7 @@
 #include "frame/StartupScreens.h"
 #include "screens/DungeonScreens.h"
 #include "screens/GameScenes.h"
+#include "screens/PartWidgets.h"
 #include "screens/TutorialScreens.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
@@ -34,4 +35,5 @@ void ScreenCatalog::RegisterAll() {
   CardScreens::Register();
   NavalScenes::RegisterEntries();
   TutorialScreens::Register();
+  PartWidgets::Register();
 }

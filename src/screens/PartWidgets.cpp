@@ -1,0 +1,84 @@
+#include "screens/PartWidgets.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/Popup_RaidRewardInfo.h"
+#include "battle/UI_AttributeStoneBox.h"
+#include "battle/UI_ChapterButton.h"
+#include "battle/UI_DestructionBox.h"
+#include "battle/UI_RaidSLobby.h"
+#include "battle/UI_RaidSRankingBox.h"
+#include "data/DatabaseStore/BattlePassRewardData.h"
+#include "engine/GameObject.h"
+#include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/UI_MonarchInfoItem.h"
+#include "screens/growth/UI_RelationBuffSet.h"
+#include "screens/growth/UI_RelationBuffSetInPopup.h"
+#include "screens/growth/UI_RelationshipSet.h"
+#include "screens/meta/UI_AdvertisementBox.h"
+#include "screens/meta/UI_BattlePassItem.h"
+#include "screens/meta/UI_BattlePassLevelMenu.h"
+#include "screens/meta/UI_QuestBox.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+
+// A part built alone on the canvas under the given entry name, then filled as its screen fills
+// it where that takes no more than a row of the tables.
+template <class T>
+void AddPart(const std::string& name, const std::string& className, Kind kind = Kind::Widget,
+             std::function<void(T&)> fill = nullptr) {
+  ScreenRegistry::Add({name, kind, [className, fill](engine::GameObject* canvas) {
+                         T* part = ScreenBuilder::Make<T>(canvas, className);
+                         if (fill) fill(*part);
+                         return part->gameObject();
+                       }});
+}
+
+// A name that opens what another entry opens (the scene that holds a canvas).
+void AddAlias(const std::string& name, const std::string& target, Kind kind) {
+  ScreenRegistry::Add({name, kind, [target](engine::GameObject* canvas) -> engine::GameObject* {
+                         const ScreenRegistry::Entry* entry = ScreenRegistry::Find(target);
+                         return entry ? entry->build(canvas) : nullptr;
+                       }});
+}
+
+}  // namespace
+
+void PartWidgets::Register() {
+  AddPart<Popup_Collection_Relationship>(
+      "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Popup,
+      [](Popup_Collection_Relationship& page) { page.Show(false); });
+  AddPart<UI_RelationshipSet>("UI_RelationshipSet", "UI_RelationshipSet");
+  AddPart<UI_RelationBuffSet>("UI_RelationBuffSet", "UI_RelationBuffSet");
+  AddPart<UI_RelationBuffSetInPopup>("UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup");
+  AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem");
+  AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox");
+  AddPart<UI_AdvertisementBox>("UI_AdvertisementBox", "UI_AdvertisementBox");
+  AddPart<UI_BattlePassItem>("UI_BattlePassItem", "UI_BattlePassItem", Kind::Widget,
+                             [](UI_BattlePassItem& item) {
+                               const auto& steps =
+                                   DatabaseStore::BattlePassRewardData::BattlePassRewardDataList;
+                               if (!steps.empty() && steps.front()) item.Set(steps.front()->idx);
+                             });
+  AddPart<UI_BattlePassLevelMenu>("UI_BattlePassLevelMenu", "UI_BattlePassLevelMenu");
+  AddPart<UI_ChapterButton>("UI_ChapterButton", "UI_ChapterButton", Kind::Widget,
+                            [](UI_ChapterButton& button) { button.Set(1); });
+  AddPart<UI_DestructionBox>("UI_DestructionBox", "UI_DestructionBox", Kind::Widget,
+                             [](UI_DestructionBox& box) { box.Set(1); });
+  AddPart<UI_AttributeStoneBox>("UI_AttributeStoneBox", "UI_AttributeStoneBox");
+  AddPart<UI_RaidSLobby>("UI_RaidSLobby", "UI_RaidSLobby");
+  AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox");
+  AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup);
+  // Plain data inside their screens.
+  AddAlias("UI_RaidSMyRankingBox", "UI_RaidSLobby", Kind::Widget);
+  AddAlias("UI_RaidRewardBox", "Popup_RaidRewardInfo", Kind::Popup);
+  // The dungeon canvases live in their battle scenes.
+  AddAlias("UI_DestructionBattleCanvas", "DestructionBattle_v1", Kind::Scene);
+  AddAlias("UI_DungeonBattleCanvas", "DestructionBattle_v1", Kind::Scene);
+  AddAlias("UI_AttributeStoneBattleCanvas", "AttributeStoneBattle_v1", Kind::Scene);
+}
