@@ -3,29 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "AutoplayRun.h"
 #include "support/Harness.h"
 
 namespace test {
 namespace {
 
 nlohmann::json RunGame(const std::filesystem::path& dir, const std::string& extra) {
-  std::filesystem::create_directories(dir / "data");
-  std::filesystem::path report = dir / "report.json";
-  std::string command = std::string(KINGDOMS_GAME_BINARY) +
-                        " --headless --autoplay --minutes 1 --seed 5"
-                        " --clock 2026-03-01T06:00:00Z --data-dir " +
-                        (dir / "data").string() + " --report " + report.string() + " " + extra +
-                        " > " + (dir / "out.txt").string() + " 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(report);
-  if (!in) return nullptr;
-  return nlohmann::json::parse(in, nullptr, false);
+  return RunAutoplay(dir, "--minutes 1 --seed 5 --clock 2026-03-01T06:00:00Z " + extra);
 }
 
 TEST(AutoPlayRunTest, TheSameSeedAndClockGiveTheSameReport) {

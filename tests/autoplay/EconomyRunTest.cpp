@@ -6,29 +6,21 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "AutoplayRun.h"
 #include "support/Harness.h"
 
 namespace test {
 namespace {
 
 std::string Command(const std::filesystem::path& dir, const std::string& extra) {
-  std::filesystem::create_directories(dir / "data");
-  return std::string(KINGDOMS_GAME_BINARY) +
-         " --headless --autoplay --minutes 60 --seed 3 --clock 2026-03-01T06:00:00Z --data-dir " +
-         (dir / "data").string() + " --report " + (dir / "report.json").string() + " " + extra +
-         " > " + (dir / "out.txt").string() + " 2>&1";
+  return AutoplayCommand(dir, "--minutes 60 --seed 3 --clock 2026-03-01T06:00:00Z " + extra);
 }
 
-nlohmann::json Report(const std::filesystem::path& dir) {
-  std::ifstream in(dir / "report.json");
-  if (!in) return nullptr;
-  return nlohmann::json::parse(in, nullptr, false);
-}
+nlohmann::json Report(const std::filesystem::path& dir) { return ReadReport(dir); }
 
 double Power(const nlohmann::json& minute) {
   return std::stod(minute["attackPower"].get<std::string>());
