@@ -1,5 +1,7 @@
 #include "screens/growth/Popup_EquipmentNew.h"
 
+#include "screens/growth/GrowthTabStrip.h"
+
 #include <algorithm>
 
 #include "app/InputManager.h"
@@ -87,19 +89,8 @@ void Popup_EquipmentNew::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center, 0, -20).Size(1232, 640).Title(FrameText::Get(5))
       .Children([&] {
-        for (int i = 0; i < 2; ++i) {
-          std::string n = std::to_string(i);
-          ui.Button("Tab" + n, FrameText::Get(20041 + i), ButtonStyle::Grey)
-              .At(UiAlign::TopLeft, 24 + 190 * i, -6).Size(180, 52)
-              .OnClick([this, i] { OnClickTab(i); }).Bind("btnTabs" + n, btnTabs[i])
-              .Children([&] {
-                ui.Image("Mark", "").At(UiAlign::Bottom, 0, 2).Size(150, 5)
-                    .Color(Palette::Gold()).Raycast(false)
-                    .Bind("goButtonBackgrounds" + n, goButtonBackgrounds[i]);
-                ui.Image("Alarm", "badge").At(UiAlign::TopRight, 4, 4).Size(22, 22)
-                    .Raycast(false).Active(false).Bind("goTabAlarms" + n, goTabAlarms[i]);
-              });
-        }
+        GrowthTabStrip::Build(ui, 20041, [this](int tab) { OnClickTab(tab); }, btnTabs,
+                              goButtonBackgrounds, goTabAlarms);
         ui.Button("CloseBtn", "", ButtonStyle::Grey).At(UiAlign::TopRight, -8, -6).Size(52, 52)
             .Icon("icon_close", 28).OnClick([this] { OnClickCloseBtn(); });
         // The member names the list; the cells go into its grid.

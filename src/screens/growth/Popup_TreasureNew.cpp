@@ -1,5 +1,7 @@
 #include "screens/growth/Popup_TreasureNew.h"
 
+#include "screens/growth/GrowthTabStrip.h"
+
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
@@ -43,19 +45,8 @@ void Popup_TreasureNew::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center, 0, -20).Size(1232, 640).Title(FrameText::Get(117052))
       .Children([&] {
-        for (int i = 0; i < 2; ++i) {
-          std::string n = std::to_string(i);
-          ui.Button("Tab" + n, FrameText::Get(30021 + i), ButtonStyle::Grey)
-              .At(UiAlign::TopLeft, 24 + 190 * i, -6).Size(180, 52)
-              .OnClick([this, i] { OnClickTab(i); }).Bind("btnTabs" + n, btnTabs[i])
-              .Children([&] {
-                ui.Image("Mark", "").At(UiAlign::Bottom, 0, 2).Size(150, 5)
-                    .Color(Palette::Gold()).Raycast(false)
-                    .Bind("goButtonBackgrounds" + n, goButtonBackgrounds[i]);
-                ui.Image("Alarm", "badge").At(UiAlign::TopRight, 4, 4).Size(22, 22)
-                    .Raycast(false).Active(false).Bind("goTabAlarms" + n, goTabAlarms[i]);
-              });
-        }
+        GrowthTabStrip::Build(ui, 30021, [this](int tab) { OnClickTab(tab); }, btnTabs,
+                              goButtonBackgrounds, goTabAlarms);
         ui.Button("CloseBtn", "", ButtonStyle::Grey).At(UiAlign::TopRight, -8, -6).Size(52, 52)
             .Icon("icon_close", 28).OnClick([this] { OnClickCloseBtn(); });
         ScreenNode list = ui.ScrollView("List").At(UiAlign::Top, 0, -76).Size(1180, 548).Spacing(4);
