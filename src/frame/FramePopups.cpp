@@ -117,6 +117,18 @@ void RegisterRewards() {
                          return reward->gameObject();
                        },
                        {"textTitle"}});
+  // A reward bigger than two rows, as a mail or a pass collects it.
+  ScreenRegistry::Add({"Popup_Reward.many", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* reward = MakeOn<Popup_Reward>(canvas, "Popup_Reward");
+                         std::vector<InventoryItemInfo> many;
+                         for (int i = 0; i < 4; ++i)
+                           for (const InventoryItemInfo& item : SampleRewards()) many.push_back(item);
+                         many.resize(25);
+                         reward->Show(many, "보상 획득");
+                         return reward->gameObject();
+                       },
+                       {"textTitle"}});
   ScreenRegistry::Add({"UI_RewardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cell = MakeOn<UI_RewardItem>(canvas, "UI_RewardItem");

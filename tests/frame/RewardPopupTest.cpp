@@ -1,6 +1,8 @@
-// The reward popup: cells in two centred rows, titles, cards, and its close
-// action that runs once.
+// The reward popup: cells in centred rows of five (scrolled past two), titles,
+// cards, and its close action that runs once.
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/DatabaseCard/CardData.h"
@@ -55,11 +57,37 @@ TEST_F(RewardPopupTest, CellsFormOneOrTwoCentredRows) {
   EXPECT_FLOAT_EQ(At(2).x, 190);
 }
 
-TEST_F(RewardPopupTest, OnlyAsManyItemsAsCellsAreShown) {
-  reward->Show(Gold(13), "많다");
-  EXPECT_EQ(ShownCells(), Popup_Reward::kCellCount);
+TEST_F(RewardPopupTest, EveryItemOfABigRewardIsShownInScrolledRowsOfFive) {
+  std::vector<InventoryItemInfo> many;
+  for (int i = 0; i < 25; ++i) many.emplace_back(102, BigInteger(i + 1));
+  reward->Show(many, "많다");
+  ASSERT_EQ(ShownCells(), 25);
+  // Rows of five 200 apart from the top of rows tall enough for all five.
+  EXPECT_FLOAT_EQ(Popup_Reward::RowsHeight(25), 1040);
+  EXPECT_FLOAT_EQ(At(0).x, -380);
+  EXPECT_FLOAT_EQ(At(0).y, 425);
+  EXPECT_FLOAT_EQ(At(24).x, 380);
+  EXPECT_FLOAT_EQ(At(24).y, -375);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(reward->items[i]->textCount->text(), std::to_string(i + 1)) << "cell " << i;
+    EXPECT_LE(std::abs(At(i).y) + 95, 1040 / 2.0f) << "cell " << i << " leaves its rows";
+  }
+  // A short last row is centred.
+  reward->Show(Gold(12), "");
+  EXPECT_EQ(ShownCells(), 12);
+  EXPECT_FLOAT_EQ(At(10).x, -95);
+  EXPECT_FLOAT_EQ(At(11).x, 95);
   reward->Show(Gold(2), "");
   EXPECT_EQ(ShownCells(), 2);
+  EXPECT_FLOAT_EQ(Popup_Reward::RowsHeight(2), Popup_Reward::kAreaHeight);
+}
+
+TEST_F(RewardPopupTest, BigCompoundResultsShowEveryCard) {
+  std::vector<int> cards;
+  for (int i = 1; i <= 13; ++i) cards.push_back(i);
+  reward->ShowCompound(cards);
+  EXPECT_EQ(ShownCells(), 13);
+  EXPECT_TRUE(reward->items[12]->card->gameObject()->activeSelf());
 }
 
 TEST_F(RewardPopupTest, AnEmptyTitleKeepsThePreviousOne) {
