@@ -160,7 +160,8 @@ void Navigation_TopCanvas::BuildProfile(ScreenBuilder& ui) {
         profile.Children([&] {
           ui.Image("FaceFrame", "slot").At(UiAlign::Left, 8, 0).Size(96, 96).Raycast(false)
               .Children([&] {
-                ui.Image("Face", "").Fill(4).Raycast(false).Bind("imgFace", imgFace);
+                // The interface's silhouette until the record's portrait is set.
+                ui.Image("Face", "silhouette_1").Fill(4).Raycast(false).Bind("imgFace", imgFace);
                 ui.Label("Level", "1", Palette::kSmallSize).At(UiAlign::Bottom, 0, 2)
                     .Size(92, 26).Bold().Bind("textLevel", textLevel);
               });
@@ -173,10 +174,13 @@ void Navigation_TopCanvas::BuildProfile(ScreenBuilder& ui) {
                     .Filled(engine::Image::FillMethod::Horizontal, 0, 0)
                     .Bind("imgExpFilled", imgExpFilled);
               });
-          ui.Label("Tier", "", Palette::kSmallSize).At(UiAlign::TopLeft, 114, -68).Size(140, 30)
-              .NoWrap().Align(engine::TextAnchor::MiddleLeft).Bind("textTier", textTier);
-          ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 256, -68).Size(130, 30)
-              .NoWrap().Align(engine::TextAnchor::MiddleLeft).Bind("textRank", textRank);
+          // Tier left, rank right on one line; the longest tier names shrink to fit.
+          ui.Label("Tier", "", Palette::kSmallSize).At(UiAlign::TopLeft, 114, -68).Size(196, 30)
+              .NoWrap().BestFit(11, Palette::kSmallSize).Align(engine::TextAnchor::MiddleLeft)
+              .Bind("textTier", textTier);
+          ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 314, -68).Size(72, 30)
+              .NoWrap().BestFit(11, Palette::kSmallSize).Align(engine::TextAnchor::MiddleRight)
+              .Bind("textRank", textRank);
           ui.Image("ProfileAlarm", "badge").At(UiAlign::TopRight, -4, -4).Size(24, 24)
               .Raycast(false).Active(false).Bind("goProfileAlarm", goProfileAlarm);
         });
@@ -187,7 +191,7 @@ void Navigation_TopCanvas::BuildProfile(ScreenBuilder& ui) {
   ui.Row("Equipments").At(UiAlign::TopLeft, 130, -128).Size(220, 72).Spacing(10).Children([&] {
     for (int i = 0; i < 2; ++i) {
       std::string n = std::to_string(i);
-      ui.Button("Equipment" + n, "", ButtonStyle::Grey).Size(72, 72)
+      ui.Button("Equipment" + n, "", ButtonStyle::Grey).Size(72, 72).Active(false)
           .OnClick([this, i] { OnClickEquipBtn(i); }).Bind("goEquipments" + n, goEquipments[i])
           .Children([&] {
             ui.Image("Background", "item_box_0").Fill(2).Raycast(false)
@@ -229,13 +233,15 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
             .OnClick([this] { OnClickShopBtn(); });
       });
   // The second place of five menus, down the left side.
-  ui.Column("QuickMenu").At(UiAlign::Left, 16, -40).Size(96, 500).Spacing(6).Children([&] {
-    icon("troopIcon2", troopIcon2);
-    icon("trainingIcon2", trainingIcon2);
-    icon("equipIcon2", equipIcon2);
-    icon("treasureIcon2", treasureIcon2);
-    icon("raidIcon2", raidIcon2);
-  });
+  quickMenu_ = ui.Column("QuickMenu").At(UiAlign::Left, 16, -40).Size(96, 500).Spacing(6)
+                   .Children([&] {
+                     icon("troopIcon2", troopIcon2);
+                     icon("trainingIcon2", trainingIcon2);
+                     icon("equipIcon2", equipIcon2);
+                     icon("treasureIcon2", treasureIcon2);
+                     icon("raidIcon2", raidIcon2);
+                   })
+                   .object();
   ui.Object("MainQuestMini").At(UiAlign::Left, 130, 60).Size(320, 90)
       .Bind("mainQuestMini", mainQuestMini);
 }
@@ -313,6 +319,18 @@ void Navigation_TopCanvas::Awake() {
 
 void Navigation_TopCanvas::Start() {
   mainQuestMini->SetActive(false);
+  ShowPlayer();
+}
+
+void Navigation_TopCanvas::ShowPlayer() {
+  const UserInfo::User* user = UserInfoManager::user();
+  if (!user) return;
+  textName->SetText(user->displayName ? *user->displayName : "");
+  SetFace();
+  RefreshEquipment();
+  RefreshExp(kNoRate);
+  RefreshTier();
+  RefreshRank();
 }
 
 // ---------------------------------------------------------------------------
@@ -380,6 +398,8 @@ void Navigation_TopCanvas::SetDisplayType(E_UiDisplayType type) {
     case E_UiDisplayType::destructionBattle:
       SetMainQuest(false);
       for (engine::GameObject* panel : rightTopPanels) panel->SetActive(false);
+      // Every menu only toasts in a special battle, and the drop ticker lies there.
+      quickMenu_->SetActive(false);
       goSweepBtn->SetActive(false);
       break;
     default:
@@ -416,6 +436,7 @@ void Navigation_TopCanvas::SetNormalBattle() {
   rightTopPanels[0]->SetActive(true);
   rightTopPanels[1]->SetActive(false);
   rightTopPanels[2]->SetActive(true);
+  quickMenu_->SetActive(true);
   RefreshAlarms();
   RefreshMainQuest();
 }

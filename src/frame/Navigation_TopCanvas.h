@@ -192,8 +192,13 @@ class Navigation_TopCanvas : public engine::Component {
   void BuildOpenMenu(ScreenBuilder& ui);
   engine::Routine IEWaitRank();
   engine::Routine IEWaitMail();
+  // The player's name, face, equipment, level, tier and rank, for a bar
+  // whose first scene is not the stage.
+  void ShowPlayer();
 
   std::array<E_Currency, kCurrencyCells> cellItems_{};
   engine::Transform* profile_ = nullptr;
   engine::Transform* overlayProfileParent_ = nullptr;
+  // The left column of menus, which belongs to the stage layout.
+  engine::GameObject* quickMenu_ = nullptr;
 };

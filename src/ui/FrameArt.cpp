@@ -88,6 +88,8 @@ Color ItemBoxColor(int index) {
       return Palette::Hex(0xD9733A);
     case 3:
       return Palette::Hex(0x36B8E0);
+    case 4:
+      return Palette::Hex(0xE0B040);
     default:
       return Palette::Hex(0x6D7891);
   }
@@ -189,7 +191,7 @@ bool FrameArt::Knows(const std::string& name) {
       "gauge_fill",    "gauge_fill_full", "gauge_fill_blue",
       "badge",         "divider",         "glow",
       "glow_gold",     "item_box_0",      "item_box_1",
-      "item_box_2",    "item_box_3",      "panel_dark",
+      "item_box_2",    "item_box_3",      "item_box_4",      "panel_dark",
   };
   for (const char* known : kNames)
     if (name == known) return true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "core/BigNumber.h"
@@ -33,6 +34,9 @@
 #include "services/ChatData.h"
 #include "services/FirebaseManager.h"
 #include "services/ServiceScreens.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UiArt.h"
+#include "ui/UiSprites.h"
 #include "ui/UI_CurrencyCell.h"
 
 namespace {
@@ -137,6 +141,10 @@ TEST_F(NavigationTest, SpecialBattlesHideTheLeftBarAndTroopButtonAndStopTheIdleW
     EXPECT_FALSE(frame->bottomCanvas->goDeckBtn->activeSelf());
     EXPECT_FALSE(top->goSweepBtn->activeSelf());
     EXPECT_FALSE(top->rightTopPanels[2]->activeSelf());
+    // The left menus only toast there and would cover the drop ticker.
+    EXPECT_FALSE(top->troopIcon2->gameObject()->activeInHierarchy());
+    top->SetNormalBattle();
+    EXPECT_TRUE(top->troopIcon2->gameObject()->activeInHierarchy());
   }
   // Other modes leave the layout and keep the watch off.
   frame->SetNavigationMode(E_NavigationMode::pvp);
@@ -407,6 +415,61 @@ TEST_F(NavigationTest, TheRankFillsInWhenTheAnswerArrivesAndOneWaitRuns) {
   backend->myStageRanking = 42;
   harness.Step();
   EXPECT_EQ(top->textRank->text(), table->GetLocalString(9009, "42"));
+}
+
+// Whether a label's text fits its width at the smallest size its best fit may use.
+bool FitsAtSmallestSize(engine::Text& label) {
+  int size = label.fontSize();
+  label.SetFontSize(label.resizeTextForBestFit() ? label.resizeTextMinSize() : size);
+  float width = label.preferredWidth();
+  label.SetFontSize(size);
+  return width <= label.transform().size().x + 0.5f;
+}
+
+TEST_F(NavigationTest, TheTierAndTheRankReadSideBySideInEveryLanguage) {
+  auto* backend = GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+  backend->myStageRanking = 12345;
+  engine::Rect tier = top->textTier->transform().worldRect();
+  engine::Rect rank = top->textRank->transform().worldRect();
+  EXPECT_LE(tier.x + tier.width, rank.x) << "the tier runs into the rank";
+  for (E_Language language :
+       {E_Language::ko, E_Language::en, E_Language::ja, E_Language::zhcn, E_Language::zhtw}) {
+    table->languageType = language;
+    for (int tierIdx : {0, 14, 26, 29}) {
+      user().userTier = tierIdx;
+      top->RefreshTier();
+      top->SetRank();
+      EXPECT_TRUE(FitsAtSmallestSize(*top->textTier))
+          << top->textTier->text() << " in language " << static_cast<int>(language);
+      EXPECT_TRUE(FitsAtSmallestSize(*top->textRank)) << top->textRank->text();
+    }
+  }
+  table->languageType = E_Language::ko;
+}
+
+TEST_F(NavigationTest, ABarFirstMadeOutsideTheStageShowsThePlayerOnItsFirstFrame) {
+  frame->SetNavigationMode(E_NavigationMode::raid);
+  user().displayName = "관운장";
+  user().profileImagePath.reset();
+  UserInfoManager::inventory().equippedWeapon = 205;
+  UserInfoManager::inventory().equippedHorse = 0;
+  // A new bar, as a raid scene loaded first makes it.
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->transform().MakeRect();
+  auto* second = ScreenBuilder::Make<Navigation_TopCanvas>(canvas, "Navigation_TopCanvas");
+  EXPECT_NE(second->imgFace->sprite(), nullptr) << "no blank face before the record is read";
+  EXPECT_FALSE(second->goEquipments[0]->activeSelf());
+  harness.Step();
+  EXPECT_EQ(second->textName->text(), "관운장");
+  EXPECT_EQ(*user().profileImagePath, Navigation_TopCanvas::kDefaultFace);
+  EXPECT_NE(second->imgFace->sprite(), nullptr);
+  EXPECT_TRUE(second->goEquipments[0]->activeSelf());
+  EXPECT_NE(second->imgEquipments[0]->sprite(), nullptr);
+  EXPECT_FALSE(second->goEquipments[1]->activeSelf());
+  EXPECT_FALSE(second->textTier->text().empty());
+  // Each grade background is drawn art, not a labelled stand-in.
+  for (const auto& background : second->sprBackgrounds)
+    EXPECT_NE(UiArt::Make(UiSprites::kAtlas, background->name()), nullptr) << background->name();
 }
 
 TEST_F(NavigationTest, TheRulesRewardsOpenTheRewardPopup) {
