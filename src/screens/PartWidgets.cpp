@@ -9,8 +9,11 @@
 #include "battle/UI_DestructionBox.h"
 #include "battle/UI_RaidSLobby.h"
 #include "battle/UI_RaidSRankingBox.h"
+#include "data/DatabaseQuest/NormalQuest.h"
+#include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "engine/GameObject.h"
+#include "player/RecordTables.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/UI_MonarchInfoItem.h"
 #include "screens/growth/UI_RelationBuffSet.h"
@@ -57,15 +60,26 @@ void PartWidgets::Register() {
   AddPart<UI_RelationBuffSet>("UI_RelationBuffSet", "UI_RelationBuffSet");
   AddPart<UI_RelationBuffSetInPopup>("UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup");
   AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem");
-  AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox");
-  AddPart<UI_AdvertisementBox>("UI_AdvertisementBox", "UI_AdvertisementBox");
+  AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox", Kind::Widget, [](UI_QuestBox& box) {
+    const auto& rows = DatabaseQuest::NormalQuest::NormalQuestList;
+    if (!rows.empty() && rows.front())
+      box.SetNormalQuest(rows.front(), RecordTables::Quest(rows.front()->quest_idx));
+  });
+  AddPart<UI_AdvertisementBox>("UI_AdvertisementBox", "UI_AdvertisementBox", Kind::Widget,
+                               [](UI_AdvertisementBox& box) { box.Set(); });
   AddPart<UI_BattlePassItem>("UI_BattlePassItem", "UI_BattlePassItem", Kind::Widget,
                              [](UI_BattlePassItem& item) {
                                const auto& steps =
                                    DatabaseStore::BattlePassRewardData::BattlePassRewardDataList;
                                if (!steps.empty() && steps.front()) item.Set(steps.front()->idx);
                              });
-  AddPart<UI_BattlePassLevelMenu>("UI_BattlePassLevelMenu", "UI_BattlePassLevelMenu");
+  AddPart<UI_BattlePassLevelMenu>("UI_BattlePassLevelMenu", "UI_BattlePassLevelMenu",
+                                  Kind::Widget, [](UI_BattlePassLevelMenu& menu) {
+                                    if (auto pass = RecordTables::BattlePass(101)) {
+                                      menu.SetData(*pass);
+                                      menu.SetOn(true);
+                                    }
+                                  });
   AddPart<UI_ChapterButton>("UI_ChapterButton", "UI_ChapterButton", Kind::Widget,
                             [](UI_ChapterButton& button) { button.Set(1); });
   AddPart<UI_DestructionBox>("UI_DestructionBox", "UI_DestructionBox", Kind::Widget,
