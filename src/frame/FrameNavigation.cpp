@@ -34,6 +34,14 @@ const std::vector<std::string>& TopBarMembers() {
   return members;
 }
 
+ChatData SampleChatLine() {
+  ChatData line;
+  line.name = "관우";
+  line.rank = 3;
+  line.msg = "오늘도 출정합니다!";
+  return line;
+}
+
 void RegisterBars() {
   ScreenRegistry::Add({"Navigations", Kind::Screen,
                        [](engine::GameObject*) {
@@ -41,6 +49,7 @@ void RegisterBars() {
                          if (!frame) frame = Navigations::Create();
                          frame->SetNavigationMode(E_NavigationMode::normalBattle);
                          frame->topCanvas->SetNormalBattle();
+                         frame->leftCanvas->chatSmallBox->SetMessage(SampleChatLine());
                          return frame->gameObject();
                        },
                        {}});
@@ -75,11 +84,7 @@ void RegisterBars() {
                        [](engine::GameObject* canvas) {
                          auto* left = ScreenBuilder::Make<Navigation_LeftCanvas>(
                              canvas, "Navigation_LeftCanvas");
-                         ChatData line;
-                         line.name = "관우";
-                         line.rank = 3;
-                         line.msg = "오늘도 출정합니다!";
-                         left->chatSmallBox->SetMessage(line);
+                         left->chatSmallBox->SetMessage(SampleChatLine());
                          return left->gameObject();
                        },
                        {"chatSmallBox"}});

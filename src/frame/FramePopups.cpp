@@ -56,7 +56,7 @@ void RegisterCovers() {
   ScreenRegistry::Add({"Popup_Loading", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* loading = MakeOn<Popup_Loading>(canvas, "Popup_Loading");
-                         loading->Show(1.0f);
+                         loading->Show(10.0f);
                          return loading->gameObject();
                        },
                        {"goLoading"}});

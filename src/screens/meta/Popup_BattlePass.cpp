@@ -62,8 +62,8 @@ void Popup_BattlePass::Build(ScreenBuilder& ui) {
               ui.Image("Check").Fill(-4).Color(Palette::Gold()).Raycast(false)
                   .Bind("goLeftCheck" + std::to_string(i), goLeftCheck[i]);
               goLeftCheck[i]->transform().SetAsFirstSibling();
-              ui.Image("Alarm").At(UiAlign::TopRight, -6, -6).Size(20, 20)
-                  .Color(Palette::Bad()).Raycast(false)
+              ui.Image("Alarm", "badge").At(UiAlign::TopRight, -4, -4).Size(24, 24)
+                  .Raycast(false)
                   .Bind("goLeftAlarms" + std::to_string(i), goLeftAlarms[i]);
             });
     });

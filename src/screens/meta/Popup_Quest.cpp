@@ -45,8 +45,8 @@ void Popup_Quest::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1160, 668).Title(FrameText::Get(GrowthText::kQuestTitle))
       .Children([&] {
-        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
-            .OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
+        ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -10, -8).Size(52, 48)
+            .Icon("icon_close", 28).OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
         ui.Row("Tabs").At(UiAlign::TopLeft, 24, -76).Size(400, 60).Spacing(12).Children([&] {
           const int labels[] = {0, GrowthText::kDailyTab, GrowthText::kNormalTab};
           for (int i : {kNormal, kDaily}) {

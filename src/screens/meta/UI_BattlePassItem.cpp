@@ -36,7 +36,7 @@ void UI_BattlePassItem::Build(ScreenBuilder& ui) {
               .Bind(std::string("go") + name + "Black", black);
           ui.Image("Check", "icon_check").At(UiAlign::Center, 0, 8).Size(64, 64)
               .Color(Palette::Good()).Raycast(false).Bind(std::string("go") + name + "Check", check);
-          ui.Image("Alarm").At(UiAlign::TopRight, -6, -6).Size(18, 18).Color(Palette::Bad())
+          ui.Image("Alarm", "badge").At(UiAlign::TopRight, -4, -4).Size(24, 24)
               .Raycast(false).Bind(std::string("go") + name + "Alarm", alarm);
         });
   };
