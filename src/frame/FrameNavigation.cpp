@@ -142,7 +142,7 @@ void RegisterOverlays() {
                          auto* overlay = ScreenBuilder::Make<TopCanvas>(canvas, "TopCanvas");
                          overlay->SetBossText(1, 5);
                          overlay->ShowNewStage(1, 5);
-                         overlay->ShowBossWarningPopup(3);
+                         overlay->ShowBossWarningPopup(30);
                          return overlay->gameObject();
                        },
                        {"goStageNumber", "textStageNumber", "skillImages0", "bossWarning",
