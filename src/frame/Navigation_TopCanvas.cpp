@@ -270,13 +270,15 @@ void Navigation_TopCanvas::BuildOpenMenu(ScreenBuilder& ui) {
 }
 
 void Navigation_TopCanvas::BuildButtons(ScreenBuilder& ui) {
-  ui.Column("BattleButtons").At(UiAlign::BottomRight, -130, 150).Size(110, 340).Spacing(10)
+  // Kept below the stage field's boss buttons, which end 322 units from the top.
+  ui.Column("BattleButtons").At(UiAlign::BottomRight, -130, 140).Size(110, 256).Spacing(8)
       .ChildAlign(engine::TextAnchor::LowerCenter).Children([&] {
-        ui.Button("LevelUpBtn", "LEVEL UP", ButtonStyle::Gold).Size(110, 70)
+        ui.Button("LevelUpBtn", "LEVEL UP", ButtonStyle::Gold).Size(110, 56)
+            .NoWrap().BestFit(12, Palette::kSmallSize + 2)
             .OnClick([this] { OnClickLevelUp(); }).Bind("goLevelUpBtn", goLevelUpBtn);
-        ui.Button("SweepBtn", "", ButtonStyle::Blue).Size(100, 100).Icon("icon_burst", 56)
+        ui.Button("SweepBtn", "", ButtonStyle::Blue).Size(90, 90).Icon("icon_burst", 50)
             .OnClick([this] { OnClickSweepBtn(); }).Bind("goSweepBtn", goSweepBtn);
-        ui.Button("AutoBtn", "", ButtonStyle::Green).Size(100, 100).Icon("icon_auto", 56)
+        ui.Button("AutoBtn", "", ButtonStyle::Green).Size(90, 90).Icon("icon_auto", 50)
             .OnClick([this] { OnClickAutoBtn(); }).Bind("imgAuto", imgAuto);
       });
   aniLevelUpBtn = AddAnimator(goLevelUpBtn);
