@@ -242,7 +242,8 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
                      icon("raidIcon2", raidIcon2);
                    })
                    .object();
-  ui.Object("MainQuestMini").At(UiAlign::Left, 130, 60).Size(320, 90)
+  // Below the ad-buff icons that the store screens put under the equipment.
+  ui.Object("MainQuestMini").At(UiAlign::Left, 130, 50).Size(320, 90)
       .Bind("mainQuestMini", mainQuestMini);
 }
 

@@ -47,7 +47,8 @@ PopupManager::ScreenHooks StoreHooksFor(const char* name, std::function<void(T*)
   return hooks;
 }
 
-// The four ad-buff icons beside the top bar's buff indicator, made with the first refresh.
+// The four ad-buff icons under the top bar's equipment, made with the first refresh; the
+// stage's title, progress and boss bars take the top centre.
 void RefreshAdBuffButtons() {
   Navigations* frame = Navigations::Instance();
   if (!frame || !frame->topCanvas) return;
@@ -56,16 +57,16 @@ void RefreshAdBuffButtons() {
   if (!row) {
     row = engine::GameObject::Create("AdBuffBtns", bar);
     row->transform().MakeRect();
-    row->transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    row->transform().SetPivot({0.5f, 1});
-    row->transform().SetSizeDelta({4 * 62, 56});
-    row->transform().SetAnchoredPosition({0, -160});
+    row->transform().SetAnchors({0, 1}, {0, 1});
+    row->transform().SetPivot({0, 1});
+    row->transform().SetSizeDelta({4 * 58, 50});
+    row->transform().SetAnchoredPosition({140, -206});
     for (int i = 0; i < 4; ++i) {
       auto* button = ScreenBuilder::Make<UI_AdBuffBtn>(row, "AdBuffBtn" + std::to_string(i));
       button->type = static_cast<E_Ad>(i);
       button->transform().SetAnchors({0, 0.5f}, {0, 0.5f});
-      button->transform().SetSizeDelta({56, 56});
-      button->transform().SetAnchoredPosition({31.0f + 62 * i, 0});
+      button->transform().SetSizeDelta({50, 50});
+      button->transform().SetAnchoredPosition({25.0f + 58 * i, 0});
     }
   }
   for (UI_AdBuffBtn* button : row->GetComponentsInChildren<UI_AdBuffBtn>(true)) button->Refresh();

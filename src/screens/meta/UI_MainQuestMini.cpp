@@ -41,10 +41,10 @@ void UI_MainQuestMini::Build(ScreenBuilder& ui) {
             .Active(false).Bind("goReady", goReady);
         ui.Widget<UI_RewardItem>("Reward").At(UiAlign::Left, 6, 0).Size(64, 80)
             .Bind("reward", reward);
-        ui.Label("Title", "", Palette::kSmallSize).At(UiAlign::TopLeft, 78, -4).Size(170, 26)
+        ui.Label("Title", "", Palette::kSmallSize).At(UiAlign::TopLeft, 78, -4).Size(156, 26)
             .Bold().TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleLeft)
             .BestFit(11, Palette::kSmallSize).Bind("textTitle", textTitle);
-        ui.Label("Process", "", 16).At(UiAlign::TopRight, -6, -4).Size(70, 26)
+        ui.Label("Process", "", 16).At(UiAlign::TopRight, -6, -4).Size(72, 26)
             .Align(engine::TextAnchor::MiddleRight).BestFit(10, 16).Bind("textProcess", textProcess);
         ui.Label("Description", "", 16).At(UiAlign::BottomLeft, 78, 30).Size(236, 28)
             .Align(engine::TextAnchor::MiddleLeft).BestFit(10, 16).Bind("textDescription", textDescription);
