@@ -9,6 +9,7 @@
 #include "engine/Loop.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "ui/ScreenRegistry.h"
 
 namespace test {
 
@@ -20,6 +21,9 @@ Harness::Harness() {
   std::filesystem::create_directories(dataDir_);
   engine::Files::SetPersistentDataPath(dataDir_);
   engine::Loop::Reset();
+  // The catalog fills itself only when empty, and the openers it installs went with the reset:
+  // an empty registry lets a test's ScreenCatalog::RegisterAll put both back.
+  ScreenRegistry::Clear();
   engine::Random::Seed(12345);
   engine::Log::SetStderrEnabled(false);
   sink_ = engine::Log::AddSink(
@@ -30,6 +34,7 @@ Harness::Harness() {
 Harness::~Harness() {
   engine::Loop::Reset();
   engine::SceneManager::ClearRegistry();
+  ScreenRegistry::Clear();
   engine::Log::RemoveSink(sink_);
   // Tests never launch a browser, not even after the harness is gone.
   engine::Device::SetUrlOpener([](const std::string&) {});

@@ -5,7 +5,6 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
-#include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
 
@@ -31,15 +30,8 @@ ScreenRegistry::Entry NameTagEntry() {
 
 class ScreenRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Screen::SetSize(1280, 720);
-    ScreenRegistry::Clear();
-  }
-  // The catalog's entries come back for the tests after these.
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ScreenCatalog::RegisterAll();
-  }
+  void SetUp() override { engine::Screen::SetSize(1280, 720); }
+  // Starts and leaves an empty registry.
   test::Harness harness;
 };
 
