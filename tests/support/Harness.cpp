@@ -9,6 +9,7 @@
 #include "engine/Loop.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "ui/ScreenRegistry.h"
 
 namespace test {
@@ -25,6 +26,9 @@ Harness::Harness() {
   // an empty registry lets a test's ScreenCatalog::RegisterAll put both back.
   ScreenRegistry::Clear();
   engine::Random::Seed(12345);
+  // A test that stopped halfway may have left its own clock or screen.
+  engine::Clock::UseSystemClock();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   engine::Log::SetStderrEnabled(false);
   sink_ = engine::Log::AddSink(
       [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
@@ -40,6 +44,7 @@ Harness::~Harness() {
   engine::Device::SetUrlOpener([](const std::string&) {});
   engine::Log::SetStderrEnabled(true);
   engine::Clock::UseSystemClock();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }
