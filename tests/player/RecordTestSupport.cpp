@@ -165,7 +165,6 @@ void SetNow(const DateTime& now) {
 void RecordTest::SetUp() {
   // Every table, not only those filled here: a test that loads the shipped ones leaves them all.
   test::UnloadAllTables();
-  ClearTables();
   AddSlotAndStatRows();
   SetNow(DateTime::Utc(2024, 6, 2, 10));
   harness.BuildScene("Records", [this](engine::Scene&) {
