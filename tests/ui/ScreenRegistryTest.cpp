@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
 
@@ -79,6 +80,20 @@ TEST_F(ScreenRegistryTest, OpeningASceneLoadsIt) {
   ScreenRegistry::Opened opened = ScreenRegistry::Open("Tiny");
   EXPECT_TRUE(opened.ok);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Tiny");
+}
+
+// The catalog fills only an empty registry, and a reset takes the openers it installs: each
+// world starts empty, so the catalog's second filling installs them again.
+TEST(ScreenRegistryWorldTest, EachTestWorldStartsEmptySoTheCatalogFillsItAgain) {
+  {
+    test::Harness first;
+    ScreenCatalog::RegisterAll();
+    ASSERT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
+  }
+  test::Harness second;
+  EXPECT_TRUE(ScreenRegistry::Entries().empty());
+  ScreenCatalog::RegisterAll();
+  EXPECT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
 }
 
 }  // namespace
