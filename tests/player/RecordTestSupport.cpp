@@ -15,6 +15,7 @@
 #include "data/DatabaseTraining/StampData.h"
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "data/DatabaseUser/PlayerExpData.h"
+#include "data/TableReset.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -162,7 +163,8 @@ void SetNow(const DateTime& now) {
 }
 
 void RecordTest::SetUp() {
-  ClearTables();
+  // Every table, not only those filled here: a test that loads the shipped ones leaves them all.
+  test::UnloadAllTables();
   AddSlotAndStatRows();
   SetNow(DateTime::Utc(2024, 6, 2, 10));
   harness.BuildScene("Records", [this](engine::Scene&) {
@@ -171,7 +173,7 @@ void RecordTest::SetUp() {
 }
 
 void RecordTest::TearDown() {
-  ClearTables();
+  test::UnloadAllTables();
 }
 
 UserInfoManager::InitResult RecordTest::InitSlot(int slot) {

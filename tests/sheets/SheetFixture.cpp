@@ -9,6 +9,7 @@
 #include "data/QXSetting.h"
 #include "data/QXSettingObject.h"
 #include "data/Quadrasheet.h"
+#include "data/TableReset.h"
 #include "data/TableSetCache.h"
 #include "data/E_GradeEnumType.h"
 #include "data/TypeMap.h"
@@ -54,6 +55,7 @@ ServiceTest::ServiceTest() {
   }
   engine::Files::SetResourcesPath(Assets());
   Tabrel::QX::TableSetCache::Clear();
+  test::UnloadAllTables();
   service = std::make_unique<sheets::SheetService>(workbooks, kPassword);
   service->Start(0);
   ::setenv(Tabrel::QX::QXSettingObject::kPasswordVariable, kPassword, 1);
@@ -70,6 +72,8 @@ ServiceTest::~ServiceTest() {
   ::unsetenv(Tabrel::QX::QXSettingObject::kPasswordVariable);
   Tabrel::QX::QXSetting::Reset();
   Tabrel::QX::TableSetCache::Clear();
+  // A reload changed the game's rows; the next test loads its own.
+  test::UnloadAllTables();
 }
 
 std::string ServiceTest::WorkbookId(const std::string& name) const {

@@ -9,6 +9,8 @@
 #include "engine/Loop.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "ui/ScreenRegistry.h"
 
 namespace test {
 
@@ -20,7 +22,13 @@ Harness::Harness() {
   std::filesystem::create_directories(dataDir_);
   engine::Files::SetPersistentDataPath(dataDir_);
   engine::Loop::Reset();
+  // The catalog fills itself only when empty, and the openers it installs went with the reset:
+  // an empty registry lets a test's ScreenCatalog::RegisterAll put both back.
+  ScreenRegistry::Clear();
   engine::Random::Seed(12345);
+  // A test that stopped halfway may have left its own clock or screen.
+  engine::Clock::UseSystemClock();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   engine::Log::SetStderrEnabled(false);
   sink_ = engine::Log::AddSink(
       [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
@@ -30,11 +38,13 @@ Harness::Harness() {
 Harness::~Harness() {
   engine::Loop::Reset();
   engine::SceneManager::ClearRegistry();
+  ScreenRegistry::Clear();
   engine::Log::RemoveSink(sink_);
   // Tests never launch a browser, not even after the harness is gone.
   engine::Device::SetUrlOpener([](const std::string&) {});
   engine::Log::SetStderrEnabled(true);
   engine::Clock::UseSystemClock();
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

@@ -31,15 +31,8 @@ ScreenRegistry::Entry NameTagEntry() {
 
 class ScreenRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Screen::SetSize(1280, 720);
-    ScreenRegistry::Clear();
-  }
-  // The catalog's entries come back for the tests after these.
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ScreenCatalog::RegisterAll();
-  }
+  void SetUp() override { engine::Screen::SetSize(1280, 720); }
+  // Starts and leaves an empty registry.
   test::Harness harness;
 };
 
@@ -87,6 +80,20 @@ TEST_F(ScreenRegistryTest, OpeningASceneLoadsIt) {
   ScreenRegistry::Opened opened = ScreenRegistry::Open("Tiny");
   EXPECT_TRUE(opened.ok);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Tiny");
+}
+
+// The catalog fills only an empty registry, and a reset takes the openers it installs: each
+// world starts empty, so the catalog's second filling installs them again.
+TEST(ScreenRegistryWorldTest, EachTestWorldStartsEmptySoTheCatalogFillsItAgain) {
+  {
+    test::Harness first;
+    ScreenCatalog::RegisterAll();
+    ASSERT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
+  }
+  test::Harness second;
+  EXPECT_TRUE(ScreenRegistry::Entries().empty());
+  ScreenCatalog::RegisterAll();
+  EXPECT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
 }
 
 }  // namespace
