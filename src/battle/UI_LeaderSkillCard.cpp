@@ -18,6 +18,7 @@
 #include "player/LimitationManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 
@@ -88,11 +89,18 @@ std::string UI_LeaderSkillCard::LookOf(const LeaderSkillBarModel::Card& card, fl
   return card.isAvailable ? "show" : "idle";
 }
 
+std::shared_ptr<const engine::Sprite> UI_LeaderSkillCard::IconOf(
+    const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data) {
+  std::shared_ptr<const engine::Sprite> icon;
+  if (IllustManager* illust = IllustManager::Instance(); illust && data)
+    icon = illust->GetSkillIconSprite(data->skill_icon);
+  return icon ? icon : UiSprites::Get("icon_burst");
+}
+
 void UI_LeaderSkillCard::ShowIcon(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data) {
   if (data == shownData_) return;
   shownData_ = data;
-  IllustManager* illust = IllustManager::Instance();
-  imgIcon->SetSprite(data && illust ? illust->GetSkillIconSprite(data->skill_icon) : nullptr);
+  imgIcon->SetSprite(IconOf(data));
 }
 
 void UI_LeaderSkillCard::ShowBuffBox(const LeaderSkillBarModel::Card& card, float now) {
@@ -102,10 +110,7 @@ void UI_LeaderSkillCard::ShowBuffBox(const LeaderSkillBarModel::Card& card, floa
   if (!started || !card.isNowBuff) return;
   Navigation_TopCanvas* top = Navigations::top();
   if (!top || !top->buffBox) return;
-  IllustManager* illust = IllustManager::Instance();
-  top->buffBox->Show(card.data && illust ? illust->GetSkillIconSprite(card.data->skill_icon)
-                                         : nullptr,
-                     engine::Time::time() + (card.buffEnd - now));
+  top->buffBox->Show(IconOf(card.data), engine::Time::time() + (card.buffEnd - now));
 }
 
 void UI_LeaderSkillCard::Draw(const LeaderSkillBarModel::Card& card, float now) {

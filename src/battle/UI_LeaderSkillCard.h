@@ -12,6 +12,7 @@ class LeaderSkillData;
 }
 namespace engine {
 class Animator;
+class Sprite;
 class GameObject;
 class Image;
 class Text;
@@ -54,6 +55,9 @@ class UI_LeaderSkillCard : public engine::Component {
   static std::string LookOf(const LeaderSkillBarModel::Card& card, float now);
 
  private:
+  // The skill's icon, or a plain burst when the atlas has none by that name.
+  static std::shared_ptr<const engine::Sprite> IconOf(
+      const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data);
   void ShowIcon(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data);
   void ShowBuffBox(const LeaderSkillBarModel::Card& card, float now);
 

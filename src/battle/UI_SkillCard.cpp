@@ -7,6 +7,7 @@
 #include "core/PlainText.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,10 @@ void UI_SkillCard::Build(ScreenBuilder& ui) {
   ani->SetController(CardController());
   ui.Image("Back", "item_box_0").Fill().Color(Palette::Panel());
   ui.Widget<UI_CardFace>("UI_SmallCard").Fill(2).Active(false).Bind("smallCard", smallCard);
+  // A tile this small keeps the level readable: it takes the stars' room.
+  smallCard->goStars->SetActive(false);
+  smallCard->textLevel->transform().SetAnchors({0, 0}, {1, 1});
+  smallCard->textLevel->transform().SetSizeDelta({0, 0});
   ui.Image("TimeCount").Fill(2).Color(Palette::Shade()).Raycast(false)
       .Filled(engine::Image::FillMethod::Vertical, engine::Image::kOriginBottom, 0)
       .Active(false).Bind("imgTimeCount", imgTimeCount);
