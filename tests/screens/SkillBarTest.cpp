@@ -27,12 +27,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/Navigation_BottomCanvas.h"
+#include "frame/FrameText.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/ToastMessage.h"
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
+#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_InventoryQuestion.h"
@@ -108,8 +110,11 @@ class SkillBarTest : public ::testing::Test {
         shown.push_back(toast->textToast->text());
     return shown;
   }
-  bool Toasted(int textIdx) {
-    std::string text = TableDataManager::Instance()->GetLocalString(textIdx);
+  bool Toasted(int textIdx) { return ToastedText(TableDataManager::Instance()->GetLocalString(textIdx)); }
+  bool ToastedForLimit(int limit) {
+    return ToastedText(FrameText::Get(PopupManager::kLockedFeature, {std::to_string(limit)}));
+  }
+  bool ToastedText(const std::string& text) {
     std::vector<std::string> shown = Toasts();
     return std::find(shown.begin(), shown.end(), text) != shown.end();
   }
@@ -259,6 +264,49 @@ TEST_F(SkillBarTest, TheCountDownIsRedrawnAtMostEveryTenthOfASecond) {
   const auto& model = battle->leaderSkillPanel.skillCards[static_cast<size_t>(button->num)];
   EXPECT_EQ(button->textCoolTime->text(),
             UI_LeaderSkillCard::CountDownText(model.timeEndCool - (last - 0.1f)));
+}
+
+TEST_F(SkillBarTest, AnEmptyOpenSlotsButtonOpensTheTroopOnlyOnceItIsUnlocked) {
+  // The troop screen as the popup manager opens it, counted.
+  int opened = 0;
+  PopupManager::RegisterScreen(E_Popup::troop, {[&opened] { ++opened; }, nullptr, nullptr});
+  record().inventory.GetNowTroop().slots[1] = 0;
+  Fight("Stage_v1");
+  UI_SkillCard* card = UI_SkillPanel::Instance()->skillCards[1];
+  for (bool unlocked : {false, true}) {
+    SCOPED_TRACE(unlocked ? "unlocked" : "locked");
+    LimitationManager::Instance()->troopFormation = unlocked;
+    ASSERT_TRUE(card->goPlusBtn->activeInHierarchy());
+    Tap(card->goPlusBtn);
+    EXPECT_EQ(opened, unlocked ? 1 : 0);
+    EXPECT_EQ(ToastedForLimit(UI_SkillCard::kTroopLimit), !unlocked);
+    harness.Step(120);  // the toast goes
+  }
+  PopupManager::UnregisterScreen(E_Popup::troop);
+}
+
+TEST_F(SkillBarTest, ALevelUpsOpeningPlaysOnItsSlotThroughTheFrame) {
+  Fight("Stage_v1");
+  harness.ClearLog();
+  NeighbourServices::screens().OpenSkillSlot(5);
+  harness.Step(2);
+  EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[5]->aniState(), "open");
+  EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[4]->aniState(), "Idle");
+  EXPECT_FALSE(harness.LogContains("not built yet"));
+}
+
+TEST_F(SkillBarTest, ALeaderButtonBeforeLeaderSkillsUnlockOnlySaysWhenTheyDo) {
+  Fight("Stage_v1");
+  BattleManager* battle = BattleManager::nowBattle();
+  LimitationManager::Instance()->leaderSkill = false;
+  battle->RefreshLeaderSkillPanel();
+  harness.Step(2);
+  const int fired = battle->report.leaderSkills;
+  UI_LeaderSkillCard* button = UI_LeaderSkillPanel::Instance()->skillCards[0];
+  EXPECT_EQ(button->aniState(), "off");
+  Tap(button->goButton);
+  EXPECT_TRUE(ToastedForLimit(UI_LeaderSkillCard::kLeaderSkillLimit));
+  EXPECT_EQ(battle->report.leaderSkills, fired);
 }
 
 TEST(SkillBarCountDownText, WholeSecondsWithDigitGrouping) {
