@@ -66,8 +66,9 @@ void UI_SkillCard::Build(ScreenBuilder& ui) {
       .OnClick([this] { OnClickTroopBtn(); }).Bind("goPlusBtn", goPlusBtn);
   ui.Button("LockBtn", "", ButtonStyle::Grey).Fill(2).Icon("icon_lock", 30).Active(false)
       .OnClick([this] { OnClickLock(); }).Bind("goLockBtn", goLockBtn).Children([&] {
-        ui.Label("OpenLevel", "", Palette::kSmallSize).At(UiAlign::Bottom, 0, 2).Size(62, 24)
-            .Bold().Raycast(false).Bind("textOpenLevel", textOpenLevel);
+        ui.Label("OpenLevel", "", Palette::kSmallSize).At(UiAlign::Bottom, 0, 2).Size(60, 30)
+            .Bold().BestFit(9, Palette::kSmallSize).Raycast(false)
+            .Bind("textOpenLevel", textOpenLevel);
       });
   ui.Image("Flash", "item_box_0").Fill(-3).Color({1, 1, 1, 0}).Raycast(false)
       .Bind("imgFlash", imgFlash);
