@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
+#include "player/IEconomyLog.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
@@ -45,6 +48,15 @@
 #include "ui/UiArt.h"
 
 namespace {
+
+// The pearl log as the back end would get it.
+class PearlLog : public IEconomyLog {
+ public:
+  std::vector<nlohmann::ordered_json> pearls;
+  void LogDiaData(nlohmann::ordered_json) override {}
+  void LogPearlData(nlohmann::ordered_json record) override { pearls.push_back(std::move(record)); }
+  void LogScrollData(nlohmann::ordered_json) override {}
+};
 
 class SkillBarTest : public ::testing::Test {
  protected:
@@ -177,18 +189,22 @@ TEST_P(SkillBarSlotTest, TheLockOpensTheNextSlotOnlyWhenThePearlsCoverIt) {
   const BigInteger before = user.pearlCount;
   UI_SkillCard* card = UI_SkillPanel::Instance()->skillCards[static_cast<size_t>(slot)];
   ASSERT_TRUE(card->goLockBtn->activeInHierarchy());
+  PearlLog log;
+  NeighbourServices::SetEconomyLog(&log);
 
   Tap(card->goLockBtn);
   Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance();
   ASSERT_NE(question, nullptr);
   ASSERT_TRUE(question->isShown());
   Tap(question->gameObject()->FindChild("Window/OkBtn"));
+  NeighbourServices::SetEconomyLog(nullptr);
 
   if (GetParam().pearlsOverPrice < 0) {
     EXPECT_TRUE(Toasted(UI_SkillPanel::kPearlsShort));
     EXPECT_EQ(user.openSlotCount, slot);
     EXPECT_EQ(user.pearlCount, before);
     EXPECT_NE(card->aniState(), "open");
+    EXPECT_TRUE(log.pearls.empty());
     harness.Step(120);
     EXPECT_TRUE(card->goLockBtn->activeSelf());
     return;
@@ -197,6 +213,10 @@ TEST_P(SkillBarSlotTest, TheLockOpensTheNextSlotOnlyWhenThePearlsCoverIt) {
   EXPECT_EQ(user.openSlotCount, slot + 1);
   EXPECT_EQ(user.pearlCount, before - price);
   EXPECT_EQ(card->aniState(), "open");
+  ASSERT_EQ(log.pearls.size(), 1u);
+  EXPECT_EQ(log.pearls[0]["type"], 2);
+  EXPECT_EQ(log.pearls[0]["type_id"], slot + 1 + 8);
+  EXPECT_EQ(log.pearls[0]["count"], price.ToString());
   // The lock stays while the slot opens, and goes with the redraw 1.4 s later.
   harness.Step(60);
   EXPECT_TRUE(card->goLockBtn->activeSelf());
