@@ -110,6 +110,8 @@ void UI_LeaderSkillCard::ShowBuffBox(const LeaderSkillBarModel::Card& card, floa
   if (!started || !card.isNowBuff) return;
   Navigation_TopCanvas* top = Navigations::top();
   if (!top || !top->buffBox) return;
+  // Show only starts the box's timer; the box is hidden until a buff shows.
+  top->buffBox->gameObject()->SetActive(true);
   top->buffBox->Show(IconOf(card.data), engine::Time::time() + (card.buffEnd - now));
 }
 

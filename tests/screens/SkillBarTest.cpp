@@ -33,6 +33,9 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/ToastMessage.h"
+#include "frame/UI_BuffBox.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "data/DatabaseSkill/LeaderSkillData.h"
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
@@ -327,6 +330,24 @@ TEST_F(SkillBarTest, ALeaderButtonBeforeLeaderSkillsUnlockOnlySaysWhenTheyDo) {
   Tap(button->goButton);
   EXPECT_TRUE(ToastedForLimit(UI_LeaderSkillCard::kLeaderSkillLimit));
   EXPECT_EQ(battle->report.leaderSkills, fired);
+}
+
+TEST_F(SkillBarTest, TheLeadersBuffShowsOnTheTopBarsBuffBox) {
+  Fight("Stage_v1");
+  BattleManager* battle = BattleManager::nowBattle();
+  battle->SetAutoBattle(false);
+  // The buff skill is the second button's (its kind 2) when its row has a buff time.
+  const auto& model = battle->leaderSkillPanel.skillCards[1];
+  if (!model.data || model.data->idx % 100 != 2 || model.data->buff_duration_time <= 0)
+    GTEST_SKIP() << "the sample leader's second button holds no buff skill";
+  UI_LeaderSkillCard* button = UI_LeaderSkillPanel::Instance()->skillCards[1];
+  Tap(button->goButton);
+  ASSERT_TRUE(harness.StepUntil([&] { return model.isNowBuff; }, 60));
+  harness.Step(30);
+  UI_BuffBox* box = Navigations::top()->buffBox;
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+  EXPECT_EQ(button->aniState(), "wing_buff");
+  EXPECT_FALSE(button->goCooltime->activeSelf());
 }
 
 TEST(SkillBarCountDownText, WholeSecondsWithDigitGrouping) {
