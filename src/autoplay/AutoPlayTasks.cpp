@@ -11,6 +11,7 @@
 #include "autoplay/AutoPlay_Mail.h"
 #include "autoplay/AutoPlay_Ranking.h"
 #include "autoplay/AutoPlay_Settings.h"
+#include "autoplay/AutoPlay_SkillSlot.h"
 #include "autoplay/AutoPlay_LevelUp.h"
 #include "autoplay/AutoPlay_MainQuest.h"
 #include "autoplay/AutoPlay_Quests.h"
@@ -33,5 +34,6 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Ranking>());
   tasks.push_back(std::make_unique<AutoPlay_Chat>());
   tasks.push_back(std::make_unique<AutoPlay_Settings>());
+  tasks.push_back(std::make_unique<AutoPlay_SkillSlot>());
   return tasks;
 }

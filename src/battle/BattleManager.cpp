@@ -50,6 +50,7 @@ void BattleManager::Uninstall() {
   NeighbourServices::SetBattle(nullptr);
   PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
+  if (nowBattle_ == this) nowBattle_ = nullptr;
 }
 
 StatusManager* BattleManager::Status() {
@@ -81,6 +82,7 @@ void BattleManager::Install() {
   NeighbourServices::SetBattle(this);
   PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
   installed_ = true;
+  nowBattle_ = this;
 }
 
 IBattleView& BattleManager::view() {
@@ -764,6 +766,8 @@ void BattleManager::UseLeaderSkillNow(
                          duration);
       }
       RefreshStatus();
+      // The buff's time shows on the second leader button.
+      leaderSkillPanel.WingBuff(1, duration, nowF());
     } else {
       view().Sound(skill->sound_name);
       const float level = static_cast<float>(info.training.leaderSkillLevels[3]);

@@ -96,6 +96,9 @@ class BattleManager : public IRulesBattle {
   // Installs this battle where the stat rules and the connection watchdog find the running one.
   virtual void Install();
   virtual void Uninstall();
+  // The battle installed last and still running its scene, or null: what the bottom bar's
+  // skill bars draw and forward taps to.
+  static BattleManager* nowBattle() { return nowBattle_; }
 
   // One frame of game time.
   void Step(float deltaTime);
@@ -274,4 +277,5 @@ class BattleManager : public IRulesBattle {
  private:
   bool installed_ = false;
   bool ownAutoBattle_ = false;
+  static inline BattleManager* nowBattle_ = nullptr;
 };

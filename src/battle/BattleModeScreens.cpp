@@ -5,7 +5,8 @@
 #include "battle/Popup_StageSelect.h"
 #include "battle/Popup_SweepBattle.h"
 #include "battle/UI_RaidSLobby.h"
-#include "battle/UI_SkillBar.h"
+#include "battle/UI_LeaderSkillCard.h"
+#include "battle/UI_LeaderSkillPanel.h"
 #include "battle/UI_StageSelectButton.h"
 #include "engine/Object.h"
 #include "engine/GameObject.h"
@@ -78,9 +79,9 @@ void BattleModeScreens::Register() {
   });
   // The first card of the bottom bar's leader-skill panel.
   TutorialTargets::Install("skillCards[0]", []() -> std::optional<TutorialTarget> {
-    auto* bar = engine::FindObjectOfType<UI_SkillBar>();
-    return bar && bar->imgLeaderSlots[0] ? TutorialTargets::Of(bar->imgLeaderSlots[0]->gameObject())
-                                         : std::nullopt;
+    UI_LeaderSkillPanel* bar = UI_LeaderSkillPanel::Instance();
+    return bar && bar->skillCards[0] ? TutorialTargets::Of(bar->skillCards[0]->gameObject())
+                                     : std::nullopt;
   });
   PopupManager::RegisterScreen(
       E_Popup::raid, {[] { Lobby()->Show(false); },

@@ -122,11 +122,34 @@ float LeaderSkillBarModel::CoolFill(const Card& card, float now) {
   return (card.timeEndCool - now) / (card.timeEndCool - card.timeStartCool);
 }
 
+void LeaderSkillBarModel::WingBuff(int num, float duration, float now) {
+  if (num < 0 || num >= static_cast<int>(skillCards.size())) return;
+  Card& card = skillCards[static_cast<size_t>(num)];
+  if (!card.data || card.data->buff_duration_time <= 0) return;
+  card.isNowBuff = true;
+  card.buffStart = now;
+  card.buffEnd = now + duration;
+  ++card.buffCount;
+}
+
+void LeaderSkillBarModel::SetAfterTierBattleActivateSkill(int num, float now) {
+  if (num < 0 || num >= static_cast<int>(skillCards.size())) return;
+  Card& card = skillCards[static_cast<size_t>(num)];
+  card.activating = true;
+  card.activateStart = now;
+}
+
 void LeaderSkillBarModel::Update(float now) {
-  for (Card& card : skillCards)
+  for (Card& card : skillCards) {
     if (card.cooling && card.timeEndCool <= now) {
       card.cooling = false;
       card.isAvailable = true;
       card.timeEndCool = 0;
     }
+    if (card.isNowBuff && now >= card.buffEnd) card.isNowBuff = false;
+    if (card.activating && now >= card.activateStart + 2 * kActivateStep) {
+      card.activating = false;
+      card.isAvailable = true;
+    }
+  }
 }

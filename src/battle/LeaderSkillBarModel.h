@@ -24,7 +24,19 @@ class LeaderSkillBarModel {
     float timeStartCool = 0;
     float timeEndCool = 0;
     bool cooling = false;
+    // The leader's buff running on this button: from buffStart to buffEnd; buffCount counts the
+    // buffs started, so the top bar's buff box is shown once for each.
+    bool isNowBuff = false;
+    float buffStart = 0;
+    float buffEnd = 0;
+    int buffCount = 0;
+    // The button's activation after a tier promotion unlocked it: dark until activateStart + 1,
+    // lit until activateStart + 2, then ready.
+    bool activating = false;
+    float activateStart = 0;
   };
+  static constexpr float kBuffShowDelay = 0.2f;
+  static constexpr float kActivateStep = 1.0f;
   std::array<Card, 3> skillCards;
   std::shared_ptr<DatabaseSkill::LeaderSkillData> ratePassiveSkillData;
   std::shared_ptr<DatabaseSkill::LeaderSkillData> buffPassiveSkillData;
@@ -44,6 +56,10 @@ class LeaderSkillBarModel {
   float GetPassiveSkill(E_Status type, const UserInfo& record) const;
   // Rolls the rate passive with the rules' random source; a success starts its cool-down.
   bool CanRatePassive(float now);
+  // The leader's buff skill shows its time on button num, when its row has a buff duration.
+  void WingBuff(int num, float duration, float now);
+  // Plays the activation of button num after a tier promotion unlocked it.
+  void SetAfterTierBattleActivateSkill(int num, float now);
   void Update(float now);
 
   // Fill of a cooling card's count-down (1 full, 0 ready); negative when not cooling.

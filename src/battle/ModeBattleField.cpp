@@ -5,6 +5,7 @@
 #include "app/SystemManager.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/BattleManager.h"
+#include "battle/UI_SkillPanel.h"
 #include "data/DataSet.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -35,6 +36,7 @@ void ModeBattleField::Update() {
     battle().SetView(this);
     battle().SetClock(engine::Time::timeAsDouble());
     battle().Install();
+    UI_SkillPanel::AttachToBottomBar();
     if (!BeginMode()) {
       LeaveToStage();
       return;

@@ -140,6 +140,7 @@ void SkillBarModel::SetSkillCoolTimeInPlay(int cardIdx, float now) {
   for (Slot& slot : slots)
     if (slot.data && slot.cardIdx == cardIdx) {
       SetSkillTime(slot, EffectiveCoolTime(slot), true, now);
+      ++slot.fired;
       return;
     }
 }
@@ -162,6 +163,22 @@ void SkillBarModel::SetSkillCoolTimeReduce(int attribute, float timeMultiplier, 
 
 void SkillBarModel::SetSkillCoolTimeAsUsable() {
   for (Slot& slot : slots) SetAvailable(slot);
+}
+
+void SkillBarModel::RefreshSlotLevel(UserInfo& record) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    Slot& slot = slots[static_cast<size_t>(i)];
+    CardInfo* card = record.inventory.GetCardInNowTroop(i);
+    if (i >= record.user.openSlotCount) {
+      SetLock(slot, UserInfo::User::GetSlotOpenLevel(i + 1));
+    } else if (!card) {
+      SetCard(slot, 0, 0);
+    } else if (slot.isLock) {
+      // A slot just opened over a card already placed there shows it, ready.
+      SetCard(slot, card->idx, card->level);
+      slot.isAvailable = true;
+    }
+  }
 }
 
 void SkillBarModel::Update(float now) {

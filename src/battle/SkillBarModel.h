@@ -30,6 +30,8 @@ class SkillBarModel {
     bool cooling = false;
     float overlayFrom = 0;
     float fullLength = 0;
+    // Counts the skill's firings, so the drawing plays each once.
+    int fired = 0;
   };
   std::vector<Slot> slots = std::vector<Slot>(kSlotCount);
 
@@ -48,6 +50,9 @@ class SkillBarModel {
   // The leader's cool-time skill: cuts a share of the full cool-down off matching skills.
   void SetSkillCoolTimeReduce(int attribute, float timeMultiplier, float now);
   void SetSkillCoolTimeAsUsable();
+  // After the open count changed: slots past it lock, open slots without a card empty, a slot
+  // just opened over a placed card shows it; slots showing a card keep it and its cool-down.
+  void RefreshSlotLevel(UserInfo& record);
   // What the slots' cool-down routines do each frame: free a slot whose time is over.
   void Update(float now);
 

@@ -193,6 +193,18 @@ void StageBattle::StartNowStage() {
   view().SetWalking(false);
   view().Music("BGM_Main_1");
   StartBattleRoutine();
+  PlayTierActivation();
+}
+
+void StageBattle::PlayTierActivation() {
+  if (!SystemManager::Exists()) return;
+  const int button = SystemManager::Instance()->afterTierBattleActivate;
+  if (button != 1 && button != 2) return;
+  leaderSkillPanel.SetAfterTierBattleActivateSkill(button, nowF());
+  // Played once: the mark goes when the button is lit.
+  At(2 * LeaderSkillBarModel::kActivateStep, kLeaderSkill, [] {
+    if (SystemManager::Exists()) SystemManager::Instance()->afterTierBattleActivate = 0;
+  });
 }
 
 void StageBattle::StartBattleRoutine() {
@@ -218,6 +230,7 @@ void StageBattle::ResetStage() {
   view().SetWalking(false);
   view().Music("BGM_Main_1");
   StartBattleRoutine();
+  PlayTierActivation();
 }
 
 void StageBattle::SetBossCanEnter(bool isOn) {

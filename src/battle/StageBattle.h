@@ -118,6 +118,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void SetGameClear();
   void GameClearBossBattle();
   void StartBattleRoutine();
+  // A button unlocked by the last tier promotion plays its activation once.
+  void PlayTierActivation();
   void StartBossRoutine(const std::shared_ptr<DatabaseStage::EnemyData>& bossRow);
   void LogPlayData(bool isWin);
   void InitEnemyByStage(BattleCard& card, const std::shared_ptr<DatabaseStage::EnemyData>& row);

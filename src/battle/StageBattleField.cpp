@@ -15,7 +15,7 @@
 #include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
-#include "battle/UI_SkillBar.h"
+#include "battle/UI_SkillPanel.h"
 #include "core/BigNumber.h"
 #include "data/DataSet.h"
 #include "data/DatabaseStage/StageData.h"
@@ -117,7 +117,6 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Panel("FailDialog").At(UiAlign::Center).Size(460, 200).Title("DEFEAT").Active(false)
         .Bind("goFailDialog", goFailDialog)
         .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
-    ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
@@ -137,11 +136,10 @@ void StageBattleField::Awake() {
 }
 
 void StageBattleField::Start() {
-  if (skillBar) skillBar->MoveIntoBottomBar();
+  UI_SkillPanel::AttachToBottomBar();
 }
 
 void StageBattleField::OnDestroy() {
-  if (skillBar) skillBar->LeaveWith(gameObject());
   if (battle_) battle_->Uninstall();
   if (instance_ == this) {
     instance_ = nullptr;
@@ -193,7 +191,6 @@ void StageBattleField::Draw() {
   }
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
-  if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, now);
   if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
   if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
   if (textFail && b.isFailDialogOpen) textFail->SetText(std::to_string(b.failSecondsLeft));

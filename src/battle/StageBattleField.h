@@ -17,7 +17,6 @@ class Popup_ChapterTitle;
 class Popup_Webtoon;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
-class UI_SkillBar;
 namespace engine {
 class Image;
 class Text;
@@ -26,8 +25,8 @@ class Text;
 // The stage scene's battle field: it owns the stage battle, steps it once per frame on the
 // game clock and draws it as a game: the cards with their HP bars, the floating numbers in
 // their short form, the stage and boss bars and clock, the banners and dialogs, the boss,
-// automatic-boss and automatic-play buttons and the skill bars. The camera's shake and its
-// walking and standing framing go to the system manager.
+// automatic-boss and automatic-play buttons (the bottom bar's skill bars draw the battle's
+// bars). The camera's shake and its walking and standing framing go to the system manager.
 class StageBattleField : public engine::Component, public IBattleView {
  public:
   static StageBattleField* Instance() { return instance_; }
@@ -50,7 +49,6 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::GameObject* goFailDialog = nullptr;
   engine::Text* textFail = nullptr;
   engine::GameObject* goDrops = nullptr;
-  UI_SkillBar* skillBar = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;

@@ -6,7 +6,7 @@
 #include "app/SystemManager.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/DungeonBattle.h"
-#include "battle/UI_SkillBar.h"
+#include "battle/UI_SkillPanel.h"
 #include "battle/UI_SkillCutin.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -50,7 +50,6 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     ui.Button("ExitBtn", FrameText::Get(9015), ButtonStyle::Red).At(UiAlign::TopRight, -40, -92)
         .Size(150, 64).OnClick([this] { OnClickExitBtn(); }).Bind("btnExit", btnExit);
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
-    ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     // The results stand over the navigation bars, which stay on screen through the fight.
     ScreenNode result = ui.Object("Result").Fill();
@@ -89,11 +88,7 @@ void UI_DungeonBattleCanvas::Start() {
   painter_.SetWorld(goWorld);
   if (textTime) textTime->SetText("");
   SetKillCount(0);
-  if (skillBar) skillBar->MoveIntoBottomBar();
-}
-
-void UI_DungeonBattleCanvas::OnDestroy() {
-  if (skillBar) skillBar->LeaveWith(gameObject());
+  UI_SkillPanel::AttachToBottomBar();
 }
 
 void UI_DungeonBattleCanvas::MarkStarted() {
@@ -124,7 +119,6 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   painter_.Draw(b);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
-  if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, static_cast<float>(b.now()));
 }
 
 void UI_DungeonBattleCanvas::SetKillCount(int count) {

@@ -13,7 +13,6 @@ class DungeonBattle;
 class Popup_Reward;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
-class UI_SkillBar;
 class UI_SkillCutin;
 namespace engine {
 class Image;
@@ -22,7 +21,7 @@ class Text;
 
 // The in-battle display the destruction and attribute-stone battles share: the field drawn
 // with the shared painter, effects and skill cut-ins, the title, the kill count and the rest time, the side ticker of
-// drops, the skill bars, the exit button with its question (the battle pauses while it asks and
+// drops, the exit button with its question (the battle pauses while it asks and
 // goes on at the speed it had), and the success and failure popups whose closing returns to the
 // stage scene and reopens the lobby on the mode's tab. Each mode's canvas owns its battle and
 // says what its texts and its way back are.
@@ -42,7 +41,6 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   engine::GameObject* goPopupFailed = nullptr;
   engine::Text* textFailed = nullptr;
   engine::GameObject* btnExit = nullptr;
-  UI_SkillBar* skillBar = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
 
@@ -87,7 +85,7 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
+  void OnDestroy() override {}
 
  private:
   BattleFieldPainter painter_;

@@ -12,9 +12,11 @@ void Navigation_BottomCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
   ui.Image("Strip", "panel_dark").Fill(0, Palette::kReferenceHeight - 132, 0, 0)
       .Color({0.07f, 0.08f, 0.12f, 0.85f}).Raycast(false);
-  ui.Row("LeaderSkillPanel").At(UiAlign::BottomLeft, 24, 16).Size(300, 100).Spacing(8)
+  // The places the battle layer builds its skill bars into, once; both clear the column of
+  // menu buttons on the left.
+  ui.Object("LeaderSkillPanel").At(UiAlign::BottomLeft, 128, 22).Size(280, 88)
       .Bind("leaderSkillPanel", leaderSkillPanel);
-  ui.Row("SkillPanel").At(UiAlign::Bottom, 0, 16).Size(560, 100).Spacing(8)
+  ui.Object("SkillPanel").At(UiAlign::BottomLeft, 428, 22).Size(554, 88)
       .Bind("skillPanel", skillPanel);
   ui.Button("DeckBtn", "", ButtonStyle::Gold).At(UiAlign::BottomRight, -24, 16).Size(100, 100)
       .Icon("icon_shield", 56).OnClick([this] { OnClickTroopBtn(); })

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/E_Popup.h"
 #include "frame/MissingNeighbour.h"
+#include "frame/ISkillBars.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigation_RightCanvas.h"
@@ -237,8 +238,11 @@ void Navigations::ShowLevelUp(int oldLevel, int newLevel,
     MissingNeighbour::Report("Popup_LevelUp");
 }
 
-void Navigations::OpenSkillSlot(int) {
-  MissingNeighbour::Report("UI_SkillPanel (opening a slot)");
+void Navigations::OpenSkillSlot(int index) {
+  if (ISkillBars* bars = bottomCanvas ? bottomCanvas->skillBars() : nullptr)
+    bars->SetOpenSlot(index);
+  else
+    MissingNeighbour::Report("UI_SkillPanel (opening a slot)");
 }
 
 void Navigations::SetTutorial() {

@@ -52,8 +52,7 @@ void BuildAttributeStone(engine::Scene&) {
 const std::vector<std::string>& CanvasMembers() {
   static const std::vector<std::string> members{
       "goWorld",       "leftRewardPanel", "textKillCount", "textTime",   "textTitle",
-      "textRewardStageName", "rewardPopup", "goPopupFailed", "textFailed", "btnExit",
-      "skillBar"};
+      "textRewardStageName", "rewardPopup", "goPopupFailed", "textFailed", "btnExit"};
   return members;
 }
 

@@ -7,10 +7,7 @@
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleModeScreens.h"
-#include "battle/LeaderSkillBarModel.h"
-#include "battle/SkillBarModel.h"
 #include "battle/StageBattleField.h"
-#include "battle/UI_SkillBar.h"
 #include "data/DataSet.h"
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
@@ -128,19 +125,8 @@ void GameScenes::RegisterEntries() {
                        },
                        {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
                         "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
-                        "btnAutoBattle", "goClearDialog", "goFailDialog", "skillBar",
+                        "btnAutoBattle", "goClearDialog", "goFailDialog",
                         "leftRewardPanel"}});
-  // The skill bars over the sample record's troop, all ready.
-  ScreenRegistry::Add({"UI_SkillBar", Kind::Widget,
-                       [](engine::GameObject* canvas) {
-                         auto* bar = ScreenBuilder::Make<UI_SkillBar>(canvas, "UI_SkillBar");
-                         SkillBarModel heroes;
-                         UserInfoManager* records = UserInfoManager::Instance();
-                         if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
-                         bar->Show(heroes, LeaderSkillBarModel(), 0);
-                         return bar->gameObject();
-                       },
-                       {"imgSlots0", "textSlots0", "imgLeaderSlots0"}});
   // Empty for now; registered so the one test over all screens builds it too.
   ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {

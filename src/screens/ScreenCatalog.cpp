@@ -8,6 +8,7 @@
 #include "screens/DungeonScreens.h"
 #include "screens/GameScenes.h"
 #include "screens/PartWidgets.h"
+#include "screens/SkillBarScreens.h"
 #include "screens/TutorialScreens.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/meta/StoreScreens.h"
@@ -36,4 +37,5 @@ void ScreenCatalog::RegisterAll() {
   NavalScenes::RegisterEntries();
   TutorialScreens::Register();
   PartWidgets::Register();
+  SkillBarScreens::Register();
 }

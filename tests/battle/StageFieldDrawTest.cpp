@@ -11,7 +11,8 @@
 #include "battle/BattleFixture.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
-#include "battle/UI_SkillBar.h"
+#include "battle/UI_SkillPanel.h"
+#include "frame/Navigation_BottomCanvas.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
 #include "engine/render/DrawPass.h"
@@ -37,7 +38,7 @@ TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
   SkipOpening(field);
-  ASSERT_TRUE(field->skillBar && field->goWorld && field->btnAutoBoss);
+  ASSERT_TRUE(UI_SkillPanel::Instance() && field->goWorld && field->btnAutoBoss);
   ASSERT_TRUE(harness.StepUntil(
       [&] { return field->battle().report.kills >= 1 && field->battle().enemyCards().size() >= 2; },
       60 * 60));
@@ -60,7 +61,7 @@ TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   EXPECT_EQ(actors, cards);
   EXPECT_EQ(bars, cards - static_cast<int>(b.myFollowerCard().size()));
   EXPECT_GE(numbers, 0);
-  EXPECT_NE(field->skillBar->gameObject()->parent(), field->gameObject());
+  EXPECT_EQ(UI_SkillPanel::Instance()->gameObject()->parent(), Navigations::bottom()->skillPanel);
 
   std::string error;
   auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);

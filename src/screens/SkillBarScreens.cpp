@@ -1,0 +1,75 @@
+#include "screens/SkillBarScreens.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "battle/LeaderSkillBarModel.h"
+#include "battle/SkillBarModel.h"
+#include "battle/UI_LeaderSkillCard.h"
+#include "battle/UI_LeaderSkillPanel.h"
+#include "battle/UI_SkillCard.h"
+#include "battle/UI_SkillIcon.h"
+#include "battle/UI_SkillPanel.h"
+#include "core/E_Leader.h"
+#include "engine/GameObject.h"
+#include "player/LeaderInfo.h"
+#include "player/LimitationManager.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/GachaScreens.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/ScreenRegistry.h"
+
+namespace {
+
+using Kind = ScreenRegistry::Kind;
+
+// The bars as a battle over the record's troop would fill them, every skill ready.
+SkillBarModel Heroes() {
+  SkillBarModel heroes;
+  UserInfoManager* records = UserInfoManager::Instance();
+  if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
+  return heroes;
+}
+
+LeaderSkillBarModel Leader() {
+  LeaderSkillBarModel leader;
+  UserInfoManager* records = UserInfoManager::Instance();
+  if (!records || !records->userInfo()) return leader;
+  LeaderInfo info(static_cast<E_Leader>(records->userInfo()->inventory.GetNowTroop().leader));
+  LimitationManager* limits = LimitationManager::Instance();
+  leader.SetSkillCards(info, limits && limits->leaderSkill);
+  return leader;
+}
+
+template <class T>
+void Add(const std::string& name, std::vector<std::string> members,
+         std::function<void(T&)> fill) {
+  ScreenRegistry::Add({name, Kind::Widget,
+                       [name, fill](engine::GameObject* canvas) {
+                         T* widget = ScreenBuilder::Make<T>(canvas, name);
+                         fill(*widget);
+                         return widget->gameObject();
+                       },
+                       std::move(members)});
+}
+
+}  // namespace
+
+void SkillBarScreens::Register() {
+  UI_SkillPanel::neighbours().showOpenSlot = [](std::function<void()> confirm,
+                                                std::function<void()> close) {
+    if (Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion())
+      question->ShowOpenSlot(std::move(confirm), std::move(close));
+  };
+  Add<UI_SkillPanel>("UI_SkillPanel", {"skillCards0", "skillCards7"},
+                     [](UI_SkillPanel& bar) { bar.Draw(Heroes(), 0); });
+  Add<UI_SkillCard>("UI_SkillCard", {"imgTimeCount", "goPlusBtn", "goLockBtn"},
+                    [](UI_SkillCard& card) { card.Draw(Heroes().slots[0], 0); });
+  Add<UI_LeaderSkillPanel>("UI_LeaderSkillPanel", {"skillCards0", "skillCards2"},
+                           [](UI_LeaderSkillPanel& bar) { bar.Draw(Leader(), 0); });
+  Add<UI_LeaderSkillCard>("UI_LeaderSkillCard", {"goOn", "goOff", "goButton"},
+                          [](UI_LeaderSkillCard& card) { card.Draw(Leader().skillCards[0], 0); });
+  Add<UI_SkillIcon>("UI_SkillIcon", {"imgSkill", "textSkillLevel"}, [](UI_SkillIcon&) {});
+}
