@@ -132,8 +132,9 @@ void Navigation_TopCanvas::Build(ScreenBuilder& ui) {
           ui.Widget<UI_CurrencyCell>("Currency" + std::to_string(i))
               .Bind("currency" + std::to_string(i), currency[i]);
       });
-  // Drawn above full-screen popups while one is open.
-  ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, -18).Size(720, 56).Spacing(10)
+  // Drawn above full-screen popups while one is open, at the very top so that
+  // their title bars stay readable.
+  ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, 0).Size(720, 56).Spacing(10)
       .ChildAlign(engine::TextAnchor::MiddleCenter)
       .Bind("overlayCurrencyParent", overlayCurrencyParent);
   // The profile's place above a full-screen popup, where the bar has it.
