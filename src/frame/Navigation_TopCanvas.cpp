@@ -253,8 +253,8 @@ void Navigation_TopCanvas::BuildOpenMenu(ScreenBuilder& ui) {
   auto icon = [&](const char* field, UI_NaviIcon*& member) {
     ui.Widget<UI_NaviIcon>(field).Bind(field, member);
   };
-  // 1: the open menu, a grid of the growth screens.
-  ui.Panel("MenuOpen").At(UiAlign::TopRight, -124, -16).Size(340, 420)
+  // 1: the open menu, a grid of the growth screens, below the currency cells.
+  ui.Panel("MenuOpen").At(UiAlign::TopRight, -124, -80).Size(340, 392)
       .Bind("rightTopPanels1", rightTopPanels[1]).Active(false).Children([&] {
         ui.Grid("Icons", 96, 96).Fill(14, 14, 14, 70).Spacing(8).Children([&] {
           icon("trainingIcon", trainingIcon);
