@@ -132,8 +132,9 @@ void Navigation_TopCanvas::Build(ScreenBuilder& ui) {
           ui.Widget<UI_CurrencyCell>("Currency" + std::to_string(i))
               .Bind("currency" + std::to_string(i), currency[i]);
       });
-  // Drawn above full-screen popups while one is open.
-  ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, -18).Size(720, 56).Spacing(10)
+  // Drawn above full-screen popups while one is open, at the very top so that
+  // their title bars stay readable.
+  ui.Row("OverlayCurrencyParent").At(UiAlign::Top, 40, 0).Size(720, 56).Spacing(10)
       .ChildAlign(engine::TextAnchor::MiddleCenter)
       .Bind("overlayCurrencyParent", overlayCurrencyParent);
   // The profile's place above a full-screen popup, where the bar has it.
@@ -252,8 +253,8 @@ void Navigation_TopCanvas::BuildOpenMenu(ScreenBuilder& ui) {
   auto icon = [&](const char* field, UI_NaviIcon*& member) {
     ui.Widget<UI_NaviIcon>(field).Bind(field, member);
   };
-  // 1: the open menu, a grid of the growth screens.
-  ui.Panel("MenuOpen").At(UiAlign::TopRight, -124, -16).Size(340, 420)
+  // 1: the open menu, a grid of the growth screens, below the currency cells.
+  ui.Panel("MenuOpen").At(UiAlign::TopRight, -124, -80).Size(340, 392)
       .Bind("rightTopPanels1", rightTopPanels[1]).Active(false).Children([&] {
         ui.Grid("Icons", 96, 96).Fill(14, 14, 14, 70).Spacing(8).Children([&] {
           icon("trainingIcon", trainingIcon);

@@ -21,6 +21,7 @@
 #include "services/MailReply.h"
 #include "services/ReplyWait.h"
 #include "ui/Palette.h"
+#include "screens/meta/MetaUi.h"
 #include "ui/ScreenBuilder.h"
 
 void Popup_MailBox::Build(ScreenBuilder& ui) {
@@ -31,7 +32,7 @@ void Popup_MailBox::Build(ScreenBuilder& ui) {
     content_ = MetaScroll::ManualContent(list);
     ui.Label("XMail", "받은 우편이 없습니다 / No mail", Palette::kBodySize).At(UiAlign::Center)
         .Size(600, 60).TextColor(Palette::Muted()).Active(false).Bind("xMail", xMail);
-    ui.Button("ReceiveAllBtn", "모두 받기 / Receive all", ButtonStyle::Gold)
+    ui.Button("ReceiveAllBtn", MetaUi::Text(kReceiveAllText), ButtonStyle::Gold)
         .At(UiAlign::Bottom, 0, 24).Size(340, 80).OnClick([this] { OnClickReceiveAllBtn(); })
         .Bind("receiveAllBtn", receiveAllBtn);
     ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(56, 56)

@@ -29,6 +29,7 @@ class Popup_MailBox : public engine::Component {
   // Seconds of game time a mail call may take.
   static constexpr float kReplyWait = 10;
   static constexpr int kRewardTitle = 99033;
+  static constexpr int kReceiveAllText = 60025;
   static constexpr int kNetworkText = 2;
   // Rows made at most: a list of any length is shown by moving and
   // refilling these as it scrolls.

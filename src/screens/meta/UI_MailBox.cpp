@@ -19,6 +19,7 @@
 #include "services/MailReply.h"
 #include "services/ReplyWait.h"
 #include "ui/Palette.h"
+#include "screens/meta/MetaUi.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
 #include "ui/UI_RewardItem.h"
@@ -42,7 +43,7 @@ void UI_MailBox::Build(ScreenBuilder& ui) {
   ui.Label("RemainTime", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 184, 14).Size(560, 30)
       .Plain().NoWrap().TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft)
       .Bind("textRemainTime", textRemainTime);
-  ui.Button("ReceiveBtn", "받기 / Receive", ButtonStyle::Gold).At(UiAlign::Right, -24, 0)
+  ui.Button("ReceiveBtn", MetaUi::Text(kReceiveText), ButtonStyle::Gold).At(UiAlign::Right, -24, 0)
       .Size(210, 84).OnClick([this] { OnClickBtn(); });
 }
 

@@ -23,6 +23,7 @@ class Text;
 class UI_MailBox : public engine::Component {
  public:
   static constexpr float kRowHeight = 190;
+  static constexpr int kReceiveText = 46107;
 
   engine::Image* imgRewardBox = nullptr;
   engine::Image* imgRewardIcon = nullptr;
