@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
-#include "ui/ScreenRegistry.h"
+#include "support/CatalogHooks.h"
 
 namespace test {
 
@@ -22,9 +22,9 @@ Harness::Harness() {
   std::filesystem::create_directories(dataDir_);
   engine::Files::SetPersistentDataPath(dataDir_);
   engine::Loop::Reset();
-  // The catalog fills itself only when empty, and the openers it installs went with the reset:
-  // an empty registry lets a test's ScreenCatalog::RegisterAll put both back.
-  ScreenRegistry::Clear();
+  // The openers the catalog installed went with the reset; an empty registry lets a test's
+  // ScreenCatalog::RegisterAll put them back.
+  CatalogHooks::Clear();
   engine::Random::Seed(12345);
   // A test that stopped halfway may have left its own clock or screen.
   engine::Clock::UseSystemClock();
@@ -38,7 +38,7 @@ Harness::Harness() {
 Harness::~Harness() {
   engine::Loop::Reset();
   engine::SceneManager::ClearRegistry();
-  ScreenRegistry::Clear();
+  CatalogHooks::Clear();
   engine::Log::RemoveSink(sink_);
   // Tests never launch a browser, not even after the harness is gone.
   engine::Device::SetUrlOpener([](const std::string&) {});

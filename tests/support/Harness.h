@@ -11,9 +11,10 @@
 
 namespace test {
 
-// A headless test world: a fresh engine, an empty screen registry, a seeded
-// random source, a temporary data folder, the log captured, addresses the game
-// opens recorded instead of launched, and a fixed frame step.
+// A headless test world: a fresh engine, no screens registered nor their hooks
+// installed (CatalogHooks), a seeded random source, the system clock, the
+// default screen size, a temporary data folder, the log captured, addresses the
+// game opens recorded instead of launched, and a fixed frame step.
 class Harness {
  public:
   static constexpr double kStep = 1.0 / 60.0;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/StageBattle.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
@@ -83,17 +85,23 @@ TEST_F(ScreenRegistryTest, OpeningASceneLoadsIt) {
 }
 
 // The catalog fills only an empty registry, and a reset takes the openers it installs: each
-// world starts empty, so the catalog's second filling installs them again.
+// world starts empty, without the hooks of the one before, so the catalog's second filling
+// installs them again.
 TEST(ScreenRegistryWorldTest, EachTestWorldStartsEmptySoTheCatalogFillsItAgain) {
   {
     test::Harness first;
     ScreenCatalog::RegisterAll();
     ASSERT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
+    ASSERT_TRUE(Navigation_TopCanvas::neighbours().showBattlePass);
+    ASSERT_TRUE(StageBattle::onFirstStageStart);
   }
   test::Harness second;
   EXPECT_TRUE(ScreenRegistry::Entries().empty());
+  EXPECT_FALSE(Navigation_TopCanvas::neighbours().showBattlePass);
+  EXPECT_FALSE(StageBattle::onFirstStageStart);
   ScreenCatalog::RegisterAll();
   EXPECT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
+  EXPECT_TRUE(Navigation_TopCanvas::neighbours().showBattlePass);
 }
 
 }  // namespace
