@@ -15,6 +15,8 @@
 #include "autoplay/AutoPlay_MainQuest.h"
 #include "autoplay/AutoPlay_Quests.h"
 #include "autoplay/AutoPlay_Training.h"
+#include "autoplay/AutoPlay_Leader.h"
+#include "autoplay/AutoPlay_Profile.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
@@ -33,5 +35,7 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Ranking>());
   tasks.push_back(std::make_unique<AutoPlay_Chat>());
   tasks.push_back(std::make_unique<AutoPlay_Settings>());
+  tasks.push_back(std::make_unique<AutoPlay_Leader>());
+  tasks.push_back(std::make_unique<AutoPlay_Profile>());
   return tasks;
 }
