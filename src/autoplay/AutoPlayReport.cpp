@@ -10,6 +10,16 @@
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 
+namespace {
+
+int MainQuestStep() {
+  UserInfoManager* records = UserInfoManager::Instance();
+  const UserInfo* record = records ? records->userInfo() : nullptr;
+  return record && record->quest.mainQuest ? record->quest.mainQuest->idx : 0;
+}
+
+}  // namespace
+
 void AutoPlayReport::ReadRecord() {
   UserInfoManager* records = UserInfoManager::Instance();
   UserInfo::User* user = UserInfoManager::user();
@@ -20,6 +30,7 @@ void AutoPlayReport::ReadRecord() {
   gold = user->goldCount.ToString();
   diamonds = user->diaCount.ToString();
   highestStage = user->highestStage;
+  mainQuestStep = MainQuestStep();
 }
 
 void AutoPlayReport::ReadBattle() {
@@ -39,6 +50,7 @@ AutoPlayReport::Minute AutoPlayReport::Sample(int minute) {
   if (UserInfo::User* user = UserInfoManager::user()) {
     entry.stage = user->highestStage;
     entry.level = user->nowLevel;
+    entry.mainQuestStep = MainQuestStep();
     entry.gold = user->goldCount.ToString();
   }
   if (StatusManager::Exists())
@@ -55,6 +67,7 @@ nlohmann::ordered_json AutoPlayReport::ToJson() const {
   out["gold"] = gold;
   out["diamonds"] = diamonds;
   out["highestStage"] = highestStage;
+  out["mainQuestStep"] = mainQuestStep;
   out["frames"] = frames;
   // Milliseconds are enough, and hide the sum of many float steps.
   out["gameSeconds"] = std::round(gameSeconds * 1000) / 1000;
@@ -70,6 +83,7 @@ nlohmann::ordered_json AutoPlayReport::ToJson() const {
     list.push_back({{"minute", m.minute},
                     {"stage", m.stage},
                     {"level", m.level},
+                    {"mainQuestStep", m.mainQuestStep},
                     {"gold", m.gold},
                     {"attackPower", m.attackPower}});
   out["minutes"] = list;

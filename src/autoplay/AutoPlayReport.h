@@ -16,6 +16,8 @@ struct AutoPlayReport {
   std::string gold = "0";
   std::string diamonds = "0";
   int highestStage = 0;
+  // The main-quest step the player stands at: the features open by step.
+  int mainQuestStep = 0;
   long long frames = 0;
   double gameSeconds = 0;
   double wallSeconds = 0;
@@ -31,6 +33,7 @@ struct AutoPlayReport {
     int minute = 0;
     int stage = 0;
     int level = 0;
+    int mainQuestStep = 0;
     std::string gold = "0";
     std::string attackPower = "0";
   };

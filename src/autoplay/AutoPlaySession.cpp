@@ -70,8 +70,9 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
     engine::Loop::Step(kStep);
     if (engine::Time::timeAsDouble() >= 60.0 * static_cast<double>(minutes.size() + 1)) {
       AutoPlayReport::Minute m = AutoPlayReport::Sample(static_cast<int>(minutes.size()) + 1);
-      std::fprintf(stderr, "minute %d: stage %d, level %d, gold %s, attack power %s\n", m.minute,
-                   m.stage, m.level, m.gold.c_str(), m.attackPower.c_str());
+      std::fprintf(stderr, "minute %d: stage %d, level %d, main quest %d, gold %s, attack power %s\n",
+                   m.minute, m.stage, m.level, m.mainQuestStep, m.gold.c_str(),
+                   m.attackPower.c_str());
       minutes.push_back(m);
     }
     if (options.screenshotEvery && engine::Time::timeAsDouble() >= nextPicture) {

@@ -16,6 +16,9 @@
 #include "autoplay/AutoPlay_MainQuest.h"
 #include "autoplay/AutoPlay_Quests.h"
 #include "autoplay/AutoPlay_Training.h"
+#include "autoplay/AutoPlay_Leader.h"
+#include "autoplay/AutoPlay_Profile.h"
+#include "autoplay/AutoPlay_Help.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
@@ -35,5 +38,8 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Chat>());
   tasks.push_back(std::make_unique<AutoPlay_Settings>());
   tasks.push_back(std::make_unique<AutoPlay_SkillSlot>());
+  tasks.push_back(std::make_unique<AutoPlay_Leader>());
+  tasks.push_back(std::make_unique<AutoPlay_Profile>());
+  tasks.push_back(std::make_unique<AutoPlay_Help>());
   return tasks;
 }

@@ -51,25 +51,9 @@ bool InView(const engine::GameObject* object, const engine::GameObject* view) {
   return view->transform().worldRect().Contains(object->transform().worldRect().center());
 }
 
-// A menu icon: the quick-menu copy when shown, else the menu's (opening the menu first).
-bool TapIcon(AutoPlayer& player, const char* quick, const char* inMenu) {
-  Navigation_TopCanvas* top = Navigations::top();
-  if (!top) return false;
-  if (quick)
-    if (UI_NaviIcon* icon = top->IconByName(quick); icon && player.Tap(icon->goButton, "Navigation_TopCanvas"))
-      return true;
-  UI_NaviIcon* icon = top->IconByName(inMenu);
-  if (icon && player.Tap(icon->goButton, "Navigation_TopCanvas")) return true;
-  engine::GameObject* menu = top->rightTopPanels[0] ? top->rightTopPanels[0]->FindChild("MenuBtn") : nullptr;
-  return menu && player.Tap(menu, "Navigation_TopCanvas");
-}
-
 // The main quest asks for a card level-up now.
 bool LevelUpStepOpen() {
-  const auto& main = UserInfoManager::quest().mainQuest;
-  if (!main || main->stateNum != 0) return false;
-  auto row = RecordTables::MainQuest(main->idx);
-  return row && row->quest_idx == static_cast<int>(E_Quest::cardLevelUp);
+  return AutoPlayer::MainQuestAsks() == E_Quest::cardLevelUp;
 }
 
 // The last level below the cap is kept for the main quest's card level-up while no copies
@@ -150,7 +134,7 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     waits_ = 0;
     return false;
   }
-  return TapIcon(player, "troopIcon2", "troopIcon");
+  return player.TapMenuIcon("troopIcon2", "troopIcon");
 }
 
 bool AutoPlay_Cards::Place(AutoPlayer& player, Popup_TroopFormationNew& troop) {
@@ -259,7 +243,7 @@ bool AutoPlay_Cards::OpenCollection(AutoPlayer& player) {
     Rest();
     return false;
   }
-  return TapIcon(player, nullptr, "collectionIcon");
+  return player.TapMenuIcon(nullptr, "collectionIcon");
 }
 
 bool AutoPlay_Cards::Collect(AutoPlayer& player, Popup_Collection& collection) {

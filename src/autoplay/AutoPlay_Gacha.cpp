@@ -6,6 +6,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "frame/Navigation_TopCanvas.h"
+#include "frame/Popup_Alert.h"
+#include "frame/Popup_Question.h"
 #include "frame/Navigations.h"
 #include "frame/Popup_Reward.h"
 #include "frame/UI_NaviIcon.h"
@@ -67,6 +69,9 @@ bool AutoPlay_Gacha::Act(AutoPlayer& player) {
     Finish(player);
     return true;
   }
+  // A dialog lies over the buttons (the quit question after a back key): the player answers
+  // it first.
+  if (AutoPlayer::ShownOne<Popup_Question>() || AutoPlayer::ShownOne<Popup_Alert>()) return true;
   switch (step_) {
     case Step::OpenGacha:
     case Step::Gacha:

@@ -11,4 +11,5 @@ class AutoPlay_MainQuest : public AutoPlayTask {
 
  private:
   bool claimed_ = false;
+  int stepBefore_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlayer.h"
+#include "player/E_Quest.h"
 #include "battle/Popup_Raid.h"
 #include "battle/Popup_StageSelect.h"
 #include "battle/Popup_SweepBattle.h"
@@ -96,7 +97,8 @@ bool AutoPlay_Modes::StartRound(AutoPlayer& player) {
         return true;
       }
   }
-  if (!stageSelectDone_) {
+  // Once, and again whenever the main quest asks for the stage select.
+  if (!stageSelectDone_ || AutoPlayer::MainQuestAsks() == E_Quest::openStageSelectPopup) {
     if (auto* button = AutoPlayer::ShownOne<UI_StageSelectButton>()) {
       if (player.Tap(button->gameObject()->FindChild("StageSelectBtn"), "UI_StageSelectButton")) {
         step_ = Step::stageSelect;

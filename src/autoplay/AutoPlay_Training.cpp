@@ -11,6 +11,7 @@
 #include "player/E_Quest.h"
 #include "player/LimitationManager.h"
 #include "player/StampRules.h"
+#include "player/TrainingRules.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/Popup_Training.h"
@@ -21,13 +22,12 @@
 
 namespace {
 
-// The main quest asks for attack training now.
-bool AttackStepOpen() {
-  if (!UserInfoManager::Instance()) return false;
-  const auto& main = UserInfoManager::quest().mainQuest;
-  if (!main || main->stateNum != 0) return false;
-  auto row = RecordTables::MainQuest(main->idx);
-  return row && row->quest_idx == static_cast<int>(E_Quest::trainingAttackPowerByIdx);
+// The main quest's kind while its step waits for gold training, else NONE.
+E_Quest TrainingStepOpen() {
+  E_Quest kind = AutoPlayer::MainQuestAsks();
+  for (E_Status type : TrainingRules::TrainingKinds())
+    if (TrainingRules::AdvancesQuest(type, kind)) return kind;
+  return E_Quest::NONE;
 }
 
 bool Unlocked(bool LimitationManager::*flag) {
@@ -77,10 +77,16 @@ UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
     return best;
   }
   BigInteger limit = BigInteger::FromDouble(user->goldCount.ToDouble() * kGoldShare);
-  // Attack clears the stages: its row first whenever the gold pays for it.
-  if (Buyable(popup.items[0]) && popup.items[0]->price <= (AttackStepOpen() ? user->goldCount : limit))
-    return popup.items[0];
+  // The row the main quest waits for first, with all the gold: the step opens what comes next.
+  E_Quest asked = TrainingStepOpen();
   UI_TrainingItem* best = nullptr;
+  for (UI_TrainingItem* item : popup.items)
+    if (Buyable(item) && TrainingRules::AdvancesQuest(item->type, asked) &&
+        item->price <= user->goldCount && (!best || item->price < best->price))
+      best = item;
+  if (best) return best;
+  // Attack clears the stages: its row first whenever the share of gold pays for it.
+  if (Buyable(popup.items[0]) && popup.items[0]->price <= limit) return popup.items[0];
   for (UI_TrainingItem* item : popup.items)
     if (Buyable(item) && item->price <= limit && (!best || item->price < best->price)) best = item;
   return best;
@@ -105,8 +111,8 @@ bool AutoPlay_Training::Act(AutoPlayer& player) {
   last_ = nullptr;
   switch (step_) {
     case Step::Idle: {
-      // Sooner while the main quest waits for attack training.
-      float wait = AttackStepOpen() ? kQuestPause : kPause;
+      // Sooner while the main quest waits for training.
+      float wait = TrainingStepOpen() != E_Quest::NONE ? kQuestPause : kPause;
       if (engine::Time::time() < lastVisit_ + wait) return false;
       Navigation_TopCanvas* top = AutoPlayer::ShownOne<Navigation_TopCanvas>();
       if (!top) return false;

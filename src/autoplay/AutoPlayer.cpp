@@ -14,16 +14,25 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Question.h"
 #include "frame/Popup_SleepMode.h"
 #include "frame/Prologue.h"
 #include "frame/Scene_Intro.h"
 #include "frame/UI_CreateNickname.h"
+#include "frame/UI_NaviIcon.h"
 #include "frame/UI_ServerSelectBtn.h"
+#include "data/DatabaseQuest/MainQuest.h"
+#include "player/E_Quest.h"
+#include "player/RecordTables.h"
+#include "player/UserInfoManager.h"
 
 AutoPlayer::AutoPlayer() = default;
 AutoPlayer::~AutoPlayer() = default;
@@ -51,6 +60,7 @@ bool AutoPlayer::RunTasks() {
     focus_ = nullptr;
   }
   if (engine::SceneManager::activeSceneName() != "Stage_v1") return false;
+  if (CloseLeftMenu()) return true;
   // Round the tasks in turn from the one after the last that acted, so a task that always
   // finds something to do (a rich record draws and draws) leaves the others their turn.
   for (size_t i = 0; i < tasks_.size(); ++i) {
@@ -62,6 +72,33 @@ bool AutoPlayer::RunTasks() {
     }
   }
   return false;
+}
+
+bool AutoPlayer::TapMenuIcon(const char* quick, const char* inMenu) {
+  Navigation_TopCanvas* top = Navigations::top();
+  if (!top) return false;
+  if (quick)
+    if (UI_NaviIcon* icon = top->IconByName(quick); icon && Tap(icon->goButton, "Navigation_TopCanvas"))
+      return true;
+  UI_NaviIcon* icon = top->IconByName(inMenu);
+  if (icon && Tap(icon->goButton, "Navigation_TopCanvas")) return true;
+  engine::GameObject* menu = top->rightTopPanels[0] ? top->rightTopPanels[0]->FindChild("MenuBtn") : nullptr;
+  return menu && Tap(menu, "Navigation_TopCanvas");
+}
+
+E_Quest AutoPlayer::MainQuestAsks() {
+  if (!UserInfoManager::Instance() || !UserInfoManager::Instance()->userInfo()) return E_Quest::NONE;
+  const auto& main = UserInfoManager::quest().mainQuest;
+  if (!main || main->stateNum != 0) return E_Quest::NONE;
+  auto row = RecordTables::MainQuest(main->idx);
+  return row ? static_cast<E_Quest>(row->quest_idx) : E_Quest::NONE;
+}
+
+bool AutoPlayer::CloseLeftMenu() {
+  Navigation_TopCanvas* top = Navigations::top();
+  engine::GameObject* menu = top ? top->rightTopPanels[1] : nullptr;
+  if (!Shown(menu) || !InputManager::CanOpenPopup()) return false;
+  return Tap(menu->FindChild("CloseMenuBtn"), "Navigation_TopCanvas");
 }
 
 bool AutoPlayer::ScreenPosition(const engine::GameObject* control, engine::Vec2& out) {
@@ -77,9 +114,17 @@ void AutoPlayer::Reached(const std::string& screen) {
     screens_.push_back(screen);
 }
 
+bool AutoPlayer::Reachable(const engine::GameObject* control, engine::Vec2 at) {
+  engine::Graphic* hit = engine::GraphicRaycaster::Raycast(at);
+  for (const engine::GameObject* object = hit ? hit->gameObject() : nullptr; object;
+       object = object->parent())
+    if (object == control) return true;
+  return false;
+}
+
 bool AutoPlayer::Tap(const engine::GameObject* control, const std::string& screen) {
   engine::Vec2 at;
-  if (!ScreenPosition(control, at)) return false;
+  if (!ScreenPosition(control, at) || !Reachable(control, at)) return false;
   Reached(screen);
   engine::Input::InjectPointerDown(at.x, at.y);
   engine::Input::InjectPointerUp(at.x, at.y);

@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 
 class AutoPlayTask;
+enum class E_Quest;
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,12 @@ class AutoPlayer : public engine::Component {
 
   // Where a control is on the screen (pixels, y up); false when it is not shown.
   static bool ScreenPosition(const engine::GameObject* control, engine::Vec2& out);
+  // The kind of the main-quest step waiting to be done, or E_Quest::NONE (none, or done and
+  // waiting to be claimed): tasks do first what the step asks.
+  static E_Quest MainQuestAsks();
+  // Whether a press at that place lands on the control (or a part of it), not on a screen or
+  // the open menu lying over it.
+  static bool Reachable(const engine::GameObject* control, engine::Vec2 at);
   static bool Shown(const engine::GameObject* object);
   // The first shown component of a kind, or null.
   template <class T>
@@ -56,9 +63,13 @@ class AutoPlayer : public engine::Component {
   }
 
   // The player's hands, for the tasks as for itself. Tap presses and releases at the
-  // control's place and notes the screen; false when the control is not shown.
+  // control's place and notes the screen; false when the control is not shown or something
+  // else lies over it there.
   bool Tap(const engine::GameObject* control, const std::string& screen);
   void BackKey();
+  // A top-bar menu icon by its field name: the quick-menu copy (quick, may be null) when shown,
+  // else the open menu's, else the button that opens the menu. False when none could be tapped.
+  bool TapMenuIcon(const char* quick, const char* inMenu);
   void Reached(const std::string& screen);
 
  protected:
@@ -76,6 +87,9 @@ class AutoPlayer : public engine::Component {
   // Presses the handle and drags it to the right by distance canvas units.
   bool Slide(const engine::GameObject* handle, float distance);
   bool RunTasks();
+  // The top bar's menu left open by a task that has finished is closed, as it covers the
+  // battle's buttons.
+  bool CloseLeftMenu();
 
   std::string nickname_ = "Guest1";
   bool readPrologue_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/BigInteger.h"
+#include "player/CardInfo.h"
 #include "player/CardBaseData.h"
 #include "player/E_Card.h"
 #include "player/IBattleCard.h"
@@ -10,7 +12,6 @@
 namespace DatabaseStage {
 class EnemyData;
 }
-class CardInfo;
 
 // One card of the battle's rules, without pictures: who it is, where it stands, its HP and the
 // flags of its life (unbeatable while it enters, about to die once a hit empties it, dead, kill
@@ -36,8 +37,9 @@ class BattleCard : public IBattleCard {
   BigInteger defaultAttackPower;
   BigInteger defaultHealthPower;
   float spd = 0;
-  // Followers: the owned card.
-  const CardInfo* item = nullptr;
+  // Followers: the owned card as it was when the card took the field. A copy, not a pointer
+  // into the inventory: a draw or a sort moves the inventory's cards under a running battle.
+  std::optional<CardInfo> item;
   int level = 0;
   // Leader: cycles 0, 1, 2 over the swings.
   int attackCount = 0;

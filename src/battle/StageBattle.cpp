@@ -628,7 +628,8 @@ void StageBattle::GameClearBossBattle() {
   if (nowStageData->idx >= info.user.highestStage) {
     info.user.highestStage = nowStageData->idx;
     UserInfoManager::SaveNow();
-    if (table->IsLastStageOfChapter(nowStageData->idx))
+    // The table's last stage leads to no next chapter: it is played again in place.
+    if (table->GetNextStage(nowStageData->idx) && table->IsLastStageOfChapter(nowStageData->idx))
       view().ChapterTransition();
     else
       view().Dissolve(0.5f, 0.5f, 0.5f);

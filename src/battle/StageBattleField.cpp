@@ -24,6 +24,7 @@
 #include "frame/UI_LeftRewardPanel.h"
 #include "frame/Navigations.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/TutorialTargets.h"
@@ -121,6 +122,14 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
   });
+  // The chapter opening pauses the stage, so it lies over any screen left open (a troop
+  // formation opened just as the chapter began) where the player can see and close it.
+  for (engine::Component* story : {static_cast<engine::Component*>(webtoon),
+                                   static_cast<engine::Component*>(chapterTitle)}) {
+    auto* layer = story->gameObject()->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kStorySortingOrder);
+  }
 }
 
 void StageBattleField::Awake() {

@@ -29,6 +29,9 @@ class Text;
 // bars). The camera's shake and its walking and standing framing go to the system manager.
 class StageBattleField : public engine::Component, public IBattleView {
  public:
+  // The chapter title and comic: above the popups (500), below the sleep overlay (800).
+  static constexpr int kStorySortingOrder = 700;
+
   static StageBattleField* Instance() { return instance_; }
 
   engine::GameObject* goWorld = nullptr;

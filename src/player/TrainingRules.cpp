@@ -167,6 +167,13 @@ TrainingRules::LevelUpResult TrainingRules::LevelUp(E_Status type, bool isTraini
   return LevelUpResult::Done;
 }
 
+bool TrainingRules::AdvancesQuest(E_Status type, E_Quest quest) {
+  if (quest == E_Quest::NONE) return false;
+  return quest == E_Quest::training || quest == TrainingQuest(type) ||
+         (type == E_Status::attackDamageIncrease && quest == E_Quest::trainingAttackPowerByIdx) ||
+         (type == E_Status::healthPowerIncrease && quest == E_Quest::trainingHealthPowerByIdx);
+}
+
 int TrainingRules::GrowthResetPrice() {
   return static_cast<int>(RecordTables::CommonValue(kGrowthResetPriceIdx));
 }

@@ -6,6 +6,7 @@
 #include "core/BigInteger.h"
 #include "core/E_Status.h"
 #include "data/E_Training.h"
+#include "player/E_Quest.h"
 
 namespace DatabaseTraining {
 class GrowthData;
@@ -58,6 +59,8 @@ class TrainingRules {
   };
   static Row GetRow(E_Status type, bool isTraining, bool isLocked);
   // The top level of critical-rate training, which unlocks the fatal rows.
+  // Whether a level bought on the gold row moves a quest of that kind on.
+  static bool AdvancesQuest(E_Status type, E_Quest quest);
   static int CriticalMaxLevel();
   static bool IsFatalLocked();
 

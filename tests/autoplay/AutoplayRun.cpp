@@ -20,6 +20,11 @@ nlohmann::json ReadReport(const std::filesystem::path& dir) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
+long long Counter(const nlohmann::json& report, const char* group, const char* key) {
+  if (!report.contains(group) || !report[group].contains(key)) return 0;
+  return report[group][key].get<long long>();
+}
+
 nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& options) {
   std::string command = AutoplayCommand(dir, options);
   EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -13,6 +13,8 @@ namespace test {
 std::string AutoplayCommand(const std::filesystem::path& dir, const std::string& options);
 // The report of such a run, or null when there is none.
 nlohmann::json ReadReport(const std::filesystem::path& dir);
+// A report's counter group.key (the tasks' "actions", "bought" ...), 0 when absent.
+long long Counter(const nlohmann::json& report, const char* group, const char* key);
 // Runs the command, expecting success, and reads its report.
 nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& options);
 

@@ -1,6 +1,7 @@
 // The headless player's spending over a game hour from a new record: its attack power grows at
 // least tenfold over what the record starts with, and it clears more stages than the same run
-// that only battles. Both runs go side by side (about 40 wall seconds in all).
+// that only battles. Both runs go side by side (about 40 wall seconds in all). The features that
+// open within the hour are each used.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ double Power(const nlohmann::json& minute) {
 }
 
 long long Bought(const nlohmann::json& report, const char* key) {
-  if (!report.contains("bought") || !report["bought"].contains(key)) return 0;
-  return report["bought"][key].get<long long>();
+  return Counter(report, "bought", key);
 }
 
 TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
@@ -54,6 +54,15 @@ TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
   for (const char* kind : {"training", "cardLevelUp", "gachaWeapon", "weaponLevelUp", "gachaHorse"})
     EXPECT_GT(Bought(spend, kind), 0) << kind;
   EXPECT_FALSE(battle.contains("bought") && !battle["bought"].empty());
+
+  // What opens within the hour is used once open: the collection (step 18), the stage select
+  // again when the main quest asks (23), the leader and the element chart (25, 26); the
+  // profile's portrait is open from the start.
+  EXPECT_GE(spend["mainQuestStep"].get<int>(), 26);
+  EXPECT_GT(Bought(spend, "collection"), 0);
+  EXPECT_GE(spend["modes"]["stageSelect"].value("entries", 0), 2);
+  for (const char* kind : {"leaderChanges", "typeInfoViews", "profileImageChanges"})
+    EXPECT_GT(Counter(spend, "actions", kind), 0) << kind;
 }
 
 }  // namespace

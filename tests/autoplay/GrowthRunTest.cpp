@@ -18,11 +18,6 @@ nlohmann::json Play(const std::filesystem::path& dir, const std::string& extra) 
   return RunAutoplay(dir, "--minutes 6 --seed 3 --clock 2026-03-01T06:00:00Z " + extra);
 }
 
-long long Counter(const nlohmann::json& report, const char* group, const char* key) {
-  if (!report.contains(group) || !report[group].contains(key)) return 0;
-  return report[group][key].get<long long>();
-}
-
 TEST(GrowthRunTest, TheMainQuestAndTrainingOpenTheStages) {
   Harness harness;
   nlohmann::json spend = Play(harness.dataDir() / "spend", "");

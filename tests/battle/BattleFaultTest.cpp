@@ -96,6 +96,8 @@ TEST_F(BattleFaultTest, ClearingTheLastStageReplaysIt) {
   ASSERT_TRUE(RunUntil([&] { return battle.report.stagesCleared == 1; }, 600));
   ASSERT_TRUE(RunUntil([&] { return battle.isGaming && !battle.isBoss; }, 10));
   EXPECT_EQ(battle.stageIdx(), last->idx);
+  // No chapter to move into is asked of the table's last stage.
+  EXPECT_EQ(harness.CountLog(engine::LogLevel::Error), 0);
 }
 
 TEST_F(BattleFaultTest, AMissingLastPlayedStageStartsFromStageOneWithAnError) {

@@ -164,3 +164,25 @@ TEST_F(TrainingRulesTest, GrowthResetRefusals) {
 }
 
 }  // namespace
+
+TEST(TrainingQuestTest, ALevelOnAGoldRowMovesItsOwnQuestsAndTheTrainingCount) {
+  struct Case {
+    E_Status row;
+    E_Quest quest;
+    bool moves;
+  };
+  const Case cases[] = {
+      {E_Status::attackDamageIncrease, E_Quest::trainingAttackPowerByIdx, true},
+      {E_Status::attackDamageIncrease, E_Quest::trainingAttackPower, true},
+      {E_Status::healthPowerIncrease, E_Quest::trainingHealthPowerByIdx, true},
+      {E_Status::healthPowerIncrease, E_Quest::trainingAttackPowerByIdx, false},
+      {E_Status::attackSpeedIncrease, E_Quest::trainingAttackSpeed, true},
+      {E_Status::criticalRateIncrease, E_Quest::trainingCriticalRate, true},
+      {E_Status::moveSpeedIncrease, E_Quest::training, true},
+      {E_Status::moveSpeedIncrease, E_Quest::cardLevelUp, false},
+      {E_Status::attackDamageIncrease, E_Quest::NONE, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TrainingRules::AdvancesQuest(c.row, c.quest), c.moves)
+        << static_cast<int>(c.row) << " " << static_cast<int>(c.quest);
+}

@@ -1,7 +1,8 @@
 // The growth and quest screens over the sample record in a stage scene: one back-key entry
 // however often a screen opens, rows at their top level, the main-quest texts of counting and
 // state steps (a state step already met becomes ready when shown), the level-up digits and its
-// 1.5 s guard, and the quest screen always opening on the repeatable tab.
+// 1.5 s guard, the quest screen always opening on the repeatable tab, and the training help
+// giving the stamp glow back when it closes.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
+#include "frame/Navigations.h"
 #include "frame/PopupManager.h"
+#include "frame/UI_TempInfo.h"
 #include "player/E_Quest.h"
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
 #include "screens/meta/MainQuestText.h"
 #include "screens/meta/Popup_Quest.h"
@@ -189,3 +193,20 @@ TEST_F(TrainingQuestScreensTest, TheQuestScreenAlwaysOpensOnTheRepeatableTab) {
 }
 
 }  // namespace
+
+TEST_F(TrainingQuestScreensTest, ClosingTheTrainingHelpBringsTheStampGlowBack) {
+  if (!Navigations::Instance()) Navigations::Create();
+  PopupManager::Instance()->OpenPopup(E_Popup::training);
+  Popup_Training* popup = nullptr;
+  for (Popup_Training* p : engine::FindObjectsOfType<Popup_Training>()) popup = p;
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(UI_TempInfo::Instance(), nullptr);
+  harness->ClearLog();
+  popup->OnClickQuestionBtn();
+  ASSERT_TRUE(UI_TempInfo::Instance()->isShown());
+  EXPECT_FALSE(popup->stampPanel->goPlasma->activeSelf());
+  UI_TempInfo::Instance()->OnClickCloseBtn();
+  EXPECT_TRUE(popup->stampPanel->goPlasma->activeSelf());
+  EXPECT_FALSE(harness->LogContains("not built yet"));
+  popup->Close();
+}

@@ -204,6 +204,10 @@ void Popup_Training::OnInit() {
 }
 
 void Popup_Training::OnClickQuestionBtn() {
+  // The help's close brings the stamp glow back (the panel may be gone by then).
+  UI_TempInfo::restoreTrainingGlow = [panel = engine::Handle<UI_StampPanel>(stampPanel)] {
+    if (panel) panel->SetPlasma(true);
+  };
   if (UI_TempInfo* info = UI_TempInfo::Instance()) info->ShowTraining();
   if (stampPanel) stampPanel->SetPlasma(false);
 }
