@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kTroopScreen = "Popup_TroopFormationNew";
+constexpr const char* kLeaderTroopScreen = "Popup_TroopFormationNew";
 
 // The leader the main quest asks for now (its count names the leader), or -1.
 int AskedLeader() {
@@ -77,11 +77,11 @@ bool AutoPlay_Leader::Act(AutoPlayer& player) {
     case Step::closeChart:
       step_ = Step::close;
       if (AutoPlayer::Shown(troop->goPopupTypeInformation))
-        return player.Tap(AutoPlayControls::Find(troop->goPopupTypeInformation, "Close"), kTroopScreen);
+        return player.Tap(AutoPlayControls::Find(troop->goPopupTypeInformation, "Close"), kLeaderTroopScreen);
       return false;
     default:
       Rest();
-      return player.Tap(troop->trCloseBtn->gameObject(), kTroopScreen);
+      return player.Tap(troop->trCloseBtn->gameObject(), kLeaderTroopScreen);
   }
 }
 
@@ -104,7 +104,7 @@ bool AutoPlay_Leader::ChooseLeader(AutoPlayer& player, Popup_TroopFormationNew& 
   if (!WantsLeader()) return false;
   engine::GameObject* card =
       AutoPlayControls::Find(troop.gameObject(), "LeaderBtn" + std::to_string(AskedLeader()));
-  if (!player.Tap(card, kTroopScreen)) return false;
+  if (!player.Tap(card, kLeaderTroopScreen)) return false;
   AutoPlayCounters::Count("actions", "leaderChanges");
   return true;
 }
@@ -112,7 +112,7 @@ bool AutoPlay_Leader::ChooseLeader(AutoPlayer& player, Popup_TroopFormationNew& 
 bool AutoPlay_Leader::OpenChart(AutoPlayer& player, Popup_TroopFormationNew& troop) {
   step_ = Step::close;
   if (chartSeen_ && AutoPlayer::MainQuestAsks() != E_Quest::openWeaknessPopup) return false;
-  if (!player.Tap(AutoPlayControls::Find(troop.gameObject(), "TypeInfoBtn"), kTroopScreen))
+  if (!player.Tap(AutoPlayControls::Find(troop.gameObject(), "TypeInfoBtn"), kLeaderTroopScreen))
     return false;
   chartSeen_ = true;
   AutoPlayCounters::Count("actions", "typeInfoViews");
