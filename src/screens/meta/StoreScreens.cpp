@@ -15,6 +15,7 @@
 #include "screens/meta/Popup_AfkReward.h"
 #include "screens/meta/Popup_Attendance.h"
 #include "screens/meta/Popup_BattlePass.h"
+#include "screens/meta/Popup_Setting.h"
 #include "screens/meta/Popup_Store.h"
 #include "screens/meta/UI_AdBuffBtn.h"
 #include "screens/meta/UI_CurrencyItem.h"
@@ -120,6 +121,10 @@ void StoreScreens::InstallOpeners() {
       E_Popup::afkReward,
       StoreHooksFor<Popup_AfkReward>("Popup_AfkReward", [](Popup_AfkReward* s) { s->Show(); },
                                 [](Popup_AfkReward* s) { s->OnClickClose(); }));
+  // The settings' attendance button shows the days without taking one.
+  Popup_Setting::showAttendanceWithoutReward() = [] {
+    MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();
+  };
   Navigation_TopCanvas::neighbours().showBattlePass = [] {
     MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
   };

@@ -21,8 +21,10 @@
 #include "player/QuestManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/meta/Popup_Attendance.h"
 #include "screens/meta/Popup_MailBox.h"
 #include "screens/meta/Popup_Setting.h"
+#include "screens/meta/StoreScreens.h"
 #include "services/FirebaseManager.h"
 #include "ui/ScreenBuilder.h"
 
@@ -247,6 +249,21 @@ TEST_F(SettingScreenTest, ClosingDuringAWaitLeavesNoSpinnerAndLogoutCannotBeClos
   EXPECT_TRUE(setting->isShown());  // the logout goes on to its quit
   StepSeconds(16);
   EXPECT_TRUE(engine::Device::quitRequested());
+}
+
+TEST_F(SettingScreenTest, TheAttendanceButtonShowsTheDaysWithoutTakingOne) {
+  UserInfo::User* user = UserInfoManager::user();
+  const int count = user->attendanceCount;
+  const DateTime last = user->lastAttendanceDate;
+  StoreScreens::InstallOpeners();
+  Popup_Setting* setting = Open();
+  setting->OnClickAttendanceBtn();
+  Settle();
+  Popup_Attendance* days = engine::FindObjectOfType<Popup_Attendance>(true);
+  ASSERT_NE(days, nullptr);
+  EXPECT_TRUE(days->isShown());
+  EXPECT_EQ(user->attendanceCount, count);
+  EXPECT_EQ(user->lastAttendanceDate, last);
 }
 
 }  // namespace
