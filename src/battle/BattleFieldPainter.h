@@ -23,6 +23,14 @@ class BattleFieldPainter {
  public:
   static constexpr float kNumberLife = 0.75f;
   static constexpr int kNumberPool = 24;
+  // Numbers start above the card's HP bar and role label, one lane a number: a target shows
+  // at most kLanes at once, the newest taking the oldest one's lane.
+  static constexpr float kNumberBase = 108.0f;
+  static constexpr float kLaneStep = 28.0f;
+  static constexpr float kLaneShift = 26.0f;
+  static constexpr int kLanes = 3;
+  // How far a number drifts up over its life: less than a lane, so lanes never cross.
+  static constexpr float kNumberRise = 8.0f;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.
@@ -46,8 +54,12 @@ class BattleFieldPainter {
     engine::Text* text = nullptr;
     float until = 0;
     float y = 0;
+    int targetId = 0;
+    int lane = 0;
   };
   BattleCardActor* ActorFor(int cardId);
+  // The slot a new number over the target takes, and its lane.
+  Floating* SlotFor(int targetId, float now, int& lane);
 
   engine::GameObject* world_ = nullptr;
   std::map<int, BattleCardActor*> actors_;

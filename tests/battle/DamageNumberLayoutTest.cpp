@@ -1,0 +1,86 @@
+// Floating numbers over one target take lanes above its HP bar and role label, so hits that
+// land together stay readable and never cover the leader's label.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/BattleCard.h"
+#include "battle/BattleFieldPainter.h"
+#include "battle/BattleFixture.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenBuilder.h"
+
+namespace {
+
+class DamageNumberLayoutTest : public test::BattleFixture {
+ protected:
+  void SetUp() override {
+    test::BattleFixture::SetUp();
+    canvas = ScreenBuilder::CreateCanvas("NumberCanvas", 0);
+    world = engine::GameObject::Create("World", canvas);
+    world->transform().MakeRect();
+    painter.SetWorld(world);
+  }
+
+  // The shown numbers' positions over the field.
+  std::vector<engine::Vec2> Shown() const {
+    std::vector<engine::Vec2> at;
+    for (int i = 0; i < world->childCount(); ++i) {
+      engine::GameObject* child = world->GetChild(i);
+      if (child->activeSelf() && child->GetComponent<engine::Text>())
+        at.push_back(child->transform().anchoredPosition());
+    }
+    return at;
+  }
+
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* world = nullptr;
+  BattleFieldPainter painter;
+};
+
+TEST_F(DamageNumberLayoutTest, HitsTogetherTakeSeparateLanesAboveTheLabel) {
+  BattleCard target;
+  target.id = 7;
+  target.x = 2;
+  target.y = 0;
+  for (int i = 0; i < 5; ++i)
+    painter.Number(target, BigInteger(1000 + i), E_Attack::normal, E_Critical::normal, 1.0f);
+  std::vector<engine::Vec2> at = Shown();
+  ASSERT_EQ(at.size(), static_cast<size_t>(BattleFieldPainter::kLanes));
+  std::sort(at.begin(), at.end(), [](auto a, auto b) { return a.y < b.y; });
+  // Above the bar and the role label, which end 96 pixels over the card's centre.
+  EXPECT_GE(at.front().y, BattleFieldPainter::PixelY(target.y) + 100);
+  for (size_t i = 1; i < at.size(); ++i)
+    EXPECT_GE(at[i].y - at[i - 1].y, BattleFieldPainter::kLaneStep - 0.01f);
+}
+
+TEST_F(DamageNumberLayoutTest, AnotherTargetsNumbersLeaveTheLanesAloneAndOldOnesGo) {
+  BattleCard first;
+  first.id = 1;
+  BattleCard second;
+  second.id = 2;
+  second.x = 6;
+  painter.Number(first, BigInteger(10), E_Attack::normal, E_Critical::normal, 1.0f);
+  painter.Number(second, BigInteger(20), E_Attack::normal, E_Critical::critical, 1.0f);
+  std::vector<engine::Vec2> at = Shown();
+  ASSERT_EQ(at.size(), 2u);
+  // Each is the first over its own target, so both stand in the lowest lane.
+  EXPECT_FLOAT_EQ(at[0].y, at[1].y);
+  // Once their life is over the lanes are free again: three new hits fill all three.
+  const float later = 1.0f + BattleFieldPainter::kNumberLife + 0.1f;
+  for (int i = 0; i < 3; ++i)
+    painter.Number(first, BigInteger(30 + i), E_Attack::normal, E_Critical::normal, later);
+  std::vector<float> lanes;
+  for (engine::Vec2 p : Shown())
+    if (std::fabs(p.x - BattleFieldPainter::PixelX(first.x)) <= BattleFieldPainter::kLaneShift + 1)
+      lanes.push_back(p.y);
+  std::sort(lanes.begin(), lanes.end());
+  lanes.erase(std::unique(lanes.begin(), lanes.end()), lanes.end());
+  EXPECT_EQ(lanes.size(), 3u);
+}
+
+}  // namespace
