@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiPortrait.h"
 
 void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
   ui.Root().Size(560, kHeight);
@@ -26,8 +27,7 @@ void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
 
 void UI_RaidSRankingBox::Set(const RaidRankInfo& info) {
   nowInfo = info;
-  if (imgFace && IllustManager::Instance())
-    imgFace->SetSprite(IllustManager::Instance()->GetSmallHeroSprite(info.profileImagePath));
+  if (imgFace) imgFace->SetSprite(UiPortrait::Face(info.profileImagePath));
   if (textRank) {
     textRank->SetText(info.rank > 3 ? std::to_string(info.rank) : "");
     if (imgRankForTop) imgRankForTop->gameObject()->SetActive(info.rank <= 3);

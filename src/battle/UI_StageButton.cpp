@@ -22,6 +22,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -79,10 +80,9 @@ void UI_StageButton::Set(int chapterNum, int number) {
   textButton->SetText(std::to_string(chapterNum) + "-" + std::to_string(number));
   if (row) {
     if (auto boss = BossOf(row->group_idx)) {
-      if (IllustManager* illust = IllustManager::Instance()) {
-        imgIllust->SetSprite(illust->GetSmallHeroSprite(boss->character_img1_name + "_s"));
+      imgIllust->SetSprite(UiPortrait::Face(boss->character_img1_name + "_s"));
+      if (IllustManager* illust = IllustManager::Instance())
         imgAttribute->SetSprite(illust->GetAttributeSprite(static_cast<E_Attribute>(boss->attribute)));
-      }
       textName->SetText(FrameText::Get(boss->name_string_idx));
     }
     textGold->SetText(BigNumber::GetBigIntegerStringForKorean(BigInteger(row->gold_drop_min)) +

@@ -7,7 +7,9 @@
 #include "battle/UI_RaidSLobby.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "battle/UI_RaidSRankingBox.h"
 #include "ui/ScreenBuilder.h"
 
 namespace test {
@@ -61,6 +63,25 @@ TEST_F(BattleLobbyTest, TheStartButtonCountsTwoADayAndANewKoreanDayStartsAtZero)
   lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
   EXPECT_NE(lobby->raidSLobby->textEnterBtn->text().find("0/2"), std::string::npos);
   engine::Clock::UseSystemClock();
+}
+
+TEST_F(BattleLobbyTest, PortraitsWithoutAPictureShowTheSilhouetteNotABlankSquare) {
+  limits->raid = true;
+  record().user.profileImagePath.reset();
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  UI_RaidSLobby* raid = lobby->raidSLobby;
+  ASSERT_TRUE(raid->myBox.imgFace);
+  EXPECT_TRUE(raid->myBox.imgFace->sprite());
+  raid->myBox.Set(3, "1200", 50);
+  EXPECT_TRUE(raid->myBox.imgFace->sprite());
+
+  raid->OnGetWorldRanking(nlohmann::json::parse(R"([{"myRanking": 1, "myScore": "10",
+      "topRanklist": [{"userID": "a", "score": "10", "displayName": "A",
+                       "profileImagePath": "", "rank": 1}]}])"));
+  ASSERT_FALSE(raid->items.empty());
+  EXPECT_TRUE(raid->items[0]->imgFace->sprite());
 }
 
 }  // namespace
