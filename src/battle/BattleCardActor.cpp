@@ -99,7 +99,8 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
 void BattleCardActor::Show(const BattleCard& card, float px, float py, float now) {
   gameObject()->SetActive(true);
   const bool isCamp = card.cardType == E_Card::camp;
-  float scale = card.cardType == E_Card::bossEnemy ? 1.35f
+  float scale = card.cardType == E_Card::raidBoss                                        ? 1.6f
+                : card.cardType == E_Card::bossEnemy || card.cardType == E_Card::tierBoss ? 1.35f
                 : card.cardType == E_Card::myFollower || card.cardType == E_Card::normalEnemy ? 0.8f
                 : isCamp                                                                      ? 1.2f
                          : 1.0f;
@@ -118,7 +119,13 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       shownIdx_ = static_cast<int>(card.cardType) + 10000;
       imgTarget->SetSprite(UiSprites::Get(target));
     }
-    if (imgTarget) imgTarget->SetColor(card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1});
+    if (imgTarget) {
+      const float presence = Presence(card, now);
+      engine::Color tint = card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1};
+      tint.a = presence;
+      imgTarget->SetColor(tint);
+      imgTarget->gameObject()->SetActive(presence > 0);
+    }
   } else if (isCamp) {
     if (textName) textName->SetText("");
   } else if (face && (shownId_ != card.id || shownIdx_ != card.baseData.idx)) {
@@ -131,8 +138,18 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       face->SetCard(card.baseData, EnemyName(card), card.level, 0);
   }
   if (textRole) textRole->SetText(Role(card.cardType));
-  const bool hasHp = card.cardType != E_Card::myFollower;
+  const bool hasHp = card.cardType != E_Card::myFollower && card.cardType != E_Card::raidBoss &&
+                     !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) imgHpFill->SetFillAmount(BigNumber::GetFloat(card.nowHp, card.maxHp));
   if (face) face->gameObject()->SetActive(!isCamp && !target);
+}
+
+float BattleCardActor::Presence(const BattleCard& card, float now) {
+  if (!card.isDead) {
+    deadSince_ = -1;
+    return 1;
+  }
+  if (deadSince_ < 0) deadSince_ = now;
+  return std::clamp(1 - (now - deadSince_) / kFadeTime, 0.0f, 1.0f);
 }

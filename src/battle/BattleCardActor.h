@@ -30,9 +30,15 @@ class BattleCardActor : public engine::Component {
   void Show(const BattleCard& card, float px, float py, float now);
   // The card swung or fired: it leans forward for a moment.
   void Attacked(float now) { attackAt_ = now; }
+  // A destroyed target fades over this long, so it never drifts through the party.
+  static constexpr float kFadeTime = 0.4f;
+  // How much of a fallen target still shows (1 while it stands).
+  float Presence(const BattleCard& card, float now);
 
  private:
   int shownId_ = -1;
   int shownIdx_ = -1;
   float attackAt_ = -10;
+  // When the shown target fell; below 0 while it stands.
+  float deadSince_ = -1;
 };

@@ -49,7 +49,12 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     });
     ui.Button("ExitBtn", FrameText::Get(9015), ButtonStyle::Red).At(UiAlign::TopRight, -40, -92)
         .Size(150, 64).OnClick([this] { OnClickExitBtn(); }).Bind("btnExit", btnExit);
-    ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    // The ticker stands under the exit button, clear of the party on the left, at a size
+    // that keeps its five lines above the field.
+    ScreenNode ticker = ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel")
+                            .At(UiAlign::TopRight, kTickerX, kTickerY)
+                            .Bind("leftRewardPanel", leftRewardPanel);
+    ticker.object()->transform().SetLocalScale({kTickerScale, kTickerScale, 1});
     ui.Widget<UI_SkillBar>("UI_SkillBar").Bind("skillBar", skillBar);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     // The results stand over the navigation bars, which stay on screen through the fight.

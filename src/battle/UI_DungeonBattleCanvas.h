@@ -31,6 +31,9 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   static constexpr int kExitQuestion = 50027;
   // Above the navigation bars (100), below the shared dialogs.
   static constexpr int kResultSortingOrder = 150;
+  static constexpr float kTickerX = -16;
+  static constexpr float kTickerY = -168;
+  static constexpr float kTickerScale = 0.62f;
 
   engine::GameObject* goWorld = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;

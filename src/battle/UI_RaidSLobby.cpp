@@ -50,9 +50,9 @@ void UI_RaidSLobby::Build(ScreenBuilder& ui) {
           .Align(engine::TextAnchor::MiddleRight).Bind("textRewardCount", myBox.textRewardCount);
     });
     ui.ScrollView("Scroll").Fill(0, 104, 0, 70).Spacing(6).Bind("scroll", scroll);
-    ui.Label("Empty", "-").At(UiAlign::Center, 0, 10).Size(400, 60).TextColor(Palette::Muted())
+    ui.Label("Empty", FrameText::Get(kNoRanking)).At(UiAlign::Center, 0, 10).Size(400, 60).TextColor(Palette::Muted())
         .Bind("goEmpty", goEmpty);
-    ui.Button("RewardInfoBtn", FrameText::Get(Popup_RaidRewardInfo::kLastBand), ButtonStyle::Blue)
+    ui.Button("RewardInfoBtn", FrameText::Get(Popup_RaidRewardInfo::kTitle), ButtonStyle::Blue)
         .At(UiAlign::Bottom, 0, 4).Size(240, 60)
         .OnClick([this] { OnClickRewardInfoBtn(); });
   });

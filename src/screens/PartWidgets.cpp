@@ -73,7 +73,8 @@ void PartWidgets::Register() {
   AddPart<UI_AttributeStoneBox>("UI_AttributeStoneBox", "UI_AttributeStoneBox");
   AddPart<UI_RaidSLobby>("UI_RaidSLobby", "UI_RaidSLobby");
   AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox");
-  AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup);
+  AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup,
+                                [](Popup_RaidRewardInfo& popup) { popup.Show(); });
   // Plain data inside their screens.
   AddAlias("UI_RaidSMyRankingBox", "UI_RaidSLobby", Kind::Widget);
   AddAlias("UI_RaidRewardBox", "Popup_RaidRewardInfo", Kind::Popup);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleCard.h"
+#include "battle/BattleCardActor.h"
 #include "battle/BattleFieldPainter.h"
 #include "battle/BattleFixture.h"
 #include "engine/GameObject.h"
@@ -81,6 +82,40 @@ TEST_F(DamageNumberLayoutTest, AnotherTargetsNumbersLeaveTheLanesAloneAndOldOnes
   std::sort(lanes.begin(), lanes.end());
   lanes.erase(std::unique(lanes.begin(), lanes.end()), lanes.end());
   EXPECT_EQ(lanes.size(), 3u);
+}
+
+TEST_F(DamageNumberLayoutTest, ADestroyedTargetFadesOutInsteadOfDriftingThroughTheParty) {
+  auto* actor = ScreenBuilder::Make<BattleCardActor>(world, "Card");
+  BattleCard stone;
+  stone.id = 3;
+  stone.cardType = E_Card::attributeRed;
+  stone.maxHp = stone.nowHp = BigInteger(100);
+  actor->Show(stone, 0, 0, 1.0f);
+  ASSERT_TRUE(actor->imgTarget->gameObject()->activeSelf());
+  EXPECT_TRUE(actor->goHpBar->activeSelf());
+  stone.isDead = true;
+  stone.nowHp = BigInteger(0);
+  actor->Show(stone, 0, 0, 2.0f);
+  EXPECT_TRUE(actor->imgTarget->gameObject()->activeSelf());
+  EXPECT_FALSE(actor->goHpBar->activeSelf());
+  actor->Show(stone, -200, 0, 2.0f + BattleCardActor::kFadeTime);
+  EXPECT_FALSE(actor->imgTarget->gameObject()->activeSelf());
+  // The pooled actor shows the next stone whole again.
+  stone.isDead = false;
+  stone.nowHp = BigInteger(100);
+  actor->Show(stone, 0, 0, 3.0f);
+  EXPECT_TRUE(actor->imgTarget->gameObject()->activeSelf());
+}
+
+TEST_F(DamageNumberLayoutTest, TheRaidBossStandsLargeWithoutAnHpBar) {
+  auto* actor = ScreenBuilder::Make<BattleCardActor>(world, "Card");
+  BattleCard boss;
+  boss.id = 4;
+  boss.cardType = E_Card::raidBoss;
+  boss.maxHp = boss.nowHp = BigInteger(100);
+  actor->Show(boss, 0, 0, 1.0f);
+  EXPECT_FALSE(actor->goHpBar->activeSelf());
+  EXPECT_GT(actor->gameObject()->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
