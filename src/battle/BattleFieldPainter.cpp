@@ -1,5 +1,6 @@
 #include "battle/BattleFieldPainter.h"
 
+#include <cmath>
 #include <set>
 
 #include "app/SystemManager.h"
@@ -61,12 +62,14 @@ void BattleFieldPainter::Draw(BattleManager& b) {
   }
 }
 
-BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(int targetId, float now, int& lane) {
+BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(float baseX, float baseY, float now,
+                                                          int& lane) {
   bool used[kLanes] = {};
   Floating* oldest = nullptr;
   for (Floating& number : numbers_) {
     if (!number.text->gameObject()->activeSelf() || now >= number.until) continue;
-    if (number.targetId != targetId) continue;
+    if (std::fabs(number.baseX - baseX) >= kNearX || std::fabs(number.baseY - baseY) >= kLaneStep)
+      continue;
     used[number.lane] = true;
     if (!oldest || number.until < oldest->until) oldest = &number;
   }
@@ -74,7 +77,7 @@ BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(int targetId, float no
   for (int i = 0; i < kLanes && lane < 0; ++i)
     if (!used[i]) lane = i;
   if (lane < 0) {
-    // Every lane is taken: the oldest number over this target gives way.
+    // Every lane is taken: the oldest number of this spot gives way.
     lane = oldest->lane;
     return oldest;
   }
@@ -88,7 +91,7 @@ BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(int targetId, float no
   text->SetFontSize(Palette::kBodySize);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetFontStyle(engine::Text::FontStyle::Bold);
-  numbers_.push_back({text, 0, 0, 0, 0});
+  numbers_.push_back({text, 0, 0, 0, 0, 0});
   return &numbers_.back();
 }
 
@@ -96,8 +99,10 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
                                 E_Critical critical, float now) {
   if (!world_) return;
   if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
+  const float baseX = PixelX(target.x);
+  const float baseY = PixelY(target.y) + kNumberBase;
   int lane = 0;
-  Floating* slot = SlotFor(target.id, now, lane);
+  Floating* slot = SlotFor(baseX, baseY, now, lane);
   if (!slot) return;
   slot->text->gameObject()->SetActive(true);
   slot->text->SetText(DamageText::ShortForm(change));
@@ -106,13 +111,14 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
                        : critical == E_Critical::critical ? Palette::Gold()
                                                           : Palette::Text());
   slot->until = now + kNumberLife;
-  slot->targetId = target.id;
+  slot->baseX = baseX;
+  slot->baseY = baseY;
   slot->lane = lane;
-  slot->y = PixelY(target.y) + kNumberBase + kLaneStep * static_cast<float>(lane);
+  slot->y = baseY + kLaneStep * static_cast<float>(lane);
   // Lanes lean left and right in turn so two close numbers do not read as one.
   const float shift = lane == 0 ? 0.0f : (lane % 2 == 1 ? kLaneShift : -kLaneShift);
   auto& t = slot->text->gameObject()->transform();
-  t.SetAnchoredPosition({PixelX(target.x) + shift, slot->y});
+  t.SetAnchoredPosition({baseX + shift, slot->y});
   // Drawn over the cards, whichever actor was made last.
   t.SetSiblingIndex(t.parent() ? t.parent()->childCount() - 1 : 0);
 }

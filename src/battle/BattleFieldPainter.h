@@ -23,12 +23,15 @@ class BattleFieldPainter {
  public:
   static constexpr float kNumberLife = 0.75f;
   static constexpr int kNumberPool = 24;
-  // Numbers start above the card's HP bar and role label, one lane a number: a target shows
-  // at most kLanes at once, the newest taking the oldest one's lane.
+  // Numbers start above the card's HP bar and role label, one lane a number: one spot (a
+  // target, or two standing close) shows at most kLanes at once, the newest taking the oldest
+  // one's lane.
   static constexpr float kNumberBase = 108.0f;
   static constexpr float kLaneStep = 28.0f;
   static constexpr float kLaneShift = 26.0f;
   static constexpr int kLanes = 3;
+  // Numbers closer than this across share their lanes (a number is about this wide).
+  static constexpr float kNearX = 130.0f;
   // How far a number drifts up over its life: less than a lane, so lanes never cross.
   static constexpr float kNumberRise = 8.0f;
 
@@ -54,12 +57,14 @@ class BattleFieldPainter {
     engine::Text* text = nullptr;
     float until = 0;
     float y = 0;
-    int targetId = 0;
+    // Where its lane 0 lies: numbers whose lane 0 lie close share one set of lanes.
+    float baseX = 0;
+    float baseY = 0;
     int lane = 0;
   };
   BattleCardActor* ActorFor(int cardId);
-  // The slot a new number over the target takes, and its lane.
-  Floating* SlotFor(int targetId, float now, int& lane);
+  // The slot a new number at this lane-0 spot takes, and its lane.
+  Floating* SlotFor(float baseX, float baseY, float now, int& lane);
 
   engine::GameObject* world_ = nullptr;
   std::map<int, BattleCardActor*> actors_;

@@ -118,4 +118,20 @@ TEST_F(DamageNumberLayoutTest, TheRaidBossStandsLargeWithoutAnHpBar) {
   EXPECT_GT(actor->gameObject()->transform().localScale().x, 1.0f);
 }
 
+TEST_F(DamageNumberLayoutTest, TwoTargetsStandingCloseShareTheirLanes) {
+  // A falling target and the next one reaching the same spot.
+  BattleCard falling;
+  falling.id = 5;
+  falling.x = 2;
+  BattleCard next;
+  next.id = 6;
+  next.x = 2.2f;
+  next.y = 0.05f;
+  painter.Number(falling, BigInteger(10), E_Attack::normal, E_Critical::normal, 1.0f);
+  painter.Number(next, BigInteger(20), E_Attack::normal, E_Critical::normal, 1.2f);
+  std::vector<engine::Vec2> at = Shown();
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GE(std::fabs(at[0].y - at[1].y), BattleFieldPainter::kLaneStep - 5);
+}
+
 }  // namespace
