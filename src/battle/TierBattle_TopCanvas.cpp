@@ -44,14 +44,17 @@ void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
                 .Bind("imgBossFilled", imgBossFilled);
           });
     });
-    ui.Button("ExitBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -24, -92).Size(72, 72)
-        .Icon("icon_back", 44).OnClick([this] { OnClickExitBtn(); });
+    // The same retreat button as the dungeons'.
+    ui.Button("ExitBtn", FrameText::Get(kExitText), ButtonStyle::Red)
+        .At(UiAlign::TopRight, -40, -92).Size(150, 64).OnClick([this] { OnClickExitBtn(); });
     ui.Shade("PopupSuccess").Active(false).Bind("goPopupSuccess", goPopupSuccess).Children([&] {
       ui.Panel("Window").At(UiAlign::Center).Size(600, 300).Title(FrameText::Get(117006))
           .Children([&] {
             ui.Label("Old", "").At(UiAlign::Center, -150, 10).Size(240, 50)
                 .Bind("textSuccessGrades0", textSuccessGrades[0]);
-            ui.Image("Arrow", "icon_plus").At(UiAlign::Center, 0, 10).Size(40, 40);
+            // The back arrow turned round: from the old tier to the new.
+            ui.Image("Arrow", "icon_back").At(UiAlign::Center, 0, 10).Size(44, 44).Raycast(false)
+                .object()->transform().SetLocalRotation(180);
             ui.Label("New", "", Palette::kTitleSize).At(UiAlign::Center, 150, 10).Size(240, 50)
                 .Bold().Bind("textSuccessGrades1", textSuccessGrades[1]);
             ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 20)

@@ -16,6 +16,7 @@ class Text;
 // failure popups whose tap returns to the stage scene and the profile's tier tab.
 class TierBattle_TopCanvas : public ModeBattleField {
  public:
+  static constexpr int kExitText = 9015;
   static TierBattle_TopCanvas* Instance() { return instance_; }
 
   engine::Text* textTime = nullptr;
