@@ -43,7 +43,8 @@ void Raid_TopCanvas::OnDestroy() {
 void Raid_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     BuildField(ui);
-    ui.Panel("TimeBox").At(UiAlign::Top, 70, -92).Size(560, 112).Children([&] {
+    // Above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("TimeBox").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("BossName", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()
           .Bind("textBossName", textBossName);
       ui.Object("Time").At(UiAlign::Left, 20, -14).Size(200, 64).Children([&] {

@@ -30,7 +30,8 @@ void TierBattle_TopCanvas::OnDestroy() {
 void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     BuildField(ui);
-    ui.Panel("Gauge").At(UiAlign::Top, 0, -92).Size(560, 110).Children([&] {
+    // Above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("Gauge").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("Time", "", Palette::kTitleSize).At(UiAlign::Top, 0, -4).Size(200, 44).Bold()
           .Bind("textTime", textTime);
       ui.Label("Info", "").At(UiAlign::Top, 0, -46).Size(520, 30).Bind("textInfo", textInfo);

@@ -28,11 +28,12 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
-    ui.Panel("TitleBar").At(UiAlign::Top, 70, -92).Size(560, 64).Children([&] {
+    // The HUD keeps above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("TitleBar").At(UiAlign::Top, 70, -22).Size(560, 64).Children([&] {
       ui.Label("Title", "", Palette::kTitleSize).Fill(16, 4, 16, 4).Bold()
           .Bind("textTitle", textTitle);
     });
-    ui.Panel("Info").At(UiAlign::Top, 70, -164).Size(560, 64).Children([&] {
+    ui.Panel("Info").At(UiAlign::Top, 70, -92).Size(560, 64).Children([&] {
       ui.Object("Kills").At(UiAlign::Left, 20, 0).Size(240, 56).Children([&] {
         ui.Label("Label", FrameText::Get(49), Palette::kSmallSize).At(UiAlign::Top).Size(240, 24)
             .TextColor(Palette::Muted());
