@@ -6,6 +6,7 @@
 #include "battle/BattleArt.h"
 #include "battle/BattleCard.h"
 #include "core/BigNumber.h"
+#include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
@@ -141,7 +142,7 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   const bool hasHp = card.cardType != E_Card::myFollower && card.cardType != E_Card::raidBoss &&
                      !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
-  if (hasHp && imgHpFill) imgHpFill->SetFillAmount(BigNumber::GetFloat(card.nowHp, card.maxHp));
+  if (hasHp && imgHpFill) imgHpFill->SetFillAmount(HpFill(card, now));
   if (face) face->gameObject()->SetActive(!isCamp && !target);
 }
 
@@ -152,4 +153,20 @@ float BattleCardActor::Presence(const BattleCard& card, float now) {
   }
   if (deadSince_ < 0) deadSince_ = now;
   return std::clamp(1 - (now - deadSince_) / kFadeTime, 0.0f, 1.0f);
+}
+
+float BattleCardActor::HpFill(const BattleCard& card, float now) {
+  const float goal = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+  const float set = GameConfig::Exists() ? GameConfig::Instance()->hpBarChangeSpeed : 0.0f;
+  const float speed = set > 0 ? set : kDefaultHpSpeed;
+  if (hpCardId_ != card.id || now < hpAt_) {
+    // A card new to this actor shows its bar as it is.
+    hpCardId_ = card.id;
+    hpShown_ = goal;
+  } else {
+    const float step = speed * (now - hpAt_);
+    hpShown_ = goal < hpShown_ ? std::max(goal, hpShown_ - step) : std::min(goal, hpShown_ + step);
+  }
+  hpAt_ = now;
+  return hpShown_;
 }

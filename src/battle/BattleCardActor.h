@@ -30,6 +30,8 @@ class BattleCardActor : public engine::Component {
   void Show(const BattleCard& card, float px, float py, float now);
   // The card swung or fired: it leans forward for a moment.
   void Attacked(float now) { attackAt_ = now; }
+  // Full bars a second the HP bar slides when the tuning gives no speed of its own.
+  static constexpr float kDefaultHpSpeed = 2.0f;
   // A destroyed target fades over this long, so it never drifts through the party.
   static constexpr float kFadeTime = 0.4f;
   // How much of a fallen target still shows (1 while it stands).
@@ -41,4 +43,9 @@ class BattleCardActor : public engine::Component {
   float attackAt_ = -10;
   // When the shown target fell; below 0 while it stands.
   float deadSince_ = -1;
+  // The HP bar's drawn fraction, trailing the card's at a fixed speed.
+  float HpFill(const BattleCard& card, float now);
+  int hpCardId_ = -1;
+  float hpShown_ = 1;
+  float hpAt_ = 0;
 };

@@ -106,10 +106,7 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
   if (!slot) return;
   slot->text->gameObject()->SetActive(true);
   slot->text->SetText(DamageText::ShortForm(change));
-  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
-                       : critical == E_Critical::fatal    ? Palette::Bad()
-                       : critical == E_Critical::critical ? Palette::Gold()
-                                                          : Palette::Text());
+  slot->text->SetColor(NumberColor(type, critical));
   slot->until = now + kNumberLife;
   slot->baseX = baseX;
   slot->baseY = baseY;
@@ -121,6 +118,14 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
   t.SetAnchoredPosition({baseX + shift, slot->y});
   // Drawn over the cards, whichever actor was made last.
   t.SetSiblingIndex(t.parent() ? t.parent()->childCount() - 1 : 0);
+}
+
+engine::Color BattleFieldPainter::NumberColor(E_Attack type, E_Critical critical) {
+  // The critical and fatal looks keep their own colour; only the plain look turns green
+  // for a heal.
+  if (critical == E_Critical::fatal) return Palette::Bad();
+  if (critical == E_Critical::critical) return Palette::Gold();
+  return type == E_Attack::heal ? Palette::Good() : Palette::Text();
 }
 
 void BattleFieldPainter::Attacked(const BattleCard& card, float now) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BigInteger.h"
+#include "engine/Color.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
@@ -49,6 +50,9 @@ class BattleFieldPainter {
   // player has the damage numbers turned off.
   void Number(const BattleCard& target, const BigInteger& change, E_Attack type,
               E_Critical critical, float now);
+  // A number's colour: each hit look (normal, critical, fatal) has its own, and a heal's
+  // plain look is green.
+  static engine::Color NumberColor(E_Attack type, E_Critical critical);
   // The card's picture leans into a swing that starts now.
   void Attacked(const BattleCard& card, float now);
 

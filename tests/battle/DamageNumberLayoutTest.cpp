@@ -13,6 +13,8 @@
 #include "battle/BattleFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -132,6 +134,51 @@ TEST_F(DamageNumberLayoutTest, TwoTargetsStandingCloseShareTheirLanes) {
   std::vector<engine::Vec2> at = Shown();
   ASSERT_EQ(at.size(), 2u);
   EXPECT_GE(std::fabs(at[0].y - at[1].y), BattleFieldPainter::kLaneStep - 5);
+}
+
+TEST_F(DamageNumberLayoutTest, EachHitLookHasItsColourAndOnlyAPlainHealIsGreen) {
+  struct Case {
+    E_Attack type;
+    E_Critical critical;
+    engine::Color expected;
+  };
+  const Case cases[] = {
+      {E_Attack::normal, E_Critical::normal, Palette::Text()},
+      {E_Attack::heal, E_Critical::normal, Palette::Good()},
+      {E_Attack::heal, E_Critical::critical, Palette::Gold()},
+      {E_Attack::normal, E_Critical::critical, Palette::Gold()},
+      {E_Attack::heal, E_Critical::fatal, Palette::Bad()},
+  };
+  for (const Case& c : cases) {
+    engine::Color got = BattleFieldPainter::NumberColor(c.type, c.critical);
+    EXPECT_EQ(got.r, c.expected.r);
+    EXPECT_EQ(got.g, c.expected.g);
+    EXPECT_EQ(got.b, c.expected.b);
+  }
+}
+
+TEST_F(DamageNumberLayoutTest, TheHpBarSlidesToTheNewShareInsteadOfJumping) {
+  auto* actor = ScreenBuilder::Make<BattleCardActor>(world, "Card");
+  BattleCard enemy;
+  enemy.id = 8;
+  enemy.cardType = E_Card::normalEnemy;
+  enemy.maxHp = enemy.nowHp = BigInteger(1000);
+  actor->Show(enemy, 0, 0, 1.0f);
+  EXPECT_FLOAT_EQ(actor->imgHpFill->fillAmount(), 1.0f);
+  enemy.nowHp = BigInteger(0);
+  actor->Show(enemy, 0, 0, 1.1f);
+  const float early = actor->imgHpFill->fillAmount();
+  EXPECT_GT(early, 0.0f);
+  EXPECT_LT(early, 1.0f);
+  actor->Show(enemy, 0, 0, 1.1f + 1.0f / BattleCardActor::kDefaultHpSpeed);
+  EXPECT_FLOAT_EQ(actor->imgHpFill->fillAmount(), 0.0f);
+  // Another card taken by the pooled actor shows its own bar at once.
+  BattleCard next;
+  next.id = 9;
+  next.cardType = E_Card::normalEnemy;
+  next.maxHp = next.nowHp = BigInteger(50);
+  actor->Show(next, 0, 0, 3.0f);
+  EXPECT_FLOAT_EQ(actor->imgHpFill->fillAmount(), 1.0f);
 }
 
 }  // namespace
