@@ -64,9 +64,11 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     layer->SetOverrideSorting(true);
     layer->SetSortingOrder(kResultSortingOrder);
     result.Children([&] {
-      ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -20).Size(700, 44)
-          .Bold().Active(false).Bind("textRewardStageName", textRewardStageName);
       ui.Widget<Popup_Reward>("Popup_Reward").Bind("rewardPopup", rewardPopup);
+      // Inside the reward window, under its title: made after it so it draws on top.
+      ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -124).Size(700, 44)
+          .Bold().TextColor(Palette::Gold()).Active(false)
+          .Bind("textRewardStageName", textRewardStageName);
       ui.Object("PopupFailed").Fill().Active(false).Bind("goPopupFailed", goPopupFailed)
           .Children([&] {
             ui.Shade("Shade");
