@@ -25,6 +25,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_CardFace.h"
+#include "ui/UiPortrait.h"
 
 void UI_RaidSLobby::Build(ScreenBuilder& ui) {
   ui.Root();
@@ -38,7 +39,8 @@ void UI_RaidSLobby::Build(ScreenBuilder& ui) {
   });
   ui.Object("Ranking").Span(0.37f, 0, 1, 1).Children([&] {
     ui.Panel("MyBox").At(UiAlign::Top, 0, -4).Size(600, 92).Children([&] {
-      ui.Image("Face").At(UiAlign::Left, 14, 0).Size(70, 70).Bind("imgFace", myBox.imgFace);
+      ui.Image("Face", UiPortrait::kFallback).At(UiAlign::Left, 14, 0).Size(70, 70)
+          .Bind("imgFace", myBox.imgFace);
       ui.Label("Rank", "").At(UiAlign::Left, 96, 16).Size(220, 40)
           .Align(engine::TextAnchor::MiddleLeft).Bold().Bind("textRank", myBox.textRank);
       ui.Label("MaxScore", "").At(UiAlign::Left, 96, -18).Size(260, 36)

@@ -16,7 +16,8 @@ void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
         .Bind("imgRankForTop", imgRankForTop);
     ui.Label("Rank", "").At(UiAlign::Left, 12, 0).Size(60, 60).Bold().FontSize(28)
         .Bind("textRank", textRank);
-    ui.Image("Face").At(UiAlign::Left, 84, 0).Size(72, 72).Bind("imgFace", imgFace);
+    ui.Image("Face", UiPortrait::kFallback).At(UiAlign::Left, 84, 0).Size(72, 72)
+        .Bind("imgFace", imgFace);
     ui.Label("Name", "").At(UiAlign::Left, 172, 0).Size(220, 60).Plain().NoWrap()
         .Align(engine::TextAnchor::MiddleLeft).Bind("textName", textName);
     ui.Label("Score", "").At(UiAlign::Right, -20, 0).Size(160, 60)
