@@ -61,11 +61,11 @@ void Raid_TopCanvas::Build(ScreenBuilder& ui) {
       });
     });
     ui.Shade("ResultPopup").Active(false).Bind("goResultPopup", goResultPopup).Children([&] {
-      ui.Panel("Window").At(UiAlign::Center).Size(560, 300).Title(FrameText::Get(117004))
+      ui.Panel("Window").At(UiAlign::Center).Size(600, 340).Title(FrameText::Get(117004))
           .Children([&] {
-            ui.Label("TotalTime", "").At(UiAlign::Center, 0, 30).Size(500, 50)
+            ui.Label("TotalTime", "").At(UiAlign::Center, 0, 50).Size(540, 50)
                 .Bind("textTotalTime", textTotalTime);
-            ui.Label("Score", "", Palette::kTitleSize).At(UiAlign::Center, 0, -30).Size(500, 50)
+            ui.Label("Score", "", Palette::kTitleSize).At(UiAlign::Center, 0, -8).Size(540, 50)
                 .TextColor(Palette::Gold()).Bold().Bind("textScore", textScore);
             ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 20)
                 .Size(240, 70).OnClick([this] { OnClickScreen(); });
