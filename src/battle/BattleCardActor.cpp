@@ -8,6 +8,7 @@
 #include "core/BigNumber.h"
 #include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@ const char* Role(E_Card type) {
     case E_Card::myLeader:
       return "LEADER";
     case E_Card::bossEnemy:
+    case E_Card::tierBoss:
       return "BOSS";
     default:
       return "";
@@ -52,7 +54,14 @@ const char* TargetIcon(E_Card type) {
 }
 
 std::string EnemyName(const BattleCard& card) {
-  if (!card.enemyData || !TableDataManager::Instance()) return "";
+  if (!TableDataManager::Instance()) return "";
+  if (card.cardType == E_Card::raidBoss) {
+    // The raid boss stands for its raid row, which names it as the lobby does.
+    auto row = DatabaseStage::RaidData::RaidDataMap.find(card.baseData.idx);
+    if (row == DatabaseStage::RaidData::RaidDataMap.end() || !row->second) return "";
+    return TableDataManager::Instance()->GetLocalString(row->second->name_string_idx);
+  }
+  if (!card.enemyData) return "";
   return TableDataManager::Instance()->GetLocalString(card.enemyData->name_string_idx);
 }
 
@@ -97,14 +106,27 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
   });
 }
 
+float BattleCardActor::ScaleOf(E_Card type) {
+  switch (type) {
+    case E_Card::raidBoss:
+      return 1.6f;
+    case E_Card::bossEnemy:
+    case E_Card::tierBoss:
+      return 1.35f;
+    case E_Card::camp:
+      return 1.2f;
+    case E_Card::myFollower:
+    case E_Card::normalEnemy:
+      return 0.8f;
+    default:
+      return 1.0f;
+  }
+}
+
 void BattleCardActor::Show(const BattleCard& card, float px, float py, float now) {
   gameObject()->SetActive(true);
   const bool isCamp = card.cardType == E_Card::camp;
-  float scale = card.cardType == E_Card::raidBoss                                        ? 1.6f
-                : card.cardType == E_Card::bossEnemy || card.cardType == E_Card::tierBoss ? 1.35f
-                : card.cardType == E_Card::myFollower || card.cardType == E_Card::normalEnemy ? 0.8f
-                : isCamp                                                                      ? 1.2f
-                         : 1.0f;
+  const float scale = ScaleOf(card.cardType);
   gameObject()->transform().SetLocalScale({scale, scale, 1});
   // A swing leans the card towards its foe for a fifth of a second.
   const float lean = std::clamp(1 - (now - attackAt_) / 0.2f, 0.0f, 1.0f);

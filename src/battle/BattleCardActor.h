@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "player/E_Card.h"
 
 class BattleCard;
 class ScreenBuilder;
@@ -24,6 +25,9 @@ class BattleCardActor : public engine::Component {
   engine::Image* imgHpFill = nullptr;
   engine::Text* textRole = nullptr;
   engine::Image* imgTarget = nullptr;
+
+  // How large a card of this kind is drawn: bosses stand out, the party's heroes stand back.
+  static float ScaleOf(E_Card type);
 
   void Build(ScreenBuilder& ui);
   // Shows the card at its place on the field (pixels from the field's centre).

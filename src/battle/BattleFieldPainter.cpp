@@ -1,5 +1,6 @@
 #include "battle/BattleFieldPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -100,7 +101,9 @@ void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& chan
   if (!world_) return;
   if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
   const float baseX = PixelX(target.x);
-  const float baseY = PixelY(target.y) + kNumberBase;
+  // Over a card drawn larger the lanes start higher, clear of its taller picture.
+  const float grown = std::max(0.0f, BattleCardActor::ScaleOf(target.cardType) - 1.0f);
+  const float baseY = PixelY(target.y) + kNumberBase + grown * kCardHalfHeight;
   int lane = 0;
   Floating* slot = SlotFor(baseX, baseY, now, lane);
   if (!slot) return;

@@ -28,6 +28,8 @@ class BattleFieldPainter {
   // target, or two standing close) shows at most kLanes at once, the newest taking the oldest
   // one's lane.
   static constexpr float kNumberBase = 108.0f;
+  // Half a card's height at scale 1: how far its top rises when it is drawn larger.
+  static constexpr float kCardHalfHeight = 56.0f;
   static constexpr float kLaneStep = 28.0f;
   static constexpr float kLaneShift = 26.0f;
   static constexpr int kLanes = 3;
