@@ -11,6 +11,7 @@
 #include "data/DatabaseStage/RaidData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/CardInfo.h"
@@ -68,7 +69,7 @@ std::string EnemyName(const BattleCard& card) {
 }  // namespace
 
 void BattleCardActor::Build(ScreenBuilder& ui) {
-  ui.Root().At(UiAlign::Center).Size(84, 112).Children([&] {
+  ui.Root().At(UiAlign::Center).Size(84, 112).Group(1).Children([&] {
     ui.Widget<UI_CardFace>("Face").Fill().Bind("face", face);
     ui.Image("Camp")
         .At(UiAlign::Center, 0, 10)
@@ -142,13 +143,7 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       shownIdx_ = static_cast<int>(card.cardType) + 10000;
       imgTarget->SetSprite(UiSprites::Get(target));
     }
-    if (imgTarget) {
-      const float presence = Presence(card, now);
-      engine::Color tint = card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1};
-      tint.a = presence;
-      imgTarget->SetColor(tint);
-      imgTarget->gameObject()->SetActive(presence > 0);
-    }
+    if (imgTarget) imgTarget->SetColor(card.isDead ? Palette::Muted() : engine::Color{1, 1, 1, 1});
   } else if (isCamp) {
     if (textName) textName->SetText("");
   } else if (face && (shownId_ != card.id || shownIdx_ != card.baseData.idx)) {
@@ -166,6 +161,10 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) imgHpFill->SetFillAmount(HpFill(card, now));
   if (face) face->gameObject()->SetActive(!isCamp && !target);
+  // A fallen foe fades where it fell instead of drifting on through the party.
+  const float presence = card.isMyCard() ? 1.0f : Presence(card, now);
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(presence);
+  if (presence <= 0.01f) gameObject()->SetActive(false);
 }
 
 float BattleCardActor::Presence(const BattleCard& card, float now) {

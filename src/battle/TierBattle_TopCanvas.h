@@ -17,7 +17,13 @@ class Text;
 class TierBattle_TopCanvas : public ModeBattleField {
  public:
   static constexpr int kExitText = 9015;
+  static constexpr int kTimeLabel = 50031;
+  static constexpr int kTitleText = 117006;
   static TierBattle_TopCanvas* Instance() { return instance_; }
+
+  // The tier fought for, over the clock.
+
+  engine::Text* textGoal = nullptr;
 
   engine::Text* textTime = nullptr;
   engine::Image* imgBossFilled = nullptr;

@@ -74,11 +74,11 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
             ui.Shade("Shade");
             ui.Button("Screen", "", ButtonStyle::Grey).Fill().Color(engine::Color{0, 0, 0, 0})
                 .OnClick([this] { OnClickScreen(); });
-            ui.Panel("Window").At(UiAlign::Center).Size(560, 240).Children([&] {
-              ui.Label("Text", "", Palette::kTitleSize).Fill(24, 24, 24, 72).Bold()
+            ui.Panel("Window").At(UiAlign::Center).Size(560, 280).Children([&] {
+              ui.Label("Text", "", Palette::kTitleSize).Fill(24, 24, 24, 110).Bold()
                   .TextColor(Palette::Bad()).Bind("textFailed", textFailed);
-              ui.Label("Tap", FrameText::Get(90001), Palette::kSmallSize)
-                  .At(UiAlign::Bottom, 0, 20).Size(500, 28).TextColor(Palette::Muted());
+              ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold)
+                  .At(UiAlign::Bottom, 0, 24).Size(240, 70).OnClick([this] { OnClickScreen(); });
             });
           });
     });

@@ -98,14 +98,15 @@ TEST_F(DamageNumberLayoutTest, ADestroyedTargetFadesOutInsteadOfDriftingThroughT
   stone.isDead = true;
   stone.nowHp = BigInteger(0);
   actor->Show(stone, 0, 0, 2.0f);
-  EXPECT_TRUE(actor->imgTarget->gameObject()->activeSelf());
+  EXPECT_TRUE(actor->gameObject()->activeSelf());
   EXPECT_FALSE(actor->goHpBar->activeSelf());
   actor->Show(stone, -200, 0, 2.0f + BattleCardActor::kFadeTime);
-  EXPECT_FALSE(actor->imgTarget->gameObject()->activeSelf());
+  EXPECT_FALSE(actor->gameObject()->activeSelf());
   // The pooled actor shows the next stone whole again.
   stone.isDead = false;
   stone.nowHp = BigInteger(100);
   actor->Show(stone, 0, 0, 3.0f);
+  EXPECT_TRUE(actor->gameObject()->activeSelf());
   EXPECT_TRUE(actor->imgTarget->gameObject()->activeSelf());
 }
 
@@ -179,6 +180,25 @@ TEST_F(DamageNumberLayoutTest, TheHpBarSlidesToTheNewShareInsteadOfJumping) {
   next.maxHp = next.nowHp = BigInteger(50);
   actor->Show(next, 0, 0, 3.0f);
   EXPECT_FLOAT_EQ(actor->imgHpFill->fillAmount(), 1.0f);
+}
+
+TEST_F(DamageNumberLayoutTest, AFallenEnemyFadesButAFallenLeaderStays) {
+  auto* foe = ScreenBuilder::Make<BattleCardActor>(world, "Foe");
+  auto* leader = ScreenBuilder::Make<BattleCardActor>(world, "Leader");
+  BattleCard enemy;
+  enemy.id = 10;
+  enemy.cardType = E_Card::tierEnemy;
+  enemy.isDead = true;
+  BattleCard mine;
+  mine.id = 11;
+  mine.cardType = E_Card::myLeader;
+  mine.isDead = true;
+  foe->Show(enemy, 0, 0, 1.0f);
+  leader->Show(mine, 0, 0, 1.0f);
+  foe->Show(enemy, 0, 0, 1.0f + BattleCardActor::kFadeTime);
+  leader->Show(mine, 0, 0, 1.0f + BattleCardActor::kFadeTime);
+  EXPECT_FALSE(foe->gameObject()->activeSelf());
+  EXPECT_TRUE(leader->gameObject()->activeSelf());
 }
 
 }  // namespace
