@@ -80,6 +80,8 @@ void UI_RaidSLobby::Show() {
   myBox.Set(0, "0", 0);
   const DateTime now = DateTime::UtcNow();
   todayBoss_ = RaidSchedule::GetTodayRaid(now);
+  // Without a boss for today the card is not shown at all, rather than an empty template.
+  bossCard->gameObject()->SetActive(todayBoss_ != nullptr);
   if (todayBoss_) {
     SetBossCard(*todayBoss_);
     textName->SetText("<color=#f3cd1d>" + FrameText::Get(todayBoss_->name_string_idx) +

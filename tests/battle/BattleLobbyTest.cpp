@@ -1,16 +1,21 @@
-// The battle lobby's tabs and the raid tab's day count, over the shipped demo data.
+// The battle lobby: its tabs, the raid tab's day count, portraits and a day without a boss, over
+// the shipped demo data.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "battle/BattleFixture.h"
 #include "battle/Popup_Raid.h"
 #include "battle/UI_RaidSLobby.h"
+#include "battle/UI_RaidSRankingBox.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "battle/UI_RaidSRankingBox.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
 
 namespace test {
 namespace {
@@ -82,6 +87,21 @@ TEST_F(BattleLobbyTest, PortraitsWithoutAPictureShowTheSilhouetteNotABlankSquare
                        "profileImagePath": "", "rank": 1}]}])"));
   ASSERT_FALSE(raid->items.empty());
   EXPECT_TRUE(raid->items[0]->imgFace->sprite());
+}
+
+TEST_F(BattleLobbyTest, ADayWithoutARaidRowShowsNoBossCardRatherThanAnEmptyOne) {
+  limits->raid = true;
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} +
+                     std::chrono::hours(3));  // a Sunday
+  auto& list = DatabaseStage::RaidData::RaidDataList;
+  list.erase(std::remove_if(list.begin(), list.end(), [](auto& row) { return row->appear_day == 0; }),
+             list.end());
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_FALSE(lobby->raidSLobby->bossCard->gameObject()->activeSelf());
+  EXPECT_EQ(lobby->raidSLobby->textName->text(), "-");
+  engine::Clock::UseSystemClock();
 }
 
 }  // namespace
