@@ -12,9 +12,10 @@ class Text;
 }  // namespace engine
 
 // The picture of one battle card: the card's face (grade frame, portrait, attribute gem, nation
-// badge, name plate) and, for cards that have HP, a bar over it with the fraction left; the camp
-// is a fortress plate and the special battles' targets their treasure or stone. It leans forward while the card attacks and greys out once dead. Pooled
-// by the field and bound to one card of the rules at a time; it only reads that card.
+// badge, name plate) and, for cards that have HP, a bar over it that slides to the share left;
+// the camp is a fortress plate and the special battles' targets their treasure or stone. It
+// leans forward while the card attacks; a fallen foe greys and fades where it fell. Pooled by
+// the field and bound to one card of the rules at a time; it only reads that card.
 class BattleCardActor : public engine::Component {
  public:
   int cardId = 0;
