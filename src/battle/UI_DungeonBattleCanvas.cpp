@@ -1,5 +1,7 @@
 #include "battle/UI_DungeonBattleCanvas.h"
 
+#include <algorithm>
+
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
@@ -27,6 +29,8 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    // Over the cards, as in the stage: the stones' drops land where the stone stood.
+    ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
     // The HUD keeps above the top bar's buff row, which stands under the middle of the screen.
     ui.Panel("TitleBar").At(UiAlign::Top, 70, -22).Size(560, 64).Children([&] {
@@ -95,6 +99,7 @@ float TimeMultiplier() {
 
 void UI_DungeonBattleCanvas::Start() {
   painter_.SetWorld(goWorld);
+  dropPainter_.SetParent(goDrops);
   if (textTime) textTime->SetText("");
   SetKillCount(0);
   if (skillBar) skillBar->MoveIntoBottomBar();
@@ -130,6 +135,7 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   DungeonBattle& b = battle();
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  dropPainter_.Draw(drops_, now);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
   if (skillBar) skillBar->Show(b.skillPanel, b.leaderSkillPanel, static_cast<float>(b.now()));
@@ -205,7 +211,15 @@ void UI_DungeonBattleCanvas::CardAttacks(const BattleCard& card) {
 }
 
 void UI_DungeonBattleCanvas::ScrollBackground(float dx) {
+  // The drop pictures lie on the ground and scroll with it.
+  drops_.TranslateX(dx, SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f);
   if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void UI_DungeonBattleCanvas::Drop(int itemIdx, const BigInteger& count, float x, float y) {
+  // Nothing is credited here: the picture only shows what the battle will pay on a win.
+  if (count > BigInteger(0))
+    drops_.SpawnItem(InventoryItemInfo(itemIdx, count), x, std::max(y, kLowestDropY));
 }
 
 void UI_DungeonBattleCanvas::Effect(const EffectRequest& effect) {
