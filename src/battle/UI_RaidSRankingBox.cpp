@@ -31,7 +31,13 @@ void UI_RaidSRankingBox::Set(const RaidRankInfo& info) {
   if (imgFace) imgFace->SetSprite(UiPortrait::Face(info.profileImagePath));
   if (textRank) {
     textRank->SetText(info.rank > 3 ? std::to_string(info.rank) : "");
-    if (imgRankForTop) imgRankForTop->gameObject()->SetActive(info.rank <= 3);
+    if (imgRankForTop) {
+      imgRankForTop->gameObject()->SetActive(info.rank <= 3);
+      // The first three marks in gold, silver and bronze.
+      static const engine::Color kMarks[3] = {Palette::Gold(), Palette::Hex(0xC8D0DC),
+                                              Palette::Hex(0xCD8A4E)};
+      if (info.rank >= 1 && info.rank <= 3) imgRankForTop->SetColor(kMarks[info.rank - 1]);
+    }
   }
   // Names come from other players: the label shows them as written, never as markup.
   textName->SetText(info.displayName);
