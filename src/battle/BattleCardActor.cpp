@@ -6,9 +6,12 @@
 #include "battle/BattleArt.h"
 #include "battle/BattleCard.h"
 #include "core/BigNumber.h"
+#include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/CardInfo.h"
@@ -24,6 +27,7 @@ const char* Role(E_Card type) {
     case E_Card::myLeader:
       return "LEADER";
     case E_Card::bossEnemy:
+    case E_Card::tierBoss:
       return "BOSS";
     default:
       return "";
@@ -51,14 +55,21 @@ const char* TargetIcon(E_Card type) {
 }
 
 std::string EnemyName(const BattleCard& card) {
-  if (!card.enemyData || !TableDataManager::Instance()) return "";
+  if (!TableDataManager::Instance()) return "";
+  if (card.cardType == E_Card::raidBoss) {
+    // The raid boss stands for its raid row, which names it as the lobby does.
+    auto row = DatabaseStage::RaidData::RaidDataMap.find(card.baseData.idx);
+    if (row == DatabaseStage::RaidData::RaidDataMap.end() || !row->second) return "";
+    return TableDataManager::Instance()->GetLocalString(row->second->name_string_idx);
+  }
+  if (!card.enemyData) return "";
   return TableDataManager::Instance()->GetLocalString(card.enemyData->name_string_idx);
 }
 
 }  // namespace
 
 void BattleCardActor::Build(ScreenBuilder& ui) {
-  ui.Root().At(UiAlign::Center).Size(84, 112).Children([&] {
+  ui.Root().At(UiAlign::Center).Size(84, 112).Group(1).Children([&] {
     ui.Widget<UI_CardFace>("Face").Fill().Bind("face", face);
     ui.Image("Camp")
         .At(UiAlign::Center, 0, 10)
@@ -96,13 +107,27 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
   });
 }
 
+float BattleCardActor::ScaleOf(E_Card type) {
+  switch (type) {
+    case E_Card::raidBoss:
+      return 1.6f;
+    case E_Card::bossEnemy:
+    case E_Card::tierBoss:
+      return 1.35f;
+    case E_Card::camp:
+      return 1.2f;
+    case E_Card::myFollower:
+    case E_Card::normalEnemy:
+      return 0.8f;
+    default:
+      return 1.0f;
+  }
+}
+
 void BattleCardActor::Show(const BattleCard& card, float px, float py, float now) {
   gameObject()->SetActive(true);
   const bool isCamp = card.cardType == E_Card::camp;
-  float scale = card.cardType == E_Card::bossEnemy ? 1.35f
-                : card.cardType == E_Card::myFollower || card.cardType == E_Card::normalEnemy ? 0.8f
-                : isCamp                                                                      ? 1.2f
-                         : 1.0f;
+  const float scale = ScaleOf(card.cardType);
   gameObject()->transform().SetLocalScale({scale, scale, 1});
   // A swing leans the card towards its foe for a fifth of a second.
   const float lean = std::clamp(1 - (now - attackAt_) / 0.2f, 0.0f, 1.0f);
@@ -131,8 +156,38 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       face->SetCard(card.baseData, EnemyName(card), card.level, 0);
   }
   if (textRole) textRole->SetText(Role(card.cardType));
-  const bool hasHp = card.cardType != E_Card::myFollower;
+  const bool hasHp = card.cardType != E_Card::myFollower && card.cardType != E_Card::raidBoss &&
+                     !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
-  if (hasHp && imgHpFill) imgHpFill->SetFillAmount(BigNumber::GetFloat(card.nowHp, card.maxHp));
+  if (hasHp && imgHpFill) imgHpFill->SetFillAmount(HpFill(card, now));
   if (face) face->gameObject()->SetActive(!isCamp && !target);
+  // A fallen foe fades where it fell instead of drifting on through the party.
+  const float presence = card.isMyCard() ? 1.0f : Presence(card, now);
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(presence);
+  if (presence <= 0.01f) gameObject()->SetActive(false);
+}
+
+float BattleCardActor::Presence(const BattleCard& card, float now) {
+  if (!card.isDead) {
+    deadSince_ = -1;
+    return 1;
+  }
+  if (deadSince_ < 0) deadSince_ = now;
+  return std::clamp(1 - (now - deadSince_) / kFadeTime, 0.0f, 1.0f);
+}
+
+float BattleCardActor::HpFill(const BattleCard& card, float now) {
+  const float goal = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+  const float set = GameConfig::Exists() ? GameConfig::Instance()->hpBarChangeSpeed : 0.0f;
+  const float speed = set > 0 ? set : kDefaultHpSpeed;
+  if (hpCardId_ != card.id || now < hpAt_) {
+    // A card new to this actor shows its bar as it is.
+    hpCardId_ = card.id;
+    hpShown_ = goal;
+  } else {
+    const float step = speed * (now - hpAt_);
+    hpShown_ = goal < hpShown_ ? std::max(goal, hpShown_ - step) : std::min(goal, hpShown_ + step);
+  }
+  hpAt_ = now;
+  return hpShown_;
 }

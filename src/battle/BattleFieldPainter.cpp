@@ -1,5 +1,7 @@
 #include "battle/BattleFieldPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/SystemManager.h"
@@ -55,42 +57,78 @@ void BattleFieldPainter::Draw(BattleManager& b) {
       number.text->gameObject()->SetActive(false);
       continue;
     }
-    const float rise = (kNumberLife - (number.until - now)) * 60;
+    const float rise = (kNumberLife - (number.until - now)) / kNumberLife * kNumberRise;
     auto& t = number.text->gameObject()->transform();
     t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
   }
+}
+
+BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(float baseX, float baseY, float now,
+                                                          int& lane) {
+  bool used[kLanes] = {};
+  Floating* oldest = nullptr;
+  for (Floating& number : numbers_) {
+    if (!number.text->gameObject()->activeSelf() || now >= number.until) continue;
+    if (std::fabs(number.baseX - baseX) >= kNearX || std::fabs(number.baseY - baseY) >= kLaneStep)
+      continue;
+    used[number.lane] = true;
+    if (!oldest || number.until < oldest->until) oldest = &number;
+  }
+  lane = -1;
+  for (int i = 0; i < kLanes && lane < 0; ++i)
+    if (!used[i]) lane = i;
+  if (lane < 0) {
+    // Every lane is taken: the oldest number of this spot gives way.
+    lane = oldest->lane;
+    return oldest;
+  }
+  for (Floating& number : numbers_)
+    if (!number.text->gameObject()->activeSelf() || now >= number.until) return &number;
+  if (static_cast<int>(numbers_.size()) >= kNumberPool) return nullptr;
+  engine::GameObject* go = engine::GameObject::Create("Number", world_);
+  go->transform().MakeRect();
+  go->transform().SetSizeDelta({200, 40});
+  auto* text = go->AddComponent<engine::Text>();
+  text->SetFontSize(Palette::kBodySize);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetFontStyle(engine::Text::FontStyle::Bold);
+  numbers_.push_back({text, 0, 0, 0, 0, 0});
+  return &numbers_.back();
 }
 
 void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& change, E_Attack type,
                                 E_Critical critical, float now) {
   if (!world_) return;
   if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
-  Floating* slot = nullptr;
-  for (Floating& number : numbers_)
-    if (!number.text->gameObject()->activeSelf()) {
-      slot = &number;
-      break;
-    }
-  if (!slot) {
-    if (static_cast<int>(numbers_.size()) >= kNumberPool) return;
-    engine::GameObject* go = engine::GameObject::Create("Number", world_);
-    go->transform().MakeRect();
-    go->transform().SetSizeDelta({200, 40});
-    auto* text = go->AddComponent<engine::Text>();
-    text->SetFontSize(Palette::kBodySize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    numbers_.push_back({text, 0, 0});
-    slot = &numbers_.back();
-  }
+  const float baseX = PixelX(target.x);
+  // Over a card drawn larger the lanes start higher, clear of its taller picture.
+  const float grown = std::max(0.0f, BattleCardActor::ScaleOf(target.cardType) - 1.0f);
+  const float baseY = PixelY(target.y) + kNumberBase + grown * kCardHalfHeight;
+  int lane = 0;
+  Floating* slot = SlotFor(baseX, baseY, now, lane);
+  if (!slot) return;
   slot->text->gameObject()->SetActive(true);
   slot->text->SetText(DamageText::ShortForm(change));
-  slot->text->SetColor(type == E_Attack::heal            ? Palette::Good()
-                       : critical == E_Critical::fatal    ? Palette::Bad()
-                       : critical == E_Critical::critical ? Palette::Gold()
-                                                          : Palette::Text());
+  slot->text->SetColor(NumberColor(type, critical));
   slot->until = now + kNumberLife;
-  slot->y = PixelY(target.y) + 70;
-  slot->text->gameObject()->transform().SetAnchoredPosition({PixelX(target.x), slot->y});
+  slot->baseX = baseX;
+  slot->baseY = baseY;
+  slot->lane = lane;
+  slot->y = baseY + kLaneStep * static_cast<float>(lane);
+  // Lanes lean left and right in turn so two close numbers do not read as one.
+  const float shift = lane == 0 ? 0.0f : (lane % 2 == 1 ? kLaneShift : -kLaneShift);
+  auto& t = slot->text->gameObject()->transform();
+  t.SetAnchoredPosition({baseX + shift, slot->y});
+  // Drawn over the cards, whichever actor was made last.
+  t.SetSiblingIndex(t.parent() ? t.parent()->childCount() - 1 : 0);
+}
+
+engine::Color BattleFieldPainter::NumberColor(E_Attack type, E_Critical critical) {
+  // The critical and fatal looks keep their own colour; only the plain look turns green
+  // for a heal.
+  if (critical == E_Critical::fatal) return Palette::Bad();
+  if (critical == E_Critical::critical) return Palette::Gold();
+  return type == E_Attack::heal ? Palette::Good() : Palette::Text();
 }
 
 void BattleFieldPainter::Attacked(const BattleCard& card, float now) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BigInteger.h"
+#include "engine/Color.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
@@ -23,6 +24,19 @@ class BattleFieldPainter {
  public:
   static constexpr float kNumberLife = 0.75f;
   static constexpr int kNumberPool = 24;
+  // Numbers start above the card's HP bar and role label, one lane a number: one spot (a
+  // target, or two standing close) shows at most kLanes at once, the newest taking the oldest
+  // one's lane.
+  static constexpr float kNumberBase = 108.0f;
+  // Half a card's height at scale 1: how far its top rises when it is drawn larger.
+  static constexpr float kCardHalfHeight = 56.0f;
+  static constexpr float kLaneStep = 28.0f;
+  static constexpr float kLaneShift = 26.0f;
+  static constexpr int kLanes = 3;
+  // Numbers closer than this across share their lanes (a number is about this wide).
+  static constexpr float kNearX = 130.0f;
+  // How far a number drifts up over its life: less than a lane, so lanes never cross.
+  static constexpr float kNumberRise = 8.0f;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.
@@ -38,6 +52,9 @@ class BattleFieldPainter {
   // player has the damage numbers turned off.
   void Number(const BattleCard& target, const BigInteger& change, E_Attack type,
               E_Critical critical, float now);
+  // A number's colour: each hit look (normal, critical, fatal) has its own, and a heal's
+  // plain look is green.
+  static engine::Color NumberColor(E_Attack type, E_Critical critical);
   // The card's picture leans into a swing that starts now.
   void Attacked(const BattleCard& card, float now);
 
@@ -46,8 +63,14 @@ class BattleFieldPainter {
     engine::Text* text = nullptr;
     float until = 0;
     float y = 0;
+    // Where its lane 0 lies: numbers whose lane 0 lie close share one set of lanes.
+    float baseX = 0;
+    float baseY = 0;
+    int lane = 0;
   };
   BattleCardActor* ActorFor(int cardId);
+  // The slot a new number at this lane-0 spot takes, and its lane.
+  Floating* SlotFor(float baseX, float baseY, float now, int& lane);
 
   engine::GameObject* world_ = nullptr;
   std::map<int, BattleCardActor*> actors_;

@@ -26,7 +26,7 @@ std::map<int, Popup_Raid::TabPanel>& Panels() {
 }
 
 // The tab labels: the raid, the siege (destruction) battles, the stone battles.
-constexpr int kTabTexts[Popup_Raid::kTabCount] = {117004, 117047, 51004};
+constexpr int kTabTexts[Popup_Raid::kTabCount] = {117004, 50005, 51005};
 
 }  // namespace
 

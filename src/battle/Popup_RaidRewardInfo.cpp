@@ -25,7 +25,7 @@ std::string Fill(std::string text, const std::string& key, const std::string& va
 void Popup_RaidRewardInfo::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(640, 620).Title(FrameText::Get(37)).Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(640, 620).Title(FrameText::Get(kTitle)).Children([&] {
     ui.Column("Boxes").Fill(24, 80, 24, 110).Spacing(6).Children([&] {
       for (int i = 0; i < kBoxCount; ++i) {
         std::string n = std::to_string(i);

@@ -16,6 +16,7 @@ class Popup_RaidRewardInfo : public engine::Component {
   static constexpr int kSingleRank = 35;
   static constexpr int kRankRange = 36;
   static constexpr int kLastBand = 37;
+  static constexpr int kTitle = 38;
 
   std::array<UI_RaidRewardBox, kBoxCount> box{};
 

@@ -28,6 +28,11 @@ void Toast(const std::string& text) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(text);
 }
 
+// The button's picture at its left end, clear of the centred label.
+void ButtonIcon(ScreenBuilder& ui, const char* icon) {
+  ui.Image("Icon", icon).At(UiAlign::Left, 16, 0).Size(44, 44).Raycast(false);
+}
+
 }  // namespace
 
 void Popup_SweepBattle::Awake() {
@@ -47,19 +52,21 @@ void Popup_SweepBattle::Build(ScreenBuilder& ui) {
             .Icon("icon_close", 40).OnClick([this] { OnClickCloseBtn(); });
         ui.Label("TopDescription", "", Palette::kTitleSize).At(UiAlign::Top, 0, -84).Size(900, 44)
             .Bold().TextColor(Palette::Gold()).Bind("textTopDescription", textTopDescription);
-        ui.Grid("Cells", 190, 180).At(UiAlign::Center, 0, 30).Size(960, 370).Columns(5)
+        ui.Grid("Cells", 190, 180).At(UiAlign::Center, 0, 0).Size(960, 360).Columns(5)
             .Children([&] {
               for (int i = 0; i < kCellCount; ++i)
                 rewards.push_back(ui.Widget<UI_RewardItem>("Item" + std::to_string(i))
                                       .Active(false).object()->GetComponent<UI_RewardItem>());
             });
-        ui.Label("Description", "").At(UiAlign::Bottom, -200, 40).Size(560, 60)
+        ui.Label("Description", "").At(UiAlign::Bottom, -190, 36).Size(560, 60)
             .Bind("textDescription", textDescription);
-        ui.Button("AdBtn", FrameText::Get(kAdTop), ButtonStyle::Green).At(UiAlign::Bottom, 300, 24)
-            .Size(300, 84).Icon("icon_speed", 44).OnClick([this] { OnClickSweepBtn(); })
+        ui.Button("AdBtn", FrameText::Get(kAdTop), ButtonStyle::Green).At(UiAlign::Bottom, 290, 24)
+            .Size(420, 84).OnClick([this] { OnClickSweepBtn(); })
+            .Children([&] { ButtonIcon(ui, "icon_speed"); })
             .Bind("goBtns0", goBtns[0]);
-        ui.Button("DiaBtn", "", ButtonStyle::Gold).At(UiAlign::Bottom, 300, 24).Size(300, 84)
-            .Icon("icon_dia", 44).OnClick([this] { OnClickSweepBtn(); })
+        ui.Button("DiaBtn", "", ButtonStyle::Gold).At(UiAlign::Bottom, 290, 24).Size(420, 84)
+            .OnClick([this] { OnClickSweepBtn(); })
+            .Children([&] { ButtonIcon(ui, "icon_dia"); })
             .Bind("goBtns1", goBtns[1]).Bind("textPrice", textPrice);
       });
 }

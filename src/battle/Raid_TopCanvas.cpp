@@ -5,6 +5,7 @@
 #include "app/SceneLoader.h"
 #include "core/BigNumber.h"
 #include "core/DateTime.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/E_NavigationMode.h"
@@ -21,6 +22,13 @@ std::string Fill(std::string text, const std::string& value) {
   return text;
 }
 
+// A pattern's words without its value: "Total damage: {0}" reads "Total damage".
+std::string Label(std::string pattern) {
+  pattern = Fill(pattern, "");
+  while (!pattern.empty() && (pattern.back() == ' ' || pattern.back() == ':')) pattern.pop_back();
+  return pattern;
+}
+
 }  // namespace
 
 void Raid_TopCanvas::Awake() {
@@ -35,18 +43,29 @@ void Raid_TopCanvas::OnDestroy() {
 void Raid_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     BuildField(ui);
-    ui.Panel("TimeBox").At(UiAlign::Top, 0, -92).Size(300, 96).Children([&] {
-      ui.Label("Time", "180", Palette::kTitleSize).At(UiAlign::Top, 0, -6).Size(280, 44).Bold()
-          .Bind("textTime", textTime);
-      ui.Label("Score", "0").At(UiAlign::Bottom, 0, 6).Size(280, 36).TextColor(Palette::Gold())
-          .Bind("textRealTimeScore", textRealTimeScore);
+    // Above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("TimeBox").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
+      ui.Label("BossName", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()
+          .Bind("textBossName", textBossName);
+      ui.Object("Time").At(UiAlign::Left, 20, -14).Size(200, 64).Children([&] {
+        ui.Label("Label", FrameText::Get(kTimeLabel), Palette::kSmallSize).At(UiAlign::Top)
+            .Size(200, 24).TextColor(Palette::Muted());
+        ui.Label("Time", "180", Palette::kTitleSize).At(UiAlign::Bottom).Size(200, 40).Bold()
+            .Bind("textTime", textTime);
+      });
+      ui.Object("Score").At(UiAlign::Right, -20, -14).Size(280, 64).Children([&] {
+        ui.Label("Label", Label(FrameText::Get(RaidManager::kScoreText)), Palette::kSmallSize)
+            .At(UiAlign::Top).Size(280, 24).TextColor(Palette::Muted());
+        ui.Label("Score", "0", Palette::kTitleSize).At(UiAlign::Bottom).Size(280, 40).Bold()
+            .TextColor(Palette::Gold()).Bind("textRealTimeScore", textRealTimeScore);
+      });
     });
     ui.Shade("ResultPopup").Active(false).Bind("goResultPopup", goResultPopup).Children([&] {
-      ui.Panel("Window").At(UiAlign::Center).Size(560, 300).Title(FrameText::Get(117004))
+      ui.Panel("Window").At(UiAlign::Center).Size(600, 340).Title(FrameText::Get(117004))
           .Children([&] {
-            ui.Label("TotalTime", "").At(UiAlign::Center, 0, 30).Size(500, 50)
+            ui.Label("TotalTime", "").At(UiAlign::Center, 0, 50).Size(540, 50)
                 .Bind("textTotalTime", textTotalTime);
-            ui.Label("Score", "", Palette::kTitleSize).At(UiAlign::Center, 0, -30).Size(500, 50)
+            ui.Label("Score", "", Palette::kTitleSize).At(UiAlign::Center, 0, -8).Size(540, 50)
                 .TextColor(Palette::Gold()).Bold().Bind("textScore", textScore);
             ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 20)
                 .Size(240, 70).OnClick([this] { OnClickScreen(); });
@@ -59,7 +78,11 @@ bool Raid_TopCanvas::BeginMode() {
   if (Navigations* frame = Navigations::Instance())
     frame->SetNavigationMode(E_NavigationMode::raid);
   Music("BGM_Raid_1");
-  return raid_.Begin(DateTime::UtcNow());
+  if (!raid_.Begin(DateTime::UtcNow())) return false;
+  if (raid_.nowEnemyData && textBossName)
+    textBossName->SetText("<color=#f3cd1d>" + FrameText::Get(raid_.nowEnemyData->name_string_idx) +
+                          "</color> " + FrameText::Get(raid_.nowEnemyData->name_sub_string_idx));
+  return true;
 }
 
 void Raid_TopCanvas::SetRealTimeScore(const BigInteger& score) {

@@ -13,8 +13,11 @@ class Text;
 class Raid_TopCanvas : public ModeBattleField {
  public:
   static Raid_TopCanvas* Instance() { return instance_; }
+  static constexpr int kTimeLabel = 50031;
 
   engine::Text* textTime = nullptr;
+  // Today's boss over the clock, as the lobby names it.
+  engine::Text* textBossName = nullptr;
   engine::Text* textRealTimeScore = nullptr;
   engine::GameObject* goResultPopup = nullptr;
   engine::Text* textTotalTime = nullptr;

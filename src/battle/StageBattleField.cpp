@@ -135,6 +135,7 @@ void StageBattleField::Build(ScreenBuilder& ui) {
 void StageBattleField::Awake() {
   instance_ = this;
   painter_.SetWorld(goWorld);
+  dropPainter_.SetParent(goDrops);
   battle_ = std::make_unique<StageBattle>();
   battle_->SetView(this);
   battle_->Install();
@@ -206,36 +207,7 @@ void StageBattleField::Draw() {
 }
 
 void StageBattleField::DrawDrops(float now) {
-  drops_.Step(now);
-  const DropSettings& s = drops_.settings;
-  size_t used = 0;
-  for (const DroppedItem* drop : drops_.inBattle()) {
-    if (!drop->active) continue;
-    while (dropImages_.size() <= used) {
-      engine::GameObject* go = engine::GameObject::Create("DroppedItem", goDrops);
-      go->transform().MakeRect();
-      auto* image = go->AddComponent<engine::Image>();
-      image->SetRaycastTarget(false);
-      dropImages_.push_back(image);
-    }
-    engine::Image* image = dropImages_[used++];
-    image->SetSprite(UiSprites::Get(drop->icon));
-    // A new drop pops up from a third of its size; a dying one rises and fades.
-    float scale = 1, lift = 0, alpha = 1;
-    if (drop->isDead) {
-      const float t = std::clamp(
-          static_cast<float>((now - drop->deadSince) / std::max(0.05f, s.deadWait)), 0.0f, 1.0f);
-      lift = 30 * t;
-      alpha = 1 - t;
-      scale = 1 - 0.4f * t;
-    }
-    image->SetColor(PixelCanvas::WithAlpha(Palette::Hex(0xFFFFFF), alpha));
-    auto& tr = image->gameObject()->transform();
-    tr.SetSizeDelta({s.iconPixels * scale, s.iconPixels * scale});
-    tr.SetAnchoredPosition({PixelX(drop->x), PixelY(drop->y + drop->iconOffsetY) + lift});
-    image->gameObject()->SetActive(true);
-  }
-  for (size_t k = used; k < dropImages_.size(); ++k) dropImages_[k]->gameObject()->SetActive(false);
+  dropPainter_.Draw(drops_, now);
 }
 
 void StageBattleField::OnClickBossBtn() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleFieldPainter.h"
+#include "battle/DropFieldPainter.h"
 #include "battle/DropManager.h"
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
@@ -125,5 +126,5 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Image* horizon_ = nullptr;
   float groundScroll_ = 0;
   DropManager drops_;
-  std::vector<engine::Image*> dropImages_;
+  DropFieldPainter dropPainter_;
 };

@@ -30,11 +30,18 @@ void TierBattle_TopCanvas::OnDestroy() {
 void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     BuildField(ui);
-    ui.Panel("Gauge").At(UiAlign::Top, 0, -92).Size(560, 110).Children([&] {
-      ui.Label("Time", "", Palette::kTitleSize).At(UiAlign::Top, 0, -4).Size(200, 44).Bold()
-          .Bind("textTime", textTime);
-      ui.Label("Info", "").At(UiAlign::Top, 0, -46).Size(520, 30).Bind("textInfo", textInfo);
-      ui.Image("Bar").At(UiAlign::Bottom, 0, 12).Size(520, 16).Color(Palette::Shade())
+    // Above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("Gauge").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
+      ui.Label("Goal", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()
+          .Bind("textGoal", textGoal);
+      ui.Object("Time").At(UiAlign::Left, 16, -4).Size(140, 64).Children([&] {
+        ui.Label("Label", FrameText::Get(kTimeLabel), Palette::kSmallSize).At(UiAlign::Top)
+            .Size(140, 24).TextColor(Palette::Muted());
+        ui.Label("Time", "", Palette::kTitleSize).At(UiAlign::Bottom).Size(140, 40).Bold()
+            .Bind("textTime", textTime);
+      });
+      ui.Label("Info", "").At(UiAlign::Right, -16, 4).Size(360, 30).Bind("textInfo", textInfo);
+      ui.Image("Bar").At(UiAlign::BottomRight, -16, 18).Size(360, 16).Color(Palette::Shade())
           .Children([&] {
             ui.Image("Enemy").Fill(1).Color(Palette::Good())
                 .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
@@ -44,14 +51,17 @@ void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
                 .Bind("imgBossFilled", imgBossFilled);
           });
     });
-    ui.Button("ExitBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -24, -92).Size(72, 72)
-        .Icon("icon_back", 44).OnClick([this] { OnClickExitBtn(); });
+    // The same retreat button as the dungeons'.
+    ui.Button("ExitBtn", FrameText::Get(kExitText), ButtonStyle::Red)
+        .At(UiAlign::TopRight, -40, -92).Size(150, 64).OnClick([this] { OnClickExitBtn(); });
     ui.Shade("PopupSuccess").Active(false).Bind("goPopupSuccess", goPopupSuccess).Children([&] {
-      ui.Panel("Window").At(UiAlign::Center).Size(600, 300).Title(FrameText::Get(117006))
+      ui.Panel("Window").At(UiAlign::Center).Size(600, 300).Title(FrameText::Get(kTitleText))
           .Children([&] {
             ui.Label("Old", "").At(UiAlign::Center, -150, 10).Size(240, 50)
                 .Bind("textSuccessGrades0", textSuccessGrades[0]);
-            ui.Image("Arrow", "icon_plus").At(UiAlign::Center, 0, 10).Size(40, 40);
+            // The back arrow turned round: from the old tier to the new.
+            ui.Image("Arrow", "icon_back").At(UiAlign::Center, 0, 10).Size(44, 44).Raycast(false)
+                .object()->transform().SetLocalRotation(180);
             ui.Label("New", "", Palette::kTitleSize).At(UiAlign::Center, 150, 10).Size(240, 50)
                 .Bold().Bind("textSuccessGrades1", textSuccessGrades[1]);
             ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 20)
@@ -59,7 +69,7 @@ void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
           });
     });
     ui.Shade("PopupFailed").Active(false).Bind("goPopupFailed", goPopupFailed).Children([&] {
-      ui.Panel("Window").At(UiAlign::Center).Size(520, 260).Title(FrameText::Get(117006))
+      ui.Panel("Window").At(UiAlign::Center).Size(520, 260).Title(FrameText::Get(kTitleText))
           .Children([&] {
             ui.Label("Failed", "", Palette::kTitleSize).At(UiAlign::Center, 0, 20).Size(460, 60)
                 .TextColor(Palette::Bad()).Bind("textFailed", textFailed);
@@ -74,7 +84,16 @@ bool TierBattle_TopCanvas::BeginMode() {
   if (Navigations* frame = Navigations::Instance())
     frame->SetNavigationMode(E_NavigationMode::tierBattle);
   Music("BGM_Tier_1");
-  return tier_.Begin();
+  if (!tier_.Begin()) return false;
+  // The tier being fought for, in its own colour.
+  auto row = RecordTables::UserTier(tier_.oldTier + 1);
+  if (row && textGoal) {
+    textGoal->SetText(FrameText::Get(kTitleText) + "  " + FrameText::Get(row->name_idx));
+    if (TableDataManager::Exists() && StyleManager::Exists())
+      textGoal->SetColor(StyleManager::Instance()->GetColorByTier(
+          TableDataManager::Instance()->GetTierGrade(tier_.oldTier + 1)));
+  }
+  return true;
 }
 
 void TierBattle_TopCanvas::SetTimeText(float nowRestTime) {

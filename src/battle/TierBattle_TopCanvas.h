@@ -16,7 +16,14 @@ class Text;
 // failure popups whose tap returns to the stage scene and the profile's tier tab.
 class TierBattle_TopCanvas : public ModeBattleField {
  public:
+  static constexpr int kExitText = 9015;
+  static constexpr int kTimeLabel = 50031;
+  static constexpr int kTitleText = 117006;
   static TierBattle_TopCanvas* Instance() { return instance_; }
+
+  // The tier fought for, over the clock.
+
+  engine::Text* textGoal = nullptr;
 
   engine::Text* textTime = nullptr;
   engine::Image* imgBossFilled = nullptr;

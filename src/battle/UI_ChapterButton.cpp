@@ -13,6 +13,7 @@
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ void UI_ChapterButton::Set(int chapter) {
   std::shared_ptr<DatabaseStage::ChapterData> row =
       TableDataManager::Exists() ? TableDataManager::Instance()->GetChapter(chapter) : nullptr;
   if (row) {
-    if (IllustManager::Instance())
-      imgIllust->SetSprite(IllustManager::Instance()->GetHeroSprite(row->character_img_name));
+    imgIllust->SetSprite(UiPortrait::Face(row->character_img_name));
     textChapterName->SetText(FrameText::Get(row->name_string_idx));
     textChapterNameSub->SetText(FrameText::Get(row->name_sub_string_idx));
   }

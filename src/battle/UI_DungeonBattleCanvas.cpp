@@ -1,5 +1,7 @@
 #include "battle/UI_DungeonBattleCanvas.h"
 
+#include <algorithm>
+
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
@@ -27,12 +29,15 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
     ui.Object("World").Fill().Bind("goWorld", goWorld);
+    // Over the cards, as in the stage: the stones' drops land where the stone stood.
+    ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
-    ui.Panel("TitleBar").At(UiAlign::Top, 70, -92).Size(560, 64).Children([&] {
+    // The HUD keeps above the top bar's buff row, which stands under the middle of the screen.
+    ui.Panel("TitleBar").At(UiAlign::Top, 70, -22).Size(560, 64).Children([&] {
       ui.Label("Title", "", Palette::kTitleSize).Fill(16, 4, 16, 4).Bold()
           .Bind("textTitle", textTitle);
     });
-    ui.Panel("Info").At(UiAlign::Top, 70, -164).Size(560, 64).Children([&] {
+    ui.Panel("Info").At(UiAlign::Top, 70, -92).Size(560, 64).Children([&] {
       ui.Object("Kills").At(UiAlign::Left, 20, 0).Size(240, 56).Children([&] {
         ui.Label("Label", FrameText::Get(49), Palette::kSmallSize).At(UiAlign::Top).Size(240, 24)
             .TextColor(Palette::Muted());
@@ -49,7 +54,12 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     });
     ui.Button("ExitBtn", FrameText::Get(9015), ButtonStyle::Red).At(UiAlign::TopRight, -40, -92)
         .Size(150, 64).OnClick([this] { OnClickExitBtn(); }).Bind("btnExit", btnExit);
-    ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    // The ticker stands under the exit button, clear of the party on the left, at a size
+    // that keeps its five lines above the field.
+    ScreenNode ticker = ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel")
+                            .At(UiAlign::TopRight, kTickerX, kTickerY)
+                            .Bind("leftRewardPanel", leftRewardPanel);
+    ticker.object()->transform().SetLocalScale({kTickerScale, kTickerScale, 1});
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     // The results stand over the navigation bars, which stay on screen through the fight.
     ScreenNode result = ui.Object("Result").Fill();
@@ -57,19 +67,21 @@ void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
     layer->SetOverrideSorting(true);
     layer->SetSortingOrder(kResultSortingOrder);
     result.Children([&] {
-      ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -20).Size(700, 44)
-          .Bold().Active(false).Bind("textRewardStageName", textRewardStageName);
       ui.Widget<Popup_Reward>("Popup_Reward").Bind("rewardPopup", rewardPopup);
+      // Inside the reward window, under its title: made after it so it draws on top.
+      ui.Label("StageName", "", Palette::kTitleSize).At(UiAlign::Top, 0, -124).Size(700, 44)
+          .Bold().TextColor(Palette::Gold()).Active(false)
+          .Bind("textRewardStageName", textRewardStageName);
       ui.Object("PopupFailed").Fill().Active(false).Bind("goPopupFailed", goPopupFailed)
           .Children([&] {
             ui.Shade("Shade");
             ui.Button("Screen", "", ButtonStyle::Grey).Fill().Color(engine::Color{0, 0, 0, 0})
                 .OnClick([this] { OnClickScreen(); });
-            ui.Panel("Window").At(UiAlign::Center).Size(560, 240).Children([&] {
-              ui.Label("Text", "", Palette::kTitleSize).Fill(24, 24, 24, 72).Bold()
+            ui.Panel("Window").At(UiAlign::Center).Size(560, 280).Children([&] {
+              ui.Label("Text", "", Palette::kTitleSize).Fill(24, 24, 24, 110).Bold()
                   .TextColor(Palette::Bad()).Bind("textFailed", textFailed);
-              ui.Label("Tap", FrameText::Get(90001), Palette::kSmallSize)
-                  .At(UiAlign::Bottom, 0, 20).Size(500, 28).TextColor(Palette::Muted());
+              ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold)
+                  .At(UiAlign::Bottom, 0, 24).Size(240, 70).OnClick([this] { OnClickScreen(); });
             });
           });
     });
@@ -86,6 +98,7 @@ float TimeMultiplier() {
 
 void UI_DungeonBattleCanvas::Start() {
   painter_.SetWorld(goWorld);
+  dropPainter_.SetParent(goDrops);
   if (textTime) textTime->SetText("");
   SetKillCount(0);
   UI_SkillPanel::AttachToBottomBar();
@@ -117,6 +130,7 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   DungeonBattle& b = battle();
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  dropPainter_.Draw(drops_, now);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
 }
@@ -191,7 +205,15 @@ void UI_DungeonBattleCanvas::CardAttacks(const BattleCard& card) {
 }
 
 void UI_DungeonBattleCanvas::ScrollBackground(float dx) {
+  // The drop pictures lie on the ground and scroll with it.
+  drops_.TranslateX(dx, SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f);
   if (effectLayer) effectLayer->ShiftGround(dx);
+}
+
+void UI_DungeonBattleCanvas::Drop(int itemIdx, const BigInteger& count, float x, float y) {
+  // Nothing is credited here: the picture only shows what the battle will pay on a win.
+  if (count > BigInteger(0))
+    drops_.SpawnItem(InventoryItemInfo(itemIdx, count), x, std::max(y, kLowestDropY));
 }
 
 void UI_DungeonBattleCanvas::Effect(const EffectRequest& effect) {

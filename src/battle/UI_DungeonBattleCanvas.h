@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/BattleFieldPainter.h"
+#include "battle/DropFieldPainter.h"
+#include "battle/DropManager.h"
 #include "battle/IDungeonBattleView.h"
 #include "engine/Component.h"
 
@@ -30,8 +32,14 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   static constexpr int kExitQuestion = 50027;
   // Above the navigation bars (100), below the shared dialogs.
   static constexpr int kResultSortingOrder = 150;
+  static constexpr float kTickerX = -16;
+  static constexpr float kTickerY = -168;
+  static constexpr float kTickerScale = 0.62f;
+  // The lowest a drop lies on this field: on the ground, above the bottom bar.
+  static constexpr float kLowestDropY = -1.6f;
 
   engine::GameObject* goWorld = nullptr;
+  engine::GameObject* goDrops = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
   engine::Text* textKillCount = nullptr;
   engine::Text* textTime = nullptr;
@@ -69,6 +77,7 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   void Music(const std::string& name) override;
   void CardAttacks(const BattleCard& card) override;
   void ScrollBackground(float dx) override;
+  void Drop(int itemIdx, const BigInteger& count, float x, float y) override;
   void Effect(const EffectRequest& effect) override;
   void Cutin(int entry, const BattleCard& card, int order, const std::string& title) override;
   void StopCutin() override;
@@ -89,6 +98,8 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
 
  private:
   BattleFieldPainter painter_;
+  DropManager drops_;
+  DropFieldPainter dropPainter_;
   bool started_ = false;
   bool returning_ = false;
 };

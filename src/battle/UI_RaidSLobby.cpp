@@ -25,6 +25,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_CardFace.h"
+#include "ui/UiPortrait.h"
 
 void UI_RaidSLobby::Build(ScreenBuilder& ui) {
   ui.Root();
@@ -38,7 +39,8 @@ void UI_RaidSLobby::Build(ScreenBuilder& ui) {
   });
   ui.Object("Ranking").Span(0.37f, 0, 1, 1).Children([&] {
     ui.Panel("MyBox").At(UiAlign::Top, 0, -4).Size(600, 92).Children([&] {
-      ui.Image("Face").At(UiAlign::Left, 14, 0).Size(70, 70).Bind("imgFace", myBox.imgFace);
+      ui.Image("Face", UiPortrait::kFallback).At(UiAlign::Left, 14, 0).Size(70, 70)
+          .Bind("imgFace", myBox.imgFace);
       ui.Label("Rank", "").At(UiAlign::Left, 96, 16).Size(220, 40)
           .Align(engine::TextAnchor::MiddleLeft).Bold().Bind("textRank", myBox.textRank);
       ui.Label("MaxScore", "").At(UiAlign::Left, 96, -18).Size(260, 36)
@@ -50,9 +52,9 @@ void UI_RaidSLobby::Build(ScreenBuilder& ui) {
           .Align(engine::TextAnchor::MiddleRight).Bind("textRewardCount", myBox.textRewardCount);
     });
     ui.ScrollView("Scroll").Fill(0, 104, 0, 70).Spacing(6).Bind("scroll", scroll);
-    ui.Label("Empty", "-").At(UiAlign::Center, 0, 10).Size(400, 60).TextColor(Palette::Muted())
+    ui.Label("Empty", FrameText::Get(kNoRanking)).At(UiAlign::Center, 0, 10).Size(400, 60).TextColor(Palette::Muted())
         .Bind("goEmpty", goEmpty);
-    ui.Button("RewardInfoBtn", FrameText::Get(Popup_RaidRewardInfo::kLastBand), ButtonStyle::Blue)
+    ui.Button("RewardInfoBtn", FrameText::Get(Popup_RaidRewardInfo::kTitle), ButtonStyle::Blue)
         .At(UiAlign::Bottom, 0, 4).Size(240, 60)
         .OnClick([this] { OnClickRewardInfoBtn(); });
   });
@@ -78,6 +80,8 @@ void UI_RaidSLobby::Show() {
   myBox.Set(0, "0", 0);
   const DateTime now = DateTime::UtcNow();
   todayBoss_ = RaidSchedule::GetTodayRaid(now);
+  // Without a boss for today the card is not shown at all, rather than an empty template.
+  bossCard->gameObject()->SetActive(todayBoss_ != nullptr);
   if (todayBoss_) {
     SetBossCard(*todayBoss_);
     textName->SetText("<color=#f3cd1d>" + FrameText::Get(todayBoss_->name_string_idx) +

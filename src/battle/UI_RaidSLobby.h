@@ -34,6 +34,7 @@ class UI_RaidSLobby : public engine::Component {
   static constexpr int kEnterText = 33;
   static constexpr int kFullToday = 25;
   static constexpr int kNoBossToday = 21;
+  static constexpr int kNoRanking = 39;
 
   UI_RaidSMyRankingBox myBox;
   Popup_RaidRewardInfo* rewardInfoPopup = nullptr;

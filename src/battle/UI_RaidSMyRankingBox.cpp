@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "player/UserInfoManager.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void UI_RaidSMyRankingBox::Set(int rank, const std::string& maxScore, int reward
       textRewardCount->SetText(BigNumber::GetBigIntegerStringForKorean(BigInteger(reward)));
   }
   UserInfo::User* user = UserInfoManager::user();
-  if (imgFace && IllustManager::Instance() && user && user->profileImagePath)
-    imgFace->SetSprite(IllustManager::Instance()->GetSmallHeroSprite(*user->profileImagePath));
+  // A player who never chose a portrait shows the one the top bar shows.
+  std::string face = user ? user->profileImagePath.value_or("") : "";
+  if (imgFace) imgFace->SetSprite(UiPortrait::Face(face.empty() ? Navigation_TopCanvas::kDefaultFace : face));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiPortrait.h"
 
 void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
   ui.Root().Size(560, kHeight);
@@ -15,7 +16,8 @@ void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
         .Bind("imgRankForTop", imgRankForTop);
     ui.Label("Rank", "").At(UiAlign::Left, 12, 0).Size(60, 60).Bold().FontSize(28)
         .Bind("textRank", textRank);
-    ui.Image("Face").At(UiAlign::Left, 84, 0).Size(72, 72).Bind("imgFace", imgFace);
+    ui.Image("Face", UiPortrait::kFallback).At(UiAlign::Left, 84, 0).Size(72, 72)
+        .Bind("imgFace", imgFace);
     ui.Label("Name", "").At(UiAlign::Left, 172, 0).Size(220, 60).Plain().NoWrap()
         .Align(engine::TextAnchor::MiddleLeft).Bind("textName", textName);
     ui.Label("Score", "").At(UiAlign::Right, -20, 0).Size(160, 60)
@@ -26,11 +28,16 @@ void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
 
 void UI_RaidSRankingBox::Set(const RaidRankInfo& info) {
   nowInfo = info;
-  if (imgFace && IllustManager::Instance())
-    imgFace->SetSprite(IllustManager::Instance()->GetSmallHeroSprite(info.profileImagePath));
+  if (imgFace) imgFace->SetSprite(UiPortrait::Face(info.profileImagePath));
   if (textRank) {
     textRank->SetText(info.rank > 3 ? std::to_string(info.rank) : "");
-    if (imgRankForTop) imgRankForTop->gameObject()->SetActive(info.rank <= 3);
+    if (imgRankForTop) {
+      imgRankForTop->gameObject()->SetActive(info.rank <= 3);
+      // The first three marks in gold, silver and bronze.
+      static const engine::Color kMarks[3] = {Palette::Gold(), Palette::Hex(0xC8D0DC),
+                                              Palette::Hex(0xCD8A4E)};
+      if (info.rank >= 1 && info.rank <= 3) imgRankForTop->SetColor(kMarks[info.rank - 1]);
+    }
   }
   // Names come from other players: the label shows them as written, never as markup.
   textName->SetText(info.displayName);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/IllustManager.h"
+#include "app/ResourceLoader.h"
 #include "app/InventoryItemIconLoader.h"
 #include "app/SystemManager.h"
 #include "battle/Popup_StageSelect.h"
@@ -22,6 +23,8 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
+#include "ui/UiPortrait.h"
+#include "ui/UiSprites.h"
 
 namespace {
 
@@ -63,7 +66,7 @@ void UI_StageButton::Build(ScreenBuilder& ui) {
         .Bind("imgEquipment", imgEquipment);
     ui.Label("EquipmentText", "", Palette::kSmallSize).At(UiAlign::Left, 330, -46).Size(130, 40)
         .Align(engine::TextAnchor::MiddleLeft).Bind("textEquipment", textEquipment);
-    ui.Button("GoBtn", "", ButtonStyle::Gold).At(UiAlign::Right, -16, 0).Size(150, 90)
+    ui.Button("GoBtn", "", ButtonStyle::Blue).At(UiAlign::Right, -16, 0).Size(150, 90)
         .OnClick([this] { OnClick(); }).Bind("btn", btn).Bind("imgButton", imgButton)
         .Bind("textButton", textButton);
   });
@@ -79,10 +82,12 @@ void UI_StageButton::Set(int chapterNum, int number) {
   textButton->SetText(std::to_string(chapterNum) + "-" + std::to_string(number));
   if (row) {
     if (auto boss = BossOf(row->group_idx)) {
-      if (IllustManager* illust = IllustManager::Instance()) {
-        imgIllust->SetSprite(illust->GetSmallHeroSprite(boss->character_img1_name + "_s"));
-        imgAttribute->SetSprite(illust->GetAttributeSprite(static_cast<E_Attribute>(boss->attribute)));
-      }
+      imgIllust->SetSprite(UiPortrait::Face(boss->character_img1_name + "_s"));
+      IllustManager* illust = IllustManager::Instance();
+      auto gem = illust ? illust->GetAttributeSprite(static_cast<E_Attribute>(boss->attribute)) : nullptr;
+      // Before the atlas is in, the drawn gem of the same name.
+      imgAttribute->SetSprite(gem ? gem
+                                  : UiSprites::Get("card_attribute_" + std::to_string(boss->attribute)));
       textName->SetText(FrameText::Get(boss->name_string_idx));
     }
     textGold->SetText(BigNumber::GetBigIntegerStringForKorean(BigInteger(row->gold_drop_min)) +
@@ -112,6 +117,10 @@ void UI_StageButton::Set(int chapterNum, int number) {
     }
   }
   btn->SetInteractable(isEnterable);
+  // Light gold lettering on a dark button when open, grey on grey when not.
+  if (ResourceLoader* loader = ResourceLoader::Instance())
+    if (loader->stageSelectButtonSprites.size() >= 2)
+      imgButton->SetSprite(loader->stageSelectButtonSprites[isEnterable ? 1 : 0]);
   textButton->SetColor(isEnterable ? engine::Color(255 * cc, 223 * cc, 125 * cc, 1)
                                    : engine::Color(193 * cc, 193 * cc, 193 * cc, 1));
 }

@@ -84,10 +84,19 @@ void PartWidgets::Register() {
                             [](UI_ChapterButton& button) { button.Set(1); });
   AddPart<UI_DestructionBox>("UI_DestructionBox", "UI_DestructionBox", Kind::Widget,
                              [](UI_DestructionBox& box) { box.Set(1); });
-  AddPart<UI_AttributeStoneBox>("UI_AttributeStoneBox", "UI_AttributeStoneBox");
+  AddPart<UI_AttributeStoneBox>("UI_AttributeStoneBox", "UI_AttributeStoneBox", Kind::Widget,
+                                [](UI_AttributeStoneBox& box) { box.Set(); });
   AddPart<UI_RaidSLobby>("UI_RaidSLobby", "UI_RaidSLobby");
-  AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox");
-  AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup);
+  AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox", Kind::Widget,
+                              [](UI_RaidSRankingBox& row) {
+                                RaidRankInfo sample;
+                                sample.displayName = "Player";
+                                sample.score = "123456789";
+                                sample.rank = 4;
+                                row.Set(sample);
+                              });
+  AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup,
+                                [](Popup_RaidRewardInfo& popup) { popup.Show(); });
   // Plain data inside their screens.
   AddAlias("UI_RaidSMyRankingBox", "UI_RaidSLobby", Kind::Widget);
   AddAlias("UI_RaidRewardBox", "Popup_RaidRewardInfo", Kind::Popup);

@@ -80,7 +80,7 @@ void UiLoaders::Fill(ResourceLoader& loader) {
   for (const char* name : {"", "icon_gold", "icon_card", "icon_card", "icon_weapon", "icon_book",
                            "icon_horse", "icon_treasure"})
     loader.equipmentIconSprites.push_back(UiSprites::Get(name));
-  loader.stageSelectButtonSprites = {UiSprites::Get("button_blue"), UiSprites::Get("button_gold")};
+  loader.stageSelectButtonSprites = {UiSprites::Get("button_grey"), UiSprites::Get("button_blue")};
   loader.gaugeFilledSprites = {UiSprites::Get("gauge_fill"), UiSprites::Get("gauge_fill_full")};
   loader.equipmentFrameSprites.clear();
   for (int grade = 1; grade <= 6; ++grade)

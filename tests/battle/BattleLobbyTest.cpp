@@ -1,14 +1,21 @@
-// The battle lobby's tabs and the raid tab's day count, over the shipped demo data.
+// The battle lobby: its tabs, the raid tab's day count, portraits and a day without a boss, over
+// the shipped demo data.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "battle/BattleFixture.h"
 #include "battle/Popup_Raid.h"
 #include "battle/UI_RaidSLobby.h"
+#include "battle/UI_RaidSRankingBox.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
 
 namespace test {
 namespace {
@@ -60,6 +67,40 @@ TEST_F(BattleLobbyTest, TheStartButtonCountsTwoADayAndANewKoreanDayStartsAtZero)
   engine::Clock::Advance(std::chrono::hours(12));  // 15:00 UTC: midnight in Korea
   lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
   EXPECT_NE(lobby->raidSLobby->textEnterBtn->text().find("0/2"), std::string::npos);
+  engine::Clock::UseSystemClock();
+}
+
+TEST_F(BattleLobbyTest, PortraitsWithoutAPictureShowTheSilhouetteNotABlankSquare) {
+  limits->raid = true;
+  record().user.profileImagePath.reset();
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  UI_RaidSLobby* raid = lobby->raidSLobby;
+  ASSERT_TRUE(raid->myBox.imgFace);
+  EXPECT_TRUE(raid->myBox.imgFace->sprite());
+  raid->myBox.Set(3, "1200", 50);
+  EXPECT_TRUE(raid->myBox.imgFace->sprite());
+
+  raid->OnGetWorldRanking(nlohmann::json::parse(R"([{"myRanking": 1, "myScore": "10",
+      "topRanklist": [{"userID": "a", "score": "10", "displayName": "A",
+                       "profileImagePath": "", "rank": 1}]}])"));
+  ASSERT_FALSE(raid->items.empty());
+  EXPECT_TRUE(raid->items[0]->imgFace->sprite());
+}
+
+TEST_F(BattleLobbyTest, ADayWithoutARaidRowShowsNoBossCardRatherThanAnEmptyOne) {
+  limits->raid = true;
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} +
+                     std::chrono::hours(3));  // a Sunday
+  auto& list = DatabaseStage::RaidData::RaidDataList;
+  list.erase(std::remove_if(list.begin(), list.end(), [](auto& row) { return row->appear_day == 0; }),
+             list.end());
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  EXPECT_FALSE(lobby->raidSLobby->bossCard->gameObject()->activeSelf());
+  EXPECT_EQ(lobby->raidSLobby->textName->text(), "-");
   engine::Clock::UseSystemClock();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InputManager.h"
+#include "battle/BattleFieldPainter.h"
 #include "battle/UI_AttributeStoneBattleCanvas.h"
 #include "battle/UI_AttributeStoneBox.h"
 #include "battle/UI_AttributeStonePanel.h"
@@ -223,6 +224,34 @@ TEST_F(DungeonTabsTest, TheTopBarsAutomaticPlayReachesTheDestructionBattleWhileI
   engine::GameObject::Destroy(destruction->gameObject());
   harness.Step();
   EXPECT_FALSE(Navigation_TopCanvas::neighbours().setAutoBattle);
+}
+
+TEST_F(DungeonTabsTest, TheStonesDropsLieOnTheGroundAndScrollWithIt) {
+  auto* stones =
+      ScreenBuilder::Make<UI_AttributeStoneBattleCanvas>(canvas, "UI_AttributeStoneBattleCanvas");
+  harness.Step();
+  user().scrollCount = 1;
+  stones->StartBattle(E_Attribute::red);
+  harness.Step();
+  // A stone's drop where the battle puts it: at the stone's x, low on the field.
+  stones->Drop(static_cast<int>(E_Currency::RedEnchantStone), BigInteger(5), 6.0f, -2.0f);
+  harness.Step();
+  auto shownDrop = [&]() -> engine::GameObject* {
+    for (int i = 0; i < stones->goDrops->childCount(); ++i)
+      if (stones->goDrops->GetChild(i)->activeSelf()) return stones->goDrops->GetChild(i);
+    return nullptr;
+  };
+  engine::GameObject* drop = shownDrop();
+  ASSERT_TRUE(drop);
+  const engine::Vec2 at = drop->transform().anchoredPosition();
+  // Raised to the field's lowest drop line, above the bottom bar (its icon hangs a few pixels
+  // below its spot); the spot the battle gave lies under the bar.
+  EXPECT_GE(at.y, BattleFieldPainter::PixelY(UI_DungeonBattleCanvas::kLowestDropY) - 10);
+  EXPECT_GT(at.y, BattleFieldPainter::PixelY(-2.0f) + 20);
+  stones->ScrollBackground(-1.0f);
+  harness.Step();
+  ASSERT_EQ(shownDrop(), drop);
+  EXPECT_LT(drop->transform().anchoredPosition().x, at.x);
 }
 
 }  // namespace
