@@ -128,7 +128,8 @@ void Popup_EquipmentNew::BuildDescription(ScreenBuilder& ui) {
         .OnClick([this] { OnClickQuestionBtn(); });
     BuildEffects(ui);
     ui.Button("LevelUpBtn", "", ButtonStyle::Green).At(UiAlign::BottomLeft, 16, 88).Size(260, 66)
-        .Bind("btnLevelUp", btnLevelUp).Children([&] {
+        .Bind("btnLevelUp", btnLevelUp).Bind("imgLevelUpBtnBackground", imgLevelUpBtnBackground)
+        .Children([&] {
           ui.Label("Label", FrameText::Get(20044), Palette::kSmallSize).At(UiAlign::Top, 0, -2)
               .Size(240, 28).Bold().NoWrap();
           ui.Label("Price", "", Palette::kSmallSize).At(UiAlign::Bottom, 14, 4).Size(200, 28)
