@@ -87,7 +87,8 @@ void Popup_EquipmentNew::OnDestroy() {
 void Popup_EquipmentNew::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center, 0, -20).Size(1232, 640).Title(FrameText::Get(5))
+  // Clear of the top bar's currency strip, which stands over this popup.
+  ui.Panel("Window").At(UiAlign::Center, 0, -44).Size(1232, 628).Title(FrameText::Get(5))
       .Children([&] {
         GrowthTabStrip::Build(ui, 20041, [this](int tab) { OnClickTab(tab); }, btnTabs,
                               goButtonBackgrounds, goTabAlarms);
