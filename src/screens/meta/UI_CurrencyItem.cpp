@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "player/UserInfoManager.h"
