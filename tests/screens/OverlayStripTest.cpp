@@ -138,28 +138,32 @@ TEST_F(OverlayStripTest, NothingOfAGrowthScreenLiesUnderTheLiftedBar) {
     E_Popup popup;
     std::function<engine::GameObject*()> page;  // shows the tab, returns the screen
   };
-  auto training = [] { return engine::FindObjectOfType<Popup_Training>(); };
+  // Each page gives null while its screen is missing, so a failed opening fails the row.
+  auto training = [](void (Popup_Training::*show)()) {
+    return [show]() -> engine::GameObject* {
+      auto* screen = engine::FindObjectOfType<Popup_Training>();
+      if (!screen) return nullptr;
+      if (show) (screen->*show)();
+      return screen->gameObject();
+    };
+  };
+  auto shown = [](auto* screen) -> engine::GameObject* {
+    return screen ? screen->gameObject() : nullptr;
+  };
   const Case cases[] = {
-      {"training", E_Popup::training, [=] { return training()->gameObject(); }},
-      {"growth", E_Popup::training,
-       [=] {
-         training()->ShowGrowth();
-         return training()->gameObject();
-       }},
-      {"stamps", E_Popup::training,
-       [=] {
-         training()->ShowStamp();
-         return training()->gameObject();
-       }},
+      {"training", E_Popup::training, training(nullptr)},
+      {"growth", E_Popup::training, training(&Popup_Training::ShowGrowth)},
+      {"stamps", E_Popup::training, training(&Popup_Training::ShowStamp)},
       {"equipment", E_Popup::equipment,
-       [] { return engine::FindObjectOfType<Popup_EquipmentNew>()->gameObject(); }},
+       [=] { return shown(engine::FindObjectOfType<Popup_EquipmentNew>()); }},
       {"troop", E_Popup::troop,
-       [] { return engine::FindObjectOfType<Popup_TroopFormationNew>()->gameObject(); }},
+       [=] { return shown(engine::FindObjectOfType<Popup_TroopFormationNew>()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.popup);
     engine::GameObject* screen = c.page();
+    ASSERT_NE(screen, nullptr);
     harness->Step(2);
     ASSERT_FALSE(Lifted().empty());
     EXPECT_EQ(Hidden(screen), std::vector<std::string>{});

@@ -192,19 +192,33 @@ TEST_F(TutorialArrowScreensTest, TheScreenStepsPointAtTheirControls) {
     const char* target;
     std::function<engine::GameObject*()> control;
   };
+  // Each finder gives null while its screen is missing, so a failed opening fails the row.
   auto training = [] { return engine::FindObjectOfType<Popup_Training>(); };
   auto profile = [] { return engine::FindObjectOfType<Popup_UserProfile>(); };
+  auto equipment = [] { return engine::FindObjectOfType<Popup_EquipmentNew>(); };
   const Case cases[] = {
       {10, E_Popup::equipment, nullptr, "Popup_EquipmentNew.imgLevelUpBtnBackground",
-       [] { return engine::FindObjectOfType<Popup_EquipmentNew>()->imgLevelUpBtnBackground->gameObject(); }},
-      {36, E_Popup::profile, [=] { profile()->ShowTierBattle(); }, "Popup_UserProfile.imgTierRewardBtn",
-       [=] { return profile()->imgTierRewardBtn->gameObject(); }},
+       [=]() -> engine::GameObject* {
+         auto* screen = equipment();
+         return screen && screen->imgLevelUpBtnBackground ? screen->imgLevelUpBtnBackground->gameObject()
+                                                          : nullptr;
+       }},
+      {36, E_Popup::profile, [=] { if (profile()) profile()->ShowTierBattle(); },
+       "Popup_UserProfile.imgTierRewardBtn",
+       [=]() -> engine::GameObject* {
+         auto* screen = profile();
+         return screen && screen->imgTierRewardBtn ? screen->imgTierRewardBtn->gameObject() : nullptr;
+       }},
       {36, E_Popup::profile, nullptr, "Popup_UserProfile.goCheck[1]",
-       [=] { return profile()->goCheck[1]; }},
-      {38, E_Popup::training, [=] { training()->ShowStamp(); },
+       [=]() -> engine::GameObject* { return profile() ? profile()->goCheck[1] : nullptr; }},
+      {38, E_Popup::training, [=] { if (training()) training()->ShowStamp(); },
        "Popup_Training.stampPanel.goChangeBtns[1]",
-       [=] { return training()->stampPanel->goChangeBtns[1]; }},
-      {38, E_Popup::training, nullptr, "Popup_Training.tabs[2]", [=] { return training()->tabs[2]; }},
+       [=]() -> engine::GameObject* {
+         auto* screen = training();
+         return screen && screen->stampPanel ? screen->stampPanel->goChangeBtns[1] : nullptr;
+       }},
+      {38, E_Popup::training, nullptr, "Popup_Training.tabs[2]",
+       [=]() -> engine::GameObject* { return training() ? training()->tabs[2] : nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
