@@ -186,9 +186,10 @@ void Popup_EquipmentNew::BuildEffects(ScreenBuilder& ui) {
           });
     }
   };
-  rows("Own", kOwnedEffect, -150, goBuffPossessions, textBuffPossessionNames,
+  // Both blocks stand clear of the level-up button below them.
+  rows("Own", kOwnedEffect, -142, goBuffPossessions, textBuffPossessionNames,
        textBuffPossessionValues, textBuffPossessionValuesNext, "BuffPossession");
-  rows("Equip", kEquippedEffect, -250, goBuffEquips, textBuffEquipNames, textBuffEquipValues,
+  rows("Equip", kEquippedEffect, -240, goBuffEquips, textBuffEquipNames, textBuffEquipValues,
        textBuffEquipValuesNext, "BuffEquip");
 }
 
