@@ -9,15 +9,16 @@
 #include "battle/UI_DestructionBox.h"
 #include "battle/UI_RaidSLobby.h"
 #include "battle/UI_RaidSRankingBox.h"
-#include "data/Database/StatusData.h"
-#include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
-#include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/UI_MonarchInfoItem.h"
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
 #include "screens/growth/UI_RelationshipSet.h"
+#include "data/Database/StatusData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/TableDataManager.h"
 #include "screens/meta/UI_AdvertisementBox.h"
 #include "screens/meta/UI_BattlePassItem.h"
 #include "screens/meta/UI_BattlePassLevelMenu.h"
@@ -72,8 +73,7 @@ void PartWidgets::Register() {
   AddPart<UI_RelationBuffSetInPopup>(
       "UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup", Kind::Widget,
       [](UI_RelationBuffSetInPopup& line) { line.SetText(true, FirstStatusName() + " 5%"); });
-  // Its rows take their titles from the panel that holds them.
-  AddAlias("UI_MonarchInfoItem", "UI_MonarchInfo", Kind::Widget);
+  AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem");
   AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox");
   AddPart<UI_AdvertisementBox>("UI_AdvertisementBox", "UI_AdvertisementBox");
   AddPart<UI_BattlePassItem>("UI_BattlePassItem", "UI_BattlePassItem", Kind::Widget,
