@@ -29,6 +29,8 @@
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/Popup_Collection_Compound.h"
+#include "engine/Rect.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
@@ -257,6 +259,27 @@ TEST_F(CardScreensTest, TheRelationshipListFillsTheRowsItScrollsTo) {
   collection->OnClickTabBtn(0);
   EXPECT_EQ(page->setInPopup.size(), DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList.size());
   EXPECT_NE(page->setInPopup.front()->equipdata, nullptr);
+}
+
+// The compound tab fills the collection's page area with the compound page (its cards listed,
+// no window of its own) instead of reporting it missing.
+TEST_F(CardScreensTest, TheCompoundTabShowsTheCompoundPageInsideTheCollection) {
+  Popup_Collection* collection = CardScreens::Collection();
+  collection->Show(Popup_Collection::E_Collection::compound);
+  harness.Step(1);
+  EXPECT_FALSE(harness.LogContains("not built yet"));
+  auto* page = collection->compoundPopup->GetComponentInChildren<Popup_Collection_Compound>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->gameObject()->activeInHierarchy());
+  EXPECT_EQ(page->nowGrade, E_Grade::normal);
+  engine::Rect area = collection->compoundPopup->transform().worldRect();
+  for (engine::GameObject* button : {page->compoundBtn, page->autoBtn}) {
+    engine::Rect r = button->transform().worldRect();
+    EXPECT_TRUE(area.Contains(r.min()) && area.Contains(r.max())) << button->name();
+  }
+  // Closing the collection clears the grade filter.
+  collection->OnClickCloseBtn();
+  EXPECT_EQ(page->nowGrade, E_Grade::none);
 }
 
 TEST_F(CardScreensTest, BuffTableMarksTheLineOfTheLevel) {
