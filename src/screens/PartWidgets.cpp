@@ -19,6 +19,9 @@
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
 #include "screens/growth/UI_RelationshipSet.h"
+#include "data/Database/StatusData.h"
+#include "data/DatabaseCard/CollectionData.h"
+#include "data/TableDataManager.h"
 #include "screens/meta/UI_AdvertisementBox.h"
 #include "screens/meta/UI_BattlePassItem.h"
 #include "screens/meta/UI_BattlePassLevelMenu.h"
@@ -50,15 +53,29 @@ void AddAlias(const std::string& name, const std::string& target, Kind kind) {
                        }});
 }
 
+// The name of the first stat of the tables, for a bonus line to show.
+std::string FirstStatusName() {
+  const auto& statuses = Database::StatusData::StatusDataList;
+  if (statuses.empty() || !statuses.front() || !TableDataManager::Exists()) return "";
+  return TableDataManager::Instance()->GetLocalString(statuses.front()->name_idx);
+}
+
 }  // namespace
 
 void PartWidgets::Register() {
   AddPart<Popup_Collection_Relationship>(
       "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Popup,
       [](Popup_Collection_Relationship& page) { page.Show(false); });
-  AddPart<UI_RelationshipSet>("UI_RelationshipSet", "UI_RelationshipSet");
-  AddPart<UI_RelationBuffSet>("UI_RelationBuffSet", "UI_RelationBuffSet");
-  AddPart<UI_RelationBuffSetInPopup>("UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup");
+  AddPart<UI_RelationshipSet>("UI_RelationshipSet", "UI_RelationshipSet", Kind::Widget,
+                              [](UI_RelationshipSet& set) {
+                                const auto& rows = DatabaseCard::CollectionData::CollectionDataList;
+                                if (!rows.empty() && rows.front()) set.Set(rows.front());
+                              });
+  AddPart<UI_RelationBuffSet>("UI_RelationBuffSet", "UI_RelationBuffSet", Kind::Widget,
+                              [](UI_RelationBuffSet& line) { line.SetText(FirstStatusName(), 0.05f); });
+  AddPart<UI_RelationBuffSetInPopup>(
+      "UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup", Kind::Widget,
+      [](UI_RelationBuffSetInPopup& line) { line.SetText(true, FirstStatusName() + " 5%"); });
   AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem");
   AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox", Kind::Widget, [](UI_QuestBox& box) {
     const auto& rows = DatabaseQuest::NormalQuest::NormalQuestList;

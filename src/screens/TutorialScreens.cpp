@@ -9,12 +9,14 @@
 #include "battle/UI_RaidSLobby.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/QuestManager.h"
 #include "player/TutorialTargets.h"
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
 #include "screens/growth/Popup_Training.h"
+#include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "frame/UI_BigCard.h"
 #include "screens/growth/Popup_UserProfile.h"
@@ -56,6 +58,11 @@ void InstallTraining() {
       Popup_Training* screen = Shown<Popup_Training>();
       return screen ? TutorialTargets::Of(screen->tabs[i]) : std::nullopt;
     });
+  TutorialTargets::Install("Popup_Training.stampPanel.goChangeBtns[1]", []() -> Target {
+    Popup_Training* screen = Shown<Popup_Training>();
+    if (!screen || !screen->stampPanel) return std::nullopt;
+    return TutorialTargets::Of(screen->stampPanel->goChangeBtns[1]);
+  });
 }
 
 void InstallGacha() {
@@ -80,6 +87,11 @@ void InstallEquipment() {
   TutorialTargets::Install("Popup_EquipmentNew.goButtonBackgrounds[1]", []() -> Target {
     Popup_EquipmentNew* screen = Shown<Popup_EquipmentNew>();
     return screen ? TutorialTargets::Of(screen->goButtonBackgrounds[1]) : std::nullopt;
+  });
+  TutorialTargets::Install("Popup_EquipmentNew.imgLevelUpBtnBackground", []() -> Target {
+    Popup_EquipmentNew* screen = Shown<Popup_EquipmentNew>();
+    if (!screen || !screen->imgLevelUpBtnBackground) return std::nullopt;
+    return TutorialTargets::Of(screen->imgLevelUpBtnBackground->gameObject());
   });
   TutorialTargets::Install("Popup_EquipmentNew.listsWeapons", []() -> Target {
     Popup_EquipmentNew* screen = Shown<Popup_EquipmentNew>();
@@ -113,6 +125,11 @@ void InstallProfile() {
   TutorialTargets::Install("Popup_UserProfile.goCheck[1]", []() -> Target {
     Popup_UserProfile* screen = Shown<Popup_UserProfile>();
     return screen ? TutorialTargets::Of(screen->goCheck[1]) : std::nullopt;
+  });
+  TutorialTargets::Install("Popup_UserProfile.imgTierRewardBtn", []() -> Target {
+    Popup_UserProfile* screen = Shown<Popup_UserProfile>();
+    if (!screen || !screen->imgTierRewardBtn) return std::nullopt;
+    return TutorialTargets::Of(screen->imgTierRewardBtn->gameObject());
   });
 }
 

@@ -7,6 +7,9 @@
 #include "app/InputManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
+#include "data/DatabaseEquipment/EquipmentCollectionData.h"
+#include "screens/growth/UI_RelationshipSet.h"
+#include "engine/ui/Text.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -26,6 +29,8 @@
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/Popup_Collection_Compound.h"
+#include "engine/Rect.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
@@ -221,6 +226,60 @@ TEST_F(CardScreensTest, AnUnownedCardShowsItsFirstUpgradeNeedAndTheLock) {
   EXPECT_EQ(cell->textGaugeCount->text().rfind("0/", 0), 0u);
   EXPECT_TRUE(cell->goLock->activeSelf());
   EXPECT_FALSE(cell->goEnforcement->activeSelf());
+}
+
+// Every collection of the table has its row at its place down the list, but only the rows in
+// sight are shown and filled; scrolling shows and fills the ones coming into view.
+TEST_F(CardScreensTest, TheRelationshipListFillsTheRowsItScrollsTo) {
+  const auto& table = DatabaseCard::CollectionData::CollectionDataList;
+  ASSERT_GT(table.size(), 4u);
+  Popup_Collection* collection = CardScreens::Collection();
+  collection->Show(Popup_Collection::E_Collection::relationship);
+  Popup_Collection_Relationship* page = collection->relationshipPopup;
+  ASSERT_EQ(page->setInPopup.size(), table.size());
+  const float step = Popup_Collection_Relationship::kRowStep;
+  EXPECT_FLOAT_EQ(page->scrollForSet->sizeDelta().y, step * static_cast<float>(table.size()));
+  for (size_t i = 0; i < table.size(); ++i)
+    EXPECT_FLOAT_EQ(page->setInPopup[i]->transform().anchoredPosition().y, -step * static_cast<float>(i));
+  UI_RelationshipSet* first = page->setInPopup.front();
+  UI_RelationshipSet* last = page->setInPopup.back();
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->data, table.front());
+  EXPECT_FALSE(last->gameObject()->activeSelf());
+  EXPECT_EQ(last->data, nullptr);
+
+  // Scrolled to the end: the last row shows, filled; the first is parked.
+  page->scrollForSet->SetAnchoredPosition({0, step * static_cast<float>(table.size()) - 490});
+  page->ShowRowsInView();
+  EXPECT_TRUE(last->gameObject()->activeSelf());
+  EXPECT_EQ(last->data, table.back());
+  EXPECT_FALSE(last->textTitle->text().empty());
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  // The equipment tab refills the rows from the other table.
+  collection->OnClickTabBtn(0);
+  EXPECT_EQ(page->setInPopup.size(), DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList.size());
+  EXPECT_NE(page->setInPopup.front()->equipdata, nullptr);
+}
+
+// The compound tab fills the collection's page area with the compound page (its cards listed,
+// no window of its own) instead of reporting it missing.
+TEST_F(CardScreensTest, TheCompoundTabShowsTheCompoundPageInsideTheCollection) {
+  Popup_Collection* collection = CardScreens::Collection();
+  collection->Show(Popup_Collection::E_Collection::compound);
+  harness.Step(1);
+  EXPECT_FALSE(harness.LogContains("not built yet"));
+  auto* page = collection->compoundPopup->GetComponentInChildren<Popup_Collection_Compound>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->gameObject()->activeInHierarchy());
+  EXPECT_EQ(page->nowGrade, E_Grade::normal);
+  engine::Rect area = collection->compoundPopup->transform().worldRect();
+  for (engine::GameObject* button : {page->compoundBtn, page->autoBtn}) {
+    engine::Rect r = button->transform().worldRect();
+    EXPECT_TRUE(area.Contains(r.min()) && area.Contains(r.max())) << button->name();
+  }
+  // Closing the collection clears the grade filter.
+  collection->OnClickCloseBtn();
+  EXPECT_EQ(page->nowGrade, E_Grade::none);
 }
 
 TEST_F(CardScreensTest, BuffTableMarksTheLineOfTheLevel) {

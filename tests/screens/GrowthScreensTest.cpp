@@ -29,6 +29,12 @@
 #include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_TreasureNew.h"
 #include "screens/growth/UI_GachaRewardItem.h"
+#include "screens/growth/UI_CompoundRewardBox.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_ItemCell.h"
+#include "frame/FrameText.h"
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlay_Gacha.h"
 #include "autoplay/AutoPlayer.h"
@@ -183,6 +189,42 @@ TEST_F(GrowthScreensTest, AnnouncementsCarryNamesAsWritten) {
   std::string line = Popup_Gacha::AnnouncementText(90066, "<color=red>Boss</color>", "<b>Sword");
   EXPECT_NE(line.find("<color=red>Boss</color>"), std::string::npos);
   EXPECT_NE(line.find("<b>Sword"), std::string::npos);
+}
+
+TEST_F(GrowthScreensTest, ACompoundRewardBoxShowsReceivedTargetOrNotYet) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("BoxCanvas");
+  auto* box = ScreenBuilder::Make<UI_CompoundRewardBox>(canvas, "UI_CompoundRewardBox");
+  struct Case {
+    bool received;
+    bool target;
+    E_Grade grade;
+    const char* trigger;
+    bool check, frame, dimmed;
+  };
+  const Case cases[] = {
+      {true, true, E_Grade::rare, "SetCheck", true, false, true},
+      {false, true, E_Grade::specialRare, "SetTarget3", false, true, false},
+      {false, true, E_Grade::ultraRare, "SetTarget5", false, true, false},
+      {false, false, E_Grade::normal, "SetOff", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    box->SetEquip(20, c.received, c.target, c.grade, UI_ItemCell::IconOf(E_InventoryItem::W5),
+                  "Sword");
+    EXPECT_EQ(box->ani, c.trigger);
+    EXPECT_EQ(box->goCheck->activeSelf(), c.check);
+    EXPECT_EQ(box->imgTarget->gameObject()->activeSelf(), c.frame);
+    EXPECT_EQ(box->goOff->activeSelf(), c.dimmed);
+    EXPECT_TRUE(box->imgIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(box->textInner->gameObject()->activeSelf());
+    EXPECT_EQ(box->textGrade->text(), "Sword");
+    EXPECT_EQ(box->textLevel->text(), FrameText::Get(UI_CompoundRewardBox::kLevelText, {"20"}));
+    EXPECT_NE(box->textLevel->text().find("20"), std::string::npos);
+  }
+  box->SetCompound(7);
+  EXPECT_FALSE(box->imgIcon->gameObject()->activeSelf());
+  EXPECT_TRUE(box->textInner->gameObject()->activeSelf());
+  EXPECT_EQ(box->compoundIdx, 7);
 }
 
 TEST_F(GrowthScreensTest, TheQuestionConfirmsThenCloses) {

@@ -113,6 +113,28 @@ TEST_F(TrainingQuestScreensTest, ARowAtItsTopLevelShowsMaxAndCannotBePressed) {
   popup->Close();
 }
 
+// The dice button of the stamp tab wears its available look exactly while a re-roll can be
+// paid, and its unavailable look otherwise.
+TEST_F(TrainingQuestScreensTest, TheDiceButtonShowsWhetherARerollCanBePaid) {
+  PopupManager::Instance()->OpenPopup(E_Popup::training);
+  Popup_Training* popup = nullptr;
+  for (Popup_Training* p : engine::FindObjectsOfType<Popup_Training>()) popup = p;
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->stampPanel, nullptr);
+  popup->ShowStamp();
+  UI_StampPanel* panel = popup->stampPanel;
+  BigInteger kept = Record().user.diceCount;
+  for (bool rich : {true, false}) {
+    SCOPED_TRACE(rich ? "dice enough" : "no dice");
+    Record().user.diceCount = BigInteger(rich ? 100000 : 0);
+    panel->RefreshBtn();
+    EXPECT_EQ(panel->goChangeBtns[1]->activeSelf(), rich);
+    EXPECT_EQ(panel->goChangeBtns[0]->activeSelf(), !rich);
+  }
+  Record().user.diceCount = kept;
+  popup->Close();
+}
+
 TEST_F(TrainingQuestScreensTest, CountingStepsShowValueOverGoal) {
   int goal = StartStepOf(E_Quest::killEnemy);
   ASSERT_GT(goal, 0);

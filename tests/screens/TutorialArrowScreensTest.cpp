@@ -24,6 +24,10 @@
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/Popup_EquipmentNew.h"
+#include "screens/growth/Popup_UserProfile.h"
+#include "screens/growth/UI_StampPanel.h"
+#include "engine/ui/Image.h"
 #include "frame/UI_MiddleCard.h"
 #include "support/Harness.h"
 #include "ui/ScreenHost.h"
@@ -174,5 +178,69 @@ TEST_F(TutorialArrowScreensTest, TheMenuAndAdBuffStepsPointAtTheirControls) {
     engine::Vec3 moment = TutorialStep::MomentPosition(c.moment);
     EXPECT_EQ(moment.z, 0);
     EXPECT_TRUE(Near(moment, *position));
+  }
+}
+
+// The steps that point into an open screen: the level-up button, the tier reward button and the
+// dice button of the stamp tab stand where the arrow goes; on the other tab the step points at
+// the tab that leads there.
+TEST_F(TutorialArrowScreensTest, TheScreenStepsPointAtTheirControls) {
+  struct Case {
+    int step;
+    E_Popup popup;
+    std::function<void()> page;  // the tab the screen shows, or null
+    const char* target;
+    std::function<engine::GameObject*()> control;
+  };
+  // Each finder gives null while its screen is missing, so a failed opening fails the row.
+  auto training = [] { return engine::FindObjectOfType<Popup_Training>(); };
+  auto profile = [] { return engine::FindObjectOfType<Popup_UserProfile>(); };
+  auto equipment = [] { return engine::FindObjectOfType<Popup_EquipmentNew>(); };
+  const Case cases[] = {
+      {10, E_Popup::equipment, nullptr, "Popup_EquipmentNew.imgLevelUpBtnBackground",
+       [=]() -> engine::GameObject* {
+         auto* screen = equipment();
+         return screen && screen->imgLevelUpBtnBackground ? screen->imgLevelUpBtnBackground->gameObject()
+                                                          : nullptr;
+       }},
+      {36, E_Popup::profile, [=] { if (profile()) profile()->ShowTierBattle(); },
+       "Popup_UserProfile.imgTierRewardBtn",
+       [=]() -> engine::GameObject* {
+         auto* screen = profile();
+         return screen && screen->imgTierRewardBtn ? screen->imgTierRewardBtn->gameObject() : nullptr;
+       }},
+      {36, E_Popup::profile, nullptr, "Popup_UserProfile.goCheck[1]",
+       [=]() -> engine::GameObject* { return profile() ? profile()->goCheck[1] : nullptr; }},
+      {38, E_Popup::training, [=] { if (training()) training()->ShowStamp(); },
+       "Popup_Training.stampPanel.goChangeBtns[1]",
+       [=]() -> engine::GameObject* {
+         auto* screen = training();
+         return screen && screen->stampPanel ? screen->stampPanel->goChangeBtns[1] : nullptr;
+       }},
+      {38, E_Popup::training, nullptr, "Popup_Training.tabs[2]",
+       [=]() -> engine::GameObject* { return training() ? training()->tabs[2] : nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    UserInfoManager::Instance()->userInfo()->quest.mainQuest = QuestInfo(c.step, E_QuestType::main);
+    Tapper* tap = engine::GameObject::Create("Tapper")->AddComponent<Tapper>();
+    E_Popup popup = c.popup;
+    tap->action = [popup] { PopupManager::Instance()->OpenPopup(popup); };
+    harness->Step(3);
+    if (c.page) c.page();
+    harness->Step(2);
+    engine::GameObject* control = c.control();
+    ASSERT_NE(control, nullptr);
+    auto position = TutorialTargets::PositionOf(c.target);
+    ASSERT_TRUE(position);
+    engine::Vec2 middle = control->transform().worldRect().center();
+    EXPECT_TRUE(Near(*position, {middle.x, middle.y, 0}));
+    TutorialStep step = TutorialStep::Choose(c.step, true);
+    EXPECT_EQ(step.action, TutorialStep::Action::point);
+    EXPECT_TRUE(Near(step.position, *position));
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Near(Arrow()->position(), *position));
+    InputManager::Instance()->CloseAll(true);
+    harness->Step(1);
   }
 }

@@ -19,6 +19,11 @@
 #include "screens/growth/UI_MonarchInfo.h"
 #include "screens/growth/UI_RelationshipSet.h"
 #include "screens/growth/UI_TextBuff.h"
+#include "screens/growth/UI_CompoundRewardBox.h"
+#include "screens/growth/Popup_Governing.h"
+#include "data/TableDataManager.h"
+#include "ui/UI_ItemCell.h"
+#include "engine/Transform.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -163,6 +168,35 @@ void CardScreens::Register() {
                          return line->gameObject();
                        },
                        {"textType", "textValue"}});
+  // A ladder of four boxes: received, the next target, not yet, and a compound box.
+  ScreenRegistry::Add({"UI_CompoundRewardBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         UI_CompoundRewardBox* first = nullptr;
+                         for (int i = 0; i < 4; ++i) {
+                           auto* box = ScreenBuilder::Make<UI_CompoundRewardBox>(canvas, "UI_CompoundRewardBox");
+                           box->rt->SetAnchoredPosition({-270.0f + 180.0f * i, 0});
+                           if (!first) first = box;
+                           if (i == 3) {
+                             box->SetCompound(1);
+                             continue;
+                           }
+                           auto item = static_cast<E_InventoryItem>(205 + 5 * i);
+                           std::string name = TableDataManager::Exists()
+                                                  ? TableDataManager::Instance()->GetInventoryName(item)
+                                                  : "";
+                           box->SetEquip(10 * (i + 1), i == 0, i == 1, static_cast<E_Grade>(i + 2),
+                                         UI_ItemCell::IconOf(item), name);
+                         }
+                         return first->gameObject();
+                       },
+                       {"imgIcon", "imgBox", "textLevel", "textGrade", "textInner"}});
+  ScreenRegistry::Add({"Popup_Governing", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Governing>(canvas, "Popup_Governing");
+                         popup->gameObject()->SetActive(true);
+                         return popup->gameObject();
+                       },
+                       {}});
   // The locked state: three open slots, the other five showing their levels.
   ScreenRegistry::Add({"Popup_TroopFormationNew_Locked", Kind::Popup,
                        [](engine::GameObject* canvas) {

@@ -34,8 +34,9 @@ void CardSlot::Build(ScreenBuilder& ui) {
   middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").Fill().object()->GetComponent<UI_MiddleCard>();
   ui.Button("Tap", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear())
       .OnClick([this] { OnClickMiddleCard(); });
-  ui.Image("FocusArrow", "icon_back").At(UiAlign::Top, 0, 40).Size(48, 48).Raycast(false)
-      .Active(false).Bind("focusArrow", focusArrow);
+  // Points down at a slot the chosen card can go to.
+  ui.Label("FocusArrow", "▼", 40).At(UiAlign::Top, 0, 36).Size(48, 48).Bold()
+      .TextColor(Palette::Gold()).Raycast(false).Active(false).Bind("focusArrow", focusArrow);
 }
 
 void CardSlot::Init(int commander) {

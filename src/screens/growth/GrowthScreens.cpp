@@ -11,6 +11,7 @@
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_ChangeProfileImage.h"
+#include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Compound.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_StampInfo.h"
@@ -236,8 +237,23 @@ void RegisterProfile() {
                         "boxList0", "boxList4"}});
 }
 
+engine::Handle<Popup_Collection_Compound>& CompoundPage() {
+  static engine::Handle<Popup_Collection_Compound> page;
+  return page;
+}
+
 // The compound page belongs to the collection popup, which opens it on its tab.
 void RegisterCompound() {
+  Popup_Collection::CompoundPage& hooks = Popup_Collection::compoundPage();
+  hooks.build = [](engine::GameObject* area) {
+    CompoundPage() = Popup_Collection_Compound::MakeInPage(area);
+  };
+  hooks.show = [] {
+    if (CompoundPage()) CompoundPage()->Show();
+  };
+  hooks.resetFilter = [] {
+    if (CompoundPage()) CompoundPage()->nowGrade = E_Grade::none;
+  };
   ScreenRegistry::Add({"Popup_Collection_Compound", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* page = ScreenBuilder::Make<Popup_Collection_Compound>(

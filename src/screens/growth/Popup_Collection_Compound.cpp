@@ -9,7 +9,9 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
@@ -23,9 +25,11 @@
 
 void Popup_Collection_Compound::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
-  ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1200, 668)
-      .Title(FrameText::Get(GrowthText::kCompoundTitle)).Children([&] {
+  shade_ = ui.Shade("Shade").object();
+  ScreenNode window = ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1200, 668)
+                          .Title(FrameText::Get(GrowthText::kCompoundTitle));
+  window_ = window.object();
+  window.Children([&] {
         ui.Row("Filters").At(UiAlign::TopLeft, 24, -78).Size(620, 56).Spacing(8).Children([&] {
           for (int i = 0; i < kGradeCount; ++i) {
             std::string n = std::to_string(i);
@@ -74,6 +78,22 @@ void Popup_Collection_Compound::Build(ScreenBuilder& ui) {
             .At(UiAlign::BottomRight, -24, 24).Size(240, 80).OnClick([this] { OnClickCompoundBtn(); })
             .Bind("compoundBtn", compoundBtn);
       });
+}
+
+Popup_Collection_Compound* Popup_Collection_Compound::MakeInPage(engine::GameObject* area) {
+  auto* page = ScreenBuilder::Make<Popup_Collection_Compound>(area, "Popup_Collection_Compound");
+  page->shade_->SetActive(false);
+  if (auto* frame = page->window_->GetComponent<engine::Image>()) frame->SetColor(engine::Color::Clear());
+  if (engine::Transform* title = page->window_->transform().Find("TitleBar"))
+    title->gameObject()->SetActive(false);
+  // The window's content (below its title) scaled to the area and centred on it.
+  constexpr float kContentWidth = 1152, kContentHeight = 590, kContentDrop = 27;
+  engine::Vec2 size = area->transform().size();
+  float scale = std::min(size.x / kContentWidth, size.y / kContentHeight);
+  engine::Transform& window = page->window_->transform();
+  window.SetLocalScale({scale, scale, 1});
+  window.SetAnchoredPosition({0, kContentDrop * scale});
+  return page;
 }
 
 void Popup_Collection_Compound::Show() {

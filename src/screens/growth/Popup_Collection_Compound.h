@@ -41,6 +41,9 @@ class Popup_Collection_Compound : public engine::Component {
   E_Grade nowGrade = E_Grade::normal;
 
   void Build(ScreenBuilder& ui);
+  // The page built into the collection popup's tab area: without its own dim layer, window
+  // frame and title, drawn smaller so that it fits the area.
+  static Popup_Collection_Compound* MakeInPage(engine::GameObject* area);
 
   void Show();
   void OnClickFilter(int num);
@@ -56,4 +59,6 @@ class Popup_Collection_Compound : public engine::Component {
   void SetNowGrade(E_Grade grade);
   void ResetCompound();
   std::vector<int> listed_;  // card ids of the tiles in use
+  engine::GameObject* shade_ = nullptr;
+  engine::GameObject* window_ = nullptr;
 };

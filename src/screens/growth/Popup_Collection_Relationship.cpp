@@ -6,6 +6,7 @@
 #include "data/RowLookup.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "player/CardGrowth.h"
@@ -15,6 +16,7 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationshipSet.h"
+#include "ui/ContentFit.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
@@ -23,8 +25,15 @@ void Popup_Collection_Relationship::Build(ScreenBuilder& ui) {
   ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 34)
       .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(10, 18)
       .Bind("textInfoDescription", textInfoDescription);
-  ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -38).Size(676, 490).Spacing(6);
-  scrollForSet = list.object()->GetComponent<engine::ScrollRect>()->content();
+  ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -38).Size(676, 490);
+  auto* scroll = list.object()->GetComponent<engine::ScrollRect>();
+  scrollForSet = scroll->content();
+  view_ = &list.transform();
+  // Rows stand at fixed places, so the ones out of sight can be parked.
+  if (auto* column = scrollForSet->gameObject()->GetComponent<engine::VerticalLayoutGroup>())
+    column->SetEnabled(false);
+  if (auto* fit = scrollForSet->gameObject()->GetComponent<ContentFit>()) fit->SetEnabled(false);
+  scroll->onValueChanged.AddListener([this](engine::Vec2) { ShowRowsInView(); });
   ui.NoteBinding("scrollForSet", list.object());
   ui.Object("TempParentForSet").Active(false).Bind("rtTempParentForSet", rtTempParentForSet);
   ui.Panel("Right").At(UiAlign::TopRight, 0, 0).Size(320, 528).Title("")
@@ -46,7 +55,6 @@ UI_RelationshipSet* Popup_Collection_Relationship::TakeSet() {
   } else {
     set = ScreenBuilder::Make<UI_RelationshipSet>(scrollForSet->gameObject(), "Set");
   }
-  set->gameObject()->SetActive(true);
   set->popup = this;
   setInPopup.push_back(set);
   return set;
@@ -88,14 +96,36 @@ void Popup_Collection_Relationship::RefreshRelationshipSet() {
     setInAvailable.push_back(set);
   }
   setInPopup.clear();
-  if (isEquip) {
-    for (const auto& row : DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList)
-      if (row) TakeSet()->Set(row);
-  } else {
-    for (const auto& row : DatabaseCard::CollectionData::CollectionDataList)
-      if (row) TakeSet()->Set(row);
-  }
+  size_t rows = isEquip ? DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList.size()
+                        : DatabaseCard::CollectionData::CollectionDataList.size();
+  for (size_t i = 0; i < rows; ++i)
+    TakeSet()->transform().SetAnchoredPosition({0, -kRowStep * static_cast<float>(i)});
+  filled_.assign(rows, false);
+  scrollForSet->SetSizeDelta({scrollForSet->sizeDelta().x, kRowStep * static_cast<float>(rows)});
   scrollForSet->SetAnchoredPosition({0, 0});
+  ShowRowsInView();
+}
+
+void Popup_Collection_Relationship::FillRow(size_t i) {
+  if (isEquip) {
+    const auto& list = DatabaseEquipment::EquipmentCollectionData::EquipmentCollectionDataList;
+    if (list[i]) setInPopup[i]->Set(list[i]);
+  } else {
+    const auto& list = DatabaseCard::CollectionData::CollectionDataList;
+    if (list[i]) setInPopup[i]->Set(list[i]);
+  }
+  filled_[i] = true;
+}
+
+void Popup_Collection_Relationship::ShowRowsInView() {
+  float top = scrollForSet->anchoredPosition().y;
+  float bottom = top + (view_ ? view_->size().y : 0);
+  for (size_t i = 0; i < setInPopup.size() && i < filled_.size(); ++i) {
+    float rowTop = kRowStep * static_cast<float>(i);
+    bool inView = rowTop < bottom && rowTop + kRowStep > top;
+    setInPopup[i]->gameObject()->SetActive(inView);
+    if (inView && !filled_[i]) FillRow(i);
+  }
 }
 
 void Popup_Collection_Relationship::RefreshBuffSet() {

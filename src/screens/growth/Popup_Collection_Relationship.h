@@ -30,6 +30,8 @@ class Popup_Collection_Relationship : public engine::Component {
   static constexpr int kCardInfoText = 66002;
   static constexpr int kEquipRightTitle = 99075;
   static constexpr int kCardRightTitle = 66003;
+  // Rows stand this far apart down the list, from the top.
+  static constexpr float kRowStep = 174;
 
   Popup_Collection* collection = nullptr;
   bool isEquip = false;
@@ -56,8 +58,14 @@ class Popup_Collection_Relationship : public engine::Component {
   void OnClickDetailBtn(const DatabaseEquipment::EquipmentCollectionData& data, int level);
   // After a row started or raised its collection.
   void AfterLevelUp();
+  // Shows the rows in sight of the list, filling each the first time it comes into view,
+  // and parks the others; the list scrolls over the whole table's height all the same.
+  void ShowRowsInView();
 
  private:
   UI_RelationshipSet* TakeSet();
   UI_RelationBuffSet* TakeBuff();
+  void FillRow(size_t i);
+  engine::Transform* view_ = nullptr;
+  std::vector<bool> filled_;
 };

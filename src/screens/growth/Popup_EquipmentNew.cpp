@@ -87,7 +87,8 @@ void Popup_EquipmentNew::OnDestroy() {
 void Popup_EquipmentNew::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center, 0, -20).Size(1232, 640).Title(FrameText::Get(5))
+  // Clear of the top bar's currency strip, which stands over this popup.
+  ui.Panel("Window").At(UiAlign::Center, 0, -44).Size(1232, 628).Title(FrameText::Get(5))
       .Children([&] {
         GrowthTabStrip::Build(ui, 20041, [this](int tab) { OnClickTab(tab); }, btnTabs,
                               goButtonBackgrounds, goTabAlarms);
@@ -128,7 +129,8 @@ void Popup_EquipmentNew::BuildDescription(ScreenBuilder& ui) {
         .OnClick([this] { OnClickQuestionBtn(); });
     BuildEffects(ui);
     ui.Button("LevelUpBtn", "", ButtonStyle::Green).At(UiAlign::BottomLeft, 16, 88).Size(260, 66)
-        .Bind("btnLevelUp", btnLevelUp).Children([&] {
+        .Bind("btnLevelUp", btnLevelUp).Bind("imgLevelUpBtnBackground", imgLevelUpBtnBackground)
+        .Children([&] {
           ui.Label("Label", FrameText::Get(20044), Palette::kSmallSize).At(UiAlign::Top, 0, -2)
               .Size(240, 28).Bold().NoWrap();
           ui.Label("Price", "", Palette::kSmallSize).At(UiAlign::Bottom, 14, 4).Size(200, 28)
@@ -184,9 +186,10 @@ void Popup_EquipmentNew::BuildEffects(ScreenBuilder& ui) {
           });
     }
   };
-  rows("Own", kOwnedEffect, -150, goBuffPossessions, textBuffPossessionNames,
+  // Both blocks stand clear of the level-up button below them.
+  rows("Own", kOwnedEffect, -142, goBuffPossessions, textBuffPossessionNames,
        textBuffPossessionValues, textBuffPossessionValuesNext, "BuffPossession");
-  rows("Equip", kEquippedEffect, -250, goBuffEquips, textBuffEquipNames, textBuffEquipValues,
+  rows("Equip", kEquippedEffect, -240, goBuffEquips, textBuffEquipNames, textBuffEquipValues,
        textBuffEquipValuesNext, "BuffEquip");
 }
 

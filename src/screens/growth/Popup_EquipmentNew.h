@@ -50,6 +50,7 @@ class Popup_EquipmentNew : public engine::Component {
   engine::Image* imgLevelUpCurrency = nullptr;
   engine::GameObject* goLevelUpBtnOff = nullptr;
   engine::GameObject* btnLevelUp = nullptr;
+  engine::Image* imgLevelUpBtnBackground = nullptr;
   engine::GameObject* btnEnforcement = nullptr;
   engine::GameObject* btnCompound = nullptr;
   engine::GameObject* btnCompoundAll = nullptr;

@@ -54,9 +54,9 @@ void Popup_GachaInfomation::Build(ScreenBuilder& ui) {
             .OnClick([this] { OnClickGetRewardBtn(); }).Bind("btnGetReward", btnGetReward)
             .Bind("imgBtn", imgBtn).Children([&] {
               ui.Label("Off", FrameText::Get(60022), Palette::kSmallSize).Fill(6)
-                  .Bind("goBtns0", goBtns[0]);
+                  .TextColor(Palette::Ink()).Bind("goBtns0", goBtns[0]);
               ui.Label("On", FrameText::Get(60025), Palette::kBodySize).Fill(6).Bold()
-                  .Bind("goBtns1", goBtns[1]);
+                  .TextColor(Palette::Ink()).Bind("goBtns1", goBtns[1]);
             });
       });
 }

@@ -42,13 +42,14 @@ void SetTopBar(E_UiDisplayType type) {
 void Popup_Training::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1200, 668).Title(FrameText::Get(40001))
+  // Clear of the top bar's currency strip, which stands over this popup.
+  ui.Panel("Window").At(UiAlign::Center, 0, -42).Size(1200, 630).Title(FrameText::Get(40001))
       .Children([&] {
         ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
             .OnClick([this] { Close(); }).Bind("closeBtn", closeBtn);
         ui.Button("QuestionBtn", "?", ButtonStyle::Grey).At(UiAlign::TopRight, -70, -8)
             .Size(52, 52).OnClick([this] { OnClickQuestionBtn(); });
-        ui.Row("Tabs").At(UiAlign::TopLeft, 24, -76).Size(540, 60).Spacing(12).Children([&] {
+        ui.Row("Tabs").At(UiAlign::TopLeft, 24, -72).Size(540, 60).Spacing(12).Children([&] {
           const int labels[] = {40001, GrowthText::kGrowthTab, GrowthText::kStampTab};
           for (int i = 0; i < 3; ++i) {
             std::string n = std::to_string(i);
@@ -64,18 +65,18 @@ void Popup_Training::Build(ScreenBuilder& ui) {
                 });
           }
         });
-        ui.Label("StatPoint", "", Palette::kSmallSize).At(UiAlign::TopRight, -250, -80)
+        ui.Label("StatPoint", "", Palette::kSmallSize).At(UiAlign::TopRight, -250, -76)
             .Size(300, 48).Align(engine::TextAnchor::MiddleRight).Bind("textStatPoint", textStatPoint);
         ui.Button("InitBtn", FrameText::Get(GrowthText::kReset), ButtonStyle::Red)
-            .At(UiAlign::TopRight, -24, -76).Size(200, 56).OnClick([this] { OnClickInitBtn(); })
+            .At(UiAlign::TopRight, -24, -72).Size(200, 56).OnClick([this] { OnClickInitBtn(); })
             .Bind("goInitBtn", goInitBtn);
-        ui.Grid("TrainingPanel", 568, 112).At(UiAlign::Bottom, 0, 22).Size(1150, 470).Spacing(8)
+        ui.Grid("TrainingPanel", 568, 110).At(UiAlign::Bottom, 0, 20).Size(1150, 464).Spacing(6)
             .Bind("goTrainingPanel", goTrainingPanel).Children([&] {
               for (int i = 0; i < kRowCount; ++i)
                 items[i] = ui.Widget<UI_TrainingItem>("Item" + std::to_string(i)).object()
                                ->GetComponent<UI_TrainingItem>();
             });
-        ui.Widget<UI_StampPanel>("StampPanel").At(UiAlign::Bottom, 0, 22).Size(1150, 470)
+        ui.Widget<UI_StampPanel>("StampPanel").At(UiAlign::Bottom, 0, 20).Size(1150, 464)
             .Active(false).Bind("goStampPanel", goStampPanel).Bind("stampPanel", stampPanel);
       });
   for (UI_TrainingItem* item : items) item->owner = this;

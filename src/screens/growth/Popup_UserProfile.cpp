@@ -175,7 +175,8 @@ void Popup_UserProfile::Build(ScreenBuilder& ui) {
                         });
                     ui.Button("RewardBtn", FrameText::Get(GrowthText::kClaim), ButtonStyle::Gold)
                         .At(UiAlign::Bottom, 0, 24).Size(260, 76).OnClick([this] { OnClickTierReward(); })
-                        .Bind("tierRewardBtn", tierRewardBtn);
+                        .Bind("tierRewardBtn", tierRewardBtn)
+                        .Bind("imgTierRewardBtn", imgTierRewardBtn);
                   });
               ui.Button("TierBattleBtn", FrameText::Get(GrowthText::kTierBattle), ButtonStyle::Red)
                   .At(UiAlign::BottomRight, -50, 30).Size(260, 80).OnClick([this] { OnClickTierBattleBtn(); })

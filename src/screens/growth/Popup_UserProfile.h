@@ -50,6 +50,7 @@ class Popup_UserProfile : public engine::Component {
   engine::GameObject* goTierAlarm = nullptr;
   std::array<UI_RewardItem*, 2> tierRewards{};
   engine::GameObject* tierRewardBtn = nullptr;
+  engine::Image* imgTierRewardBtn = nullptr;
   engine::GameObject* tierBattleBtn = nullptr;
   engine::GameObject* closeBtn = nullptr;
 

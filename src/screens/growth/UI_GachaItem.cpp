@@ -47,7 +47,8 @@ void UI_GachaItem::Build(ScreenBuilder& ui) {
           .OnClick([this, i] { OnClickGachaBtn(i); }).Bind("btnDraws" + n, btnDraws[i])
           .Children([&] {
             ui.Label("Count", "", Palette::kSmallSize).At(UiAlign::Top, 0, -4).Size(230, 28)
-                .Bold().NoWrap().Bind("textCounts" + n, textCounts[i]);
+                .Bold().NoWrap().TextColor(i == 2 ? Palette::Ink() : Palette::Text())
+                .Bind("textCounts" + n, textCounts[i]);
             ui.Image("Dia", "icon_dia").At(UiAlign::Bottom, -44, 6).Size(28, 28).Raycast(false);
             ui.Label("Price", "", Palette::kSmallSize).At(UiAlign::Bottom, 16, 4).Size(120, 30)
                 .NoWrap().Bold().TextColor(i == 2 ? Palette::Ink() : Palette::Text())

@@ -31,7 +31,8 @@ void UI_GachaLevelRewardBox::Build(ScreenBuilder& ui) {
         .BestFit(12, Palette::kSmallSize).Bind("textInner", textInner);
     ui.Label("Grade", "", Palette::kSmallSize).At(UiAlign::Bottom, 0, 8).Size(140, 30).NoWrap()
         .BestFit(12, Palette::kSmallSize).Bind("textGrade", textGrade);
-    ui.Image("Check", "icon_check").At(UiAlign::Center).Size(90, 90).Raycast(false)
+    // In the corner, so the claimed reward stays readable.
+    ui.Image("Check", "icon_check").At(UiAlign::TopRight, -4, -4).Size(44, 44).Raycast(false)
         .Active(false).Bind("imgCheck", imgCheck);
   });
 }

@@ -19,7 +19,7 @@ void UI_GachaRewardItem::Build(ScreenBuilder& ui) {
     ui.Widget<UI_CardFace>("Card").Fill(2).Active(false).Bind("card", card);
     ui.Widget<UI_ItemCell>("Other").Fill(2, 2, 2, -28).Active(false).Bind("other", other)
         .Bind("otherCell", otherCell);
-    ui.Label("New", "NEW", Palette::kSmallSize).At(UiAlign::TopRight, 4, 6).Size(56, 26)
+    ui.Label("New", "NEW", Palette::kSmallSize).At(UiAlign::TopRight, -2, -2).Size(56, 26)
         .Bold().TextColor(Palette::Bad()).Active(false).Bind("goAlarm", goAlarm);
   });
 }

@@ -7,13 +7,15 @@
 
 void UI_RelationBuffSetInPopup::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Top).Size(560, 46);
-  ui.Image("AwakenUp", "").Span(0, 0, 0.18f, 1).Raycast(false)
+  // Unmarked colours until the popup marks a line.
+  ui.Image("AwakenUp", "").Span(0, 0, 0.18f, 1).Color(engine::Color(0.49f, 0.43f, 0.34f)).Raycast(false)
       .Bind("imgBackgroundAwakenUp", imgBackgroundAwakenUp)
       .Children([&] {
         ui.Image("Check", "icon_check").At(UiAlign::Center).Size(34, 34).Raycast(false)
             .Active(false).Bind("goCheck", goCheck);
       });
-  ui.Image("Description", "").Span(0.19f, 0, 1, 1).Raycast(false)
+  ui.Image("Description", "").Span(0.19f, 0, 1, 1).Color(engine::Color(0.63f, 0.55f, 0.45f))
+      .Raycast(false)
       .Bind("imgBackgroundDescription", imgBackgroundDescription)
       .Children([&] {
         ui.Label("Text", "", 20).Fill(10, 0, 10, 0).Align(engine::TextAnchor::MiddleLeft)

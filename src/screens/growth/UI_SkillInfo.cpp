@@ -40,12 +40,13 @@ void UI_SkillInfo::Build(ScreenBuilder& ui) {
   ui.Image("Icon", "icon_burst").At(UiAlign::Left, 8, 0).Size(60, 60).Raycast(false)
       .Bind("imgIcon", imgIcon);
   ui.Object("On").Fill(76, 0, 0, 0).Bind("goOn", goOn).Children([&] {
-    ui.Label("Name", "", 20).Span(0, 0.55f, 0.66f, 1).Bold().Align(engine::TextAnchor::MiddleLeft)
+    ui.Label("Name", "", 20).Span(0, 0.6f, 0.66f, 1).Bold().Align(engine::TextAnchor::MiddleLeft)
         .BestFit(12, 20).Bind("textName", textName);
-    ui.Label("CoolTime", "", 15).Span(0, 0.32f, 0.66f, 0.56f).Align(engine::TextAnchor::MiddleLeft)
+    ui.Label("CoolTime", "", 14).Span(0, 0.39f, 0.66f, 0.61f).Align(engine::TextAnchor::MiddleLeft)
         .TextColor(Palette::Muted()).Bind("textCoolTime", textCoolTime);
-    ui.Label("Description", "", 14).Span(0, 0.02f, 0.66f, 0.34f)
-        .Align(engine::TextAnchor::MiddleLeft).BestFit(9, 14).Bind("textDescription",
+    // Two short lines fit under the cool-down.
+    ui.Label("Description", "", 14).Span(0, 0, 0.66f, 0.4f)
+        .Align(engine::TextAnchor::MiddleLeft).BestFit(8, 13).Bind("textDescription",
                                                                     textDescription);
     ui.Label("LevelMax", "MAX", 22).Span(0.68f, 0.1f, 0.98f, 0.9f).Bold()
         .TextColor(Palette::Gold()).Active(false).Plain().Bind("textLevelMax", textLevelMax);

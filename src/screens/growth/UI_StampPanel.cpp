@@ -10,7 +10,6 @@
 #include "player/NeighbourServices.h"
 #include "player/StampRules.h"
 #include "player/UserInfoManager.h"
-#include "screens/growth/GrowthLook.h"
 #include "screens/growth/GrowthPopups.h"
 #include "screens/growth/Popup_StampInfo.h"
 #include "screens/growth/GrowthText.h"
@@ -62,9 +61,12 @@ void UI_StampPanel::Build(ScreenBuilder& ui) {
       .Color({0.3f, 0.6f, 1, 0.08f}).Raycast(false).Bind("goPlasma", goPlasma);
   ui.Button("ChangeBtn", "", ButtonStyle::Gold).At(UiAlign::TopLeft, 520, -330).Size(280, 84)
       .Bind("changeBtn", changeBtn).Children([&] {
+        ui.Image("On", "glow_gold").Fill(-4).Raycast(false).Bind("goChangeBtns1", goChangeBtns[1]);
         ui.Image("Dice", "icon_dice").At(UiAlign::Left, 20, 0).Size(48, 48).Raycast(false);
         ui.Label("Price", "", Palette::kBodySize).Fill(76, 8, 12, 8).Bold().TextColor(Palette::Ink())
             .Bind("textChangePrice", textChangePrice);
+        ui.Image("Off").Fill().Color(Palette::Shade()).Raycast(false).Active(false)
+            .Bind("goChangeBtns0", goChangeBtns[0]);
       });
   ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::TopLeft, 820, -346).Size(56, 56)
       .OnClick([this] { OnClickInfoBtn(); });
@@ -122,7 +124,8 @@ void UI_StampPanel::RefreshBtn() {
   const UserInfo::User* user = UserInfoManager::user();
   bool available = count.free > 0 && user && user->IsPurchasable(E_Currency::Dice, price);
   textChangePrice->SetText(std::to_string(price));
-  GrowthLook::SetGrey(changeBtn, !available);
+  goChangeBtns[0]->SetActive(!available);
+  goChangeBtns[1]->SetActive(available);
 }
 
 bool UI_StampPanel::OnClickChangeBtn() {

@@ -32,6 +32,8 @@ class UI_StampPanel : public engine::Component {
   std::array<engine::Text*, kSlotCount> goToggleNames{};
   engine::Text* textChangePrice = nullptr;
   engine::GameObject* changeBtn = nullptr;
+  // The dice button's unavailable and available looks.
+  std::array<engine::GameObject*, 2> goChangeBtns{};
   engine::GameObject* goPlasma = nullptr;
   int nowSelectedTab = 0;
   int nowSelectedSlot = -1;

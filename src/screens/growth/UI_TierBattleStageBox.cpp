@@ -61,7 +61,8 @@ void UI_TierBattleStageBox::Build(ScreenBuilder& ui) {
     card->gameObject()->transform().SetLocalScale({kCardScale, kCardScale, 1});
     bigCards[i] = card;
     ui.NoteBinding("bigCards" + n, card->gameObject());
-    ui.Image("Icon" + n, "").At(UiAlign::TopLeft, x + 62, -146).Size(34, 34).Raycast(false)
+    // Over the art's corner, clear of the card's name.
+    ui.Image("Icon" + n, "").At(UiAlign::TopLeft, x + 64, -98).Size(30, 30).Raycast(false)
         .Bind("imgIcons" + n, imgIcons[i]);
   }
   ui.Label("Skill", "", 12).At(UiAlign::TopLeft, 12, -182).Size(290, 20).Active(false)
@@ -70,7 +71,8 @@ void UI_TierBattleStageBox::Build(ScreenBuilder& ui) {
       .TextColor(Palette::Muted()).BestFit(9, 14).Bind("textDescription", textDescription);
   // One of the four markers shows; only the tier to fight for can be tapped.
   ui.Button("BtnOn", FrameText::Get(GrowthText::kTierBattle), ButtonStyle::Red)
-      .At(UiAlign::BottomRight, -8, 14).Size(124, 56).OnClick([this] { OnClickBattleBtn(); })
+      .At(UiAlign::BottomRight, -8, 14).Size(124, 56).NoWrap().BestFit(12, Palette::kBodySize)
+      .OnClick([this] { OnClickBattleBtn(); })
       .Bind("goBtnOn", goBtnOn);
   ui.Image("BtnOff", "icon_lock").At(UiAlign::BottomRight, -50, 18).Size(40, 48).Raycast(false)
       .Bind("goBtnOff", goBtnOff);
