@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
 #include "battle/UI_LeaderSkillPanel.h"
@@ -16,7 +15,6 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "player/CardGrowth.h"
-#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
 
@@ -120,7 +118,4 @@ void UI_SkillPanel::OpenSlot() {
     if (auto& refresh = Navigation_TopCanvas::neighbours().refreshTroopSlots) refresh();
   if (instance_) instance_->RefreshWithNew();
   if (popups) popups->ToastMessage(kSlotOpened);
-  nlohmann::ordered_json log = {
-      {"type", 2}, {"type_id", record->user.openSlotCount + 8}, {"count", paid.ToString()}};
-  NeighbourServices::economyLog().LogPearlData(log);
 }

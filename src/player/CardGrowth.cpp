@@ -12,6 +12,7 @@
 #include "data/TableDataManager.h"
 #include "core/PlainText.h"
 #include "player/CardInfo.h"
+#include "player/NeighbourServices.h"
 #include "player/RecordChanges.h"
 #include "player/UserInfo.h"
 
@@ -113,6 +114,10 @@ CardGrowth::Result CardGrowth::OpenSlot(UserInfo& record, BigInteger& paid) {
   record.user.openSlotCount = n;
   record.user.AddCurrency(E_Currency::Pearl, BigInteger(0) - price);
   paid = price;
+  // Slots are logged after the eight formation slots' own ids.
+  nlohmann::ordered_json log = {
+      {"type", 2}, {"type_id", record.user.openSlotCount + 8}, {"count", price.ToString()}};
+  NeighbourServices::economyLog().LogPearlData(log);
   return Result::ok;
 }
 

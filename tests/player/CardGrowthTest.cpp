@@ -1,6 +1,7 @@
 // Card, slot, leader-skill and collection growth: prices, caps, refusals and one save each.
 
 #include "player/CardGrowth.h"
+#include "player/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,10 @@ TEST_F(CardGrowthTest, SlotOpensForItsPriceAndAMissingPriceOpensNothing) {
   EXPECT_EQ(CardGrowth::OpenSlot(record(), paid), R::ok);
   EXPECT_EQ(record().user.openSlotCount, 3);
   EXPECT_EQ(record().user.GetString(E_Currency::Pearl), "10");
+  // One spend line, the slot's id after the eight formation slots'.
+  ASSERT_EQ(RecordedCalls::Instance().Details("LogPearlData").size(), 1u);
+  EXPECT_NE(RecordedCalls::Instance().Details("LogPearlData")[0].find("\"type_id\":11"),
+            std::string::npos);
   // No row for the fourth slot: refused, not free.
   EXPECT_EQ(CardGrowth::OpenSlot(record(), paid), R::noPrice);
   EXPECT_EQ(record().user.openSlotCount, 3);

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,7 +11,6 @@
 #include "frame/Popup_Question.h"
 #include "player/BigAmount.h"
 #include "player/CardGrowth.h"
-#include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardScreenText.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
@@ -123,7 +121,4 @@ void CardSlot::BuySlot(Popup_TroopFormationNew* popup) {
   if (popup && popup->isShown()) popup->RefreshSlot();
   if (auto& refresh = Navigation_TopCanvas::neighbours().refreshSkillSlotLevels) refresh();
   CardScreenText::Toast(kOpenedToast);
-  nlohmann::ordered_json log = {
-      {"type", 2}, {"type_id", record->user.openSlotCount + 8}, {"count", paid.ToString()}};
-  NeighbourServices::economyLog().LogPearlData(log);
 }
