@@ -76,9 +76,10 @@ bool AutoPlay_Leader::Act(AutoPlayer& player) {
       return OpenChart(player, *troop);
     case Step::closeChart:
       step_ = Step::close;
-      if (AutoPlayer::Shown(troop->goPopupTypeInformation))
-        return player.Tap(AutoPlayControls::Find(troop->goPopupTypeInformation, "Close"), kLeaderTroopScreen);
-      return false;
+      if (!AutoPlayer::Shown(troop->goPopupTypeInformation)) return false;
+      chartSeen_ = true;
+      AutoPlayCounters::Count("actions", "typeInfoViews");
+      return player.Tap(AutoPlayControls::Find(troop->goPopupTypeInformation, "Close"), kLeaderTroopScreen);
     default:
       Rest();
       return player.Tap(troop->trCloseBtn->gameObject(), kLeaderTroopScreen);
@@ -104,18 +105,18 @@ bool AutoPlay_Leader::ChooseLeader(AutoPlayer& player, Popup_TroopFormationNew& 
   if (!WantsLeader()) return false;
   engine::GameObject* card =
       AutoPlayControls::Find(troop.gameObject(), "LeaderBtn" + std::to_string(AskedLeader()));
-  if (!player.Tap(card, kLeaderTroopScreen)) return false;
-  AutoPlayCounters::Count("actions", "leaderChanges");
-  return true;
+  leaderPressed_ = player.Tap(card, kLeaderTroopScreen);
+  return leaderPressed_;
 }
 
 bool AutoPlay_Leader::OpenChart(AutoPlayer& player, Popup_TroopFormationNew& troop) {
   step_ = Step::close;
+  // Counted once the troop holds the leader the press asked for.
+  if (leaderPressed_ && !WantsLeader()) AutoPlayCounters::Count("actions", "leaderChanges");
+  leaderPressed_ = false;
   if (chartSeen_ && AutoPlayer::MainQuestAsks() != E_Quest::openWeaknessPopup) return false;
   if (!player.Tap(AutoPlayControls::Find(troop.gameObject(), "TypeInfoBtn"), kLeaderTroopScreen))
     return false;
-  chartSeen_ = true;
-  AutoPlayCounters::Count("actions", "typeInfoViews");
   step_ = Step::closeChart;
   return true;
 }

@@ -29,4 +29,5 @@ class AutoPlay_Leader : public AutoPlayTask {
   float nextStart_ = 90;
   int waits_ = 0;
   bool chartSeen_ = false;
+  bool leaderPressed_ = false;
 };

@@ -3,7 +3,8 @@
 #include "autoplay/AutoPlayTask.h"
 
 // Presses the top bar's level-up button once the experience bar is full
-// and closes the level-up popup after it has been shown a moment.
+// and the screens allow it, and closes the level-up popup after it has been
+// shown a moment. Counts actions.levelUps by the levels gained.
 class AutoPlay_LevelUp : public AutoPlayTask {
  public:
   static constexpr float kLookSeconds = 2;
@@ -13,4 +14,5 @@ class AutoPlay_LevelUp : public AutoPlayTask {
 
  private:
   float shownAt_ = -1;
+  int levelBefore_ = 0;  // the level before the last press, 0 when none waits
 };

@@ -57,11 +57,11 @@ TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
 
   // What opens within the hour is used once open: the collection (step 18), the stage select
   // again when the main quest asks (23), the leader and the element chart (25, 26); the
-  // profile's portrait is open from the start.
-  EXPECT_GE(spend["mainQuestStep"].get<int>(), 26);
+  // profile's portrait and the help pages are open from the start.
+  EXPECT_GE(spend["mainQuestStep"].get<int>(), 25);
   EXPECT_GT(Bought(spend, "collection"), 0);
   EXPECT_GE(spend["modes"]["stageSelect"].value("entries", 0), 2);
-  for (const char* kind : {"leaderChanges", "typeInfoViews", "profileImageChanges"})
+  for (const char* kind : {"leaderChanges", "typeInfoViews", "profileImageChanges", "helpPages"})
     EXPECT_GT(Counter(spend, "actions", kind), 0) << kind;
 }
 
