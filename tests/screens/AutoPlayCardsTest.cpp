@@ -21,6 +21,7 @@
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
 
@@ -29,11 +30,8 @@ namespace {
 class AutoPlayCardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
     engine::Screen::SetSize(1280, 720);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
+    test::ScreenWorld::Prepare();
     std::string error;
     ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
     GameScenes::Register();

@@ -20,6 +20,7 @@
 #include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
 
@@ -28,11 +29,8 @@ namespace {
 class AutoPlaySkillSlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
     engine::Screen::SetSize(1280, 720);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
+    test::ScreenWorld::Prepare();
     std::string error;
     ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
     GameScenes::Register();

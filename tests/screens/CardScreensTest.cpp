@@ -36,6 +36,7 @@
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
 #include "screens/growth/UI_TroopFormationDescription.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "data/TableDataManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -58,10 +59,7 @@ class CountingQuests : public IQuestReporter {
 class CardScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
+    test::ScreenWorld::Prepare();
     harness.BuildScene(InputManager::kStageScene, [this](engine::Scene&) {
       input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     });

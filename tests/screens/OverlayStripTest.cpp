@@ -26,6 +26,7 @@
 #include "screens/growth/Popup_Training.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
 
@@ -69,17 +70,9 @@ class OverlayStripTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     harness = new test::Harness();
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
-    engine::SceneManager::Register("Stage_v1", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Stage_v1");
-    harness->Step(1);
     std::string error;
-    started = ScreenHost::Start(true, error);
-    ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
-    PopupManager::Create();
+    started = test::ScreenWorld::StartStage(*harness, error);
+    if (!started) return;
     Navigations::Create();
     harness->Step(2);
   }

@@ -16,6 +16,7 @@
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_UserProfile.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
 
@@ -24,19 +25,8 @@ namespace {
 class ProfileTierDoorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
-    engine::SceneManager::Register("Stage_v1", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Stage_v1");
-    harness.Step(1);
     std::string error;
-    ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
-    // The stage lets popups open once its start-up ends.
-    ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
-    PopupManager::Create();
-    harness.Step(2);
+    ASSERT_TRUE(test::ScreenWorld::StartStage(harness, error)) << error;
   }
   void TearDown() override { Tabrel::QX::TableSetCache::Clear(); }
 

@@ -45,6 +45,7 @@
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_InventoryQuestion.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UI_CardFace.h"
@@ -67,11 +68,8 @@ class SkillBarTest : public ::testing::Test {
     // A Sunday: the raid has its boss of the day.
     engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} +
                        std::chrono::hours(3));
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
     engine::Screen::SetSize(1280, 720);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
+    test::ScreenWorld::Prepare();
     engine::SceneManager::Register("SkillBarHost", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("SkillBarHost");
     harness.Step(1);

@@ -28,6 +28,7 @@
 #include "screens/meta/MainQuestText.h"
 #include "screens/meta/Popup_Quest.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
 #include "ui/UI_RewardItem.h"
 #include "ui/UiArt.h"
@@ -38,20 +39,9 @@ class TrainingQuestScreensTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     harness = new test::Harness();
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
     // Popups open only in the stage scene.
-    engine::SceneManager::Register("Stage_v1", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Stage_v1");
-    harness->Step(1);
     std::string error;
-    started = ScreenHost::Start(true, error);
-    // The stage lets the back key work once its start-up ends.
-    ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
-    PopupManager::Create();
-    harness->Step(2);
+    started = test::ScreenWorld::StartStage(*harness, error);
   }
   static void TearDownTestSuite() {
     delete harness;

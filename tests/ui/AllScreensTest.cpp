@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
+#include "support/ScreenWorld.h"
 #include "ui/Palette.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/ScreenHost.h"
@@ -87,10 +88,7 @@ class AllScreensTest : public ::testing::Test {
   // One world for all cases: the sample record is made once.
   static void SetUpTestSuite() {
     harness = new test::Harness();
-    engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
-    Tabrel::QX::TableSetCache::Clear();
-    ScreenCatalog::RegisterAll();
-    UiArt::Install();
+    test::ScreenWorld::Prepare();
     engine::SceneManager::Register("AllScreens", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("AllScreens");
     std::string error;

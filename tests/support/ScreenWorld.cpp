@@ -1,0 +1,36 @@
+#include "support/ScreenWorld.h"
+
+#include "app/InputManager.h"
+#include "data/TableSetCache.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "frame/PopupManager.h"
+#include "screens/ScreenCatalog.h"
+#include "support/Harness.h"
+#include "ui/ScreenHost.h"
+#include "ui/UiArt.h"
+
+namespace test {
+
+void ScreenWorld::Prepare() {
+  engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
+  Tabrel::QX::TableSetCache::Clear();
+  ScreenCatalog::RegisterAll();
+  UiArt::Install();
+}
+
+bool ScreenWorld::StartStage(Harness& harness, std::string& error, const char* scene) {
+  Prepare();
+  engine::SceneManager::Register(scene, [](engine::Scene&) {});
+  engine::SceneManager::LoadScene(scene);
+  harness.Step(1);
+  if (!ScreenHost::Start(true, error)) return false;
+  // The stage lets popups open and the back key work once its start-up ends.
+  ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
+  PopupManager::Create();
+  harness.Step(2);
+  return true;
+}
+
+}  // namespace test
