@@ -12,6 +12,8 @@
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_StageClear.h"
+#include "battle/Popup_StageFail.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
@@ -109,17 +111,11 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 370, -132)
         .Size(190, 56).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
-    ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
-        .Bind("goClearDialog", goClearDialog)
-        .Children([&] {
-          ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textClear", textClear);
-        });
-    ui.Panel("FailDialog").At(UiAlign::Center).Size(460, 200).Title("DEFEAT").Active(false)
-        .Bind("goFailDialog", goFailDialog)
-        .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
+    ui.Widget<Popup_StageFail>("Popup_StageFail").Bind("popupStageFail", popupStageFail);
+    ui.Widget<Popup_StageClear>("Popup_StageClear").Bind("stageClear", stageClear);
   });
 }
 
@@ -193,7 +189,6 @@ void StageBattleField::Draw() {
     textBanner->gameObject()->SetActive(false);
   if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
   if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
-  if (textFail && b.isFailDialogOpen) textFail->SetText(std::to_string(b.failSecondsLeft));
 }
 
 void StageBattleField::DrawDrops(float now) {
@@ -298,18 +293,21 @@ void StageBattleField::BossLock(bool locked) {
 }
 
 void StageBattleField::ClearDialog(const std::vector<InventoryItemInfo>& rewards, bool open,
-                                   int secondsLeft) {
-  if (goClearDialog) goClearDialog->SetActive(open);
-  if (!textClear || !open) return;
-  std::string text;
-  for (const InventoryItemInfo& reward : rewards)
-    text += std::to_string(reward.idx) + " x" + reward.count.ToString() + "  ";
-  textClear->SetText(text + "\n" + std::to_string(secondsLeft));
+                                   int /*secondsLeft*/) {
+  if (!stageClear) return;
+  // The dialog counts its own seconds; the battle's count-down closing first only hides it.
+  if (!open) {
+    if (stageClear->isShown()) stageClear->Dismiss();
+    return;
+  }
+  if (stageClear->isShown()) return;
+  stageClear->Show(rewards, [this] { battle_->ConfirmClearDialog(); });
 }
 
 void StageBattleField::FailDialog(bool open, int secondsLeft) {
-  if (goFailDialog) goFailDialog->SetActive(open);
-  if (textFail) textFail->SetText(std::to_string(secondsLeft));
+  if (!popupStageFail) return;
+  popupStageFail->gameObject()->SetActive(open);
+  if (open) popupStageFail->SetSecond(secondsLeft);
 }
 
 void StageBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }
