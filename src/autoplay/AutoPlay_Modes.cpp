@@ -97,7 +97,7 @@ bool AutoPlay_Modes::StartRound(AutoPlayer& player) {
       }
   }
   if (!stageSelectDone_) {
-    if (auto* button = AutoPlayer::ShownOne<UI_StageSelectButton>()) {
+    if (auto* button = AutoPlayer::ShownOne<UI_StageSelectButton>(); button && !button->isBoss()) {
       if (player.Tap(button->gameObject()->FindChild("StageSelectBtn"), "UI_StageSelectButton")) {
         step_ = Step::stageSelect;
         return true;

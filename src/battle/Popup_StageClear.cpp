@@ -109,7 +109,8 @@ void Popup_StageClear::SetReward(const std::vector<InventoryItemInfo>& rewards) 
 engine::Routine Popup_StageClear::IECloseRoutine() {
   isRoutineDo = true;
   for (int n = kCountDownSeconds; n > 0; --n) {
-    if (textDescription) textDescription->SetText(FrameText::Get(kCountDownText, {std::to_string(n)}));
+    if (textDescription)
+      textDescription->SetText(FrameText::Get(kCountDownText, {std::to_string(n)}));
     co_await engine::WaitForSeconds{1};
   }
   if (isRoutineDo) OnClickConfirmBtn();

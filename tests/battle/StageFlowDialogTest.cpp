@@ -13,6 +13,9 @@
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "core/BigNumber.h"
+#include "data/DatabaseStage/ChapterData.h"
+#include "data/TableDataManager.h"
+#include "battle/UI_StageSelectButton.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
@@ -219,6 +222,64 @@ TEST_F(StageFieldDialogTest, ALostFightShowsTheFailureCountDownAndHidesIt) {
   ASSERT_TRUE(harness.StepUntil([&] { return !b.isFailDialogOpen; }, 3 * kFps));
   harness.Step(1);
   EXPECT_FALSE(field->popupStageFail->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageFieldDialogTest, TheStageLineTheLeftButtonAndTheBossLockFollowTheFight) {
+  MakeBossEndless();
+  StageBattleField* field = MakeField();
+  StageBattle& b = field->battle();
+  harness.Step(2);
+  // Stage mode: the chapter's name line, the stage button, the boss button locked.
+  EXPECT_EQ(field->textStage->text(), StageBattleField::StageTitle(1, 1));
+  EXPECT_NE(field->textStage->text().find(" 1"), std::string::npos);
+  EXPECT_EQ(field->stageSelectBtn->textLeftBtn->text(), FrameText::Get(9007));
+  EXPECT_FALSE(field->stageSelectBtn->isBoss());
+  EXPECT_FALSE(field->btnBoss->activeSelf());
+  EXPECT_TRUE(field->goLockedBossIcon->activeSelf());
+  EXPECT_FALSE(field->goLock->activeSelf());  // the feature is unlocked, only the camp stands
+  EXPECT_TRUE(field->goProgressFilled->activeSelf());
+
+  ASSERT_TRUE(harness.StepUntil([&] { return b.isCampClear; }, 240 * kFps));
+  harness.Step(1);
+  EXPECT_TRUE(field->btnBoss->activeSelf());
+  EXPECT_FALSE(field->goLockedBossIcon->activeSelf());
+
+  // Boss mode: the stage line gives way to the boss panel and the left button retreats.
+  ASSERT_TRUE(harness.StepUntil([&] { return b.isBoss && b.isGaming; }, 60 * kFps));
+  harness.Step(kFps);
+  EXPECT_EQ(field->textStage->text(), "");
+  EXPECT_FALSE(field->goProgressFilled->activeSelf());
+  EXPECT_TRUE(field->goBossHp->activeSelf());
+  EXPECT_TRUE(field->stageSelectBtn->isBoss());
+  EXPECT_EQ(field->stageSelectBtn->textLeftBtn->text(), FrameText::Get(9015));
+  field->stageSelectBtn->OnClick();
+  EXPECT_EQ(b.report.failures, 1);
+  // A retreat shows the failure dialog at once.
+  harness.Step(1);
+  EXPECT_TRUE(field->popupStageFail->gameObject()->activeSelf());
+
+  ASSERT_TRUE(harness.StepUntil([&] { return !b.isBoss && b.isGaming; }, 6 * kFps));
+  harness.Step(1);
+  EXPECT_EQ(field->textStage->text(), StageBattleField::StageTitle(1, 1));
+  EXPECT_TRUE(field->goProgressFilled->activeSelf());
+  EXPECT_FALSE(field->stageSelectBtn->isBoss());
+  EXPECT_EQ(field->stageSelectBtn->textLeftBtn->text(), FrameText::Get(9007));
+}
+
+TEST_F(StageFieldDialogTest, AStageLineIsTheChapterNameAndSubNameThenTheStage) {
+  auto* table = TableDataManager::Instance();
+  for (const auto& row : DatabaseStage::ChapterData::ChapterDataList) {
+    std::string expected = table->GetLocalString(row->name_string_idx);
+    if (row->name_sub_string_idx != 0)
+      expected += " " + table->GetLocalString(row->name_sub_string_idx);
+    EXPECT_EQ(StageBattleField::StageTitle(row->idx, 3), expected + " 3") << row->idx;
+  }
+  // A chapter the tables do not hold still names its stage.
+  EXPECT_EQ(StageBattleField::StageTitle(999, 4), "999-4");
 }
 
 }  // namespace
