@@ -9,6 +9,7 @@
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 class BattleCardActor;
 class BattleEffectLayer;
@@ -116,6 +117,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   void OnDestroy() override;
 
  private:
+  void BuildDialogs(ScreenBuilder& ui);
   bool Ready() const;
   void Draw();
   void DrawDrops(float now);
@@ -131,4 +133,5 @@ class StageBattleField : public engine::Component, public IBattleView {
   float groundScroll_ = 0;
   DropManager drops_;
   std::vector<engine::Image*> dropImages_;
+  engine::Handle<engine::GameObject> dialogCanvas_;
 };

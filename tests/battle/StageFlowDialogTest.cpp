@@ -17,6 +17,8 @@
 #include "data/TableDataManager.h"
 #include "battle/UI_StageSelectButton.h"
 #include "engine/GameObject.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -184,6 +186,15 @@ TEST_F(StageFieldDialogTest, AFirstClearShowsTheGrantedRewardsAndConfirmingMoves
     if (log.find("\"type_id\":1,") != std::string::npos) logs.push_back(log);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("\"count\":\"" + granted.ToString() + "\""), std::string::npos);
+
+  // The picture of the dialog over the field and the frame, left in the build folder.
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  std::string path = KINGDOMS_BATTLE_SCREENSHOT_PNG;
+  path.replace(path.size() - 4, 4, "-clear.png");
+  EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
 
   harness.Step(kFps);
   field->stageClear->OnClickConfirmBtn();
