@@ -35,7 +35,7 @@ void BattleCard::Reset(E_Card type) {
   defaultAttackPower = BigInteger(0);
   defaultHealthPower = BigInteger(0);
   spd = 0;
-  item = nullptr;
+  item.reset();
   level = 0;
   attackCount = 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/BigInteger.h"
 #include "player/CardBaseData.h"
+#include "player/CardInfo.h"
 #include "player/E_Card.h"
 #include "player/IBattleCard.h"
 
@@ -36,8 +38,9 @@ class BattleCard : public IBattleCard {
   BigInteger defaultAttackPower;
   BigInteger defaultHealthPower;
   float spd = 0;
-  // Followers: the owned card.
-  const CardInfo* item = nullptr;
+  // Followers: the owned card as it was placed. A copy, not a pointer into the record: a card
+  // gained mid-battle grows the record's card list and would leave a pointer dangling.
+  std::optional<CardInfo> item;
   int level = 0;
   // Leader: cycles 0, 1, 2 over the swings.
   int attackCount = 0;

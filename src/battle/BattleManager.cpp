@@ -166,7 +166,7 @@ void BattleManager::SpawnMyCards() {
     BattleCard* follower = cards_.SpawnFollowerCard();
     follower->Reset(E_Card::myFollower);
     follower->active = true;
-    follower->item = card;
+    follower->item = *card;
     follower->level = card->level;
     follower->baseData = CardBaseData(*card);
     follower->x = -arrayPosNow[static_cast<size_t>(k)][0];
