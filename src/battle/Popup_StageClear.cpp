@@ -17,39 +17,40 @@
 
 namespace {
 constexpr float kCellWidth = 150;
-constexpr float kCellHeight = 190;
 constexpr float kCellSpacing = 24;
-constexpr float kAreaWidth = 900;
+constexpr float kAreaWidth = 780;
 }  // namespace
 
 void Popup_StageClear::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center, 0, 40).Size(960, 500).Title(FrameText::Get(kTitleText))
+  // Between the navigation bars: left of the right-hand buttons, above the chat line.
+  ui.Panel("Window").At(UiAlign::Center, 0, 48).Size(820, 410).Title(FrameText::Get(kTitleText))
       .Bind("textStageName", textStageName)
       .Children([&] {
-        ui.Label("StageNum", "", Palette::kTitleSize + 6).At(UiAlign::Top, 0, -72).Size(600, 52)
+        ui.Label("StageNum", "", Palette::kTitleSize + 2).At(UiAlign::Top, 0, -66).Size(600, 40)
             .Bold().TextColor(Palette::Gold()).Bind("textStageNum", textStageNum);
         // One row shows; a longer reward scrolls, so no granted item goes unseen.
-        ScreenNode cells = ui.ScrollView("Rewards").At(UiAlign::Top, 0, -132)
-                               .Size(kAreaWidth, kRowHeight);
+        ScreenNode cells = ui.ScrollView("Rewards").At(UiAlign::Top, 0, -106)
+                               .Size(kAreaWidth, kCellHeight);
         scroll_ = cells.object()->GetComponent<engine::ScrollRect>();
         cells.Children([&] {
           ScreenNode grid = ui.Grid("Cells", kCellWidth, kCellHeight).Size(kAreaWidth, kRowHeight)
-                                .Columns(kRowLength).Spacing(kCellSpacing);
+                                .Columns(kRowLength);
           rowsParent_ = grid.object();
-          rowsParent_->GetComponent<engine::GridLayoutGroup>()->SetChildAlignment(
-              engine::TextAnchor::MiddleCenter);
+          auto* layout = rowsParent_->GetComponent<engine::GridLayoutGroup>();
+          layout->SetSpacing({kCellSpacing, kRowHeight - kCellHeight});
+          layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
           grid.Children([&] {
             for (int i = 0; i < kRowLength; ++i)
               rewardItems.push_back(ui.Widget<UI_RewardItem>("Item" + std::to_string(i))
                                         .Active(false).object()->GetComponent<UI_RewardItem>());
           });
         });
-        ui.Label("Description", "").At(UiAlign::Bottom, 0, 108).Size(800, 36)
+        ui.Label("Description", "").At(UiAlign::Bottom, 0, 64).Size(700, 32)
             .TextColor(Palette::Muted()).Bind("textDescription", textDescription);
         ui.Button("ConfirmBtn", FrameText::Get(kConfirmText), ButtonStyle::Gold)
-            .At(UiAlign::Bottom, 0, 20).Size(260, 76).OnClick([this] { OnClickConfirmBtn(); })
+            .At(UiAlign::Bottom, 0, 10).Size(240, 54).OnClick([this] { OnClickConfirmBtn(); })
             .Bind("btnConfirm", btnConfirm);
       });
 }
@@ -88,11 +89,15 @@ void Popup_StageClear::AddCells(int count) {
   }
 }
 
+float Popup_StageClear::RowsHeight(int count) {
+  const int rows = std::max(1, (count + kRowLength - 1) / kRowLength);
+  return kRowHeight * static_cast<float>(rows) - (kRowHeight - kCellHeight);
+}
+
 void Popup_StageClear::SetReward(const std::vector<InventoryItemInfo>& rewards) {
   const int count = static_cast<int>(rewards.size());
   AddCells(count);
-  const int rows = std::max(1, (count + kRowLength - 1) / kRowLength);
-  rowsParent_->transform().SetSizeDelta({kAreaWidth, kRowHeight * static_cast<float>(rows)});
+  rowsParent_->transform().SetSizeDelta({kAreaWidth, RowsHeight(count)});
   for (int i = 0; i < static_cast<int>(rewardItems.size()); ++i) {
     const bool shown = i < count;
     rewardItems[i]->gameObject()->SetActive(shown);

@@ -23,6 +23,7 @@ class Text;
 class Popup_StageClear : public engine::Component {
  public:
   static constexpr int kRowLength = 5;
+  static constexpr float kCellHeight = 190;
   static constexpr float kRowHeight = 200;
   static constexpr int kTitleText = 117001;
   static constexpr int kCountDownText = 9001;
@@ -44,6 +45,8 @@ class Popup_StageClear : public engine::Component {
   // the stage number of the running stage battle.
   void Show(const std::vector<InventoryItemInfo>& rewards, std::function<void()> close);
   void SetStageNumber(int chapter, int stage);
+  // Height of the scrolled rows for count rewards: one row shows without scrolling.
+  static float RowsHeight(int count);
   // Fills one cell per reward, adding cells and rows as needed; hides the rest.
   void SetReward(const std::vector<InventoryItemInfo>& rewards);
   // The confirm button and the back key.

@@ -46,8 +46,6 @@ namespace {
 constexpr int kGroundTiles = 9;
 constexpr int kBossUnlockStep = 3;
 constexpr int kBlockedToast = 21;
-// Above the navigation bars, below the tutorial arrow, the lobbies and the frame's popups.
-constexpr int kDialogOrder = Navigations::kSortingOrder + 20;
 
 // The ground of each map number, wrapping past the last: earth, furrows and horizon.
 struct GroundLook {
@@ -134,18 +132,10 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
+    // Under the navigation bars, as the stage layer's own dialogs: sized to the field between them.
+    ui.Widget<Popup_StageFail>("Popup_StageFail").Bind("popupStageFail", popupStageFail);
+    ui.Widget<Popup_StageClear>("Popup_StageClear").Bind("stageClear", stageClear);
   });
-  BuildDialogs(ui);
-}
-
-void StageBattleField::BuildDialogs(ScreenBuilder& ui) {
-  // Over the navigation frame, as the stage flow's modal dialogs; gone with the field.
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageDialogCanvas", kDialogOrder);
-  dialogCanvas_ = canvas;
-  popupStageFail = ScreenBuilder::Make<Popup_StageFail>(canvas, "Popup_StageFail");
-  stageClear = ScreenBuilder::Make<Popup_StageClear>(canvas, "Popup_StageClear");
-  ui.NoteBinding("popupStageFail", popupStageFail->gameObject());
-  ui.NoteBinding("stageClear", stageClear->gameObject());
 }
 
 void StageBattleField::Awake() {
@@ -166,7 +156,6 @@ void StageBattleField::Start() {
 }
 
 void StageBattleField::OnDestroy() {
-  if (dialogCanvas_) engine::GameObject::Destroy(dialogCanvas_.get());
   if (battle_) battle_->Uninstall();
   if (instance_ == this) {
     instance_ = nullptr;

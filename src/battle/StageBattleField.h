@@ -9,7 +9,6 @@
 #include "battle/IBattleView.h"
 #include "battle/StageBattle.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
 
 class BattleCardActor;
 class BattleEffectLayer;
@@ -117,7 +116,6 @@ class StageBattleField : public engine::Component, public IBattleView {
   void OnDestroy() override;
 
  private:
-  void BuildDialogs(ScreenBuilder& ui);
   bool Ready() const;
   void Draw();
   void DrawDrops(float now);
@@ -133,5 +131,4 @@ class StageBattleField : public engine::Component, public IBattleView {
   float groundScroll_ = 0;
   DropManager drops_;
   std::vector<engine::Image*> dropImages_;
-  engine::Handle<engine::GameObject> dialogCanvas_;
 };

@@ -123,7 +123,9 @@ TEST_F(StageFlowDialogTest, CellsShowEveryRewardByItsIconAndCountWithNoRawIds) {
     }
     // Rows beyond the first scroll inside the dialog rather than being dropped.
     const engine::GameObject* grid = clear->rewardItems[0]->gameObject()->parent();
-    EXPECT_FLOAT_EQ(grid->transform().sizeDelta().y, Popup_StageClear::kRowHeight * c.rows);
+    EXPECT_FLOAT_EQ(grid->transform().sizeDelta().y,
+                    Popup_StageClear::kRowHeight * c.rows -
+                        (Popup_StageClear::kRowHeight - Popup_StageClear::kCellHeight));
     clear->OnClickConfirmBtn();
   }
 }
