@@ -28,10 +28,10 @@ void Popup_StageClear::Build(ScreenBuilder& ui) {
   ui.Panel("Window").At(UiAlign::Center, 0, 48).Size(820, 410).Title(FrameText::Get(kTitleText))
       .Bind("textStageName", textStageName)
       .Children([&] {
-        ui.Label("StageNum", "", Palette::kTitleSize + 2).At(UiAlign::Top, 0, -66).Size(600, 40)
+        ui.Label("StageNum", "", Palette::kTitleSize - 4).At(UiAlign::Top, 0, -68).Size(600, 34)
             .Bold().TextColor(Palette::Gold()).Bind("textStageNum", textStageNum);
         // One row shows; a longer reward scrolls, so no granted item goes unseen.
-        ScreenNode cells = ui.ScrollView("Rewards").At(UiAlign::Top, 0, -106)
+        ScreenNode cells = ui.ScrollView("Rewards").At(UiAlign::Top, 0, -108)
                                .Size(kAreaWidth, kCellHeight);
         scroll_ = cells.object()->GetComponent<engine::ScrollRect>();
         cells.Children([&] {
@@ -47,10 +47,10 @@ void Popup_StageClear::Build(ScreenBuilder& ui) {
                                         .Active(false).object()->GetComponent<UI_RewardItem>());
           });
         });
-        ui.Label("Description", "").At(UiAlign::Bottom, 0, 64).Size(700, 32)
+        ui.Label("Description", "").At(UiAlign::Bottom, 0, 62).Size(700, 28)
             .TextColor(Palette::Muted()).Bind("textDescription", textDescription);
         ui.Button("ConfirmBtn", FrameText::Get(kConfirmText), ButtonStyle::Gold)
-            .At(UiAlign::Bottom, 0, 10).Size(240, 54).OnClick([this] { OnClickConfirmBtn(); })
+            .At(UiAlign::Bottom, 0, 8).Size(240, 48).OnClick([this] { OnClickConfirmBtn(); })
             .Bind("btnConfirm", btnConfirm);
       });
 }
