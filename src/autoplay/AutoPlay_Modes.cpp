@@ -99,7 +99,7 @@ bool AutoPlay_Modes::StartRound(AutoPlayer& player) {
   }
   // Once, and again whenever the main quest asks for the stage select.
   if (!stageSelectDone_ || AutoPlayer::MainQuestAsks() == E_Quest::openStageSelectPopup) {
-    if (auto* button = AutoPlayer::ShownOne<UI_StageSelectButton>()) {
+    if (auto* button = AutoPlayer::ShownOne<UI_StageSelectButton>(); button && !button->isBoss()) {
       if (player.Tap(button->gameObject()->FindChild("StageSelectBtn"), "UI_StageSelectButton")) {
         step_ = Step::stageSelect;
         return true;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/BigInteger.h"
-#include "player/CardInfo.h"
 #include "player/CardBaseData.h"
+#include "player/CardInfo.h"
 #include "player/E_Card.h"
 #include "player/IBattleCard.h"
 

@@ -54,10 +54,6 @@ Popup_SweepBattle* BattleModeScreens::Sweep() {
   return ScreenBuilder::Make<Popup_SweepBattle>(BattleScreensCanvas(), "Popup_SweepBattle");
 }
 
-void BattleModeScreens::AddStageSelectButton(engine::GameObject* field) {
-  ScreenBuilder::Make<UI_StageSelectButton>(field, "UI_StageSelectButton");
-}
-
 bool BattleModeScreens::EnterTierBattle() {
   UserInfo::User* user = UserInfoManager::user();
   if (!user) return false;

@@ -14,8 +14,6 @@ class BattleModeScreens {
   static class Popup_Raid* Lobby();
   static class Popup_StageSelect* StageSelect();
   static class Popup_SweepBattle* Sweep();
-  // The stage display's stage-select button, under the field of the stage scene.
-  static void AddStageSelectButton(engine::GameObject* field);
   // The profile's tier-battle door: the tier scene, or a refusal when there is no battle left.
   static bool EnterTierBattle();
 };

@@ -25,12 +25,14 @@
 #include "player/QuestManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
+#include "player/E_Currency.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -579,6 +581,7 @@ void StageBattle::SetGameClear() {
       if (!rewards.empty()) {
         // Every reward is granted, whatever number of cells the dialog has to show them.
         for (const InventoryItemInfo& reward : rewards) record().inventory.AddInventoryItem(reward);
+        LogFirstClearDiamonds(rewards);
         clearDialogRewards = rewards;
         isClearDialogOpen = true;
         clearDialogConfirmed_ = false;
@@ -603,6 +606,19 @@ void StageBattle::ConfirmClearDialog() {
   isClearDialogOpen = false;
   view().ClearDialog(clearDialogRewards, false, 0);
   GameClearBossBattle();
+}
+
+void StageBattle::LogFirstClearDiamonds(const std::vector<InventoryItemInfo>& rewards) {
+  BigInteger total(0);
+  for (const InventoryItemInfo& reward : rewards) {
+    if (reward.idx != static_cast<int>(E_Currency::Dia)) continue;
+    total = total + reward.count;
+    if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogDiaGet(reward.count);
+  }
+  // One gain record for every diamond stack of the clear, so a second stack is not lost.
+  if (total > BigInteger(0))
+    NeighbourServices::economyLog().LogDiaData(
+        IEconomyLog::GainRecord(kFirstClearDiaSource, total));
 }
 
 std::vector<InventoryItemInfo> StageBattle::GetRewards() const {

@@ -105,6 +105,7 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void OnLeaderDead() override;
 
  private:
+  static constexpr int kFirstClearDiaSource = 1;
   enum class Outcome { none, cleared, failed };
 
   void StartNowStage();
@@ -117,6 +118,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void NormalEnemyDead();
   void SetGameClear();
   void GameClearBossBattle();
+  // The analytics events and the economy log of a first clear's diamonds.
+  void LogFirstClearDiamonds(const std::vector<InventoryItemInfo>& rewards);
   void StartBattleRoutine();
   // A button unlocked by the last tier promotion plays its activation once.
   void PlayTierActivation();

@@ -7,22 +7,29 @@
 #include <cmath>
 #include <set>
 
+#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/Popup_ChapterTitle.h"
+#include "battle/Popup_StageClear.h"
+#include "battle/Popup_StageFail.h"
+#include "battle/UI_StageSelectButton.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillPanel.h"
 #include "core/BigNumber.h"
 #include "data/DataSet.h"
+#include "data/DatabaseStage/ChapterData.h"
 #include "data/DatabaseStage/StageData.h"
+#include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/UI_LeftRewardPanel.h"
 #include "frame/Navigations.h"
+#include "frame/PopupManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,6 +45,8 @@
 
 namespace {
 constexpr int kGroundTiles = 9;
+constexpr int kBossUnlockStep = 3;
+constexpr int kBlockedToast = 21;
 
 // The ground of each map number, wrapping past the last: earth, furrows and horizon.
 struct GroundLook {
@@ -74,9 +83,10 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
-    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -96).Size(400, 44)
-        .Bold().Bind("textStage", textStage);
+    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -98).Size(520, 40)
+        .Bold().BestFit(18, Palette::kTitleSize).Bind("textStage", textStage);
     ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
+        .Bind("goProgressFilled", goProgressFilled)
         .Children([&] {
           ui.Image("Fill").Fill(1).Color(Palette::Good())
               .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
@@ -102,25 +112,30 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -258).Size(190, 64)
-        .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -194)
-        .Size(190, 56).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
-        .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 370, -132)
-        .Size(190, 56).OnClick([this] { OnClickAutoBattleBtn(); })
+    // The right-hand column under the top bar: the left button (stage select, or retreat in
+    // a boss fight), automatic play, automatic boss entry, and the boss button or its lock.
+    ui.Widget<UI_StageSelectButton>("UI_StageSelectButton").Bind("stageSelectBtn", stageSelectBtn);
+    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 370, -164)
+        .Size(190, 46).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
-    ui.Panel("ClearDialog").At(UiAlign::Center).Size(560, 240).Title("STAGE CLEAR").Active(false)
-        .Bind("goClearDialog", goClearDialog)
+    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -216)
+        .Size(190, 46).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
+        .Bind("textAutoBoss", textAutoBoss);
+    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -268).Size(190, 56)
+        .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
+    ui.Button("LockedBossIcon", "BOSS", ButtonStyle::Grey).At(UiAlign::Top, 370, -268)
+        .Size(190, 56).Grey().OnClick([this] { OnClickBossBtn(); })
+        .Bind("goLockedBossIcon", goLockedBossIcon)
         .Children([&] {
-          ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textClear", textClear);
+          ui.Image("Lock", "icon_lock").At(UiAlign::Left, 14, 0).Size(36, 36).Raycast(false)
+              .Bind("goLock", goLock);
         });
-    ui.Panel("FailDialog").At(UiAlign::Center).Size(460, 200).Title("DEFEAT").Active(false)
-        .Bind("goFailDialog", goFailDialog)
-        .Children([&] { ui.Label("Text", "").Fill(24, 72, 24, 24).Bind("textFail", textFail); });
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
+    // Under the navigation bars, as the stage layer's own dialogs: sized to the field between them.
+    ui.Widget<Popup_StageFail>("Popup_StageFail").Bind("popupStageFail", popupStageFail);
+    ui.Widget<Popup_StageClear>("Popup_StageClear").Bind("stageClear", stageClear);
   });
   // The chapter opening pauses the stage, so it lies over any screen left open (a troop
   // formation opened just as the chapter began) where the player can see and close it.
@@ -134,6 +149,7 @@ void StageBattleField::Build(ScreenBuilder& ui) {
 
 void StageBattleField::Awake() {
   instance_ = this;
+  if (stageSelectBtn) stageSelectBtn->onRetreat = [this] { battle_->OnClickExitBossBtn(); };
   painter_.SetWorld(goWorld);
   dropPainter_.SetParent(goDrops);
   battle_ = std::make_unique<StageBattle>();
@@ -203,7 +219,6 @@ void StageBattleField::Draw() {
     textBanner->gameObject()->SetActive(false);
   if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
   if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
-  if (textFail && b.isFailDialogOpen) textFail->SetText(std::to_string(b.failSecondsLeft));
 }
 
 void StageBattleField::DrawDrops(float now) {
@@ -211,6 +226,14 @@ void StageBattleField::DrawDrops(float now) {
 }
 
 void StageBattleField::OnClickBossBtn() {
+  if (LimitationManager::Instance() && !LimitationManager::Instance()->boss) {
+    if (PopupManager* popups = PopupManager::Instance()) popups->ToastForLimit(kBossUnlockStep);
+    return;
+  }
+  if (InputManager::Instance() && !InputManager::Instance()->canOpenPopup()) {
+    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(kBlockedToast);
+    return;
+  }
   SoundManager::Sfx(E_Sound::Effect_Tap);
   battle_->OnClickBossBtn();
 }
@@ -242,12 +265,20 @@ void StageBattleField::ShakeCamera(bool isMyCard, bool isSkill) {
   if (SystemManager::Exists()) SystemManager::Instance()->ShakeCameraOnce(isMyCard, isSkill);
 }
 
+std::string StageBattleField::StageTitle(int chapter, int stage) {
+  TableDataManager* table = TableDataManager::Instance();
+  auto row = table ? table->GetChapter(chapter) : nullptr;
+  if (!row) return std::to_string(chapter) + "-" + std::to_string(stage);
+  std::string text = table->GetLocalString(row->name_string_idx);
+  if (row->name_sub_string_idx != 0) text += " " + table->GetLocalString(row->name_sub_string_idx);
+  return text + " " + std::to_string(stage);
+}
+
 void StageBattleField::NewStageBanner(int chapter, int stage) {
   drops_.ReturnAll();
-  const std::string text = "STAGE " + std::to_string(chapter) + "-" + std::to_string(stage);
-  if (textStage) textStage->SetText(text);
+  if (textStage) textStage->SetText(StageTitle(chapter, stage));
   if (!textBanner) return;
-  textBanner->SetText(text);
+  textBanner->SetText("STAGE " + std::to_string(chapter) + "-" + std::to_string(stage));
   textBanner->gameObject()->SetActive(true);
   // The banner's wait is written with the battle speed twice, as the stage display has it.
   const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
@@ -262,6 +293,16 @@ void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
   if (isBoss) drops_.ReturnAll();
   if (goBossHp) goBossHp->SetActive(isBoss);
   if (textBossName) textBossName->SetText(bossName);
+  if (stageSelectBtn) stageSelectBtn->SetBoss(isBoss);
+  // The boss panel takes the stage line's place; the stage mode brings the line back.
+  if (goProgressFilled) goProgressFilled->SetActive(!isBoss);
+  if (isBoss) {
+    if (textStage) textStage->SetText("");
+    if (imgBossHp) imgBossHp->SetFillAmount(1);
+    if (imgTimeBar) imgTimeBar->SetFillAmount(1);
+  } else if (textStage && battle_->nowStageData) {
+    textStage->SetText(StageTitle(battle_->chapter(), battle_->stage()));
+  }
 }
 
 void StageBattleField::BossHp(const BigInteger& now, const BigInteger& max) {
@@ -275,22 +316,29 @@ void StageBattleField::TimeBar(float fill) {
 }
 
 void StageBattleField::BossLock(bool locked) {
+  // Before the boss feature is unlocked the padlock shows on the locked button.
+  const bool unlocked = !LimitationManager::Instance() || LimitationManager::Instance()->boss;
   if (btnBoss) btnBoss->SetActive(!locked);
+  if (goLockedBossIcon) goLockedBossIcon->SetActive(locked);
+  if (goLock) goLock->SetActive(locked && !unlocked);
 }
 
 void StageBattleField::ClearDialog(const std::vector<InventoryItemInfo>& rewards, bool open,
-                                   int secondsLeft) {
-  if (goClearDialog) goClearDialog->SetActive(open);
-  if (!textClear || !open) return;
-  std::string text;
-  for (const InventoryItemInfo& reward : rewards)
-    text += std::to_string(reward.idx) + " x" + reward.count.ToString() + "  ";
-  textClear->SetText(text + "\n" + std::to_string(secondsLeft));
+                                   int /*secondsLeft*/) {
+  if (!stageClear) return;
+  // The dialog counts its own seconds; the battle's count-down closing first only hides it.
+  if (!open) {
+    if (stageClear->isShown()) stageClear->Dismiss();
+    return;
+  }
+  if (stageClear->isShown()) return;
+  stageClear->Show(rewards, [this] { battle_->ConfirmClearDialog(); });
 }
 
 void StageBattleField::FailDialog(bool open, int secondsLeft) {
-  if (goFailDialog) goFailDialog->SetActive(open);
-  if (textFail) textFail->SetText(std::to_string(secondsLeft));
+  if (!popupStageFail) return;
+  popupStageFail->gameObject()->SetActive(open);
+  if (open) popupStageFail->SetSecond(secondsLeft);
 }
 
 void StageBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }

@@ -15,6 +15,9 @@ class BattleCardActor;
 class BattleEffectLayer;
 class UI_SkillCutin;
 class Popup_ChapterTitle;
+class Popup_StageClear;
+class Popup_StageFail;
+class UI_StageSelectButton;
 class Popup_Webtoon;
 class ScreenBuilder;
 class UI_LeftRewardPanel;
@@ -44,14 +47,16 @@ class StageBattleField : public engine::Component, public IBattleView {
   engine::Image* imgTimeBar = nullptr;
   engine::Text* textBanner = nullptr;
   engine::GameObject* btnBoss = nullptr;
+  engine::GameObject* goLockedBossIcon = nullptr;
+  engine::GameObject* goLock = nullptr;
+  UI_StageSelectButton* stageSelectBtn = nullptr;
+  engine::GameObject* goProgressFilled = nullptr;
   engine::Text* textAutoBoss = nullptr;
   engine::GameObject* btnAutoBoss = nullptr;
   engine::Text* textAutoBattle = nullptr;
   engine::GameObject* btnAutoBattle = nullptr;
-  engine::GameObject* goClearDialog = nullptr;
-  engine::Text* textClear = nullptr;
-  engine::GameObject* goFailDialog = nullptr;
-  engine::Text* textFail = nullptr;
+  Popup_StageClear* stageClear = nullptr;
+  Popup_StageFail* popupStageFail = nullptr;
   engine::GameObject* goDrops = nullptr;
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
@@ -96,6 +101,9 @@ class StageBattleField : public engine::Component, public IBattleView {
   void StopCutin() override;
   // A chapter's first stage: its title card, then its opening comic, then the stage.
   void StageOpening(int chapter, std::function<void()> onClose) override;
+
+  // The stage name line: the chapter's name, its sub-name when it has one, and the stage.
+  static std::string StageTitle(int chapter, int stage);
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.

@@ -86,7 +86,6 @@ void BuildStage(engine::Scene&) {
   field->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x23412C));
   field->AddComponent<StageField>();
   ScreenBuilder::Make<StageBattleField>(field, "StageBattleField");
-  BattleModeScreens::AddStageSelectButton(field);
   PopupManager::Create();
   // The navigation frame around the field; it lives for the rest of the run.
   if (!Navigations::Instance()) Navigations::Create();
@@ -125,7 +124,7 @@ void GameScenes::RegisterEntries() {
                        },
                        {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
                         "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
-                        "btnAutoBattle", "goClearDialog", "goFailDialog",
+                        "btnAutoBattle", "stageClear", "popupStageFail", "stageSelectBtn",
                         "leftRewardPanel"}});
   // Empty for now; registered so the one test over all screens builds it too.
   ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,

@@ -2,6 +2,7 @@
 
 #include "battle/BattleModeScreens.h"
 #include "battle/BattleScreens.h"
+#include "battle/StageFlowScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"
@@ -38,4 +39,5 @@ void ScreenCatalog::RegisterAll() {
   TutorialScreens::Register();
   PartWidgets::Register();
   SkillBarScreens::Register();
+  StageFlowScreens::Register();
 }

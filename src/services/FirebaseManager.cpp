@@ -857,3 +857,11 @@ void FirebaseManager::LogMenuEvent(const std::string& value) {
 void FirebaseManager::LogGoldKey(bool isDia) {
   if (isDia) LogEvent("gold_key", "gold_key_action", std::string("다이아"));
 }
+
+void FirebaseManager::LogDiaGet(const BigInteger& count) {
+  constexpr int kWholeBelow = 2147483647;
+  if (count < BigInteger(kWholeBelow) && count > BigInteger(-kWholeBelow))
+    LogEvent("dia_get", "dia_get_action", std::stoi(count.ToString()));
+  else
+    LogEvent("dia_get", "dia_get_action", count.ToString());
+}

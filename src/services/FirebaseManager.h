@@ -176,6 +176,8 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void LogNewUserEvent(int idx, const std::string& value);
   void LogMenuEvent(const std::string& value);
   void LogGoldKey(bool isDia);
+  // Diamonds of a stage's first clear: a whole number while it fits, else its digits as text.
+  void LogDiaGet(const BigInteger& count);
 
  protected:
   void Awake() override;

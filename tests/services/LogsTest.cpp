@@ -102,6 +102,25 @@ TEST_F(LogsTest, AFunnelStepIsSentOncePerDevice) {
   EXPECT_FALSE(harness.LogContains("Analytics event"));  // every one was taken
 }
 
+TEST_F(LogsTest, FirstClearDiamondsAreAWholeNumberWhileTheyFitElseDecimalText) {
+  struct Case {
+    const char* count;
+    nlohmann::json sent;
+  };
+  const Case cases[] = {{"50", 50},
+                        {"2147483646", 2147483646},
+                        {"2147483647", "2147483647"},
+                        {"3000000000", "3000000000"}};
+  for (const Case& c : cases) firebase->LogDiaGet(BigInteger::Parse(c.count));
+  Settle(2);
+  std::vector<nlohmann::json> events = Events();
+  ASSERT_EQ(events.size(), std::size(cases));
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i]["name"], "dia_get");
+    EXPECT_EQ(events[i]["params"]["dia_get_action"], cases[i].sent) << cases[i].count;
+  }
+}
+
 TEST_F(LogsTest, EventsBeforeTheSignInWaitForIt) {
   firebase->Logout();
   firebase->LogNewUserEvent(1, "로딩");
