@@ -30,6 +30,7 @@
 #include "frame/UI_NaviIcon.h"
 #include "frame/UI_ServerSelectBtn.h"
 #include "data/DatabaseQuest/MainQuest.h"
+#include "player/LimitationManager.h"
 #include "player/E_Quest.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
@@ -183,7 +184,12 @@ bool AutoPlayer::PlayBattle() {
   // button pressed once the camp has fallen (after a failure the entry is off again).
   if (!battle.isAutoBattle()) return Tap(field->btnAutoBattle, "StageBattleField");
   if (!battle.isAutoBoss) return Tap(field->btnAutoBoss, "StageBattleField");
-  if (battle.isCampClear && !battle.isBoss && !battle.isDoingTransition && Shown(field->btnBoss))
+  // The boss button only while it can work: a locked feature or a blocked popup only toasts.
+  LimitationManager* limits = LimitationManager::Instance();
+  InputManager* input = InputManager::Instance();
+  const bool bossOpen = (!limits || limits->boss) && (!input || input->canOpenPopup());
+  if (bossOpen && battle.isCampClear && !battle.isBoss && !battle.isDoingTransition &&
+      Shown(field->btnBoss))
     return Tap(field->btnBoss, "StageBattleField");
   return false;
 }
