@@ -137,9 +137,9 @@ void AutoPlayer::Update() {
   Reached(engine::SceneManager::activeSceneName());
   if (ContinueDrag()) return;
   if (engine::Time::time() < nextThink_) return;
-  if (AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() || PlayBattle() || RunTasks() ||
-      PlayStage())
-    nextThink_ = engine::Time::time() + kThinkInterval;
+  const bool acted = AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() ||
+                     PlayBattle() || RunTasks() || PlayStage();
+  nextThink_ = engine::Time::time() + (acted ? kThinkInterval : kIdleInterval);
 }
 
 bool AutoPlayer::AnswerDialogs() {

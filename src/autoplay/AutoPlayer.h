@@ -30,6 +30,8 @@ class GameObject;
 class AutoPlayer : public engine::Component {
  public:
   static constexpr float kThinkInterval = 0.6f;  // a player's pace, game seconds
+  // With nothing to do, the next look a few frames later: each look searches the whole scene.
+  static constexpr float kIdleInterval = 0.1f;
   static constexpr float kBackKeyInterval = 45;  // in the stage
   static constexpr int kQuitQuestion = 90021;
 
