@@ -57,10 +57,13 @@ bool AutoPlay_Compound::Act(AutoPlayer& player) {
         Go(Step::tab);
         return true;
       }
-      if (!InputManager::CanOpenPopup()) return false;
-      if (player.TapMenuIcon(nullptr, "collectionIcon")) return true;
-      Rest();
-      return false;
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon(nullptr, "collectionIcon");
     case Step::tab:
       Go(Step::page);
       if (collection && player.Tap(collection->tabBtns[2], "Popup_Collection")) return true;

@@ -6,9 +6,6 @@
 #include "autoplay/AutoPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "frame/Navigation_TopCanvas.h"
-#include "frame/Navigations.h"
-#include "frame/UI_NaviIcon.h"
 #include "player/GachaRules.h"
 #include "screens/growth/Popup_Gacha.h"
 #include "screens/growth/Popup_GachaInfomation.h"
@@ -57,12 +54,13 @@ bool AutoPlay_GachaOdds::Act(AutoPlayer& player) {
         return true;
       }
       // While a boss fight bans the screens the look waits.
-      if (!InputManager::CanOpenPopup()) return false;
-      Navigation_TopCanvas* top = Navigations::top();
-      if (top && top->gachaIcon && player.Tap(top->gachaIcon->goButton, "Navigation_TopCanvas"))
-        return true;
-      Rest();
-      return false;
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon(nullptr, "gachaIcon");
     }
     case Step::info: {
       if (info) {

@@ -54,10 +54,13 @@ bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
         Go(Step::tab);
         return true;
       }
-      if (!InputManager::CanOpenPopup()) return false;
-      if (player.TapMenuIcon("trainingIcon2", "trainingIcon")) return true;
-      Rest();
-      return false;
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon("trainingIcon2", "trainingIcon");
     case Step::tab:
       Go(Step::reset);
       if (training && player.Tap(training->tabBtns[1], "Popup_Training")) return true;

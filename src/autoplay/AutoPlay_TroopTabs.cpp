@@ -54,10 +54,13 @@ bool AutoPlay_TroopTabs::Act(AutoPlayer& player) {
         Go(Step::other);
         return true;
       }
-      if (!InputManager::CanOpenPopup()) return false;
-      if (player.TapMenuIcon("troopIcon2", "troopIcon")) return true;
-      Rest();
-      return false;
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon("troopIcon2", "troopIcon");
     case Step::other:
       Go(Step::back);
       if (troops && player.Tap(TabButton(*troops, other_), "Popup_TroopFormationNew")) return true;
