@@ -19,6 +19,10 @@
 #include "autoplay/AutoPlay_Leader.h"
 #include "autoplay/AutoPlay_Profile.h"
 #include "autoplay/AutoPlay_Help.h"
+#include "autoplay/AutoPlay_GachaOdds.h"
+#include "autoplay/AutoPlay_Compound.h"
+#include "autoplay/AutoPlay_TroopTabs.h"
+#include "autoplay/AutoPlay_GrowthReset.h"
 
 std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   std::vector<std::unique_ptr<AutoPlayTask>> tasks;
@@ -41,5 +45,9 @@ std::vector<std::unique_ptr<AutoPlayTask>> AutoPlayTasks::MakeAll() {
   tasks.push_back(std::make_unique<AutoPlay_Leader>());
   tasks.push_back(std::make_unique<AutoPlay_Profile>());
   tasks.push_back(std::make_unique<AutoPlay_Help>());
+  tasks.push_back(std::make_unique<AutoPlay_GachaOdds>());
+  tasks.push_back(std::make_unique<AutoPlay_Compound>());
+  tasks.push_back(std::make_unique<AutoPlay_TroopTabs>());
+  tasks.push_back(std::make_unique<AutoPlay_GrowthReset>());
   return tasks;
 }

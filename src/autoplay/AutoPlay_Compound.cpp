@@ -1,0 +1,105 @@
+#include "autoplay/AutoPlay_Compound.h"
+
+#include "app/InputManager.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "frame/Popup_Reward.h"
+#include "player/CardCompound.h"
+#include "player/LimitationManager.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_Collection_Compound.h"
+
+namespace {
+
+int FullSets(const Popup_Collection_Compound& page) {
+  int full = 0;
+  for (const CardCompound::Set& set : page.compoundSets) full += CardCompound::IsFull(set) ? 1 : 0;
+  return full;
+}
+
+}  // namespace
+
+void AutoPlay_Compound::Rest() {
+  step_ = Step::rest;
+  nextStart_ = engine::Time::time() + kRestSeconds;
+}
+
+void AutoPlay_Compound::Go(Step step) {
+  step_ = step;
+  waits_ = 0;
+}
+
+bool AutoPlay_Compound::Act(AutoPlayer& player) {
+  if (step_ == Step::rest) {
+    LimitationManager* limits = LimitationManager::Instance();
+    if (engine::Time::time() < nextStart_) return false;
+    if (!limits || !limits->collection) {
+      nextStart_ = engine::Time::time() + kRecheckSeconds;
+      return false;
+    }
+    Go(Step::open);
+  }
+  Popup_Collection* collection = AutoPlayer::ShownOne<Popup_Collection>();
+  Popup_Collection_Compound* page = AutoPlayer::ShownOne<Popup_Collection_Compound>();
+  Popup_Reward* reward = AutoPlayer::ShownOne<Popup_Reward>();
+  if (++waits_ > kMaxWaits) {
+    if (step_ == Step::leave) {
+      Rest();
+      return false;
+    }
+    Go(Step::leave);
+  }
+  switch (step_) {
+    case Step::open:
+      if (collection) {
+        Go(Step::tab);
+        return true;
+      }
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon(nullptr, "collectionIcon");
+    case Step::tab:
+      Go(Step::page);
+      if (collection && player.Tap(collection->tabBtns[2], "Popup_Collection")) return true;
+      Go(Step::leave);
+      return true;
+    case Step::page:
+      if (!page) return true;  // the tab builds its page at the first press
+      AutoPlayCounters::Count("actions", "compoundViews");
+      Go(player.spending() ? Step::fill : Step::leave);
+      return true;
+    case Step::fill:
+      Go(Step::merge);
+      if (page && player.Tap(page->autoBtn, "Popup_Collection_Compound")) return true;
+      Go(Step::leave);
+      return true;
+    case Step::merge:
+      sets_ = page ? FullSets(*page) : 0;
+      if (sets_ > 0 && player.Tap(page->compoundBtn, "Popup_Collection_Compound")) {
+        Go(Step::reward);
+        return true;
+      }
+      Go(Step::leave);
+      return true;
+    case Step::reward:
+      if (!reward) return true;
+      AutoPlayCounters::Count("bought", "cardCompound", sets_);
+      Go(Step::leave);
+      return true;
+    default:
+      // The back key closes the reward first, then the collection.
+      if (reward || collection) {
+        if (!reward) Rest();
+        player.BackKey();
+        return true;
+      }
+      Rest();
+      return false;
+  }
+}

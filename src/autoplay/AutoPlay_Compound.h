@@ -1,0 +1,28 @@
+#pragma once
+
+#include "autoplay/AutoPlayTask.h"
+
+// The headless player's card compound: once the collection is open it opens the collection's
+// compound tab, and when spending and the record has the spare copies it fills the sets
+// automatically and compounds them, then closes the reward and the collection. Counts
+// actions.compoundViews and bought.cardCompound (sets merged). Rests five game minutes.
+class AutoPlay_Compound : public AutoPlayTask {
+ public:
+  static constexpr float kRestSeconds = 300;
+  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
+  static constexpr int kMaxWaits = 6;
+
+  std::string name() const override { return "compound"; }
+  bool Act(AutoPlayer& player) override;
+
+ private:
+  enum class Step { rest, open, tab, page, fill, merge, reward, leave };
+
+  void Rest();
+  void Go(Step step);
+
+  Step step_ = Step::rest;
+  float nextStart_ = 36;
+  int waits_ = 0;
+  int sets_ = 0;
+};

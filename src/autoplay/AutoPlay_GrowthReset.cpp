@@ -1,0 +1,107 @@
+#include "autoplay/AutoPlay_GrowthReset.h"
+
+#include "app/InputManager.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "frame/Popup_Question.h"
+#include "player/LimitationManager.h"
+#include "player/TrainingRules.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/Popup_Training.h"
+
+bool AutoPlay_GrowthReset::Worth(const AutoPlayer& player) {
+  LimitationManager* limits = LimitationManager::Instance();
+  UserInfo::User* user = UserInfoManager::user();
+  return player.spending() && limits && limits->training && user &&
+         TrainingRules::SpentStatPoints() > 0 &&
+         user->IsPurchasable(E_Currency::Dia, TrainingRules::GrowthResetPrice());
+}
+
+void AutoPlay_GrowthReset::Rest() {
+  step_ = Step::rest;
+  nextStart_ = engine::Time::time() + kRestSeconds;
+}
+
+void AutoPlay_GrowthReset::Go(Step step) {
+  step_ = step;
+  waits_ = 0;
+}
+
+bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
+  if (step_ == Step::rest) {
+    if (done_ || engine::Time::time() < nextStart_) return false;
+    if (!Worth(player)) {
+      nextStart_ = engine::Time::time() + kRecheckSeconds;
+      return false;
+    }
+    Go(Step::open);
+  }
+  Popup_Training* training = AutoPlayer::ShownOne<Popup_Training>();
+  Popup_Question* question = AutoPlayer::ShownOne<Popup_Question>();
+  if (++waits_ > kMaxWaits) {
+    if (step_ == Step::leave) {
+      Rest();
+      return false;
+    }
+    Go(Step::leave);
+  }
+  switch (step_) {
+    case Step::open:
+      if (training) {
+        Go(Step::tab);
+        return true;
+      }
+      // While a boss fight bans the screens the visit waits, not counting it as a try.
+      if (!InputManager::CanOpenPopup()) {
+        --waits_;
+        return false;
+      }
+      // An icon covered for a moment is tried again at the next turn, a few times.
+      return player.TapMenuIcon("trainingIcon2", "trainingIcon");
+    case Step::tab:
+      Go(Step::reset);
+      if (training && player.Tap(training->tabBtns[1], "Popup_Training")) return true;
+      Go(Step::leave);
+      return true;
+    case Step::reset:
+      if (!training) {
+        Go(Step::leave);
+        return true;
+      }
+      if (!AutoPlayer::Shown(training->goInitBtn)) return true;  // the tab is on its way
+      // At most once a run, whatever the answer: the reset costs diamonds.
+      done_ = true;
+      spentBefore_ = TrainingRules::SpentStatPoints();
+      Go(Step::confirm);
+      player.Tap(training->goInitBtn, "Popup_Training");
+      return true;
+    case Step::confirm:
+      // The player may have agreed already; else the task agrees.
+      if (!question) {
+        Go(Step::check);
+        return true;
+      }
+      Go(Step::check);
+      if (question->rtLeftBtn) player.Tap(question->rtLeftBtn->gameObject(), "Popup_Question");
+      return true;
+    case Step::check:
+      if (TrainingRules::SpentStatPoints() == spentBefore_ && waits_ < kMaxWaits) return true;
+      if (TrainingRules::SpentStatPoints() < spentBefore_)
+        AutoPlayCounters::Count("bought", "growthReset");
+      Go(Step::leave);
+      return true;
+    default:
+      if (question) {
+        // A question left open is declined by the back key first.
+        player.BackKey();
+        return true;
+      }
+      Rest();
+      if (!training) return false;
+      player.BackKey();
+      return true;
+  }
+}

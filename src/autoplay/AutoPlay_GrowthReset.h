@@ -1,0 +1,30 @@
+#pragma once
+
+#include "autoplay/AutoPlayTask.h"
+
+// The headless player resets its training growth once a run, as a player does who wants to
+// spread the stat points anew: only when spending, with growth levels bought and the diamonds
+// for the reset. It opens training, the growth tab, presses the reset, agrees to the question
+// and closes. Counts bought.growthReset.
+class AutoPlay_GrowthReset : public AutoPlayTask {
+ public:
+  static constexpr float kRestSeconds = 300;
+  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
+  static constexpr int kMaxWaits = 6;
+
+  std::string name() const override { return "growthReset"; }
+  bool Act(AutoPlayer& player) override;
+
+ private:
+  enum class Step { rest, open, tab, reset, confirm, check, leave };
+
+  static bool Worth(const AutoPlayer& player);
+  void Rest();
+  void Go(Step step);
+
+  Step step_ = Step::rest;
+  float nextStart_ = 48;
+  int waits_ = 0;
+  int spentBefore_ = 0;
+  bool done_ = false;
+};
