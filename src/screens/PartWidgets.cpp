@@ -9,6 +9,21 @@
 #include "battle/UI_DestructionBox.h"
 #include "battle/UI_RaidSLobby.h"
 #include "battle/UI_RaidSRankingBox.h"
+#include "battle/UI_SkillCutin.h"
+#include "battle/UI_StageButton.h"
+#include "battle/UI_StageSelectButton.h"
+#include "core/InventoryItemInfo.h"
+#include "data/DatabaseSkill/LeaderSkillData.h"
+#include "data/DatabaseSkill/SkillData.h"
+#include "frame/UI_TutorialArrow.h"
+#include "player/CardInfo.h"
+#include "player/UserInfo.h"
+#include "player/UserInfoManager.h"
+#include "screens/growth/UI_SkillDetail.h"
+#include "screens/growth/UI_SkillInfo.h"
+#include "screens/growth/UI_StampBox.h"
+#include "screens/growth/UI_TrainingItem.h"
+#include "screens/meta/UI_StoreProductContent.h"
 #include "data/DatabaseQuest/NormalQuest.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
@@ -60,9 +75,48 @@ std::string FirstStatusName() {
   return TableDataManager::Instance()->GetLocalString(statuses.front()->name_idx);
 }
 
+// Rows and cells of the growth, store and stage screens, each filled as its screen fills it with the
+// first table row or the record's first entry.
+void RegisterScreenCells() {
+  AddPart<UI_SkillDetail>("UI_SkillDetail", "UI_SkillDetail", Kind::Widget, [](UI_SkillDetail& d) {
+    const auto& rows = DatabaseSkill::SkillData::SkillDataList;
+    UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+    if (rows.empty() || !record || record->inventory.cards.empty()) return;
+    d.Set(rows.front(), record->inventory.cards.front());
+  });
+  AddPart<UI_SkillInfo>("UI_SkillInfo", "UI_SkillInfo", Kind::Widget, [](UI_SkillInfo& info) {
+    const auto& rows = DatabaseSkill::LeaderSkillData::LeaderSkillDataList;
+    if (!rows.empty() && rows.front()) info.Set(1, rows.front(), 0, true);
+  });
+  AddPart<UI_StageButton>("UI_StageButton", "UI_StageButton", Kind::Widget,
+                          [](UI_StageButton& button) { button.Set(1, 1); });
+  AddPart<UI_StageSelectButton>("UI_StageSelectButton", "UI_StageSelectButton", Kind::Widget,
+                                [](UI_StageSelectButton& button) { button.SetBoss(false); });
+  AddPart<UI_StampBox>("UI_StampBox", "UI_StampBox", Kind::Widget, [](UI_StampBox& box) {
+    UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+    StampBoxInfo first;
+    if (record && !record->training.stamps.empty() && !record->training.stamps[0].gradeInfo.empty() &&
+        !record->training.stamps[0].gradeInfo[0].boxes.empty())
+      first = record->training.stamps[0].gradeInfo[0].boxes[0];
+    box.Set(0, first, 0, false, true);
+  });
+  AddPart<UI_StoreProductContent>("UI_StoreProductContent", "UI_StoreProductContent", Kind::Widget,
+                                  [](UI_StoreProductContent& content) {
+                                    content.Set(InventoryItemInfo(101, BigInteger(500)));
+                                  });
+  AddPart<UI_TrainingItem>("UI_TrainingItem", "UI_TrainingItem", Kind::Widget,
+                           [](UI_TrainingItem& item) {
+                             item.Set(E_Status::attackDamageIncrease, true, false);
+                           });
+  // Drawn only while a skill is being cut in or a tutorial step points: the bare parts.
+  AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin");
+  AddPart<UI_TutorialArrow>("UI_TutorialArrow", "UI_TutorialArrow");
+}
+
 }  // namespace
 
 void PartWidgets::Register() {
+  RegisterScreenCells();
   AddPart<Popup_Collection_Relationship>(
       "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Popup,
       [](Popup_Collection_Relationship& page) { page.Show(false); });
