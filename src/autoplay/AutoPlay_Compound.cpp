@@ -23,28 +23,27 @@ int FullSets(const Popup_Collection_Compound& page) {
 
 void AutoPlay_Compound::Rest() {
   step_ = Step::rest;
-  nextStart_ = engine::Time::time() + kRestSeconds;
+  visit_.RestFor(kRestSeconds);
 }
 
 void AutoPlay_Compound::Go(Step step) {
   step_ = step;
-  waits_ = 0;
+  visit_.NewStep();
 }
 
 bool AutoPlay_Compound::Act(AutoPlayer& player) {
   if (step_ == Step::rest) {
-    LimitationManager* limits = LimitationManager::Instance();
-    if (engine::Time::time() < nextStart_) return false;
-    if (!limits || !limits->collection) {
-      nextStart_ = engine::Time::time() + kRecheckSeconds;
+    if (!visit_.Starts([] {
+          LimitationManager* limits = LimitationManager::Instance();
+          return limits && limits->collection;
+        }))
       return false;
-    }
     Go(Step::open);
   }
   Popup_Collection* collection = AutoPlayer::ShownOne<Popup_Collection>();
   Popup_Collection_Compound* page = AutoPlayer::ShownOne<Popup_Collection_Compound>();
   Popup_Reward* reward = AutoPlayer::ShownOne<Popup_Reward>();
-  if (++waits_ > kMaxWaits) {
+  if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
       return false;
@@ -58,12 +57,7 @@ bool AutoPlay_Compound::Act(AutoPlayer& player) {
         return true;
       }
       // While a boss fight bans the screens the visit waits, not counting it as a try.
-      if (!InputManager::CanOpenPopup()) {
-        --waits_;
-        return false;
-      }
-      // An icon covered for a moment is tried again at the next turn, a few times.
-      return player.TapMenuIcon(nullptr, "collectionIcon");
+      return visit_.OpenFromMenu(player, nullptr, "collectionIcon");
     case Step::tab:
       Go(Step::page);
       if (collection && player.Tap(collection->tabBtns[2], "Popup_Collection")) return true;

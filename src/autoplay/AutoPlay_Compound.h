@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlayVisit.h"
 
 // The headless player's card compound: once the collection is open it opens the collection's
 // compound tab, and when spending and the record has the spare copies it fills the sets
@@ -9,8 +10,6 @@
 class AutoPlay_Compound : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 300;
-  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
-  static constexpr int kMaxWaits = 6;
 
   std::string name() const override { return "compound"; }
   bool Act(AutoPlayer& player) override;
@@ -22,7 +21,6 @@ class AutoPlay_Compound : public AutoPlayTask {
   void Go(Step step);
 
   Step step_ = Step::rest;
-  float nextStart_ = 36;
-  int waits_ = 0;
+  AutoPlayVisit visit_{36};
   int sets_ = 0;
 };

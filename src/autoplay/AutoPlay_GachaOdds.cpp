@@ -24,22 +24,17 @@ int OpenKind() {
 
 void AutoPlay_GachaOdds::Rest() {
   step_ = Step::rest;
-  nextStart_ = engine::Time::time() + kRestSeconds;
+  visit_.RestFor(kRestSeconds);
 }
 
 bool AutoPlay_GachaOdds::Act(AutoPlayer& player) {
   if (step_ == Step::rest) {
-    if (engine::Time::time() < nextStart_) return false;
-    if (OpenKind() < 0) {
-      nextStart_ = engine::Time::time() + kRecheckSeconds;
-      return false;
-    }
+    if (!visit_.Starts([] { return OpenKind() >= 0; })) return false;
     step_ = Step::open;
-    waits_ = 0;
   }
   Popup_Gacha* gacha = AutoPlayer::ShownOne<Popup_Gacha>();
   Popup_GachaInfomation* info = AutoPlayer::ShownOne<Popup_GachaInfomation>();
-  if (++waits_ > kMaxWaits) {
+  if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
       return false;
@@ -50,17 +45,11 @@ bool AutoPlay_GachaOdds::Act(AutoPlayer& player) {
     case Step::open: {
       if (gacha) {
         step_ = Step::info;
-        waits_ = 0;
+        visit_.NewStep();
         return true;
       }
-      // While a boss fight bans the screens the look waits.
       // While a boss fight bans the screens the visit waits, not counting it as a try.
-      if (!InputManager::CanOpenPopup()) {
-        --waits_;
-        return false;
-      }
-      // An icon covered for a moment is tried again at the next turn, a few times.
-      return player.TapMenuIcon(nullptr, "gachaIcon");
+      return visit_.OpenFromMenu(player, nullptr, "gachaIcon");
     }
     case Step::info: {
       if (info) {
@@ -84,7 +73,7 @@ bool AutoPlay_GachaOdds::Act(AutoPlayer& player) {
       return true;
     case Step::closeInfo:
       step_ = Step::leave;
-      waits_ = 0;
+      visit_.NewStep();
       if (info) player.Tap(AutoPlayControls::Find(info->gameObject(), "CloseBtn"), "Popup_GachaInfomation");
       return true;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlayVisit.h"
 
 // The headless player looks at the gacha's odds now and then, as a careful player does before
 // drawing: it opens the gacha from the top bar, a kind's information, presses the probability
@@ -9,8 +10,6 @@
 class AutoPlay_GachaOdds : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 600;
-  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
-  static constexpr int kMaxWaits = 6;
 
   std::string name() const override { return "gachaOdds"; }
   bool Act(AutoPlayer& player) override;
@@ -21,6 +20,5 @@ class AutoPlay_GachaOdds : public AutoPlayTask {
   void Rest();
 
   Step step_ = Step::rest;
-  float nextStart_ = 30;
-  int waits_ = 0;
+  AutoPlayVisit visit_{30};
 };

@@ -22,26 +22,22 @@ bool AutoPlay_GrowthReset::Worth(const AutoPlayer& player) {
 
 void AutoPlay_GrowthReset::Rest() {
   step_ = Step::rest;
-  nextStart_ = engine::Time::time() + kRestSeconds;
+  visit_.RestFor(kRestSeconds);
 }
 
 void AutoPlay_GrowthReset::Go(Step step) {
   step_ = step;
-  waits_ = 0;
+  visit_.NewStep();
 }
 
 bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
   if (step_ == Step::rest) {
-    if (done_ || engine::Time::time() < nextStart_) return false;
-    if (!Worth(player)) {
-      nextStart_ = engine::Time::time() + kRecheckSeconds;
-      return false;
-    }
+    if (done_ || !visit_.Starts([&player] { return Worth(player); })) return false;
     Go(Step::open);
   }
   Popup_Training* training = AutoPlayer::ShownOne<Popup_Training>();
   Popup_Question* question = AutoPlayer::ShownOne<Popup_Question>();
-  if (++waits_ > kMaxWaits) {
+  if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
       return false;
@@ -55,12 +51,7 @@ bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
         return true;
       }
       // While a boss fight bans the screens the visit waits, not counting it as a try.
-      if (!InputManager::CanOpenPopup()) {
-        --waits_;
-        return false;
-      }
-      // An icon covered for a moment is tried again at the next turn, a few times.
-      return player.TapMenuIcon("trainingIcon2", "trainingIcon");
+      return visit_.OpenFromMenu(player, "trainingIcon2", "trainingIcon");
     case Step::tab:
       Go(Step::reset);
       if (training && player.Tap(training->tabBtns[1], "Popup_Training")) return true;
@@ -88,7 +79,7 @@ bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
       if (question->rtLeftBtn) player.Tap(question->rtLeftBtn->gameObject(), "Popup_Question");
       return true;
     case Step::check:
-      if (TrainingRules::SpentStatPoints() == spentBefore_ && waits_ < kMaxWaits) return true;
+      if (TrainingRules::SpentStatPoints() == spentBefore_ && visit_.HasTurnsLeft()) return true;
       if (TrainingRules::SpentStatPoints() < spentBefore_)
         AutoPlayCounters::Count("bought", "growthReset");
       Go(Step::leave);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlayVisit.h"
 
 // The headless player resets its training growth once a run, as a player does who wants to
 // spread the stat points anew: only when spending, with growth levels bought and the diamonds
@@ -9,8 +10,6 @@
 class AutoPlay_GrowthReset : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 300;
-  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
-  static constexpr int kMaxWaits = 6;
 
   std::string name() const override { return "growthReset"; }
   bool Act(AutoPlayer& player) override;
@@ -23,8 +22,7 @@ class AutoPlay_GrowthReset : public AutoPlayTask {
   void Go(Step step);
 
   Step step_ = Step::rest;
-  float nextStart_ = 48;
-  int waits_ = 0;
+  AutoPlayVisit visit_{48};
   int spentBefore_ = 0;
   bool done_ = false;
 };

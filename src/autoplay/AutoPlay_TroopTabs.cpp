@@ -20,26 +20,25 @@ engine::GameObject* TabButton(Popup_TroopFormationNew& troops, int troop) {
 
 void AutoPlay_TroopTabs::Rest() {
   step_ = Step::rest;
-  nextStart_ = engine::Time::time() + kRestSeconds;
+  visit_.RestFor(kRestSeconds);
 }
 
 void AutoPlay_TroopTabs::Go(Step step) {
   step_ = step;
-  waits_ = 0;
+  visit_.NewStep();
 }
 
 bool AutoPlay_TroopTabs::Act(AutoPlayer& player) {
   if (step_ == Step::rest) {
-    LimitationManager* limits = LimitationManager::Instance();
-    if (engine::Time::time() < nextStart_) return false;
-    if (!limits || !limits->troopFormation) {
-      nextStart_ = engine::Time::time() + kRecheckSeconds;
+    if (!visit_.Starts([] {
+          LimitationManager* limits = LimitationManager::Instance();
+          return limits && limits->troopFormation;
+        }))
       return false;
-    }
     Go(Step::open);
   }
   Popup_TroopFormationNew* troops = AutoPlayer::ShownOne<Popup_TroopFormationNew>();
-  if (++waits_ > kMaxWaits) {
+  if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
       return false;
@@ -55,12 +54,7 @@ bool AutoPlay_TroopTabs::Act(AutoPlayer& player) {
         return true;
       }
       // While a boss fight bans the screens the visit waits, not counting it as a try.
-      if (!InputManager::CanOpenPopup()) {
-        --waits_;
-        return false;
-      }
-      // An icon covered for a moment is tried again at the next turn, a few times.
-      return player.TapMenuIcon("troopIcon2", "troopIcon");
+      return visit_.OpenFromMenu(player, "troopIcon2", "troopIcon");
     case Step::other:
       Go(Step::back);
       if (troops && player.Tap(TabButton(*troops, other_), "Popup_TroopFormationNew")) return true;
@@ -82,7 +76,7 @@ bool AutoPlay_TroopTabs::Act(AutoPlayer& player) {
         return false;
       }
       // The back key closes the screen once the fighting troop is current again.
-      if (troops->nowTroopNum != from_ && waits_ < kMaxWaits) return true;
+      if (troops->nowTroopNum != from_ && visit_.HasTurnsLeft()) return true;
       Rest();
       player.BackKey();
       return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/AutoPlayVisit.h"
 
 // The headless player looks at its other troops now and then: it opens the troop formation
 // from the top bar, switches to the second troop and back to the one it fights with, and
@@ -8,8 +9,6 @@
 class AutoPlay_TroopTabs : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 600;
-  static constexpr float kRecheckSeconds = 60;  // while the feature is shut
-  static constexpr int kMaxWaits = 6;
 
   std::string name() const override { return "troopTabs"; }
   bool Act(AutoPlayer& player) override;
@@ -21,8 +20,7 @@ class AutoPlay_TroopTabs : public AutoPlayTask {
   void Go(Step step);
 
   Step step_ = Step::rest;
-  float nextStart_ = 42;
-  int waits_ = 0;
+  AutoPlayVisit visit_{42};
   int from_ = 0;
   int other_ = 1;
 };
