@@ -30,6 +30,7 @@
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
+#include "support/TaskSteps.h"
 #include "ui/ScreenHost.h"
 
 namespace {
@@ -83,27 +84,16 @@ const VisitCase kCases[] = {
 class AutoPlayVisitTest : public ::testing::TestWithParam<VisitCase> {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(1280, 720);
-    test::ScreenWorld::Prepare();
     std::string error;
-    ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
-    GameScenes::Register();
-    StageBattle::IsAfkRewarded = true;
-    engine::SceneManager::LoadScene("Stage_v1");
-    auto* input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    input->isStopEscape = false;
+    ASSERT_TRUE(test::ScreenWorld::StartGame(error)) << error;
+    test::ScreenWorld::EnterStage();
     harness.Step(2);
     AutoPlayCounters::Clear();
   }
   void TearDown() override { Tabrel::QX::TableSetCache::Clear(); }
 
-  // The task thinks every tenth frame, as the player paces it.
   void Run(AutoPlayTask& task, AutoPlayer& player, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (i % 10 == 0) task.Act(player);
-      engine::EventSystem::Process();
-      harness.Step();
-    }
+    test::TaskSteps::Run(harness, task, player, frames);
   }
 
   test::Harness harness;

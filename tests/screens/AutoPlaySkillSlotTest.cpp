@@ -21,6 +21,7 @@
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
+#include "support/TaskSteps.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
 
@@ -29,12 +30,8 @@ namespace {
 class AutoPlaySkillSlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(1280, 720);
-    test::ScreenWorld::Prepare();
     std::string error;
-    ASSERT_TRUE(ScreenHost::Start(true, error)) << error;
-    GameScenes::Register();
-    StageBattle::IsAfkRewarded = true;
+    ASSERT_TRUE(test::ScreenWorld::StartGame(error)) << error;
     AutoPlayCounters::Clear();
   }
   void TearDown() override { Tabrel::QX::TableSetCache::Clear(); }
@@ -43,9 +40,7 @@ class AutoPlaySkillSlotTest : public ::testing::Test {
 
   // The stage with its fight running, and the player's hands (its own thinking off).
   AutoPlayer* StartStage() {
-    engine::SceneManager::LoadScene("Stage_v1");
-    auto* input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    input->isStopEscape = false;
+    test::ScreenWorld::EnterStage();
     EXPECT_TRUE(harness.StepUntil(
         [] { return BattleManager::nowBattle() && BattleManager::nowBattle()->isGaming; },
         60 * 20));
@@ -53,13 +48,8 @@ class AutoPlaySkillSlotTest : public ::testing::Test {
     player->SetEnabled(false);
     return player;
   }
-  // The task thinks every tenth frame, as the player paces it.
   void Run(AutoPlayTask& task, AutoPlayer& player, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (i % 10 == 0) task.Act(player);
-      engine::EventSystem::Process();
-      harness.Step();
-    }
+    test::TaskSteps::Run(harness, task, player, frames);
   }
 
   test::Harness harness;

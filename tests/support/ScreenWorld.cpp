@@ -1,11 +1,14 @@
 #include "support/ScreenWorld.h"
 
 #include "app/InputManager.h"
+#include "battle/StageBattle.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "frame/PopupManager.h"
+#include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "ui/ScreenHost.h"
@@ -31,6 +34,21 @@ bool ScreenWorld::StartStage(Harness& harness, std::string& error, const char* s
   PopupManager::Create();
   harness.Step(2);
   return true;
+}
+
+bool ScreenWorld::StartGame(std::string& error) {
+  engine::Screen::SetSize(1280, 720);
+  Prepare();
+  if (!ScreenHost::Start(true, error)) return false;
+  GameScenes::Register();
+  StageBattle::IsAfkRewarded = true;
+  return true;
+}
+
+void ScreenWorld::EnterStage() {
+  engine::SceneManager::LoadScene("Stage_v1");
+  auto* input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  input->isStopEscape = false;
 }
 
 }  // namespace test

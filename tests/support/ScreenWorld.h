@@ -15,6 +15,11 @@ class ScreenWorld {
   static void Prepare();
   // False, with `error` saying why, when the managers could not start.
   static bool StartStage(Harness& harness, std::string& error, const char* scene = "Stage_v1");
+  // The game itself at 1280x720 with its scenes, the launch's greeting already given (its popups
+  // stay shut); EnterStage then loads the stage with the back-key stack and popup gate that live
+  // on from the start-up in the game.
+  static bool StartGame(std::string& error);
+  static void EnterStage();
 };
 
 }  // namespace test
