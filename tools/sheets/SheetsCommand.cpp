@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -185,6 +186,12 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err) {
   } catch (const std::exception& e) {
     err << "kingdoms-sheets generate: " << e.what() << "\n";
     return SheetsCommand::kExitLocal;
+  }
+  if (code && !std::filesystem::exists(std::filesystem::path(*code) / RowClassNotes::kFileName)) {
+    err << "kingdoms-sheets generate: warning: " << *code << " has no "
+        << RowClassNotes::kFileName
+        << ": the row classes are written without their comments (the tables keep the game's "
+           "load order)\n";
   }
   generation.code = code.has_value();
   generation.registries = every;
@@ -385,11 +392,22 @@ void SheetsCommand::RequestStop() {
 
 int SheetsCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "help") {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     (args.empty() ? err : out) << Usage();
     return args.empty() ? kExitUsage : kExitOk;
   }
+  if (args[0] == "--version") {
+    out << "kingdoms-sheets " << KINGDOMS_VERSION << "\n";
+    return kExitOk;
+  }
   const std::string& command = args[0];
+  // "COMMAND --help" asks for the usage as the bare --help does.
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      out << Usage();
+      return kExitOk;
+    }
+  }
   std::set<std::string> known = {"url", "data-dir", "assets"};
   if (command == "serve") known.insert({"workbooks", "port", "fault"});
   if (command == "generate") known.insert({"out", "code", "folder"});
