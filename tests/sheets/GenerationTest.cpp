@@ -4,9 +4,11 @@
 // does with the same call.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "CodeGenerator.h"
 #include "CodeGeneratorHostEngine.h"
@@ -14,6 +16,7 @@
 #include "FileWriter.h"
 #include "GSParser.h"
 #include "QuadraSheetParser.h"
+#include "QuadraWebRequest.h"
 #include "RowClassNotes.h"
 #include "SheetFixture.h"
 #include "data/DatabaseCard/CardData.h"
@@ -58,6 +61,25 @@ TEST_F(GenerationTest, WithoutCodeOnlyTheTableSetFileIsWritten) {
   EXPECT_TRUE(fs::exists(out() / "DatabaseUser.json"));
   EXPECT_FALSE(fs::exists(code()));
   EXPECT_TRUE(parser->Sheets().empty());
+}
+
+// Through the frame-stepped client the parser runs in the frame the reply
+// arrives in; the parser and the writer live until then.
+TEST_F(GenerationTest, TheFrameSteppedClientWritesWhenTheReplyArrives) {
+  Tabrel::QX::QuadraWebRequest* web = Tabrel::QX::QuadraWebRequest::Instance();
+  size_t finished = web->finishedCount;
+  Quadrasheet::Generate(WorkbookId("DatabaseTreasure"), true, true, *web,
+                        std::make_shared<Tabrel::QX::QuadraSheetParser>(),
+                        std::make_shared<Tabrel::QX::FileWriter>(out(), code()));
+  EXPECT_FALSE(fs::exists(out() / "DatabaseTreasure.json"));
+  ASSERT_TRUE(harness.StepUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return web->finishedCount > finished;
+  }));
+  EXPECT_TRUE(web->last.ok()) << web->last.message;
+  EXPECT_EQ(sheetstest::ReadFile(out() / "DatabaseTreasure.json"),
+            sheetstest::ReadFile(sheetstest::Assets() / "QXS.Data" / "DatabaseTreasure.json"));
+  EXPECT_TRUE(fs::exists(code() / "DatabaseTreasure" / "TreasureData.cpp"));
 }
 
 // The game installs no client and no parser, and its writer writes nothing.

@@ -359,6 +359,7 @@ std::string SheetsCommand::Usage() {
          "  --data-dir DIR (the game's data folder, which holds QXS/QXSetting.json),\n"
          "  --assets DIR (the built-in resources). The password comes from\n"
          "  KINGDOMS_SHEETS_PASSWORD or \"ScriptPassword\" of the local settings.\n"
+         "--help (also after a command) prints this, --version the version; both exit 0.\n"
          "exit codes: 0 done, 1 local failure, 2 usage, 3 no address or password, 4 no reply,\n"
          "  5 HTTP error, 6 bad reply, 7 password refused, 8 the service could not do it\n";
 }
