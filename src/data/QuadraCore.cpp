@@ -12,6 +12,11 @@ std::shared_ptr<IFileReader>& Reader() {
   return reader;
 }
 
+std::shared_ptr<IParser>& Parser() {
+  static std::shared_ptr<IParser> parser;
+  return parser;
+}
+
 }  // namespace
 
 void QuadraCore::Init(std::shared_ptr<IFileReader> reader) {
@@ -22,6 +27,14 @@ void QuadraCore::Init(std::shared_ptr<IFileReader> reader) {
 IFileReader& QuadraCore::DataReader() {
   if (!Reader()) Reader() = std::make_shared<QuadraFileReader>();
   return *Reader();
+}
+
+std::shared_ptr<IParser> QuadraCore::DataParser() {
+  return Parser();
+}
+
+void QuadraCore::SetDataParser(std::shared_ptr<IParser> parser) {
+  Parser() = std::move(parser);
 }
 
 std::optional<CellValue> QuadraCore::TestRead(const std::string& label, const std::string& text) {

@@ -9,6 +9,8 @@
 
 namespace Tabrel::QX {
 
+class IFIleWriter;
+class IParser;
 class IQXRequester;
 
 // The entry point the table manager loads each row table through, and the
@@ -52,6 +54,25 @@ class Quadrasheet {
     if constexpr (requires { Value::LoadFromGoogle(callback, updateData); })
       Value::LoadFromGoogle(std::move(callback), updateData);
   }
+
+  // Generates from the workbook of row table T (T::spreadSheetID); see below.
+  template <class T>
+  static void Generate(bool code, bool data) {
+    Initalize();
+    Generate(T::spreadSheetID, code, data);
+  }
+  // Fetches the workbook with this id through the installed sheet client and
+  // hands the reply text to the installed data parser (QuadraCore), which
+  // writes the table-set file (data) and the row-class sources (code) through
+  // a QuadraFileWriter. The game has neither client nor parser, so there it
+  // only logs that nothing was generated.
+  static void Generate(const std::string& spreadSheetId, bool code, bool data);
+  // The same through the given client, parser and writer: the sheet tooling's
+  // one road from a workbook to files. A parser failure goes back to the
+  // client, which reports it as a failed callback.
+  static void Generate(const std::string& spreadSheetId, bool code, bool data,
+                       IQXRequester& requester, std::shared_ptr<IParser> parser,
+                       std::shared_ptr<IFIleWriter> writer);
 
   // Sends one row of row table T back to its sheet (T::Write); nothing for a
   // type without one.

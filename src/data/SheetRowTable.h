@@ -50,11 +50,12 @@ std::optional<std::vector<std::string>> RowCells(const Row& row) {
 // game reads, but only once the whole sheet has been read. A dropped request,
 // a failed or refused reply, or a bad cell leaves the game's table as it was
 // and does not call onLoaded. The map and list objects stay the same.
+// requester: the client to send through (default: the installed one).
 template <class Row>
 void ReloadRowTable(std::map<typename Row::Key, std::shared_ptr<Row>>& map,
                     std::vector<std::shared_ptr<Row>>& list,
-                    typename Row::OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData) {
-  IQXRequester* requester = Quadrasheet::Requester();
+                    typename Row::OnLoadedFromGoogleSheets onLoaded, bool updateCurrentData,
+                    IQXRequester* requester = Quadrasheet::Requester()) {
   if (!requester) {
     SheetRows::NoRequester(TableName<Row>(), "live reload");
     return;
@@ -84,10 +85,10 @@ void ReloadRowTable(std::map<typename Row::Key, std::shared_ptr<Row>>& map,
 // sheet client; onWriteCallback comes when the client says the write is over.
 // Without a client (the game) nothing is sent and the callback never comes.
 template <class Row>
-void WriteRow(const Row& data, std::function<void()> onWriteCallback) {
+void WriteRow(const Row& data, std::function<void()> onWriteCallback,
+              IQXRequester* requester = Quadrasheet::Requester()) {
   std::optional<std::vector<std::string>> cells = RowCells(data);
   if (!cells) return;
-  IQXRequester* requester = Quadrasheet::Requester();
   if (!requester) {
     SheetRows::NoRequester(TableName<Row>(), "write-back");
     return;

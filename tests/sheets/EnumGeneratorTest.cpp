@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "EnumGenerator.h"
 #include "SheetFixture.h"
+#include "support/ProgramRun.h"
 #include "data/E_GradeEnumType.h"
 
 namespace {
@@ -33,11 +36,10 @@ TEST(EnumGeneratorTest, ABlankNamespacePutsTheCodecInThePackagesNamespace) {
   EXPECT_EQ(text, sheetstest::ReadFile(golden));
 }
 
-TEST(EnumGeneratorTest, ANamespaceIsOpenedAndImported) {
+TEST(EnumGeneratorTest, ANamespaceIsOpenedAroundTheCodec) {
   std::string text = EnumGenerator("Game::Kinds", "E_Kind", {{"a", 1}}).Generate();
-  EXPECT_NE(text.find("//\n using namespace Game::Kinds;\n\r\nnamespace Game::Kinds {"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("\r\n//\r\nnamespace Game::Kinds {\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("using namespace"), std::string::npos) << text;
   EXPECT_NE(text.find("type.NameSpace = \"Game::Kinds\";"), std::string::npos);
   EXPECT_NE(text.find("type.members = {{\"a\", 1}};"), std::string::npos);
   for (const auto& [ns, name, member] :
@@ -45,6 +47,38 @@ TEST(EnumGeneratorTest, ANamespaceIsOpenedAndImported) {
            {"", "E Kind", "a"}, {"Game::", "E_Kind", "a"}, {"", "E_Kind", "not-a-name"}}) {
     EXPECT_THROW(EnumGenerator(ns, name, {{member, 1}}).Generate(), std::runtime_error)
         << ns << " " << name << " " << member;
+  }
+}
+
+// The codec of an enumeration in a namespace and of one without, each
+// compiled alone by the project's compiler together with its use.
+TEST(EnumGeneratorTest, TheGeneratedCodecCompilesWithAndWithoutANamespace) {
+  struct Case {
+    std::string nameSpace;
+    std::string use;  // a name of the codec, as the including code writes it
+  };
+  const Case cases[] = {
+      {"Game::Kinds", "Game::Kinds::E_KindEnumType"},
+      {"Kinds", "Kinds::E_KindEnumType"},
+      {"", "Tabrel::QX::E_KindEnumType"},
+  };
+  test::Harness harness;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nameSpace);
+    std::filesystem::path dir = harness.dataDir() / ("codec" + std::to_string(&c - cases));
+    sheetstest::WriteFile(dir / "E_KindEnumType.h",
+                          EnumGenerator(c.nameSpace, "E_Kind", {{"a", 1}, {"b", 2}}).Generate());
+    sheetstest::WriteFile(dir / "use.cpp",
+                          "#include \"E_KindEnumType.h\"\n"
+                          "int main() {\n"
+                          "  " + c.use + "::Register();\n"
+                          "  return " + c.use + "::Read(" + c.use + "::Write(2)) == 2 ? 0 : 1;\n"
+                          "}\n");
+    test::ProgramRun run = test::ProgramRun::Of(
+        KINGDOMS_CXX_COMPILER, "-std=c++20 -fsyntax-only -I" +
+                                   (sheetstest::RepoRoot() / "src").string() + " -I" +
+                                   sheetstest::RepoRoot().string() + " " + (dir / "use.cpp").string());
+    EXPECT_EQ(run.status, 0) << run.output;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "CodeGenerator.h"
 #include "CodeGeneratorHostEngine.h"
 #include "FileWriter.h"
 #include "QuadraSheetParser.h"
@@ -100,6 +101,38 @@ TEST(GeneratedCodeTest, AnEnumerationColumnMatchesTheGoldenFiles) {
   }
 }
 
+// The plain variant's output for a sheet of its own is compiled into this
+// program too (golden/plain/...) and used by PlainRowTableTest.
+TEST(GeneratedCodeTest, ThePlainVariantMatchesItsGoldenFilesAndRefusesEnumerations) {
+  SheetInfo info;
+  info.spreadSheetID = sheets::WorkbookStore::WorkbookId("DatabasePlain");
+  info.sheetID = sheets::WorkbookStore::SheetId("DatabasePlain", "NameData");
+  info.sheetFileName = "DatabasePlain";
+  info.sheetName = "NameData";
+  info.sheetVariableNames = {"idx", "name", "counts"};
+  info.sheetTypes = {"int", "string", "List<int>"};
+  info.isEnumChecks = {false, false, false};
+  std::vector<Tabrel::QX::RowClassGenerator::SourceFile> files =
+      Tabrel::QX::CodeGenerator(info).Generate();
+  ASSERT_EQ(files.size(), 2u);
+  fs::path golden = fs::path(KINGDOMS_TESTS_DIR) / "sheets" / "golden" / "plain";
+  if (std::getenv("KINGDOMS_UPDATE_GOLDEN")) {
+    for (const auto& file : files)
+      sheetstest::WriteFile(golden / file.folder / file.name, file.text);
+  }
+  for (const auto& file : files)
+    EXPECT_EQ(file.text, sheetstest::ReadFile(golden / file.folder / file.name)) << file.name;
+
+  sheetstest::RegisterGradeEnum();
+  EXPECT_NO_THROW(CodeGeneratorHostEngine(EnumSheet()).Generate());
+  try {
+    Tabrel::QX::CodeGenerator(EnumSheet()).Generate();
+    ADD_FAILURE() << "the plain variant took an enumeration column";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("column 2 (grade)"), std::string::npos) << e.what();
+  }
+}
+
 TEST(GeneratedCodeTest, RefusesNamesAndTypesThatWouldNotCompileBeforeWritingAnything) {
   sheetstest::RegisterGradeEnum();
   struct Case {
@@ -149,30 +182,37 @@ TEST(GeneratedCodeTest, ABadSheetWritesNeitherCodeNorData) {
   fs::path out = harness.dataDir() / "out";
   fs::path code = harness.dataDir() / "code";
   Tabrel::QX::FileWriter writer(out, code);
-  EXPECT_THROW(QuadraSheetParser().ParseSheet(table.ToJson().dump(), true, true, writer, nullptr),
+  EXPECT_THROW(QuadraSheetParser().ParseSheet(table.ToJson().dump(), true, true, &writer),
                std::runtime_error);
   EXPECT_FALSE(fs::exists(out));
   EXPECT_FALSE(fs::exists(code));
   // Without code the same reply still makes its data file.
-  QuadraSheetParser().ParseSheet(table.ToJson().dump(), false, true, writer, nullptr);
+  QuadraSheetParser().ParseSheet(table.ToJson().dump(), false, true, &writer);
   EXPECT_TRUE(fs::exists(out / "DatabaseQuest.json"));
 }
 
 TEST(GeneratedCodeTest, WriterRefusesPathsThatLeaveItsFolders) {
   test::Harness harness;
   Tabrel::QX::FileWriter writer(harness.dataDir() / "out", harness.dataDir() / "code");
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", std::string("a\0b", 3),
-                                 std::string("/etc/x")}) {
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", std::string("a\0b", 3),
+                                std::string("/etc/x")}) {
     EXPECT_THROW(writer.WriteData(name, "{}"), std::runtime_error) << name;
-    if (!name.empty()) {
-      EXPECT_THROW(writer.WriteCS(name, "A.h", ""), std::runtime_error) << name;
+    EXPECT_THROW(writer.WriteCS(name, ""), std::runtime_error) << name;
+    if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+      EXPECT_THROW(writer.WriteCS(name + ".A.h", ""), std::runtime_error) << name;
+      EXPECT_THROW(writer.WriteCS("Folder." + name + ".h", ""), std::runtime_error) << name;
     }
-    EXPECT_THROW(writer.WriteCS("Folder", name, ""), std::runtime_error) << name;
   }
   EXPECT_FALSE(fs::exists(harness.dataDir() / "out"));
   EXPECT_FALSE(fs::exists(harness.dataDir() / "x"));
   writer.WriteData("DatabaseOk", "{}\n");
   EXPECT_EQ(sheetstest::ReadFile(harness.dataDir() / "out" / "DatabaseOk.json"), "{}\n");
+  // A sheet's class goes to its table set's folder, a package source to the top.
+  writer.WriteCS("DatabaseOk.OkData.h", "h\n");
+  writer.WriteCS("AllTables.cpp", "c\n");
+  EXPECT_EQ(sheetstest::ReadFile(harness.dataDir() / "code" / "DatabaseOk" / "OkData.h"), "h\n");
+  EXPECT_EQ(sheetstest::ReadFile(harness.dataDir() / "code" / "AllTables.cpp"), "c\n");
 }
 
 TEST(RowClassNotesTest, ReadsClassAndFieldNotesInOrder) {

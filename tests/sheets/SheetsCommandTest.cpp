@@ -4,6 +4,8 @@
 
 #include "SheetFixture.h"
 #include "SheetsCommand.h"
+#include "data/AllTables.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -89,6 +91,45 @@ TEST_F(SheetsCommandTest, FolderCopyCreateWriteAndReload) {
   EXPECT_NE(out.str().find("(0 changed, 1 added, 0 removed)"), std::string::npos) << out.str();
   ExpectNoSecretsWritten();
   EXPECT_EQ(err.str().find(sheetstest::kPassword), std::string::npos);
+}
+
+// The fixture's service holds its port: a second one must not share it. A
+// service that started anyway would serve until the time-out ends it.
+TEST_F(SheetsCommandTest, ServeRefusesAPortAnotherServiceListensOn) {
+  std::string address = service->address();
+  std::string port = address.substr(address.rfind(':') + 1);
+  port = port.substr(0, port.find('/'));
+  test::ProgramRun run = test::ProgramRun::Of(
+      "timeout 10 " + std::string(KINGDOMS_SHEETS_PROGRAM),
+      "serve --workbooks " + workbooks.string() + " --port " + port + " --data-dir " +
+          harness.dataDir().string());
+  EXPECT_EQ(run.status, SheetsCommand::kExitLocal) << run.output;
+  EXPECT_EQ(run.output, "kingdoms-sheets serve: port " + port + " is in use\n");
+}
+
+// A code folder without the notes file: the classes lose their comments,
+// which generate says, but the registry keeps the game's load order.
+TEST_F(SheetsCommandTest, CodeWithoutNotesKeepsTheLoadOrderAndWarns) {
+  std::filesystem::path code = harness.dataDir() / "code";
+  std::filesystem::create_directories(code);
+  ASSERT_EQ(Run({"generate", "--url", service->address(), "--out",
+                 (harness.dataDir() / "out").string(), "--code", code.string()}),
+            0)
+      << err.str();
+  EXPECT_NE(err.str().find("warning: " + code.string() + " has no RowClassNotes.txt: the row "
+                           "classes are written without their comments"),
+            std::string::npos)
+      << err.str();
+  std::string text = sheetstest::ReadFile(code / "AllTables.cpp");
+  size_t last = 0;
+  for (const AllTables::Entry& table : AllTables::List()) {
+    size_t at = text.find("{" + std::string(table.tableSet) + "::" + table.sheetName + "::");
+    ASSERT_NE(at, std::string::npos) << table.sheetName;
+    EXPECT_GT(at, last) << table.sheetName << " is out of the load order";
+    last = at;
+  }
+  EXPECT_EQ(sheetstest::ReadFile(code / "DatabaseCard" / "CardData.h").find("One hero card"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataGenerator.h"
+#include "FileWriter.h"
 #include "QuadraSheetParser.h"
 #include "SheetFixture.h"
 #include "TableGeneration.h"

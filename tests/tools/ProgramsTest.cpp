@@ -13,11 +13,13 @@ TEST(ProgramsTest, EveryToolAnswersHelpAndVersion) {
   struct Tool {
     const char* path;
     const char* name;
+    const char* command = nullptr;  // a command word that also answers --help
   };
   const Tool tools[] = {
       {KINGDOMS_BALANCE_PROGRAM, "kingdoms-balance"},
       {KINGDOMS_DEMO_DATA_PROGRAM, "kingdoms-demo-data"},
       {KINGDOMS_LAYERING_PROGRAM, "kingdoms-layering"},
+      {KINGDOMS_SHEETS_PROGRAM, "kingdoms-sheets", "serve"},
   };
   for (const Tool& tool : tools) {
     SCOPED_TRACE(tool.name);
@@ -28,6 +30,13 @@ TEST(ProgramsTest, EveryToolAnswersHelpAndVersion) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, std::string(tool.name) + " 0.1.0\n");
     EXPECT_EQ(test::ProgramRun::Of(tool.path, "--frobnicate a b").status, 2);
+    if (tool.command) {
+      test::ProgramRun commandHelp =
+          test::ProgramRun::Of(tool.path, std::string(tool.command) + " --help");
+      EXPECT_EQ(commandHelp.status, 0) << commandHelp.output;
+      EXPECT_EQ(commandHelp.output.rfind(std::string("usage: ") + tool.name, 0), 0u)
+          << commandHelp.output;
+    }
   }
 }
 

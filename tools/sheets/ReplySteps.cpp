@@ -20,17 +20,22 @@ SheetOutcome FromEnvelope(const ReceivedData& envelope, const std::string& instr
   return {Kind::Done, ""};
 }
 
-// Runs the caller's callback once; its failure becomes the outcome.
+// Runs the caller's callback once; its failure becomes the outcome, unless
+// the reply had failed already (a refused password stays the reason even
+// when the callback then fails on the refusal).
 template <class F>
 SheetOutcome Call(const std::string& instruction, SheetOutcome outcome, F&& callback) {
+  std::string failure;
   try {
     callback();
+    return outcome;
   } catch (const std::exception& e) {
-    return {Kind::Callback, instruction + ": the callback failed: " + e.what()};
+    failure = instruction + ": the callback failed: " + e.what();
   } catch (...) {
-    return {Kind::Callback, instruction + ": the callback failed"};
+    failure = instruction + ": the callback failed";
   }
-  return outcome;
+  if (!outcome.ok()) return outcome;
+  return {Kind::Callback, failure};
 }
 
 std::string Shortened(const std::string& text) {

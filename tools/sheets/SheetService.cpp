@@ -1,7 +1,9 @@
 #include "SheetService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -88,13 +90,24 @@ int SheetService::Start(int port) {
   };
   server_->Get(".*", handle);
   server_->Post(".*", handle);
+  // The library's default would add SO_REUSEPORT, which lets a second
+  // server listen on a port another one holds and share its clients. Reusing
+  // the address alone lets a restarted service take its port while old
+  // connections linger, but never a port someone listens on.
+  server_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  errno = 0;
   if (port == 0) {
     port_ = server_->bind_to_any_port("127.0.0.1");
   } else {
     port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
   }
   if (port_ <= 0) {
+    int why = errno;
     server_.reset();
+    if (why == EADDRINUSE) throw std::runtime_error("port " + std::to_string(port) + " is in use");
     throw std::runtime_error("the sheet service cannot listen on 127.0.0.1:" +
                              std::to_string(port));
   }

@@ -47,7 +47,8 @@ class SheetService {
   SheetService& operator=(const SheetService&) = delete;
 
   // Listens on 127.0.0.1 (port 0: a free one) and returns the port. Throws
-  // std::runtime_error when the port cannot be had.
+  // std::runtime_error when the port cannot be had ("port N is in use" when
+  // another program listens on it).
   int Start(int port = 0);
   void Stop();
   // "http://127.0.0.1:<port>/exec", the address clients are given.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -186,6 +187,12 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err) {
     err << "kingdoms-sheets generate: " << e.what() << "\n";
     return SheetsCommand::kExitLocal;
   }
+  if (code && !std::filesystem::exists(std::filesystem::path(*code) / RowClassNotes::kFileName)) {
+    err << "kingdoms-sheets generate: warning: " << *code << " has no "
+        << RowClassNotes::kFileName
+        << ": the row classes are written without their comments (the tables keep the game's "
+           "load order)\n";
+  }
   generation.code = code.has_value();
   generation.registries = every;
   generation.notes = &notes;
@@ -352,6 +359,7 @@ std::string SheetsCommand::Usage() {
          "  --data-dir DIR (the game's data folder, which holds QXS/QXSetting.json),\n"
          "  --assets DIR (the built-in resources). The password comes from\n"
          "  KINGDOMS_SHEETS_PASSWORD or \"ScriptPassword\" of the local settings.\n"
+         "--help (also after a command) prints this, --version the version; both exit 0.\n"
          "exit codes: 0 done, 1 local failure, 2 usage, 3 no address or password, 4 no reply,\n"
          "  5 HTTP error, 6 bad reply, 7 password refused, 8 the service could not do it\n";
 }
@@ -385,11 +393,22 @@ void SheetsCommand::RequestStop() {
 
 int SheetsCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "help") {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     (args.empty() ? err : out) << Usage();
     return args.empty() ? kExitUsage : kExitOk;
   }
+  if (args[0] == "--version") {
+    out << "kingdoms-sheets " << KINGDOMS_VERSION << "\n";
+    return kExitOk;
+  }
   const std::string& command = args[0];
+  // "COMMAND --help" asks for the usage as the bare --help does.
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      out << Usage();
+      return kExitOk;
+    }
+  }
   std::set<std::string> known = {"url", "data-dir", "assets"};
   if (command == "serve") known.insert({"workbooks", "port", "fault"});
   if (command == "generate") known.insert({"out", "code", "folder"});

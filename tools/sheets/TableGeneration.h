@@ -4,22 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "FileWriter.h"
 #include "GoogleDriveWebRequester.h"
 #include "RowClassNotes.h"
 #include "SheetOutcome.h"
+#include "data/IFIleWriter.h"
 
 namespace sheets {
 
-// generate: fetches workbooks from the sheet service and writes their
-// table-set files and, with code, their row classes, plus the table
-// registries when every workbook is generated. Every workbook is fetched and
-// checked before the first file is written, so one bad reply changes nothing.
+// generate: each workbook goes the table package's one road from a workbook
+// to files (Quadrasheet::Generate with the blocking client, QuadraSheetParser
+// and a staging writer), a few at a time; then, with code for every
+// workbook, the table registries are made from all their sheets. Nothing
+// reaches the writer until every workbook has been fetched, checked and
+// made, so one bad reply changes nothing.
 class TableGeneration {
  public:
   struct Result {
-    SheetOutcome fetch;  // how the requests went
-    std::string error;   // a reply that would not do, or a file that could not be written
+    SheetOutcome fetch;  // how the requests went (a refused reply is a failed callback)
+    std::string error;   // a registry or a file that could not be written
     size_t workbooks = 0;
     size_t files = 0;
     bool ok() const { return fetch.ok() && error.empty(); }
@@ -33,7 +35,7 @@ class TableGeneration {
   };
 
   static Result Run(Tabrel::QX::GoogleDriveWebRequester& client, const Options& options,
-                    const Tabrel::QX::FileWriter& writer);
+                    Tabrel::QX::IFIleWriter& writer);
 };
 
 }  // namespace sheets

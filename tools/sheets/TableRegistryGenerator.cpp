@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CodeLayout.h"
+#include "data/AllTables.h"
 
 namespace Tabrel::QX {
 
@@ -88,16 +89,19 @@ TableRegistryGenerator::TableRegistryGenerator(std::vector<SheetInfo> sheets,
 std::vector<const SheetInfo*> TableRegistryGenerator::Ordered() const {
   std::map<std::string, const SheetInfo*> byName;
   for (const SheetInfo& s : sheets) byName[s.sheetFileName + "." + s.sheetName] = &s;
+  // The notes' order first; then the order the game was built with, so a code
+  // folder without notes keeps the load order; then new sheets by name.
+  std::vector<std::string> names;
+  if (notes) names = notes->Order();
+  for (const AllTables::Entry& table : AllTables::List())
+    names.push_back(std::string(table.tableSet) + "." + table.sheetName);
+  for (const auto& [name, sheet] : byName) names.push_back(name);
   std::vector<const SheetInfo*> order;
   std::set<std::string> placed;
-  if (notes) {
-    for (const std::string& name : notes->Order()) {
-      auto it = byName.find(name);
-      if (it != byName.end() && placed.insert(name).second) order.push_back(it->second);
-    }
+  for (const std::string& name : names) {
+    auto it = byName.find(name);
+    if (it != byName.end() && placed.insert(name).second) order.push_back(it->second);
   }
-  for (const auto& [name, sheet] : byName)
-    if (placed.insert(name).second) order.push_back(sheet);
   return order;
 }
 
@@ -147,7 +151,7 @@ std::string TableRegistryGenerator::SheetTables(
   return Join(lines);
 }
 
-std::vector<CodeGeneratorHostEngine::SourceFile> TableRegistryGenerator::Generate() const {
+std::vector<RowClassGenerator::SourceFile> TableRegistryGenerator::Generate() const {
   std::vector<const SheetInfo*> order = Ordered();
   return {{"", "AllTables.cpp", AllTables(order)}, {"", "SheetTables.cpp", SheetTables(order)}};
 }
