@@ -6,6 +6,7 @@
 
 #include "StartupFixture.h"
 #include "app/SystemManager.h"
+#include "backend/Service.h"
 #include "core/BigInteger.h"
 #include "data/TableDataManager.h"
 #include "engine/Device.h"

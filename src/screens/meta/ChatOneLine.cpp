@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -16,6 +17,8 @@ void ChatOneLine::Build(ScreenBuilder& ui) {
                   .Align(engine::TextAnchor::MiddleLeft).Bind("textContent", textContent);
             });
       });
+  // The line shows only where it runs across the background.
+  background->gameObject()->AddComponent<engine::RectMask>();
 }
 
 float ChatOneLine::contentWidth() const {

@@ -105,7 +105,9 @@ void RegisterChat() {
                          return ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine")
                              ->gameObject();
                        },
-                       {"background", "content", "textContent"}});
+                       // The line starts beyond the right edge and runs in, so
+                       // only its background is on screen from the start.
+                       {"background"}});
 }
 
 void RegisterRanking() {

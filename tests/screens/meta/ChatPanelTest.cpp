@@ -23,6 +23,7 @@
 #include "services/BackendRequest.h"
 #include "services/ChatData.h"
 #include "services/InProcessTransport.h"
+#include "services/FirebaseManager.h"
 #include "services/PhotonChatManager.h"
 #include "services/ServiceScreens.h"
 #include "ui/ScreenBuilder.h"
@@ -239,7 +240,9 @@ TEST_F(ChatPanelTest, TheTickerStartsBeyondTheRightEdgeRunsLeftAndWraps) {
   ASSERT_TRUE(ticker->isPlaced());
   float content = ticker->contentWidth();
   float background = ticker->backgroundWidth();
-  EXPECT_GT(content, background);  // the box fits the long sample line
+  // The box fits its line, whatever width it was built with.
+  EXPECT_FLOAT_EQ(content, ticker->textContent->preferredWidth());
+  EXPECT_NE(content, 900);
   float start = content + background + ChatOneLine::kStartGap;
   EXPECT_FLOAT_EQ(ticker->content->anchoredPosition().x, start);
 
