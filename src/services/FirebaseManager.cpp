@@ -852,6 +852,9 @@ void FirebaseManager::SendEvent(const std::string& name, nlohmann::json params) 
     if (pendingEvents_.size() < kMaxPendingEvents) pendingEvents_.push_back(std::move(event));
     return;
   }
+  // A sign-in made past this client (Apple's goes to the authentication
+  // service itself) sends what waited before the first event after it.
+  if (!pendingEvents_.empty()) FlushEvents();
   BackendRequest request;
   request.op = BackendRequest::Op::LogEvent;
   request.body = std::move(event);

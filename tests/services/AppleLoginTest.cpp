@@ -134,6 +134,23 @@ TEST_F(AppleLoginTest, TheFirstSignInCopiesTheNameThenALaterQuickOneGoesStraight
   EXPECT_EQ(ProfileName(), "Ann Lee");
 }
 
+TEST_F(AppleLoginTest, EventsFromBeforeTheSignInAreSentInOrderAfterIt) {
+  firebase->LogMenuEvent("before");
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(4);
+  ASSERT_EQ(succeeded, 1);
+  firebase->LogMenuEvent("after");
+  Settle(2);
+  std::vector<backend::SqlRow> rows;
+  service->storage().Read([&](backend::SqlTransaction& tx) {
+    rows = tx.Query("SELECT params FROM analytics_events WHERE uid = ? ORDER BY id",
+                    {firebase->GetUserId()});
+  });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0][0].text().find("before"), std::string::npos);
+  EXPECT_NE(rows[1][0].text().find("after"), std::string::npos);
+}
+
 // The id is remembered only for a credential the back end took: a
 // remembered id must stand for a signed-in user at the next start.
 TEST_F(AppleLoginTest, ARefusedBackEndSignInRemembersNothing) {
