@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/Crypto.h"
+#include "base/Utf8.h"
 #include "backend/ServiceError.h"
 
 namespace backend {
@@ -12,6 +13,13 @@ namespace {
 constexpr std::size_t kTokenBytes = 32;  // 256 bits
 constexpr std::size_t kCredentialBytes = 32;
 constexpr std::size_t kUidBytes = 14;
+constexpr std::size_t kMaxDisplayNameCharacters = 64;
+
+// C0 and C1 controls and the line and paragraph separators: they would
+// break every screen and log line that shows the name.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 
 bool IsHex(const std::string& text, std::size_t digits) {
   if (text.size() != digits) return false;
@@ -99,7 +107,43 @@ nlohmann::json Accounts::Describe(SqlTransaction& tx, const std::string& uid) {
   nlohmann::json user = {{"uid", uid}, {"isAnonymous", rows[0][0].integer() != 0}};
   user["playerId"] =
       rows[0][1].isNull() ? nlohmann::json(nullptr) : nlohmann::json(rows[0][1].text());
+  std::vector<SqlRow> profile =
+      tx.Query("SELECT display_name FROM user_profiles WHERE uid = ?", {uid});
+  user["displayName"] =
+      profile.empty() ? nlohmann::json(nullptr) : nlohmann::json(profile[0][0].text());
   return user;
+}
+
+std::string Accounts::DisplayNameProblem(const std::string& displayName) {
+  if (!base::Utf8::IsValid(displayName)) return "\"displayName\" is not UTF-8";
+  std::size_t count = base::Utf8::Count(displayName);
+  if (count == 0) return "\"displayName\" is empty";
+  if (count > kMaxDisplayNameCharacters)
+    return "\"displayName\" is longer than " + std::to_string(kMaxDisplayNameCharacters) +
+           " characters";
+  bool blank = true;
+  for (std::size_t pos = 0; pos < displayName.size();) {
+    char32_t c = base::Utf8::Next(displayName, pos);
+    if (IsControl(c)) return "\"displayName\" holds a control character";
+    if (c != ' ') blank = false;
+  }
+  if (blank) return "\"displayName\" is blank";
+  if (displayName.front() == ' ' || displayName.back() == ' ')
+    return "\"displayName\" starts or ends with a space";
+  return "";
+}
+
+nlohmann::json Accounts::UpdateProfile(SqlTransaction& tx, const std::string& uid,
+                                       const std::string& displayName) {
+  std::string problem = DisplayNameProblem(displayName);
+  if (!problem.empty()) throw ServiceError::InvalidArgument("profile: " + problem);
+  if (!Exists(tx, uid)) throw ServiceError::NotFound("the user no longer exists");
+  tx.Execute(
+      "INSERT INTO user_profiles(uid, display_name, updated) VALUES(?, ?, ?)"
+      " ON CONFLICT(uid) DO UPDATE SET display_name = excluded.display_name,"
+      " updated = excluded.updated",
+      {uid, displayName, now_()});
+  return {{"uid", uid}, {"displayName", displayName}};
 }
 
 void Accounts::SignOut(SqlTransaction& tx, const std::string& token) {
@@ -112,6 +156,7 @@ bool Accounts::Exists(SqlTransaction& tx, const std::string& uid) {
 
 void Accounts::Erase(SqlTransaction& tx, const std::string& uid) {
   tx.Execute("DELETE FROM sessions WHERE uid = ?", {uid});
+  tx.Execute("DELETE FROM user_profiles WHERE uid = ?", {uid});
   tx.Execute("DELETE FROM users WHERE uid = ?", {uid});
 }
 

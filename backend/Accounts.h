@@ -35,11 +35,21 @@ class Accounts {
                       const std::string& credential);
   // The user id the token was issued to; UNAUTHENTICATED when there is none.
   std::string Authenticate(SqlTransaction& tx, const std::string& token);
-  // {"uid", "isAnonymous", "playerId"} of an existing user.
+  // {"uid", "isAnonymous", "playerId", "displayName"} of an existing user
+  // (displayName null until the profile has one).
   nlohmann::json Describe(SqlTransaction& tx, const std::string& uid);
+  // Sets the user's display name after checking it (DisplayNameProblem);
+  // {"uid", "displayName"}.
+  nlohmann::json UpdateProfile(SqlTransaction& tx, const std::string& uid,
+                               const std::string& displayName);
+  // Why a display name is refused, empty when it is fine: 1 to 64
+  // characters of valid UTF-8, no control characters, not blank and not
+  // starting or ending with a space.
+  static std::string DisplayNameProblem(const std::string& displayName);
   void SignOut(SqlTransaction& tx, const std::string& token);
   static bool Exists(SqlTransaction& tx, const std::string& uid);
-  // Removes the user, every token of theirs and their provider binding.
+  // Removes the user, every token of theirs, their profile and their
+  // provider binding.
   static void Erase(SqlTransaction& tx, const std::string& uid);
 
  private:

@@ -13,6 +13,8 @@ ChatChannels::ChatChannels(Storage& storage, std::size_t historySize,
 
 bool ChatChannels::IsChannel(const std::string& name) {
   static const std::string kPrefix = "orvendel";
+  // The channel of the game's bare chat for trying chat by hand.
+  if (name == "Channel 001") return true;
   if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 4) return false;
   if (name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
   return std::all_of(name.begin() + kPrefix.size(), name.end(),

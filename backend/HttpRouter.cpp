@@ -184,6 +184,10 @@ Reply HttpRouter::Plain(const std::string& method, const std::string& path,
       std::optional<nlohmann::json> json = BodyOf(body, refusal);
       return json ? service_.LinkProvider(token, *json) : refusal;
     }
+    if (path == "/v1/auth/profile") {
+      std::optional<nlohmann::json> json = BodyOf(body, refusal);
+      return json ? service_.UpdateProfile(token, *json) : refusal;
+    }
     if (path == "/v1/analytics") {
       std::optional<nlohmann::json> json = BodyOf(body, refusal);
       return json ? service_.LogEvent(token, *json) : refusal;

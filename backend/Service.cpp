@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t kMaxIdBytes = 128;
 constexpr std::size_t kMaxNameBytes = 128;
 constexpr std::size_t kMaxInfoBytes = 4096;
+constexpr std::size_t kMaxProfileBytes = 256;
 
 // "userID" must name the signed-in user: a request for someone else's data
 // is refused, whatever the rest of it says.
@@ -134,6 +135,18 @@ Reply Service::CurrentUser(const std::string& token) {
     nlohmann::json user;
     storage_->Read([&](SqlTransaction& tx) { user = accounts_.Describe(tx, uid); });
     return Reply::Body(user);
+  });
+}
+
+Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& request) {
+  return Guard("profile", [&] {
+    std::string uid = UserOf(token);
+    Arguments args(request, "profile");
+    std::string displayName = args.Text("displayName", kMaxProfileBytes);
+    nlohmann::json profile;
+    storage_->Transact(
+        [&](SqlTransaction& tx) { profile = accounts_.UpdateProfile(tx, uid, displayName); });
+    return Reply::Body(profile);
   });
 }
 

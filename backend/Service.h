@@ -49,8 +49,10 @@ class Service {
   Reply SignInWithProvider(const nlohmann::json& request);
   // request {"playerId", "credential"}: binds it to the signed-in guest.
   Reply LinkProvider(const std::string& token, const nlohmann::json& request);
-  // {"uid", "isAnonymous", "playerId"}
+  // {"uid", "isAnonymous", "playerId", "displayName"}
   Reply CurrentUser(const std::string& token);
+  // request {"displayName"}: the signed-in user's display name.
+  Reply UpdateProfile(const std::string& token, const nlohmann::json& request);
   Reply SignOut(const std::string& token);
 
   // The databases: instance 1 or 2, path "user_data/{uid}", "device_id/{uid}",

@@ -16,6 +16,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL,"
     " created INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS sessions_by_uid ON sessions(uid)",
+    "CREATE TABLE IF NOT EXISTS user_profiles(uid TEXT PRIMARY KEY, display_name TEXT NOT NULL,"
+    " updated INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS provider_accounts(player_id TEXT PRIMARY KEY,"
     " secret_hash TEXT NOT NULL, created INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS db_values(instance INTEGER NOT NULL, root TEXT NOT NULL,"

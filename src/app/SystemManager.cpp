@@ -76,8 +76,13 @@ std::string FormatDecimals(float value, int decimals) {
 
 }  // namespace
 
+void SystemManager::SetAppleDevice(bool apple) {
+  appleDevice_ = apple;
+  _isApple = apple;
+}
+
 void SystemManager::Awake() {
-  _isApple = false;
+  _isApple = appleDevice_;
   Singleton<SystemManager>::Awake();
   SetScreen();
   isCutinOn = engine::Preferences::GetInt("isCutinOn", 1) == 1;

@@ -83,6 +83,9 @@ class SystemManager : public Singleton<SystemManager> {
   std::shared_ptr<std::atomic<int>> resultNum = std::make_shared<std::atomic<int>>(0);
 
   static bool isApple() { return _isApple; }
+  // The platform layer of Apple devices (and tests) says the game runs on
+  // one; it holds for every later Awake until set back.
+  static void SetAppleDevice(bool apple);
   float centerX() const { return xAddValue + 3.88f; }
 
   // The battle's camera rig; not owned, null when there is none. The
@@ -162,4 +165,5 @@ class SystemManager : public Singleton<SystemManager> {
   engine::RoutineHandle moveRoutine;
 
   static inline bool _isApple = false;
+  static inline bool appleDevice_ = false;
 };

@@ -195,9 +195,14 @@ void Scene_Intro::SetIntro(E_IntroState state) {
       } else if (kind == 0) {
         ShowLoginPanel();
       } else if (SystemManager::isApple()) {
-        std::string appleId = engine::Preferences::GetString("AppleUserIdKey", "");
+        std::string appleId = engine::Preferences::GetString(AppleLogin::kUserIdKey, "");
         if (appleId.empty()) {
           OnClickAppleLogin();
+        } else if (!SignedIn(client)) {
+          // The id alone signs nobody in to the back end (the session was
+          // lost or ended): without a user no save could reach the cloud.
+          engine::Log::Warning("A remembered Apple id without a back-end user: sign in again");
+          ShowLoginPanel();
         } else {
           engine::Handle<Scene_Intro> self(this);
           appleLogin->CheckCredentialStatusForUserId(

@@ -12,6 +12,8 @@ const char* BackendRequest::OpName(Op op) {
       return "link";
     case Op::CurrentUser:
       return "current user";
+    case Op::UpdateProfile:
+      return "profile";
     case Op::SignOut:
       return "sign-out";
     case Op::ReadValue:

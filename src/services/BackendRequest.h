@@ -15,6 +15,7 @@ struct BackendRequest {
     SignInWithProvider,
     LinkProvider,
     CurrentUser,
+    UpdateProfile,
     SignOut,
     ReadValue,
     WriteValue,

@@ -36,6 +36,10 @@ void FirebaseAuth::SignInAnonymously(Done done) {
 }
 
 void FirebaseAuth::SignInWithGamesService(const std::string& identityToken, Done done) {
+  SignInWithProviderToken(identityToken, std::move(done));
+}
+
+void FirebaseAuth::SignInWithProviderToken(const std::string& identityToken, Done done) {
   nlohmann::json credential = OutsideJson::Parse(identityToken);
   if (!IsText(credential, "playerId") || !IsText(credential, "credential")) {
     if (done) connection_->mainThread().Post([done] { done("the identity token is not valid"); });
@@ -73,9 +77,29 @@ void FirebaseAuth::LinkWithGamesService(const std::string& identityToken, Done d
   });
 }
 
-void FirebaseAuth::SignInWithApple(const std::string&, const std::string&, const std::string&,
-                                   Done done) {
-  if (done) connection_->mainThread().Post([done] { done("the back end has no Apple sign-in"); });
+void FirebaseAuth::SignInWithApple(const std::string& identityToken, const std::string&,
+                                   const std::string&, Done done) {
+  SignInWithProviderToken(identityToken, std::move(done));
+}
+
+void FirebaseAuth::UpdateProfile(const std::string& displayName, Done done) {
+  if (!currentUser_) {
+    if (done) connection_->mainThread().Post([done] { done("nobody is signed in"); });
+    return;
+  }
+  BackendRequest request;
+  request.op = BackendRequest::Op::UpdateProfile;
+  request.token = connection_->token();
+  request.body = {{"displayName", displayName}};
+  std::string userId = currentUser_->userId;
+  connection_->Send(std::move(request), [this, userId, done](const BackendReply& reply) {
+    bool updated = reply.ok() && IsText(reply.body, "displayName");
+    if (updated && currentUser_ && currentUser_->userId == userId) {
+      currentUser_->displayName = reply.body["displayName"];
+      Store();
+    }
+    if (done) done(updated ? std::string() : Failure(reply));
+  });
 }
 
 void FirebaseAuth::SignOut() {
@@ -126,6 +150,7 @@ void FirebaseAuth::Restore() {
   FirebaseUser user;
   user.userId = session["uid"];
   user.isAnonymous = session.value("isAnonymous", true);
+  if (IsText(session, "displayName")) user.displayName = session["displayName"];
   currentUser_ = user;
   connection_->SetToken(session["token"]);
   connection_->SetUserId(user.userId);
@@ -137,6 +162,7 @@ void FirebaseAuth::Store() {
                             {"uid", currentUser_->userId},
                             {"token", connection_->token()},
                             {"isAnonymous", currentUser_->isAnonymous}};
+  if (!currentUser_->displayName.empty()) session["displayName"] = currentUser_->displayName;
   std::string error;
   if (!engine::Files::WriteTextAtomic(SessionPath(), session.dump(), &error))
     engine::Log::Warning("The sign-in could not be kept on the device: " + error);

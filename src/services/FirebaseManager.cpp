@@ -281,6 +281,25 @@ std::string FirebaseManager::GetRemoteValue(const std::string& key) const {
   return remoteConfig ? remoteConfig->GetValue(key) : std::string();
 }
 
+void FirebaseManager::InitMessaging() {
+  messagingInited_ = true;
+  engine::Log::Info("Push messaging: no push service here; its events are only logged");
+}
+
+void FirebaseManager::OnTokenReceived(const std::string&) {
+  if (messagingInited_) engine::Log::Info("Received Registration Token: ");
+}
+
+void FirebaseManager::OnMessageReceived(const std::string& from, const std::string& messageId) {
+  if (!messagingInited_) return;
+  engine::Log::Info("From: " + from);
+  engine::Log::Info("Message ID: " + messageId);
+}
+
+void FirebaseManager::InitCrashlytics() {}
+
+void FirebaseManager::GetUser() {}
+
 // Sign-in ----------------------------------------------------------------------
 
 void FirebaseManager::LoginAsGuest(Action onFailed, Action onSuccess) {
@@ -291,7 +310,9 @@ void FirebaseManager::LoginAsGuest(Action onFailed, Action onSuccess) {
     Fail(onFailed);
     return;
   }
-  auth->SignInAnonymously([this, onFailed, onSuccess](const std::string& error) {
+  // Success is reported through willLoad alone, which the start-up scene
+  // polls; onSuccess is kept in onAuthSuccess and not run.
+  auth->SignInAnonymously([this, onFailed](const std::string& error) {
     if (!error.empty()) {
       engine::Log::Error("Guest sign-in failed: " + error);
       if (onFailed) onFailed();
@@ -301,7 +322,6 @@ void FirebaseManager::LoginAsGuest(Action onFailed, Action onSuccess) {
     willLoad = true;
     engine::Log::Info("Signed in as a guest");
     FlushEvents();
-    if (onSuccess) onSuccess();
   });
 }
 
@@ -624,7 +644,7 @@ void FirebaseManager::SendFunction(E_Function type, nlohmann::json parameter, Re
                       return;
                     }
                     if (type == E_Function::fun_getUserMailBox) mailResult = result;
-                    if (type == E_Function::fun_startCheck) rrList.push_back(result);
+                    if (type == E_Function::fun_startCheck) AddStartCheckList(result);
                     if (onSuccess) onSuccess(result);
                   });
 }
@@ -700,8 +720,16 @@ void FirebaseManager::GetWorldRanking(ReplyAction onSuccess, Action onFailed) {
 }
 
 void FirebaseManager::SendMyWorldRanking(const BigInteger& score) {
+  SendWorldRank(score.ToString());
+}
+
+void FirebaseManager::GetMyWorldRanking() {
+  SendWorldRank(0);
+}
+
+void FirebaseManager::SendWorldRank(nlohmann::json score) {
   nlohmann::json args = RankingArguments(-1);
-  args["score"] = score.ToString();
+  args["score"] = std::move(score);
   SendFunction(
       E_Function::fun_getMyWorldRanking, args,
       [this](const nlohmann::json& reply) { OnGetMyWorldRanking(reply); },
@@ -728,6 +756,19 @@ void FirebaseManager::OnGetMyWorldRanking(const nlohmann::json& reply) {
     return;
   }
   myWorldRanking = *rank;
+}
+
+void FirebaseManager::AddStartCheckList(nlohmann::json list) {
+  rrList.push_back(std::move(list));
+}
+
+void FirebaseManager::OnSuccessGetUserMailBox(const nlohmann::json& reply) {
+  std::size_t count = reply.is_array() ? reply.size() : 0;
+  engine::Log::Info("메일성공 " + std::to_string(count));
+}
+
+void FirebaseManager::OnFailGetUserMailBox() {
+  engine::Log::Error("메일실패");
 }
 
 void FirebaseManager::StartCheck(int server, Action onFailed) {
@@ -811,6 +852,9 @@ void FirebaseManager::SendEvent(const std::string& name, nlohmann::json params) 
     if (pendingEvents_.size() < kMaxPendingEvents) pendingEvents_.push_back(std::move(event));
     return;
   }
+  // A sign-in made past this client (Apple's goes to the authentication
+  // service itself) sends what waited before the first event after it.
+  if (!pendingEvents_.empty()) FlushEvents();
   BackendRequest request;
   request.op = BackendRequest::Op::LogEvent;
   request.body = std::move(event);

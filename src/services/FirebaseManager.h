@@ -121,6 +121,18 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void RemoteDataFetchComplete(const std::string& error);
   std::string GetRemoteValue(const std::string& key) const;
   bool IsInitedAll() const { return isDatabaseInited && isFunctionInited; }
+  // There is no push service here: messaging only listens to the events
+  // below and writes them to the debug log. Nothing starts it.
+  void InitMessaging();
+  // Push events, heard once InitMessaging has run; the token's value never
+  // reaches the log.
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const std::string& from, const std::string& messageId);
+  bool isMessagingInited() const { return messagingInited_; }
+  // There is no crash-report service here (failures go to the debug log),
+  // so this has nothing to start.
+  void InitCrashlytics();
+  void GetUser();
 
   void LoginAsGuest(Action onFailed, Action onSuccess);
   // authCode is not used: the games service's identity token is.
@@ -155,6 +167,9 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void GetMyStageRanking();
   void GetWorldRanking(ReplyAction onSuccess, Action onFailed);
   void SendMyWorldRanking(const BigInteger& score);
+  // The world-rank request with the score 0, which never lowers a kept
+  // score; nothing calls it.
+  void GetMyWorldRanking();
   // server: the slot chosen on the start-up screen (the record is not
   // loaded yet when the check runs).
   void StartCheck(int server, Action onFailed);
@@ -163,6 +178,10 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void UseCoupon(const std::string& coupon, ReplyAction onSuccess, Action onFailed);
   void OnGetMyStageRanking(const nlohmann::json& reply);
   void OnGetMyWorldRanking(const nlohmann::json& reply);
+  void AddStartCheckList(nlohmann::json list);
+  // Mail-list handlers that only log; the mail screens use their own.
+  void OnSuccessGetUserMailBox(const nlohmann::json& reply);
+  void OnFailGetUserMailBox();
 
   void LogPlayData(nlohmann::ordered_json data);
   void LogDiaData(nlohmann::ordered_json data) override;
@@ -192,6 +211,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   int CurrentServer() const;
   int NowSlot() const;
   nlohmann::json RankingArguments(int stage) const;
+  void SendWorldRank(nlohmann::json score);
   void AppendLog(const std::string& kind, nlohmann::ordered_json data, bool withUser, bool upload);
   void SendEvent(const std::string& name, nlohmann::json params);
   void FlushEvents();
@@ -207,4 +227,5 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   std::string deviceWatchUserId_;
   std::vector<nlohmann::json> pendingEvents_;
   bool quitting_ = false;
+  bool messagingInited_ = false;
 };

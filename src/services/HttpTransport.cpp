@@ -10,6 +10,25 @@
 
 namespace {
 
+// A name as one path segment: everything but unreserved characters is
+// percent-encoded (a chat channel may hold a space).
+std::string Segment(const std::string& name) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : name) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string DatabaseRoute(const BackendRequest& request) {
   return "/v1/db/" + std::to_string(request.instance) + "/" + request.target;
 }
@@ -55,6 +74,8 @@ std::pair<std::string, std::string> HttpTransport::Route(const BackendRequest& r
       return {"POST", "/v1/auth/link"};
     case Op::CurrentUser:
       return {"GET", "/v1/auth/user"};
+    case Op::UpdateProfile:
+      return {"POST", "/v1/auth/profile"};
     case Op::SignOut:
       return {"POST", "/v1/auth/signout"};
     case Op::ReadValue:
@@ -74,9 +95,9 @@ std::pair<std::string, std::string> HttpTransport::Route(const BackendRequest& r
     case Op::GetRemoteConfig:
       return {"GET", "/v1/config"};
     case Op::PublishChat:
-      return {"POST", "/v1/chat/" + request.target};
+      return {"POST", "/v1/chat/" + Segment(request.target)};
     case Op::SubscribeChat:
-      return {"GET", "/v1/chat/" + request.target};
+      return {"GET", "/v1/chat/" + Segment(request.target)};
   }
   return {"GET", "/"};
 }

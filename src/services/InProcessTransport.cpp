@@ -30,6 +30,9 @@ BackendReply Execute(backend::Service& service, const BackendRequest& request) {
     case Op::CurrentUser:
       reply = service.CurrentUser(token);
       break;
+    case Op::UpdateProfile:
+      reply = service.UpdateProfile(token, request.body);
+      break;
     case Op::SignOut:
       reply = service.SignOut(token);
       break;

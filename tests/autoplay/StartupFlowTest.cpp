@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "StartupFixture.h"
+#include "app/SystemManager.h"
+#include "backend/Service.h"
 #include "core/BigInteger.h"
 #include "data/TableDataManager.h"
 #include "engine/Device.h"
@@ -13,6 +15,9 @@
 #include "frame/UI_CreateNickname.h"
 #include "frame/UI_DataLoading.h"
 #include "player/SaveFile.h"
+#include "services/AppleLogin.h"
+#include "services/FirebaseAuth.h"
+#include "support/ScriptedApple.h"
 
 namespace test {
 namespace {
@@ -235,6 +240,64 @@ TEST_F(StartupFlowTest, ACloudReadWithoutAnAnswerGivesUpAfterTenSecondsAndRetrie
   EXPECT_EQ(ShownQuestion()->textDescription->text(), Text(99009));
   TapConfirm();
   EXPECT_TRUE(Until([&] { return InState(State::viewPrologue); }));
+}
+
+// An Apple device with a scripted Apple client whose credential the local
+// back end's provider takes; both are set back when the test ends.
+class AppleDevice {
+ public:
+  explicit AppleDevice(backend::Service& service) {
+    std::string account = service.CreateProviderAccount().body.dump();
+    SystemManager::SetAppleDevice(true);
+    ScriptedApple::Install(&client, [account](ScriptedApple& made) {
+      made.identityToken = account;
+    });
+  }
+  ~AppleDevice() {
+    ScriptedApple::Uninstall();
+    SystemManager::SetAppleDevice(false);
+  }
+  ScriptedApple* client = nullptr;
+};
+
+// The remembered Apple id stands for a signed-in back-end user: it is kept
+// once the back end took the sign-in, checked at the next start, and alone
+// (the session gone) it leads back to the login panel, never on to a slot
+// with nobody to save for.
+TEST_F(StartupFlowTest, AnAppleSignInIsRememberedForTheNextStartOnlyWithItsUser) {
+  AppleDevice apple(*service);
+  engine::Preferences::SetInt("Login", 2);
+  engine::Preferences::Save();
+  Launch();
+  ASSERT_TRUE(Until([&] { return InState(State::waitForServer); }));
+  ASSERT_TRUE(apple.client);
+  EXPECT_EQ(apple.client->asked, (std::vector<std::string>{"quick", "sheet"}));
+  std::string uid = client()->GetUserId();
+  ASSERT_FALSE(uid.empty());
+  EXPECT_EQ(engine::Preferences::GetString(AppleLogin::kUserIdKey), "apple-7");
+  EXPECT_EQ(service->CurrentUser(client()->app->token()).body["displayName"], "Ann Lee");
+
+  // The next start checks the remembered id and goes on as the same user.
+  Launch();
+  ASSERT_TRUE(Until([&] { return InState(State::waitForServer); }));
+  EXPECT_EQ(apple.client->asked, std::vector<std::string>{"state"});
+  EXPECT_EQ(client()->GetUserId(), uid);
+
+  // The session is gone (another back end, a cleared folder): the id alone
+  // signs nobody in.
+  std::filesystem::remove(FirebaseAuth::SessionPath());
+  Launch();
+  ASSERT_TRUE(Until([&] {
+    return InState(State::waitForServer) ||
+           (InState(State::waitForLogin) && intro()->goLoginPanel->activeSelf());
+  }));
+  EXPECT_FALSE(InState(State::waitForServer));
+  EXPECT_TRUE(intro()->goAppleLogin->activeSelf());
+  EXPECT_EQ(client()->GetUserId(), "");
+  // Signing in from the panel works as before.
+  Tap(intro()->goAppleLogin);
+  ASSERT_TRUE(Until([&] { return InState(State::waitForServer); }));
+  EXPECT_EQ(client()->GetUserId(), uid);
 }
 
 TEST_F(StartupFlowTest, AFailedSignInShowsAnErrorAndReturnsToTheLoginPanel) {

@@ -106,5 +106,56 @@ TEST_F(AccountsTest, LinkIsRefusedWhenEitherSideIsAlreadyBound) {
   EXPECT_EQ(twice.status, 412);
 }
 
+TEST_F(AccountsTest, TheProfileNameIsStoredForTheTokensUserAndShownWithIt) {
+  Player player = SignIn();
+  Player other = SignIn();
+  EXPECT_TRUE(service_->CurrentUser(player.token).body["displayName"].is_null());
+  backend::Reply set = service_->UpdateProfile(player.token, {{"displayName", "Ann Lee"}});
+  ASSERT_EQ(set.status, 200) << set.body.dump();
+  EXPECT_EQ(set.body["uid"], player.uid);
+  EXPECT_EQ(service_->CurrentUser(player.token).body["displayName"], "Ann Lee");
+  ASSERT_EQ(service_->UpdateProfile(player.token, {{"displayName", "유비 현덕"}}).status, 200);
+  EXPECT_EQ(service_->CurrentUser(player.token).body["displayName"], "유비 현덕");
+  EXPECT_TRUE(service_->CurrentUser(other.token).body["displayName"].is_null());
+  EXPECT_EQ(service_->UpdateProfile("", {{"displayName", "Ann"}}).status, 401);
+}
+
+TEST_F(AccountsTest, ABadProfileNameIsRefusedAndKeepsTheOldOne) {
+  Player player = SignIn();
+  ASSERT_EQ(service_->UpdateProfile(player.token, {{"displayName", "Ann Lee"}}).status, 200);
+  const struct {
+    nlohmann::json request;
+    const char* why;
+  } refused[] = {
+      {nlohmann::json::object(), "missing"},
+      {{{"displayName", 7}}, "not a text"},
+      {{{"displayName", ""}}, "empty"},
+      {{{"displayName", "   "}}, "blank"},
+      {{{"displayName", " Ann"}}, "leading space"},
+      {{{"displayName", "Ann "}}, "trailing space"},
+      {{{"displayName", "Ann\nLee"}}, "line break"},
+      {{{"displayName", "Ann\tLee"}}, "tab"},
+      {{{"displayName", "Ann\xC2\x85Lee"}}, "C1 control"},
+      {{{"displayName", "Ann\xE2\x80\xA8Lee"}}, "line separator"},
+      {{{"displayName", std::string(65, 'a')}}, "65 characters"},
+      {{{"displayName", std::string(300, 'a')}}, "over the byte limit"},
+  };
+  for (const auto& c : refused) {
+    backend::Reply reply = service_->UpdateProfile(player.token, c.request);
+    EXPECT_EQ(reply.status, 400) << c.why << " " << reply.body.dump();
+    EXPECT_EQ(reply.body["error"]["status"], "INVALID_ARGUMENT") << c.why;
+  }
+  // Not UTF-8: the JSON library will not even hold it as a text to dump,
+  // so the rule itself is checked.
+  EXPECT_NE(backend::Accounts::DisplayNameProblem("Ann\xFFLee"), "");
+  EXPECT_NE(backend::Accounts::DisplayNameProblem("\xC0\xAF"), "");
+  EXPECT_EQ(backend::Accounts::DisplayNameProblem(std::string(64, 'a')), "");
+  // 64 Korean syllables are 192 bytes: the limit counts characters.
+  std::string korean;
+  for (int i = 0; i < 64; ++i) korean += "가";
+  EXPECT_EQ(backend::Accounts::DisplayNameProblem(korean), "");
+  EXPECT_EQ(service_->CurrentUser(player.token).body["displayName"], "Ann Lee");
+}
+
 }  // namespace
 }  // namespace test

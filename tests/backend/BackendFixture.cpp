@@ -51,6 +51,7 @@ nlohmann::json BackendFixture::Call(const Player& player, const std::string& nam
 std::int64_t BackendFixture::RowsOf(const std::string& table, const std::string& uid) {
   static const std::map<std::string, std::string> kCounts = {
       {"users", "SELECT COUNT(*) FROM users WHERE uid = ?"},
+      {"user_profiles", "SELECT COUNT(*) FROM user_profiles WHERE uid = ?"},
       {"sessions", "SELECT COUNT(*) FROM sessions WHERE uid = ?"},
       {"db_values", "SELECT COUNT(*) FROM db_values WHERE uid = ?"},
       {"nicknames", "SELECT COUNT(*) FROM nicknames WHERE uid = ?"},

@@ -42,6 +42,7 @@ class DeleteUserTest : public BackendFixture {
     service_->LogEvent(p.token, {{"name", "menu"}, {"params", {{"menu_action", "우편"}}}});
     service_->PublishChat(p.token, "orvendel1", {{"name", "G"}, {"msg", "bye"}});
     admin.BlockUser(p.uid, "test");
+    service_->UpdateProfile(p.token, {{"displayName", "Player " + p.uid}});
   }
 };
 
@@ -51,7 +52,8 @@ TEST_F(DeleteUserTest, DeletionRemovesEveryTraceOfTheUserAndNothingOfOthers) {
   LeaveTraces(stays);
   const char* tables[] = {
       "users",       "sessions",    "db_values",        "nicknames",     "mail",         "rankings",
-      "coupon_uses", "log_records", "analytics_events", "chat_messages", "blocked_users"};
+      "coupon_uses", "log_records", "analytics_events", "chat_messages", "blocked_users",
+      "user_profiles"};
   for (const char* table : tables) ASSERT_GT(RowsOf(table, gone.uid), 0) << table;
 
   nlohmann::json reply = Call(gone, "fun_deleteUser", {{"userID", gone.uid}, {"server", 1}});

@@ -309,5 +309,17 @@ TEST_F(HttpTest, ARestartKeepsEveryRecord) {
   EXPECT_EQ(signIn["uid"], uid);
 }
 
+TEST_F(HttpTest, TheProfileRouteSetsTheNameOfTheTokensUserOnly) {
+  std::string uid;
+  std::unique_ptr<HttpClient> a = Guest(&uid);
+  backend::Reply set = a->Post("/v1/auth/profile", {{"displayName", "Ann Lee"}});
+  ASSERT_EQ(set.status, 200) << set.body.dump();
+  EXPECT_EQ(set.body["uid"], uid);
+  EXPECT_EQ(a->Get("/v1/auth/user").body["displayName"], "Ann Lee");
+  EXPECT_EQ(a->Post("/v1/auth/profile", {{"displayName", "Ann\nLee"}}).status, 400);
+  EXPECT_EQ(HttpClient(port_).Post("/v1/auth/profile", {{"displayName", "Eve"}}).status, 401);
+  EXPECT_EQ(a->Get("/v1/auth/user").body["displayName"], "Ann Lee");
+}
+
 }  // namespace
 }  // namespace test

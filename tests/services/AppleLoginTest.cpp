@@ -1,17 +1,14 @@
 // Apple sign-in: the nonce and its hash, and the flows on a scripted Apple
-// client (the desktop game has none).
+// client (the desktop game has none) over the in-process back end.
 
-#include <gtest/gtest.h>
+#include "ServicesFixture.h"
 
-#include <deque>
-
+#include "backend/Service.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "services/AppleLogin.h"
 #include "services/AppleNonce.h"
-#include "services/FirebaseManager.h"
-#include "services/InProcessTransport.h"
-#include "support/Harness.h"
+#include "support/ScriptedApple.h"
 
 namespace test {
 namespace {
@@ -69,84 +66,200 @@ TEST(AppleNonceTest, AFailedDigestOrRandomSourceGivesNoNonceToSend) {
   EXPECT_EQ(made->hashed.size(), 64u);
 }
 
-// An Apple client that answers from Update, as the platform's does.
-class ScriptedApple : public IAppleAuthService {
- public:
-  std::deque<std::function<void()>> pending;
-  bool quickSucceeds = false;
-  CredentialState state = CredentialState::Authorized;
-  std::vector<std::string> hashedNonces;
-
-  void QuickLogin(const std::string& hashedNonce, OnCredential onCredential,
-                  OnError onError) override {
-    hashedNonces.push_back(hashedNonce);
-    pending.push_back([this, onCredential, onError] {
-      if (quickSucceeds)
-        onCredential(Credential{true, "apple-7", "token", "code", std::nullopt});
-      else
-        onError(1001, "no earlier sign-in");
-    });
-  }
-  void LoginWithAppleId(int options, const std::string& hashedNonce, OnCredential onCredential,
-                        OnError) override {
-    EXPECT_EQ(options, 3);
-    hashedNonces.push_back(hashedNonce);
-    pending.push_back([onCredential] {
-      onCredential(Credential{true, "apple-7", "token", "code", "Ann Lee"});
-    });
-  }
-  void GetCredentialState(const std::string&, std::function<void(CredentialState)> onState,
-                          OnError) override {
-    pending.push_back([this, onState] { onState(state); });
-  }
-  void Update() override {
-    while (!pending.empty()) {
-      auto next = pending.front();
-      pending.pop_front();
-      next();
-    }
-  }
-};
-
-class AppleLoginTest : public ::testing::Test {
+class AppleLoginTest : public ServicesFixture {
  protected:
   void SetUp() override {
-    AppleLogin::SetServiceFactory([this] {
-      auto made = std::make_unique<ScriptedApple>();
-      apple = made.get();
-      return made;
+    ServicesFixture::SetUp();
+    std::string account = service->CreateProviderAccount().body.dump();
+    ScriptedApple::Install(&apple, [account](ScriptedApple& client) {
+      client.identityToken = account;
     });
-    FirebaseManager::UseTransport(std::make_shared<InProcessTransport>(
-        InProcessTransport::OpenService(harness.dataDir() / "backend.sqlite", nullptr)));
-    harness.BuildScene("Intro_v1", [this](engine::Scene&) {
-      login = engine::GameObject::Create("AppleLogin")->AddComponent<AppleLogin>();
-      engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
-    });
-    FirebaseManager::Instance()->InitFirebase();
-    harness.Step();
+    login = engine::GameObject::Create("AppleLogin")->AddComponent<AppleLogin>();
+    Settle();
   }
-  void TearDown() override { AppleLogin::SetServiceFactory(nullptr); }
+  void TearDown() override {
+    ScriptedApple::Uninstall();
+    ServicesFixture::TearDown();
+  }
+  AppleLogin::Action Failed() {
+    return [this] { ++failed; };
+  }
+  AppleLogin::Action Succeeded() {
+    return [this] {
+      ++succeeded;
+      keyAtSuccess = engine::Preferences::GetString(AppleLogin::kUserIdKey);
+    };
+  }
+  std::string ProfileName() {
+    backend::Reply user = service->CurrentUser(firebase->app->token());
+    return user.body.value("displayName", nlohmann::json()).is_string()
+               ? user.body["displayName"].get<std::string>()
+               : std::string("(none)");
+  }
 
-  Harness harness;
   AppleLogin* login = nullptr;
   ScriptedApple* apple = nullptr;
   int failed = 0, succeeded = 0;
+  std::string keyAtSuccess;
 };
 
-TEST_F(AppleLoginTest, TheFirstSignInGoesThroughTheSheetAndRemembersTheId) {
+TEST_F(AppleLoginTest, TheFirstSignInCopiesTheNameThenALaterQuickOneGoesStraightOn) {
   ASSERT_TRUE(login->hasService());
-  login->FourthWithQuick([&] { ++failed; }, [&] { ++succeeded; });
-  harness.Step(3);
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(4);
   // The quick attempt failed, the sheet followed with the same hashed nonce.
-  ASSERT_EQ(apple->hashedNonces.size(), 2u);
+  ASSERT_EQ(apple->asked, (std::vector<std::string>{"quick", "sheet"}));
   EXPECT_EQ(apple->hashedNonces[0], apple->hashedNonces[1]);
   EXPECT_EQ(apple->hashedNonces[0].size(), 64u);
+  EXPECT_EQ(apple->sheetOptions, std::vector<int>{3});
   EXPECT_FALSE(login->IsLoginSuccess);
-  EXPECT_EQ(engine::Preferences::GetString(AppleLogin::kUserIdKey), "apple-7");
-  // The local back end has no Apple provider: the caller hears it failed.
+  EXPECT_EQ(failed, 0);
+  ASSERT_EQ(succeeded, 1);
+  std::string uid = firebase->GetUserId();
+  ASSERT_FALSE(uid.empty());
+  EXPECT_EQ(ProfileName(), "Ann Lee");
+  EXPECT_EQ(firebase->auth->currentUser()->displayName, "Ann Lee");
+  EXPECT_EQ(keyAtSuccess, "apple-7");
+
+  // The next time the quick sign-in answers, with no name: the same user,
+  // the name kept, success at once.
+  apple->quick = ScriptedApple::Answer::Credential;
+  apple->asked.clear();
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(3);
+  EXPECT_EQ(apple->asked, std::vector<std::string>{"quick"});
+  EXPECT_TRUE(login->IsLoginSuccess);
+  EXPECT_EQ(succeeded, 2);
+  EXPECT_EQ(firebase->GetUserId(), uid);
+  EXPECT_EQ(ProfileName(), "Ann Lee");
+}
+
+TEST_F(AppleLoginTest, EventsFromBeforeTheSignInAreSentInOrderAfterIt) {
+  firebase->LogMenuEvent("before");
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(4);
+  ASSERT_EQ(succeeded, 1);
+  firebase->LogMenuEvent("after");
+  Settle(2);
+  std::vector<backend::SqlRow> rows;
+  service->storage().Read([&](backend::SqlTransaction& tx) {
+    rows = tx.Query("SELECT params FROM analytics_events WHERE uid = ? ORDER BY id",
+                    {firebase->GetUserId()});
+  });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0][0].text().find("before"), std::string::npos);
+  EXPECT_NE(rows[1][0].text().find("after"), std::string::npos);
+}
+
+// The id is remembered only for a credential the back end took: a
+// remembered id must stand for a signed-in user at the next start.
+TEST_F(AppleLoginTest, ARefusedBackEndSignInRemembersNothing) {
+  apple->identityToken = R"({"playerId": "gnobody", "credential": "wrong"})";
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(4);
   EXPECT_EQ(failed, 1);
-  EXPECT_TRUE(harness.LogContains("the back end has no Apple sign-in"));
   EXPECT_EQ(succeeded, 0);
+  EXPECT_FALSE(engine::Preferences::HasKey(AppleLogin::kUserIdKey));
+  EXPECT_EQ(firebase->GetUserId(), "");
+}
+
+TEST_F(AppleLoginTest, ARefusedProfileUpdateFailsTheSignIn) {
+  apple->fullName = "Ann\nLee";
+  login->FourthWithQuick(Failed(), Succeeded());
+  Settle(4);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(succeeded, 0);
+  EXPECT_EQ(ProfileName(), "(none)");
+}
+
+TEST_F(AppleLoginTest, AnAppleErrorOnTheSheetFailsOnceAndAnotherKindDoesNothing) {
+  struct Case {
+    ScriptedApple::Answer sheet;
+    int failed;
+  };
+  for (Case c : {Case{ScriptedApple::Answer::Error, 1}, Case{ScriptedApple::Answer::OtherKind, 0}}) {
+    failed = succeeded = 0;
+    apple->sheet = c.sheet;
+    login->FourthWithQuick(Failed(), Succeeded());
+    Settle(4);
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_FALSE(engine::Preferences::HasKey(AppleLogin::kUserIdKey));
+  }
+}
+
+// The two sheet-only sign-ins: Second remembers the id, the other does
+// not; Apple's refusals run no callback.
+TEST_F(AppleLoginTest, TheSheetOnlySignInsDifferInWhatTheyRememberAndLog) {
+  login->OnClickSignInWithApple(Failed(), Succeeded());
+  Settle(4);
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_FALSE(engine::Preferences::HasKey(AppleLogin::kUserIdKey));
+  EXPECT_EQ(ProfileName(), "Ann Lee");
+
+  login->Second(Failed(), Succeeded());
+  Settle(4);
+  EXPECT_EQ(succeeded, 2);
+  EXPECT_EQ(keyAtSuccess, "apple-7");
+  EXPECT_EQ(apple->asked, (std::vector<std::string>{"sheet", "sheet"}));
+
+  apple->sheet = ScriptedApple::Answer::Error;
+  login->Second(Failed(), Succeeded());
+  login->OnClickSignInWithApple(Failed(), Succeeded());
+  Settle(3);
+  EXPECT_TRUE(harness.LogContains("로그인 실패 : 1001"));
+  apple->sheet = ScriptedApple::Answer::OtherKind;
+  login->OnClickSignInWithApple(Failed(), Succeeded());
+  Settle(3);
+  EXPECT_TRUE(harness.LogContains("로그인 실패 ㅠ"));
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(succeeded, 2);
+}
+
+// The code-gathering flow: quick first, the sheet only when quick gave
+// nothing, and never a back-end sign-in.
+TEST_F(AppleLoginTest, TheCodeGatheringFlowKeepsTheCodesAndSignsNobodyIn) {
+  using Answer = ScriptedApple::Answer;
+  struct Case {
+    const char* name;
+    Answer quick;
+    Answer sheet;
+    std::vector<std::string> asked;
+    bool success;
+  };
+  const Case cases[] = {
+      {"quick", Answer::Credential, Answer::Error, {"quick"}, true},
+      {"sheet", Answer::Error, Answer::Credential, {"quick", "sheet"}, true},
+      {"other kind, then sheet", Answer::OtherKind, Answer::Credential, {"quick", "sheet"}, true},
+      {"nothing", Answer::Error, Answer::Error, {"quick", "sheet"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    apple->asked.clear();
+    apple->quick = c.quick;
+    apple->sheet = c.sheet;
+    login->AuthCode.clear();
+    login->IdToken.clear();
+    login->IsLoginSuccess = !c.success;
+    login->Third(Failed(), Succeeded());
+    EXPECT_FALSE(login->IsLoginDone);
+    Settle(5);
+    EXPECT_TRUE(login->IsLoginDone);
+    EXPECT_EQ(login->IsLoginSuccess, c.success);
+    EXPECT_EQ(apple->asked, c.asked);
+    EXPECT_EQ(login->AuthCode, c.success ? "code" : "");
+    EXPECT_EQ(login->IdToken, c.success ? apple->identityToken : "");
+  }
+  EXPECT_EQ(firebase->GetUserId(), "");
+  EXPECT_EQ(failed + succeeded, 0);
+}
+
+TEST_F(AppleLoginTest, TheQuickLoginAndCloseHooksAskNothing) {
+  login->TryQuickLogin(Failed(), Succeeded());
+  login->OnClose();
+  Settle(2);
+  EXPECT_TRUE(apple->asked.empty());
+  EXPECT_EQ(failed + succeeded, 0);
 }
 
 TEST_F(AppleLoginTest, ARevokedIdIsForgottenAfterTheFailureRuns) {
@@ -154,15 +267,14 @@ TEST_F(AppleLoginTest, ARevokedIdIsForgottenAfterTheFailureRuns) {
   apple->state = IAppleAuthService::CredentialState::Revoked;
   bool keptDuringFailure = false;
   login->CheckCredentialStatusForUserId(
-      "apple-7", [&] { ++succeeded; },
+      "apple-7", Succeeded(),
       [&] { keptDuringFailure = engine::Preferences::HasKey(AppleLogin::kUserIdKey); });
-  harness.Step();
+  Settle();
   EXPECT_TRUE(keptDuringFailure);
   EXPECT_FALSE(engine::Preferences::HasKey(AppleLogin::kUserIdKey));
   apple->state = IAppleAuthService::CredentialState::Authorized;
-  login->CheckCredentialStatusForUserId(
-      "apple-7", [&] { ++succeeded; }, nullptr);
-  harness.Step();
+  login->CheckCredentialStatusForUserId("apple-7", Succeeded(), nullptr);
+  Settle();
   EXPECT_EQ(succeeded, 1);
 }
 
@@ -176,8 +288,14 @@ TEST(AppleLoginOffTest, WithoutAnAppleClientEveryRequestFailsAtOnce) {
   EXPECT_FALSE(login->hasService());
   int failed = 0;
   login->FourthWithQuick([&] { ++failed; }, nullptr);
+  login->Second([&] { ++failed; }, nullptr);
+  login->OnClickSignInWithApple([&] { ++failed; }, nullptr);
   login->CheckCredentialStatusForUserId("x", nullptr, [&] { ++failed; });
-  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(failed, 4);
+  login->Third(nullptr, nullptr);
+  harness.Step();
+  EXPECT_TRUE(login->IsLoginDone);
+  EXPECT_FALSE(login->IsLoginSuccess);
 }
 
 }  // namespace

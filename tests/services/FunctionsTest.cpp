@@ -314,6 +314,40 @@ TEST_F(FunctionsTest, AWorldRankLeavesTheStageRankAlone) {
   EXPECT_EQ(First(wait)["myScore"], "123456789012345678901234567890");
 }
 
+// The score-0 form asks for the rank without lowering the kept score.
+TEST_F(FunctionsTest, TheScoreZeroWorldRankAsksWithoutLoweringTheScore) {
+  firebase->SendMyWorldRanking(BigInteger(500));
+  Settle(2);
+  firebase->myWorldRanking = 0;
+  firebase->GetMyWorldRanking();
+  Settle(2);
+  std::vector<nlohmann::json> calls = transport->CallsOf("fun_getMyWorldRanking");
+  ASSERT_EQ(calls.size(), 2u);
+  const nlohmann::json& sent = calls[1];
+  EXPECT_TRUE(sent["score"].is_number_integer());
+  EXPECT_EQ(sent["score"], 0);
+  EXPECT_EQ(sent["userID"], firebase->GetUserId());
+  EXPECT_EQ(firebase->myWorldRanking, 1);
+  Wait wait = Run(Wrappers()[4]);
+  ASSERT_EQ(wait->state(), State::Succeeded);
+  EXPECT_EQ(First(wait)["myScore"], "500");
+}
+
+TEST_F(FunctionsTest, TheStartCheckListAndTheMailHandlersOfTheClient) {
+  firebase->rrList.clear();
+  firebase->AddStartCheckList(nlohmann::json::array({{{"type", 3}}}));
+  firebase->StartCheck(1, nullptr);
+  Settle(2);
+  ASSERT_EQ(firebase->rrList.size(), 2u);
+  EXPECT_EQ(firebase->rrList[0][0]["type"], 3);
+  EXPECT_TRUE(firebase->rrList[1].is_array());
+
+  firebase->OnSuccessGetUserMailBox(nlohmann::json::array({{{"idx", "1"}}, {{"idx", "2"}}}));
+  EXPECT_TRUE(harness.LogContains("메일성공 2"));
+  firebase->OnFailGetUserMailBox();
+  EXPECT_TRUE(harness.LogContains("메일실패"));
+}
+
 TEST_F(FunctionsTest, StageRankingEntriesReadAsRankingInfo) {
   records->userInfo()->user.highestStage = 30;
   records->userInfo()->user.displayName = "Keeper";

@@ -222,6 +222,34 @@ TEST_F(HttpClientTest, ChatFansOutToEveryDeviceInOneOrderAfterTheHistory) {
   EXPECT_NE(std::find(live.begin(), live.end(), "mine"), live.end());
 }
 
+// The bare chat's channel has a space in its name: it travels encoded.
+TEST_F(HttpClientTest, AChannelNameWithASpaceReachesItsChannel) {
+  OtherDevice device(origin);
+  BackendRequest guest;
+  guest.op = Op::SignInAnonymously;
+  device.token = device.Call(guest).body["token"];
+  ChatRecorder recorder;
+  ChatClient chat(device.transport(), device.token, recorder);
+  chat.Connect("tester");
+  ASSERT_TRUE(StepUntil([&] {
+    chat.Service();
+    return recorder.connected;
+  }));
+  chat.Subscribe("Channel 001");
+  BackendRequest line;
+  line.op = Op::PublishChat;
+  line.target = "Channel 001";
+  line.body = {{"msg", "hello"}};
+  BackendReply published = device.Call(line);
+  ASSERT_TRUE(published.ok()) << published.Describe();
+  ASSERT_TRUE(StepUntil([&] {
+    chat.Service();
+    return !recorder.messages.empty();
+  }));
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{"hello"});
+  EXPECT_EQ(HttpTransport::Route(line).second, "/v1/chat/Channel%20001");
+}
+
 TEST_F(HttpClientTest, AServerThatIsNotThereFailsTheSignInAndTheDeviceIsOffline) {
   server->Stop();
   int failed = 0;

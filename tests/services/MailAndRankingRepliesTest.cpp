@@ -1,10 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "services/MailCountdown.h"
+#include "services/MailData.h"
 #include "services/MailReply.h"
+#include "services/PlayerCreateClass.h"
 #include "services/StageRankingReply.h"
 
 namespace {
+
+TEST(MailDataTest, TheWrappedMailReadsAsItsMailOrNotAtAll) {
+  nlohmann::json mail = {{"idx", "12"}, {"item_id", 3}, {"count", "99999999999"},
+                         {"message", "보상"}, {"remaining_time", 60.5}};
+  std::optional<MailData> data = MailData::FromJson({{"result", mail}});
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->result.idx, "12");
+  EXPECT_EQ(data->result.count.ToString(), "99999999999");
+  EXPECT_EQ(data->result.message, "보상");
+  EXPECT_FALSE(MailData::FromJson(mail));
+  mail.erase("message");
+  EXPECT_FALSE(MailData::FromJson({{"result", mail}}));
+}
+
+TEST(MessageTest, APlayerCreateMessageIsAMessageOfItsTwoTexts) {
+  PlayerCreateClass created("player_create", "sid-7");
+  const Message& message = created;
+  EXPECT_EQ(message.type, "player_create");
+  EXPECT_EQ(message.sid, "sid-7");
+}
 
 TEST(MailReplyTest, AListKeepsTheMailsThatReadAndLeavesOutTheRest) {
   nlohmann::json reply = nlohmann::json::parse(R"([

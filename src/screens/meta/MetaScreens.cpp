@@ -12,6 +12,8 @@
 #include "screens/meta/Popup_RankingUserDetail.h"
 #include "screens/meta/Popup_Setting.h"
 #include "screens/meta/UI_ChatBigBox.h"
+#include "screens/meta/ChatManager.h"
+#include "screens/meta/ChatOneLine.h"
 #include "screens/meta/UI_ChatItem.h"
 #include "screens/meta/UI_MailBox.h"
 #include "screens/meta/UI_ProfileImageBox.h"
@@ -92,6 +94,20 @@ void RegisterChat() {
                          return item->gameObject();
                        },
                        {"goOnNormalChat", "imgIllust", "textName", "textMessage", "rt"}});
+  ScreenRegistry::Add({"ChatManager", Kind::Screen,
+                       [](engine::GameObject* canvas) {
+                         return ScreenBuilder::Make<ChatManager>(canvas, "ChatManager")
+                             ->gameObject();
+                       },
+                       {"textOutput", "inputField"}});
+  ScreenRegistry::Add({"ChatOneLine", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         return ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine")
+                             ->gameObject();
+                       },
+                       // The line starts beyond the right edge and runs in, so
+                       // only its background is on screen from the start.
+                       {"background"}});
 }
 
 void RegisterRanking() {

@@ -14,11 +14,16 @@
 #include "frame/Navigations.h"
 #include "frame/UI_ChatSmallBox.h"
 #include "player/UserInfoManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "screens/meta/ChatManager.h"
+#include "screens/meta/ChatOneLine.h"
 #include "screens/meta/UI_ChatBigBox.h"
 #include "screens/meta/UI_ChatItem.h"
 #include "services/BackendRequest.h"
 #include "services/ChatData.h"
 #include "services/InProcessTransport.h"
+#include "services/FirebaseManager.h"
 #include "services/PhotonChatManager.h"
 #include "services/ServiceScreens.h"
 #include "ui/ScreenBuilder.h"
@@ -191,6 +196,64 @@ TEST_F(ChatChannelTest, ReturnSendsTheTypedLineOnce) {
   ASSERT_EQ(panel->itemsInPopup.size(), before + 1);
   EXPECT_EQ(Messages().back(), "엔터로 보냄");
   EXPECT_TRUE(panel->input->text().empty());
+}
+
+// The bare chat: its lines as it connects, a line sent when editing ends
+// and heard back with the sender the back end proved.
+TEST_F(ChatPanelTest, TheBareChatWritesItsEventsAndSendsWhenEditingEnds) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ChatTestCanvas", 300);
+  auto* chat = ScreenBuilder::Make<ChatManager>(canvas, "ChatManager");
+  // Sending before the client can chat keeps the text.
+  chat->inputField->SetText("too early");
+  chat->OnEndEdit("too early");
+  EXPECT_EQ(chat->inputField->text(), "too early");
+  Settle(4);
+  ASSERT_TRUE(chat->chatClient);
+  ASSERT_TRUE(chat->chatClient->CanChat());
+  EXPECT_EQ(chat->textOutput->text(), "연결시도\n서버에 연결되었습니다.\n채널 입장 (Channel 001)\n");
+
+  chat->inputField->SetText("hello");
+  chat->inputField->onEndEdit.Invoke("hello");
+  EXPECT_EQ(chat->inputField->text(), "");
+  Settle(4);
+  EXPECT_NE(chat->textOutput->text().find(uid + " : hello\n"), std::string::npos)
+      << chat->textOutput->text();
+  EXPECT_TRUE(harness.LogContains(uid + " : hello"));
+  // Nothing of it reached the game's own chat channels.
+  std::string token = firebase->app->token();
+  EXPECT_EQ(service->PublishChat(token, "Channel 001", {{"msg", "again"}}).status, 200);
+  Settle(3);
+  EXPECT_NE(chat->textOutput->text().find(uid + " : again\n"), std::string::npos);
+
+  chat->chatClient->Disconnect();
+  Settle();
+  EXPECT_NE(chat->textOutput->text().find("서버에 연결이 끊어졌습니다.\n"), std::string::npos);
+}
+
+TEST_F(ChatPanelTest, TheTickerStartsBeyondTheRightEdgeRunsLeftAndWraps) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("TickerCanvas", 300);
+  auto* ticker = ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine");
+  Settle();  // start: the sample line is set
+  EXPECT_EQ(ticker->textContent->text(), ChatOneLine::kSample);
+  EXPECT_FALSE(ticker->isPlaced());
+  Settle();  // one frame for the layout, then placed
+  ASSERT_TRUE(ticker->isPlaced());
+  float content = ticker->contentWidth();
+  float background = ticker->backgroundWidth();
+  // The box fits its line, whatever width it was built with.
+  EXPECT_FLOAT_EQ(content, ticker->textContent->preferredWidth());
+  EXPECT_NE(content, 900);
+  float start = content + background + ChatOneLine::kStartGap;
+  EXPECT_FLOAT_EQ(ticker->content->anchoredPosition().x, start);
+
+  Settle(10);
+  EXPECT_NEAR(ticker->content->anchoredPosition().x,
+              start + 10 * ticker->speed * engine::Time::deltaTime(), 0.01f);
+  // Fast enough to pass 0 in one frame: it comes back by one turn.
+  float before = ticker->content->anchoredPosition().x;
+  ticker->speed = -(before + 1) / engine::Time::deltaTime();
+  Settle();
+  EXPECT_NEAR(ticker->content->anchoredPosition().x, -1 + content + background, 0.01f);
 }
 
 }  // namespace
