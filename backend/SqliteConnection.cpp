@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace backend {
@@ -15,6 +16,11 @@ std::runtime_error OpenFailure(sqlite3* db, const std::string& what) {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
+  // SQLite's allocation counters take one lock for the whole process on
+  // every allocation; nothing here reads them. Refused (harmlessly) once
+  // SQLite has started.
+  static std::once_flag configured;
+  std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::runtime_error error = OpenFailure(db_, "opening " + path);
@@ -30,7 +36,7 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
       // With the write-ahead log, NORMAL keeps every committed transaction
       // through a crash of the process; only a power cut may lose the last few.
       ExecPlain("PRAGMA synchronous=NORMAL");
-    } else {
+    } else if (mode == Mode::kReader) {
       ExecPlain("PRAGMA query_only=1");
     }
   } catch (...) {

@@ -16,7 +16,9 @@ namespace backend {
 // writer.
 class SqliteConnection {
  public:
-  enum class Mode { kWriter, kReader };
+  // The writer sets the file up (write-ahead log); a reader may not change
+  // anything; a plain connection only opens.
+  enum class Mode { kWriter, kReader, kPlain };
 
   // Throws std::runtime_error when the file cannot be opened.
   SqliteConnection(const std::string& path, Mode mode);

@@ -160,9 +160,15 @@ class SqliteTransaction : public SqlTransaction {
 SqliteStorage::SqliteStorage(const std::string& path)
     : path_(path), writer_(path, SqliteConnection::Mode::kWriter) {
   CreateTables();
+  checkpointer_ = std::make_unique<SqliteCheckpointer>(path, writer_);
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+  // The writer closes last, so it copies what is left of the log back
+  // into the file and removes the log.
+  checkpointer_.reset();
+  idleReaders_.clear();
+}
 
 void SqliteStorage::CreateTables() {
   Transact([](SqlTransaction& tx) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/SqliteCheckpointer.h"
 #include "backend/SqliteConnection.h"
 #include "backend/Storage.h"
 
@@ -14,7 +15,8 @@ namespace backend {
 // writer connection, so every change runs one after another, and a pool of
 // read-only connections, so reads run side by side and never wait for a
 // write (each sees the last committed state when it starts). Statements are
-// prepared once per connection and reused with bound parameters. Opening
+// prepared once per connection and reused with bound parameters; the log is
+// copied back into the file beside the writes, not inside them. Opening
 // creates the tables when they are missing, so a fresh file and a file from
 // an earlier run open the same way. Safe to use from any number of threads
 // and beside another process on the same file (the admin commands).
@@ -42,6 +44,7 @@ class SqliteStorage : public Storage {
   std::string path_;
   std::mutex writerMutex_;
   SqliteConnection writer_;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };

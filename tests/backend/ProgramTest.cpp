@@ -65,5 +65,34 @@ TEST_F(ProgramTest, ServingOnAPortInUseFails) {
       << outcome.output;
 }
 
+// The server keeps its signed-in users in memory; a block made by the admin
+// command from another process must still reach the next start check.
+TEST_F(ProgramTest, ABlockFromTheAdminCommandReachesASignedInPlayerAtOnce) {
+  Player player = SignIn();
+  auto check = [&] {
+    return Call(player, "fun_startCheck",
+                {{"userID", player.uid},
+                 {"os", "aos"},
+                 {"version", "1.0.0"},
+                 {"country", "ko"},
+                 {"server", 1}});
+  };
+  ASSERT_TRUE(check().empty());
+  struct Step {
+    std::string command;
+    std::size_t notices;
+  };
+  const Step steps[] = {{"block --user " + player.uid + " --reason cheating", 1},
+                        {"unblock --user " + player.uid, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.command);
+    Outcome outcome = RunProgram("admin --db " + DatabaseFile() + " " + step.command);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    nlohmann::json notices = check();
+    ASSERT_EQ(notices.size(), step.notices) << notices.dump();
+    if (step.notices) EXPECT_EQ(notices[0]["notice_type"], 2);
+  }
+}
+
 }  // namespace
 }  // namespace test
