@@ -8,6 +8,8 @@
 
 #include "backend/SqliteConnection.h"
 
+struct sqlite3;
+
 namespace backend {
 
 // Copies the write-ahead log back into the database file on a thread of

@@ -2,12 +2,14 @@
 // refusals, and a port that another server holds.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "BackendFixture.h"
 #include "support/ProgramRun.h"
 
 #include "backend/HttpServer.h"
+#include "backend/ServeLock.h"
 
 namespace test {
 namespace {
@@ -63,6 +65,18 @@ TEST_F(ProgramTest, ServingOnAPortInUseFails) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("port " + std::to_string(port) + " is in use"), std::string::npos)
       << outcome.output;
+}
+
+// A second server would not learn of the first one's sign-outs.
+TEST_F(ProgramTest, AFileServedByAnotherProcessIsRefused) {
+  backend::ServeLock first(DatabaseFile());
+  EXPECT_THROW(backend::ServeLock second(DatabaseFile()), std::runtime_error);
+  Outcome outcome = RunProgram("serve --db " + DatabaseFile() + " --port 0");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("is served by another process"), std::string::npos)
+      << outcome.output;
+  // The admin commands still work beside it.
+  EXPECT_EQ(RunProgram("admin --db " + DatabaseFile() + " config").status, 0);
 }
 
 // The server keeps its signed-in users in memory; a block made by the admin
