@@ -81,6 +81,13 @@ std::unique_lock<std::mutex> Service::Writing() {
   return std::unique_lock<std::mutex>(writeMutex_);
 }
 
+std::unique_lock<std::mutex> Service::WritingFor(const std::string& uid) {
+  std::unique_lock<std::mutex> lock(writeMutex_);
+  // Let in just before the user was deleted: nothing of theirs may come back.
+  if (erased_.count(uid)) throw ServiceError::Unauthenticated("the token is not valid");
+  return lock;
+}
+
 std::string Service::UserOf(const std::string& token) {
   if (std::optional<std::string> known = sessions_.Find(token)) return *known;
   std::uint64_t seen = sessions_.generation();
@@ -133,7 +140,7 @@ Reply Service::LinkProvider(const std::string& token, const nlohmann::json& requ
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
     nlohmann::json user;
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
     return Reply::Body(user);
@@ -179,7 +186,7 @@ Reply Service::WriteValue(const std::string& token, int instance, const std::str
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
     nlohmann::json whole;
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); });
     values_.Changed(instance, where.root, where.uid, whole);
@@ -192,7 +199,7 @@ Reply Service::RemoveValue(const std::string& token, int instance, const std::st
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     storage_->Transact([&](SqlTransaction& tx) { ValueStore::Delete(tx, instance, where); });
     values_.Changed(instance, where.root, where.uid, nullptr);
     return Reply::Body({{"value", nullptr}});
@@ -207,7 +214,7 @@ Stream Service::WatchValue(const std::string& token, int instance, const std::st
     ValueStore::Path where = ValueStore::Resolve(uid, path);
     // Read and registered under the lock that every write takes, so no
     // change falls between the current value and the first event after it.
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     nlohmann::json current;
     storage_->Read([&](SqlTransaction& tx) { current = ValueStore::Get(tx, instance, where); });
     stream.events = values_.Watch(instance, where, current);
@@ -267,7 +274,7 @@ nlohmann::json Service::ReceiveMailBox(const std::string& uid, const Arguments& 
   std::int64_t id = args.Id("idx");
   int instance = InstanceOf(args);
   std::string result;
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { result = MailBox::ReceiveOne(tx, uid, instance, id, Now()); });
   return nlohmann::json::array({{{"result", result}}});
@@ -277,7 +284,7 @@ nlohmann::json Service::ReceiveAllMailBox(const std::string& uid, const Argument
   CheckUserId(args, uid, true);
   int instance = InstanceOf(args);
   nlohmann::json list;
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { list = MailBox::ReceiveAll(tx, uid, instance, Now()); });
   return list;
@@ -296,7 +303,7 @@ void Service::SubmitRanking(Rankings::Board board, const std::string& uid, const
   submission.instance = InstanceOf(args);
   // Most requests only ask: they need not wait for the writes.
   if (!rankings_.Changes(board, submission)) return;
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   rankings_.Submit(board, submission, Now());
 }
 
@@ -359,7 +366,7 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
   int instance = InstanceOf(args);
   int result = Nicknames::kNotAllowed;
   nlohmann::json whole = {{"displayName", name}};
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   storage_->Transact([&](SqlTransaction& tx) {
     result = Nicknames::Reserve(tx, instance, uid, name);
     if (result == Nicknames::kFree) ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
@@ -371,7 +378,7 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
 nlohmann::json Service::DeleteUser(const std::string& uid, const Arguments& args) {
   CheckUserId(args, uid, true);
   InstanceOf(args);
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   EraseUser(uid);
   return nlohmann::json::array({{{"result", "OK"}}});
 }
@@ -389,6 +396,7 @@ void Service::EraseUser(const std::string& uid) {
     ChatChannels::Erase(tx, uid);
     StartCheck::Erase(tx, uid);
   });
+  erased_.insert(uid);
   sessions_.ForgetUser(uid);
   rankings_.Forget(uid);
   chat_.Forget(uid);
@@ -402,7 +410,7 @@ nlohmann::json Service::UseCoupon(const std::string& uid, const Arguments& args)
   CountryOf(args);
   int instance = InstanceOf(args);
   int result = Coupons::kUnknown;
-  auto writing = Writing();
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { result = Coupons::Use(tx, uid, instance, code, Now()); });
   return nlohmann::json::array({{{"result", result}}});
@@ -415,7 +423,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
   return Guard(kind + " log", [&] {
     std::string uid = UserOf(token);
     nlohmann::json written;
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
     return Reply::Result(written);
@@ -425,7 +433,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
 Reply Service::LogEvent(const std::string& token, const nlohmann::json& event) {
   return Guard("analytics event", [&] {
     std::string uid = UserOf(token);
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     storage_->Transact([&](SqlTransaction& tx) { Analytics::Record(tx, uid, event, Now()); });
     return Reply::Result("OK");
   });
@@ -445,7 +453,7 @@ Reply Service::PublishChat(const std::string& token, const std::string& channel,
                            const nlohmann::json& message) {
   return Guard("chat " + channel, [&] {
     std::string uid = UserOf(token);
-    auto writing = Writing();
+    auto writing = WritingFor(uid);
     return Reply::Result(chat_.Publish(uid, channel, message, Now()));
   });
 }
@@ -454,7 +462,7 @@ Stream Service::SubscribeChat(const std::string& token, const std::string& chann
   Stream stream;
   stream.reply = Guard("chat " + channel, [&] {
     stream.uid = UserOf(token);
-    auto writing = Writing();
+    auto writing = WritingFor(stream.uid);
     stream.events = chat_.Subscribe(channel);
     return Reply::Result("OK");
   });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,9 @@ class Service {
   Reply Guard(const std::string& what, const std::function<Reply()>& body);
   // Held by every change from its transaction to the memory it updates.
   std::unique_lock<std::mutex> Writing();
+  // The same for a change of a signed-in user; UNAUTHENTICATED once the
+  // user was deleted.
+  std::unique_lock<std::mutex> WritingFor(const std::string& uid);
   std::string UserOf(const std::string& token);
   // Signs in through the work and remembers the token it issued.
   nlohmann::json Issue(const std::function<nlohmann::json(SqlTransaction&)>& work);
@@ -126,6 +130,8 @@ class Service {
   std::mutex writeMutex_;
   Accounts accounts_;
   SessionCache sessions_;
+  // Users deleted while this service runs.
+  std::unordered_set<std::string> erased_;
   ValueStore values_;
   Rankings rankings_;
   ChatChannels chat_;

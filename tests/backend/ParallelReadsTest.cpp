@@ -1,14 +1,20 @@
 // Reads beside writes: a read never waits for a write under way, sees only
 // what was committed, and cannot write itself; changes from many threads at
-// once are all kept, in memory as in storage.
+// once are all kept, in memory as in storage; a request let in just before
+// its user was deleted writes nothing after the deletion.
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "BackendFixture.h"
+
+#include "backend/SqliteStorage.h"
 
 namespace test {
 namespace {
@@ -16,6 +22,66 @@ namespace {
 using namespace std::chrono_literals;
 
 class ParallelReadsTest : public BackendFixture {};
+
+// A storage whose next write waits inside its transaction until let go.
+class HeldStorage : public backend::Storage {
+ public:
+  explicit HeldStorage(const std::string& file) : inner_(file) {}
+  std::future<void> HoldNextWrite() {
+    hold_ = std::promise<void>();
+    entered_ = std::promise<void>();
+    holding_ = true;
+    return entered_.get_future();
+  }
+  void LetGo() { hold_.set_value(); }
+
+  void Transact(const std::function<void(backend::SqlTransaction&)>& work) override {
+    bool hold = holding_.exchange(false);
+    inner_.Transact([&](backend::SqlTransaction& tx) {
+      work(tx);
+      if (hold) {
+        entered_.set_value();
+        hold_.get_future().wait();
+      }
+    });
+  }
+  void Read(const std::function<void(backend::SqlTransaction&)>& work) override {
+    inner_.Read(work);
+  }
+
+ private:
+  backend::SqliteStorage inner_;
+  std::atomic<bool> holding_{false};
+  std::promise<void> hold_, entered_;
+};
+
+TEST_F(ParallelReadsTest, ARequestLetInJustBeforeItsUserIsDeletedWritesNothingAfter) {
+  service_.reset();
+  auto owned = std::make_unique<HeldStorage>(DatabaseFile());
+  HeldStorage& storage = *owned;
+  service_ = std::make_unique<backend::Service>(std::move(owned), Options());
+  Player player = SignIn();
+
+  std::future<void> deleting = storage.HoldNextWrite();
+  std::thread deletion([&] {
+    Call(player, "fun_deleteUser", {{"userID", player.uid}, {"server", 1}});
+  });
+  deleting.wait();
+  // The token is still good while the deletion is under way, so this write
+  // gets in and waits for the deletion to finish.
+  backend::Reply late;
+  std::thread writer([&] {
+    late = service_->WriteValue(player.token, 1, "device_id/" + player.uid, "phone");
+  });
+  std::this_thread::sleep_for(200ms);
+  storage.LetGo();
+  deletion.join();
+  writer.join();
+
+  EXPECT_EQ(late.status, 401) << late.body.dump();
+  EXPECT_EQ(RowsOf("db_values", player.uid), 0);
+  EXPECT_EQ(RowsOf("users", player.uid), 0);
+}
 
 TEST_F(ParallelReadsTest, AReadIsAnsweredWhileAWriteIsUnderWay) {
   Player player = SignIn();
