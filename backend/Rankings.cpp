@@ -1,5 +1,7 @@
 #include "backend/Rankings.h"
 
+#include <mutex>
+
 #include "backend/DecimalText.h"
 
 namespace backend {

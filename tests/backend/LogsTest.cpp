@@ -38,13 +38,17 @@ TEST_F(LogsTest, ARecordGoesToItsKindsDayCollection) {
   EXPECT_TRUE(Admin().ListLogs("dia", "20240308", "", 10).empty());
 }
 
+std::string UtcIsoOf(const char* text) {
+  return backend::UtcIsoTime(*backend::ParseUtcTime(text));
+}
+
 TEST_F(LogsTest, TheDayAndTheCreationTimeComeFromTheOneClockOfArrival) {
   struct Case {
     const char* kind;
     const char* arrives;
     nlohmann::json sentDate;  // what the device put in "create_date"; null for none
     const char* day;
-    const char* stamped;
+    const char* stamped;  // the stored "create_date"; null for none
   };
   const Case cases[] = {
       // Written just before midnight, arrived just after it.
@@ -55,8 +59,8 @@ TEST_F(LogsTest, TheDayAndTheCreationTimeComeFromTheOneClockOfArrival) {
        "2024-03-07T23:30:00.000Z"},
       // Not a time at all.
       {"pearl", "2024-03-07T12:00:00Z", "yesterday", "pearl_20240307", "2024-03-07T12:00:00.000Z"},
-      // None sent.
-      {"play", "2024-02-29T05:06:07Z", nullptr, "play_20240229", "2024-02-29T05:06:07.000Z"},
+      // None sent: none stored.
+      {"play", "2024-02-29T05:06:07Z", nullptr, "play_20240229", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -76,8 +80,12 @@ TEST_F(LogsTest, TheDayAndTheCreationTimeComeFromTheOneClockOfArrival) {
                                                          std::string(c.day).find('_') + 1),
                                              player_.uid, 10);
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(listed[0]["data"]["create_date"], c.stamped);
-    EXPECT_EQ(listed[0]["created"], c.stamped);
+    EXPECT_EQ(listed[0]["created"], UtcIsoOf(c.arrives));
+    if (c.stamped) {
+      EXPECT_EQ(listed[0]["data"]["create_date"], c.stamped);
+    } else {
+      EXPECT_FALSE(listed[0]["data"].contains("create_date"));
+    }
   }
 }
 

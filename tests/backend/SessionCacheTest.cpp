@@ -1,6 +1,8 @@
 // The tokens kept in memory: a revocation always wins over a lookup that
 // raced it, and a full cache starts over instead of growing.
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "backend/SessionCache.h"
