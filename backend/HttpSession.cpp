@@ -30,7 +30,7 @@ bool IsHttpError(const beast::error_code& error) {
 }  // namespace
 
 HttpSession::HttpSession(net::ip::tcp::socket socket, HttpContext& context)
-    : stream_(std::move(socket)), context_(context) {}
+    : stream_(std::move(socket)), watchdog_(stream_.get_executor()), context_(context) {}
 
 void HttpSession::Start() {
   ReadHeader();
@@ -40,7 +40,7 @@ void HttpSession::ReadHeader() {
   parser_.emplace();
   parser_->header_limit(kHeaderLimit);
   parser_->body_limit(context_.options.maxBodyBytes);
-  stream_.expires_after(context_.options.idleTimeout);
+  ExpireAfter(context_.options.idleTimeout);
   http::async_read_header(stream_, buffer_, *parser_,
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
                             self->OnHeader(error);
@@ -57,7 +57,7 @@ void HttpSession::OnHeader(beast::error_code error) {
   if (expect != request.end() && beast::iequals(expect->value(), "100-continue")) {
     // The client waits for this before it sends a large body.
     static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-    stream_.expires_after(context_.options.requestTimeout);
+    ExpireAfter(context_.options.requestTimeout);
     net::async_write(stream_, net::buffer(kContinue),
                      [self = shared_from_this()](beast::error_code error, std::size_t) {
                        if (error) {
@@ -72,7 +72,24 @@ void HttpSession::OnHeader(beast::error_code error) {
 }
 
 void HttpSession::ReadBody() {
-  stream_.expires_after(context_.options.requestTimeout);
+  // A small body mostly arrives with its header: taken from the buffer at
+  // once, it costs no further read.
+  while (!parser_->is_done() && buffer_.size() > 0) {
+    beast::error_code error;
+    std::size_t used = parser_->put(buffer_.data(), error);
+    buffer_.consume(used);
+    if (error == http::error::need_more) break;
+    if (error) {
+      Refuse(error);
+      return;
+    }
+    if (used == 0) break;
+  }
+  if (parser_->is_done()) {
+    Answer();
+    return;
+  }
+  ExpireAfter(context_.options.requestTimeout);
   http::async_read(stream_, buffer_, *parser_,
                    [self = shared_from_this()](beast::error_code error, std::size_t) {
                      self->OnBody(error);
@@ -98,7 +115,7 @@ void HttpSession::Answer() {
   HttpRouter::Answer answer = context_.router.Route(routed);
   if (answer.events) {
     // The socket moves to the streams' own threads.
-    stream_.expires_never();
+    StopWatching();
     beast::error_code error;
     net::ip::tcp::socket& socket = stream_.socket();
     net::ip::tcp protocol = socket.local_endpoint(error).protocol();
@@ -126,7 +143,7 @@ void HttpSession::Send(const Reply& reply, bool keepAlive, bool drainAfter) {
   response_.keep_alive(keepAlive);
   response_.body() = HttpRouter::BodyText(reply);
   response_.prepare_payload();
-  stream_.expires_after(context_.options.requestTimeout);
+  ExpireAfter(context_.options.requestTimeout);
   http::async_write(stream_, response_,
                     [self = shared_from_this(), keepAlive, drainAfter](beast::error_code error,
                                                                        std::size_t) {
@@ -174,7 +191,7 @@ void HttpSession::Drain() {
     beast::error_code ignored;
     stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
     drained_ = std::make_unique<std::array<char, 4096>>();
-    stream_.expires_after(kDrainTime);
+    ExpireAfter(kDrainTime);
   }
   stream_.async_read_some(net::buffer(*drained_),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -186,7 +203,39 @@ void HttpSession::Drain() {
                           });
 }
 
+void HttpSession::ExpireAfter(std::chrono::milliseconds wait) {
+  deadline_ = std::chrono::steady_clock::now() + wait;
+  if (watching_ || closed_) return;
+  watching_ = true;
+  watchdog_.expires_at(deadline_);
+  watchdog_.async_wait([self = shared_from_this()](beast::error_code error) {
+    self->OnWatchdog(error);
+  });
+}
+
+void HttpSession::OnWatchdog(beast::error_code error) {
+  watching_ = false;
+  if (error || closed_) return;
+  if (std::chrono::steady_clock::now() >= deadline_) {
+    // Whatever waits on the socket ends with an error and the session with it.
+    Close();
+    return;
+  }
+  // The deadline moved on since the watchdog was set: wait for the new one.
+  watching_ = true;
+  watchdog_.expires_at(deadline_);
+  watchdog_.async_wait([self = shared_from_this()](beast::error_code error) {
+    self->OnWatchdog(error);
+  });
+}
+
+void HttpSession::StopWatching() {
+  closed_ = true;
+  watchdog_.cancel();
+}
+
 void HttpSession::Close() {
+  StopWatching();
   beast::error_code ignored;
   stream_.socket().close(ignored);
 }

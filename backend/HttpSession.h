@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -19,7 +21,9 @@ struct HttpContext;
 // reply. A granted watch or subscription takes the socket over as an
 // HttpEventStream and the session ends. Every wait has its time-out: an
 // idle connection, a request that arrives too slowly and a reply that is
-// not taken all close the connection. A request refused before routing
+// not taken all close the connection. One watchdog timer per connection
+// keeps them: a request only moves its deadline, so the timer is rarely
+// set again and a busy connection costs no timer work per request. A request refused before routing
 // (too large, not HTTP) gets its error reply, then the connection reads
 // and drops what the client still sends for a moment before closing, so
 // the client sees the reply rather than a reset.
@@ -44,9 +48,17 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // the client went away or took too long.
   void Refuse(boost::beast::error_code error);
   void Drain();
+  // The connection closes when the wait that follows lasts longer than this.
+  void ExpireAfter(std::chrono::milliseconds wait);
+  void OnWatchdog(boost::beast::error_code error);
+  void StopWatching();
   void Close();
 
   boost::beast::tcp_stream stream_;
+  boost::asio::steady_timer watchdog_;
+  std::chrono::steady_clock::time_point deadline_;
+  bool watching_ = false;
+  bool closed_ = false;
   boost::beast::flat_buffer buffer_;
   std::optional<Parser> parser_;
   Response response_;

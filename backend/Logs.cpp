@@ -53,12 +53,18 @@ nlohmann::json Logs::Append(SqlTransaction& tx, const std::string& uid, const st
   if (!IsKind(kind)) throw ServiceError::NotFound("no log kind \"" + kind + "\"");
   Check(uid, kind, record);
   std::string collection = "log_" + kind;
+  // The day and a sent "create_date" come from the server's clock at
+  // arrival: a device's clock is the player's to set, and the two must never
+  // disagree about the day (a record sent just before midnight arrives after
+  // it). A record sent without one is stored without one.
   std::string day = kind + "_" + UtcDayStamp(now);
+  nlohmann::json stored = record;
+  if (stored.contains("create_date")) stored["create_date"] = UtcIsoTime(now);
   std::string id = Crypto::RandomHex(10);
   tx.Execute(
       "INSERT INTO log_records(collection, document, day_collection, doc_id, uid, data, created)"
       " VALUES(?, ?, ?, ?, ?, ?, ?)",
-      {collection, collection, day, id, uid, record.dump(), now});
+      {collection, collection, day, id, uid, stored.dump(), now});
   return {{"path", collection + "/" + collection + "/" + day + "/" + id}, {"id", id}};
 }
 

@@ -12,8 +12,9 @@ namespace backend {
 // The append-only log collections. A record of kind k (play, dia, pearl,
 // scroll, chat) becomes a new document with a generated id in the day
 // collection k + "_" + the UTC date (yyyyMMdd) of its arrival, which lies in
-// the document "log_" + k of the collection "log_" + k. Records are checked
-// for the keys of their kind; a "user_id" must be the sender's own.
+// the document "log_" + k of the collection "log_" + k; a "create_date" it
+// carries is set to that same arrival time. Records are checked for the keys of their
+// kind; a "user_id" must be the sender's own.
 class Logs {
  public:
   static bool IsKind(const std::string& kind);

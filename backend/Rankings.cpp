@@ -1,5 +1,7 @@
 #include "backend/Rankings.h"
 
+#include <mutex>
+
 #include "backend/DecimalText.h"
 
 namespace backend {
@@ -21,13 +23,14 @@ const Rankings::BoardState* Rankings::Find(Board board, int instance) const {
 }
 
 void Rankings::Load() {
-  boards_.clear();
   std::vector<SqlRow> rows;
   storage_.Read([&](SqlTransaction& tx) {
     rows = tx.Query(
         "SELECT board, instance, uid, score, reached, display_name, profile_image_path, info"
         " FROM rankings");
   });
+  std::unique_lock<std::shared_mutex> lock(mutex_);
+  boards_.clear();
   std::map<std::pair<Board, int>, std::vector<RankIndex::Entry>> entries;
   for (const SqlRow& row : rows) {
     Board board = row[0].text() == "stage" ? Board::kStage : Board::kWorld;
@@ -39,28 +42,46 @@ void Rankings::Load() {
   for (auto& [key, list] : entries) State(key.first, key.second).index.Assign(std::move(list));
 }
 
-void Rankings::Submit(Board board, const Submission& submission, std::int64_t now) {
-  BoardState& state = State(board, submission.instance);
-  const RankIndex::Entry* current = state.index.Find(submission.uid);
+std::optional<Rankings::Planned> Rankings::Plan(Board board, const Submission& submission,
+                                                std::int64_t now) const {
+  const BoardState* state = Find(board, submission.instance);
+  const RankIndex::Entry* current = state ? state->index.Find(submission.uid) : nullptr;
   bool scores = submission.score != "0" || board == Board::kStage;
-  if (!current && !scores) return;
+  if (!current && !scores) return std::nullopt;
 
-  RankIndex::Entry entry;
+  Planned planned;
   if (current && CompareDecimal(submission.score, current->score) <= 0) {
-    entry = *current;
+    planned.entry = *current;
   } else {
-    entry = {submission.score, now, submission.uid};
+    planned.entry = {submission.score, now, submission.uid};
   }
-  Shown shown = state.shown[submission.uid];
-  bool changed = !current || entry.score != current->score ||
+  if (current) planned.shown = state->shown.at(submission.uid);
+  const Shown& shown = planned.shown;
+  bool changed = !current || planned.entry.score != current->score ||
                  shown.displayName != submission.displayName ||
                  shown.profileImagePath != submission.profileImagePath ||
                  (submission.info && *submission.info != shown.info);
-  if (!changed) return;
-  shown.displayName = submission.displayName;
-  shown.profileImagePath = submission.profileImagePath;
-  if (submission.info) shown.info = *submission.info;
+  if (!changed) return std::nullopt;
+  planned.shown.displayName = submission.displayName;
+  planned.shown.profileImagePath = submission.profileImagePath;
+  if (submission.info) planned.shown.info = *submission.info;
+  return planned;
+}
 
+bool Rankings::Changes(Board board, const Submission& submission) const {
+  std::shared_lock<std::shared_mutex> lock(mutex_);
+  return Plan(board, submission, 0).has_value();
+}
+
+void Rankings::Submit(Board board, const Submission& submission, std::int64_t now) {
+  std::optional<Planned> planned;
+  {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    planned = Plan(board, submission, now);
+  }
+  if (!planned) return;
+  const RankIndex::Entry& entry = planned->entry;
+  const Shown& shown = planned->shown;
   storage_.Transact([&](SqlTransaction& tx) {
     tx.Execute(
         "INSERT INTO rankings(board, instance, uid, score, reached, display_name,"
@@ -71,31 +92,31 @@ void Rankings::Submit(Board board, const Submission& submission, std::int64_t no
         {Name(board), submission.instance, submission.uid, entry.score, entry.reached,
          shown.displayName, shown.profileImagePath, shown.info});
   });
+  std::unique_lock<std::shared_mutex> lock(mutex_);
+  BoardState& state = State(board, submission.instance);
   state.index.Put(entry);
   state.shown[submission.uid] = shown;
 }
 
-std::int64_t Rankings::RankOf(Board board, int instance, const std::string& uid) const {
+Rankings::Standing Rankings::StandingOf(Board board, int instance, const std::string& uid,
+                                        bool withTopList) const {
+  std::shared_lock<std::shared_mutex> lock(mutex_);
+  Standing standing;
+  standing.topList = nlohmann::json::array();
   const BoardState* state = Find(board, instance);
-  return state ? state->index.Rank(uid) : 0;
+  if (!state) return standing;
+  standing.rank = state->index.Rank(uid);
+  if (const RankIndex::Entry* entry = state->index.Find(uid)) standing.score = entry->score;
+  if (withTopList) standing.topList = TopList(board, *state);
+  return standing;
 }
 
-std::optional<std::string> Rankings::ScoreOf(Board board, int instance,
-                                             const std::string& uid) const {
-  const BoardState* state = Find(board, instance);
-  const RankIndex::Entry* entry = state ? state->index.Find(uid) : nullptr;
-  if (!entry) return std::nullopt;
-  return entry->score;
-}
-
-nlohmann::json Rankings::TopList(Board board, int instance) const {
+nlohmann::json Rankings::TopList(Board board, const BoardState& state) const {
   nlohmann::json list = nlohmann::json::array();
-  const BoardState* state = Find(board, instance);
-  if (!state) return list;
   std::int64_t rank = 0;
-  for (const RankIndex::Entry& entry : state->index.Top(topListSize_)) {
+  for (const RankIndex::Entry& entry : state.index.Top(topListSize_)) {
     ++rank;
-    const Shown& shown = state->shown.at(entry.uid);
+    const Shown& shown = state.shown.at(entry.uid);
     nlohmann::json item = {{"userID", entry.uid},
                            {"rank", rank},
                            {"displayName", shown.displayName},
@@ -113,6 +134,7 @@ nlohmann::json Rankings::TopList(Board board, int instance) const {
 }
 
 void Rankings::Forget(const std::string& uid) {
+  std::unique_lock<std::shared_mutex> lock(mutex_);
   for (auto& [key, state] : boards_) {
     state.index.Remove(uid);
     state.shown.erase(uid);

@@ -66,7 +66,6 @@ std::int64_t Service::Now() const {
 }
 
 Reply Service::Guard(const std::string& what, const std::function<Reply()>& body) {
-  std::lock_guard<std::mutex> lock(mutex_);
   try {
     return body();
   } catch (const ServiceError& error) {
@@ -79,16 +78,39 @@ Reply Service::Guard(const std::string& what, const std::function<Reply()>& body
   }
 }
 
+std::unique_lock<std::mutex> Service::Writing() {
+  return std::unique_lock<std::mutex>(writeMutex_);
+}
+
+std::unique_lock<std::mutex> Service::WritingFor(const std::string& uid) {
+  std::unique_lock<std::mutex> lock(writeMutex_);
+  // Let in just before the user was deleted: nothing of theirs may come back.
+  if (erased_.count(uid)) throw ServiceError::Unauthenticated("the token is not valid");
+  return lock;
+}
+
 std::string Service::UserOf(const std::string& token) {
+  if (std::optional<std::string> known = sessions_.Find(token)) return *known;
+  std::uint64_t seen = sessions_.generation();
   std::string uid;
   storage_->Read([&](SqlTransaction& tx) { uid = accounts_.Authenticate(tx, token); });
+  sessions_.Remember(token, uid, seen);
   return uid;
+}
+
+nlohmann::json Service::Issue(const std::function<nlohmann::json(SqlTransaction&)>& work) {
+  auto writing = Writing();
+  nlohmann::json session;
+  storage_->Transact([&](SqlTransaction& tx) { session = work(tx); });
+  sessions_.Add(session["token"], session["uid"]);
+  return session;
 }
 
 // Accounts -----------------------------------------------------------------
 
 Reply Service::CreateProviderAccount() {
   return Guard("provider account", [&] {
+    auto writing = Writing();
     nlohmann::json account;
     storage_->Transact([&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx); });
     return Reply::Body(account);
@@ -97,9 +119,7 @@ Reply Service::CreateProviderAccount() {
 
 Reply Service::SignInAnonymously() {
   return Guard("anonymous sign-in", [&] {
-    nlohmann::json session;
-    storage_->Transact([&](SqlTransaction& tx) { session = accounts_.SignInAnonymously(tx); });
-    return Reply::Body(session);
+    return Reply::Body(Issue([&](SqlTransaction& tx) { return accounts_.SignInAnonymously(tx); }));
   });
 }
 
@@ -108,11 +128,9 @@ Reply Service::SignInWithProvider(const nlohmann::json& request) {
     Arguments args(request, "provider sign-in");
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
-    nlohmann::json session;
-    storage_->Transact([&](SqlTransaction& tx) {
-      session = accounts_.SignInWithProvider(tx, playerId, credential);
-    });
-    return Reply::Body(session);
+    return Reply::Body(Issue([&](SqlTransaction& tx) {
+      return accounts_.SignInWithProvider(tx, playerId, credential);
+    }));
   });
 }
 
@@ -123,6 +141,7 @@ Reply Service::LinkProvider(const std::string& token, const nlohmann::json& requ
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
     nlohmann::json user;
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
     return Reply::Body(user);
@@ -153,7 +172,9 @@ Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& req
 Reply Service::SignOut(const std::string& token) {
   return Guard("sign-out", [&] {
     UserOf(token);
+    auto writing = Writing();
     storage_->Transact([&](SqlTransaction& tx) { accounts_.SignOut(tx, token); });
+    sessions_.Forget(token);
     return Reply::Result("OK");
   });
 }
@@ -178,6 +199,7 @@ Reply Service::WriteValue(const std::string& token, int instance, const std::str
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
     nlohmann::json whole;
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); });
     values_.Changed(instance, where.root, where.uid, whole);
@@ -190,6 +212,7 @@ Reply Service::RemoveValue(const std::string& token, int instance, const std::st
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
+    auto writing = WritingFor(uid);
     storage_->Transact([&](SqlTransaction& tx) { ValueStore::Delete(tx, instance, where); });
     values_.Changed(instance, where.root, where.uid, nullptr);
     return Reply::Body({{"value", nullptr}});
@@ -202,10 +225,11 @@ Stream Service::WatchValue(const std::string& token, int instance, const std::st
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
+    // Read and registered under the lock that every write takes, so no
+    // change falls between the current value and the first event after it.
+    auto writing = WritingFor(uid);
     nlohmann::json current;
     storage_->Read([&](SqlTransaction& tx) { current = ValueStore::Get(tx, instance, where); });
-    // Registered under the lock that every write takes, so no change falls
-    // between the current value and the first event after it.
     stream.events = values_.Watch(instance, where, current);
     stream.uid = uid;
     return Reply::Body({{"value", current}});
@@ -263,6 +287,7 @@ nlohmann::json Service::ReceiveMailBox(const std::string& uid, const Arguments& 
   std::int64_t id = args.Id("idx");
   int instance = InstanceOf(args);
   std::string result;
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { result = MailBox::ReceiveOne(tx, uid, instance, id, Now()); });
   return nlohmann::json::array({{{"result", result}}});
@@ -272,6 +297,7 @@ nlohmann::json Service::ReceiveAllMailBox(const std::string& uid, const Argument
   CheckUserId(args, uid, true);
   int instance = InstanceOf(args);
   nlohmann::json list;
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { list = MailBox::ReceiveAll(tx, uid, instance, Now()); });
   return list;
@@ -288,40 +314,47 @@ void Service::SubmitRanking(Rankings::Board board, const std::string& uid, const
   submission.profileImagePath = args.Text("profileImagePath", kMaxNameBytes);
   submission.info = args.OptionalText("info", kMaxInfoBytes);
   submission.instance = InstanceOf(args);
+  // Most requests only ask: they need not wait for the writes.
+  if (!rankings_.Changes(board, submission)) return;
+  auto writing = WritingFor(uid);
   rankings_.Submit(board, submission, Now());
 }
 
 nlohmann::json Service::GetStageRanking(const std::string& uid, const Arguments& args) {
   CheckUserId(args, uid, true);
   SubmitRanking(Rankings::Board::kStage, uid, args, "stage");
-  int instance = InstanceOf(args);
+  Rankings::Standing standing =
+      rankings_.StandingOf(Rankings::Board::kStage, InstanceOf(args), uid, true);
   return nlohmann::json::array(
-      {{{"myRanking", rankings_.RankOf(Rankings::Board::kStage, instance, uid)},
-        {"topRanklist", rankings_.TopList(Rankings::Board::kStage, instance)}}});
+      {{{"myRanking", standing.rank}, {"topRanklist", std::move(standing.topList)}}});
 }
 
 nlohmann::json Service::GetMyStageRanking(const std::string& uid, const Arguments& args) {
   CheckUserId(args, uid, true);
   SubmitRanking(Rankings::Board::kStage, uid, args, "stage");
-  int instance = InstanceOf(args);
-  return nlohmann::json::array(
-      {{{"myRanking", rankings_.RankOf(Rankings::Board::kStage, instance, uid)}}});
+  Rankings::Standing standing =
+      rankings_.StandingOf(Rankings::Board::kStage, InstanceOf(args), uid, false);
+  return nlohmann::json::array({{{"myRanking", standing.rank}}});
 }
 
 nlohmann::json Service::GetWorldRanking(const std::string& uid, const Arguments& args) {
-  nlohmann::json reply = GetMyWorldRanking(uid, args);
-  reply[0]["topRanklist"] = rankings_.TopList(Rankings::Board::kWorld, InstanceOf(args));
-  return reply;
+  return WorldRanking(uid, args, true);
 }
 
 nlohmann::json Service::GetMyWorldRanking(const std::string& uid, const Arguments& args) {
+  return WorldRanking(uid, args, false);
+}
+
+nlohmann::json Service::WorldRanking(const std::string& uid, const Arguments& args,
+                                     bool withTopList) {
   CheckUserId(args, uid, true);
   SubmitRanking(Rankings::Board::kWorld, uid, args, "score");
-  int instance = InstanceOf(args);
-  std::optional<std::string> best = rankings_.ScoreOf(Rankings::Board::kWorld, instance, uid);
-  return nlohmann::json::array(
-      {{{"myRanking", rankings_.RankOf(Rankings::Board::kWorld, instance, uid)},
-        {"myScore", best.value_or("-999")}}});
+  Rankings::Standing standing =
+      rankings_.StandingOf(Rankings::Board::kWorld, InstanceOf(args), uid, withTopList);
+  nlohmann::json reply = {{"myRanking", standing.rank},
+                          {"myScore", standing.score.value_or("-999")}};
+  if (withTopList) reply["topRanklist"] = std::move(standing.topList);
+  return nlohmann::json::array({reply});
 }
 
 nlohmann::json Service::RunStartCheck(const std::string& uid, const Arguments& args) {
@@ -346,6 +379,7 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
   int instance = InstanceOf(args);
   int result = Nicknames::kNotAllowed;
   nlohmann::json whole = {{"displayName", name}};
+  auto writing = WritingFor(uid);
   storage_->Transact([&](SqlTransaction& tx) {
     result = Nicknames::Reserve(tx, instance, uid, name);
     if (result == Nicknames::kFree) ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
@@ -357,6 +391,7 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
 nlohmann::json Service::DeleteUser(const std::string& uid, const Arguments& args) {
   CheckUserId(args, uid, true);
   InstanceOf(args);
+  auto writing = WritingFor(uid);
   EraseUser(uid);
   return nlohmann::json::array({{{"result", "OK"}}});
 }
@@ -374,6 +409,8 @@ void Service::EraseUser(const std::string& uid) {
     ChatChannels::Erase(tx, uid);
     StartCheck::Erase(tx, uid);
   });
+  erased_.insert(uid);
+  sessions_.ForgetUser(uid);
   rankings_.Forget(uid);
   chat_.Forget(uid);
   values_.Erased(uid);
@@ -386,6 +423,7 @@ nlohmann::json Service::UseCoupon(const std::string& uid, const Arguments& args)
   CountryOf(args);
   int instance = InstanceOf(args);
   int result = Coupons::kUnknown;
+  auto writing = WritingFor(uid);
   storage_->Transact(
       [&](SqlTransaction& tx) { result = Coupons::Use(tx, uid, instance, code, Now()); });
   return nlohmann::json::array({{{"result", result}}});
@@ -398,6 +436,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
   return Guard(kind + " log", [&] {
     std::string uid = UserOf(token);
     nlohmann::json written;
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
     return Reply::Result(written);
@@ -407,6 +446,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
 Reply Service::LogEvent(const std::string& token, const nlohmann::json& event) {
   return Guard("analytics event", [&] {
     std::string uid = UserOf(token);
+    auto writing = WritingFor(uid);
     storage_->Transact([&](SqlTransaction& tx) { Analytics::Record(tx, uid, event, Now()); });
     return Reply::Result("OK");
   });
@@ -426,6 +466,7 @@ Reply Service::PublishChat(const std::string& token, const std::string& channel,
                            const nlohmann::json& message) {
   return Guard("chat " + channel, [&] {
     std::string uid = UserOf(token);
+    auto writing = WritingFor(uid);
     return Reply::Result(chat_.Publish(uid, channel, message, Now()));
   });
 }
@@ -434,6 +475,7 @@ Stream Service::SubscribeChat(const std::string& token, const std::string& chann
   Stream stream;
   stream.reply = Guard("chat " + channel, [&] {
     stream.uid = UserOf(token);
+    auto writing = WritingFor(stream.uid);
     stream.events = chat_.Subscribe(channel);
     return Reply::Result("OK");
   });
@@ -441,7 +483,7 @@ Stream Service::SubscribeChat(const std::string& token, const std::string& chann
 }
 
 void Service::CloseStreams() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  auto writing = Writing();
   values_.CloseAll();
   chat_.CloseAll();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "backend/Rankings.h"
 #include "backend/Reply.h"
 #include "backend/ServiceOptions.h"
+#include "backend/SessionCache.h"
 #include "backend/Storage.h"
 #include "backend/Stream.h"
 #include "backend/ValueStore.h"
@@ -26,9 +28,11 @@ namespace backend {
 // chat. The game calls it directly (the in-process transport) and HttpServer
 // serves it over HTTP; both get the same replies. Every call but sign-in
 // and the remote configuration takes the bearer token issued at sign-in,
-// and the user id of the call is the token's. Calls are safe from any thread
-// and run one at a time; each change is one storage transaction, so a
-// refused request changes nothing.
+// and the user id of the call is the token's. Calls are safe from any thread.
+// Reads run side by side; every change takes the write lock, so changes run
+// one at a time and the watchers, rankings and chat in memory follow the
+// stored order. Each change is one storage transaction, so a refused request
+// changes nothing.
 class Service {
  public:
   explicit Service(std::unique_ptr<Storage> storage, ServiceOptions options = {});
@@ -93,9 +97,16 @@ class Service {
   using Function = nlohmann::json (Service::*)(const std::string& uid, const Arguments& args);
   static const std::map<std::string, Function>& Functions();
 
-  // Runs the body under the service lock and turns errors into replies.
+  // Runs the body and turns errors into replies.
   Reply Guard(const std::string& what, const std::function<Reply()>& body);
+  // Held by every change from its transaction to the memory it updates.
+  std::unique_lock<std::mutex> Writing();
+  // The same for a change of a signed-in user; UNAUTHENTICATED once the
+  // user was deleted.
+  std::unique_lock<std::mutex> WritingFor(const std::string& uid);
   std::string UserOf(const std::string& token);
+  // Signs in through the work and remembers the token it issued.
+  nlohmann::json Issue(const std::function<nlohmann::json(SqlTransaction&)>& work);
 
   nlohmann::json GetUserMailBox(const std::string& uid, const Arguments& args);
   nlohmann::json ReceiveMailBox(const std::string& uid, const Arguments& args);
@@ -104,6 +115,7 @@ class Service {
   nlohmann::json GetMyStageRanking(const std::string& uid, const Arguments& args);
   nlohmann::json GetWorldRanking(const std::string& uid, const Arguments& args);
   nlohmann::json GetMyWorldRanking(const std::string& uid, const Arguments& args);
+  nlohmann::json WorldRanking(const std::string& uid, const Arguments& args, bool withTopList);
   nlohmann::json RunStartCheck(const std::string& uid, const Arguments& args);
   nlohmann::json CheckNickname(const std::string& uid, const Arguments& args);
   nlohmann::json DeleteUser(const std::string& uid, const Arguments& args);
@@ -112,12 +124,16 @@ class Service {
   // Stores the ranking submission of a stage or world ranking request.
   void SubmitRanking(Rankings::Board board, const std::string& uid, const Arguments& args,
                      const char* scoreKey);
+  // Under the write lock.
   void EraseUser(const std::string& uid);
 
   std::unique_ptr<Storage> storage_;
   ServiceOptions options_;
-  std::mutex mutex_;
+  std::mutex writeMutex_;
   Accounts accounts_;
+  SessionCache sessions_;
+  // Users deleted while this service runs.
+  std::unordered_set<std::string> erased_;
   ValueStore values_;
   Rankings rankings_;
   ChatChannels chat_;

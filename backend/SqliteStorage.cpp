@@ -73,10 +73,10 @@ std::runtime_error Failure(sqlite3* db, const std::string& what) {
 
 }  // namespace
 
-// One transaction's statements on the storage's connection.
+// One transaction's statements on one connection.
 class SqliteTransaction : public SqlTransaction {
  public:
-  explicit SqliteTransaction(SqliteStorage& storage) : storage_(storage) {}
+  explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
 
   std::int64_t Execute(const std::string& sql, const std::vector<SqlValue>& params) override {
     sqlite3_stmt* statement = Start(sql, params);
@@ -84,7 +84,7 @@ class SqliteTransaction : public SqlTransaction {
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     Finish(statement, code, sql);
-    return sqlite3_changes(storage_.db_);
+    return sqlite3_changes(connection_.handle());
   }
 
   std::vector<SqlRow> Query(const std::string& sql, const std::vector<SqlValue>& params) override {
@@ -104,7 +104,7 @@ class SqliteTransaction : public SqlTransaction {
 
  private:
   sqlite3_stmt* Start(const std::string& sql, const std::vector<SqlValue>& params) {
-    sqlite3_stmt* statement = storage_.Prepare(sql);
+    sqlite3_stmt* statement = connection_.Prepare(sql);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) {
       throw std::runtime_error("storage: wrong number of parameters for: " + sql);
     }
@@ -129,7 +129,7 @@ class SqliteTransaction : public SqlTransaction {
           break;
         }
       }
-      if (code != SQLITE_OK) throw Failure(storage_.db_, "binding a parameter");
+      if (code != SQLITE_OK) throw Failure(connection_.handle(), "binding a parameter");
     }
     return statement;
   }
@@ -137,7 +137,7 @@ class SqliteTransaction : public SqlTransaction {
   void Finish(sqlite3_stmt* statement, int code, const std::string& sql) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) throw Failure(storage_.db_, "running " + sql);
+    if (code != SQLITE_DONE) throw Failure(connection_.handle(), "running " + sql);
   }
 
   static SqlValue Column(sqlite3_stmt* statement, int i) {
@@ -156,43 +156,20 @@ class SqliteTransaction : public SqlTransaction {
     }
   }
 
-  SqliteStorage& storage_;
+  SqliteConnection& connection_;
 };
 
-SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    std::runtime_error error = Failure(db_, "opening " + path);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw error;
-  }
-  try {
-    sqlite3_busy_timeout(db_, 5000);
-    ExecPlain("PRAGMA journal_mode=WAL");
-    // With the write-ahead log, NORMAL keeps every committed transaction
-    // through a crash of the process; only a power cut may lose the last few.
-    ExecPlain("PRAGMA synchronous=NORMAL");
-    CreateTables();
-  } catch (...) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw;
-  }
+SqliteStorage::SqliteStorage(const std::string& path)
+    : path_(path), writer_(path, SqliteConnection::Mode::kWriter) {
+  CreateTables();
+  checkpointer_ = std::make_unique<SqliteCheckpointer>(path, writer_);
 }
 
 SqliteStorage::~SqliteStorage() {
-  for (auto& entry : statements_) sqlite3_finalize(entry.second);
-  sqlite3_close(db_);
-}
-
-void SqliteStorage::ExecPlain(const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string text = message ? message : "unknown error";
-    sqlite3_free(message);
-    throw std::runtime_error("storage: " + std::string(sql) + ": " + text);
-  }
+  // The writer closes last, so it copies what is left of the log back
+  // into the file and removes the log.
+  checkpointer_.reset();
+  idleReaders_.clear();
 }
 
 void SqliteStorage::CreateTables() {
@@ -201,41 +178,58 @@ void SqliteStorage::CreateTables() {
   });
 }
 
-sqlite3_stmt* SqliteStorage::Prepare(const std::string& sql) {
-  auto found = statements_.find(sql);
-  if (found != statements_.end()) return found->second;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                         &statement, nullptr) != SQLITE_OK) {
-    throw Failure(db_, "preparing " + sql);
-  }
-  statements_.emplace(sql, statement);
-  return statement;
-}
-
 void SqliteStorage::Transact(const std::function<void(SqlTransaction&)>& work) {
+  std::lock_guard<std::mutex> lock(writerMutex_);
   // IMMEDIATE takes the write lock at the start, so two processes never
   // deadlock upgrading their read locks.
-  Run("BEGIN IMMEDIATE", work);
+  Run(writer_, "BEGIN IMMEDIATE", work);
 }
 
 void SqliteStorage::Read(const std::function<void(SqlTransaction&)>& work) {
-  Run("BEGIN DEFERRED", work);
+  std::unique_ptr<SqliteConnection> reader = TakeReader();
+  try {
+    Run(*reader, "BEGIN DEFERRED", work);
+  } catch (...) {
+    GiveBack(std::move(reader));
+    throw;
+  }
+  GiveBack(std::move(reader));
 }
 
-void SqliteStorage::Run(const char* begin, const std::function<void(SqlTransaction&)>& work) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  ExecPlain(begin);
-  SqliteTransaction transaction(*this);
+std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
+  {
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      std::unique_ptr<SqliteConnection> reader = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  // As many readers as reads ever ran at once: opened outside the lock, so
+  // the other readers are not held up.
+  return std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::kReader);
+}
+
+void SqliteStorage::GiveBack(std::unique_ptr<SqliteConnection> reader) {
+  // A reader left inside a transaction would keep an old view for good.
+  if (!sqlite3_get_autocommit(reader->handle())) return;
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  idleReaders_.push_back(std::move(reader));
+}
+
+void SqliteStorage::Run(SqliteConnection& connection, const char* begin,
+                        const std::function<void(SqlTransaction&)>& work) {
+  if (!connection.Step(begin)) throw Failure(connection.handle(), begin);
+  SqliteTransaction transaction(connection);
   try {
     work(transaction);
   } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    connection.Step("ROLLBACK");
     throw;
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::runtime_error error = Failure(db_, "commit");
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!connection.Step("COMMIT")) {
+    std::runtime_error error = Failure(connection.handle(), "commit");
+    connection.Step("ROLLBACK");
     throw error;
   }
 }

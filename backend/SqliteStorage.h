@@ -1,22 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
+#include "backend/SqliteCheckpointer.h"
+#include "backend/SqliteConnection.h"
 #include "backend/Storage.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace backend {
 
-// The back end's records in one SQLite file: write-ahead log, each
-// transaction on one connection, statements prepared once and reused with
-// bound parameters. Opening creates the tables when they are missing, so a
-// fresh file and a file from an earlier run open the same way. Safe to use
-// from several threads (one at a time) and beside another process on the
-// same file (the admin commands).
+// The back end's records in one SQLite file in write-ahead-log mode: one
+// writer connection, so every change runs one after another, and a pool of
+// read-only connections, so reads run side by side and never wait for a
+// write (each sees the last committed state when it starts). Statements are
+// prepared once per connection and reused with bound parameters; the log is
+// copied back into the file beside the writes, not inside them. Opening
+// creates the tables when they are missing, so a fresh file and a file from
+// an earlier run open the same way. Safe to use from any number of threads
+// and beside another process on the same file (the admin commands).
 class SqliteStorage : public Storage {
  public:
   // Throws std::runtime_error when the file cannot be opened or set up.
@@ -31,17 +34,19 @@ class SqliteStorage : public Storage {
   const std::string& path() const { return path_; }
 
  private:
-  friend class SqliteTransaction;
-
-  void Run(const char* begin, const std::function<void(SqlTransaction&)>& work);
-  void ExecPlain(const char* sql);
-  sqlite3_stmt* Prepare(const std::string& sql);
+  static void Run(SqliteConnection& connection, const char* begin,
+                  const std::function<void(SqlTransaction&)>& work);
+  // A reader that no other thread uses until it is given back.
+  std::unique_ptr<SqliteConnection> TakeReader();
+  void GiveBack(std::unique_ptr<SqliteConnection> reader);
   void CreateTables();
 
   std::string path_;
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::mutex writerMutex_;
+  SqliteConnection writer_;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };
 
 }  // namespace backend

@@ -15,6 +15,7 @@
 
 #include "backend/AdminCommand.h"
 #include "backend/HttpServer.h"
+#include "backend/ServeLock.h"
 #include "backend/Service.h"
 
 namespace {
@@ -114,8 +115,11 @@ int Serve(const std::vector<std::string>& words) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   RaiseFileLimit();
 
+  // Declared first, so it is released after the service closed the file.
+  std::unique_ptr<backend::ServeLock> lock;
   std::unique_ptr<backend::Service> service;
   try {
+    lock = std::make_unique<backend::ServeLock>(db);
     service = backend::Service::Open(db);
   } catch (const std::exception& error) {
     std::cerr << "kingdoms-backend: " << error.what() << "\n";

@@ -1,7 +1,8 @@
 // The back end's performance targets: a stage-ranking reply (the player's
 // rank and the top list) among 100,000 players in under 2 ms, in process;
-// at least 10,000 plain requests per second over HTTP on loopback with 8
-// clients at once; and with 10,000 open chat streams on one server, a plain
+// at least 20,000 plain requests per second over HTTP on loopback with 8
+// clients at once, and at least 0.8 of what a bare Boost.Beast server
+// answers to the same client on the same machine; and with 10,000 open chat streams on one server, a plain
 // request's 99th percentile under 10 ms, a chat line reaching all 10,000
 // subscribers in under 200 ms and under 64 KiB of server memory per idle
 // stream.
@@ -27,7 +28,9 @@
 #include <vector>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -262,29 +265,109 @@ std::vector<Player> SignInPlayers(int port, int count) {
   return players;
 }
 
+// The yardstick: a bare Boost.Beast server with as many threads as ours,
+// answering every request at once with a fixed reply of the size of a
+// cloud-save read. It does no routing, no JSON and no storage, so what it
+// answers is the most the client, the sockets and Beast allow here.
+class BareServer {
+ public:
+  explicit BareServer(std::size_t threads)
+      : io_(static_cast<int>(threads)), acceptor_(io_, {net::ip::make_address("127.0.0.1"), 0}) {
+    Accept();
+    for (std::size_t i = 0; i < threads; ++i) {
+      threads_.emplace_back([this] {
+        auto work = net::make_work_guard(io_);
+        io_.run();
+      });
+    }
+  }
+  ~BareServer() {
+    io_.stop();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  int port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  struct Session : std::enable_shared_from_this<Session> {
+    explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
+    void Read() {
+      request = {};
+      http::async_read(stream, buffer, request,
+                       [self = shared_from_this()](beast::error_code error, std::size_t) {
+                         if (!error) self->Answer();
+                       });
+    }
+    void Answer() {
+      response = {http::status::ok, request.version()};
+      response.set(http::field::content_type, "application/json; charset=utf-8");
+      response.keep_alive(request.keep_alive());
+      response.body() = R"({"value":{"displayName":"bench","totalExp":100}})";
+      response.prepare_payload();
+      http::async_write(stream, response,
+                        [self = shared_from_this()](beast::error_code error, std::size_t) {
+                          if (!error) self->Read();
+                        });
+    }
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+  };
+
+  void Accept() {
+    acceptor_.async_accept(net::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
+      if (!error) {
+        socket.set_option(tcp::no_delay(true));
+        std::make_shared<Session>(std::move(socket))->Read();
+      }
+      Accept();
+    });
+  }
+
+  net::io_context io_;
+  tcp::acceptor acceptor_;
+  std::vector<std::thread> threads_;
+};
+
 void BM_HttpRequestsPerSecondWith8Clients(benchmark::State& state) {
   constexpr int kClients = 8;
   constexpr int kRequestsPerClient = 3000;
+  constexpr int kRounds = 2;
   std::filesystem::path file = FreshFile("http.db");
   auto service = backend::Service::Open(file.string());
-  backend::HttpServer server(*service, backend::HttpServer::Options{});
+  backend::HttpServer::Options options;
+  backend::HttpServer server(*service, options);
   int port = server.Bind("127.0.0.1", 0);
   server.Start();
+  BareServer bare(options.threads);
   std::vector<Player> players = SignInPlayers(port, kClients);
 
-  PlainLoad load;
+  // Each server answers in turn, best round kept, so a moment of load from
+  // elsewhere on the machine does not decide the ratio.
+  PlainLoad load, bareLoad;
   for (auto _ : state) {
-    load = RunPlainLoad(port, players, kRequestsPerClient);
+    for (int round = 0; round < kRounds; ++round) {
+      PlainLoad ours = RunPlainLoad(port, players, kRequestsPerClient);
+      if (round == 0 || ours.seconds < load.seconds) load = ours;
+      PlainLoad theirs = RunPlainLoad(bare.port(), players, kRequestsPerClient);
+      if (round == 0 || theirs.seconds < bareLoad.seconds) bareLoad = theirs;
+    }
     state.SetIterationTime(load.seconds);
   }
   server.Stop();
   double total = static_cast<double>(load.millis.size());
+  double perSecond = total / load.seconds;
+  double barePerSecond = static_cast<double>(bareLoad.millis.size()) / bareLoad.seconds;
   state.counters["requests"] = total;
-  state.counters["requests_per_second"] = total / load.seconds;
+  state.counters["requests_per_second"] = perSecond;
+  state.counters["bare_requests_per_second"] = barePerSecond;
+  state.counters["x_bare"] = perSecond / barePerSecond;
   state.counters["p99_ms"] = Percentile(load.millis, 0.99);
-  state.counters["failures"] = load.failures;
-  std::printf("HTTP: %.0f requests in %.3f s with %d clients: %.0f requests per second\n", total,
-              load.seconds, kClients, total / load.seconds);
+  state.counters["failures"] = load.failures + bareLoad.failures;
+  std::printf(
+      "HTTP: %.0f requests in %.3f s with %d clients: %.0f requests per second;"
+      " a bare Beast server %.0f (x%.2f)\n",
+      total, load.seconds, kClients, perSecond, barePerSecond, perSecond / barePerSecond);
 }
 BENCHMARK(BM_HttpRequestsPerSecondWith8Clients)
     ->Iterations(1)

@@ -32,8 +32,61 @@ TEST_F(LogsTest, ARecordGoesToItsKindsDayCollection) {
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0]["path"], path);
   EXPECT_EQ(listed[0]["user_id"], player_.uid);
-  EXPECT_EQ(listed[0]["data"], record);
+  nlohmann::json stored = record;
+  stored["create_date"] = "2024-03-07T23:30:00.000Z";
+  EXPECT_EQ(listed[0]["data"], stored);
   EXPECT_TRUE(Admin().ListLogs("dia", "20240308", "", 10).empty());
+}
+
+std::string UtcIsoOf(const char* text) {
+  return backend::UtcIsoTime(*backend::ParseUtcTime(text));
+}
+
+TEST_F(LogsTest, TheDayAndTheCreationTimeComeFromTheOneClockOfArrival) {
+  struct Case {
+    const char* kind;
+    const char* arrives;
+    nlohmann::json sentDate;  // what the device put in "create_date"; null for none
+    const char* day;
+    const char* stamped;  // the stored "create_date"; null for none
+  };
+  const Case cases[] = {
+      // Written just before midnight, arrived just after it.
+      {"dia", "2024-03-08T00:00:00Z", "2024-03-07T23:59:59.99Z", "dia_20240308",
+       "2024-03-08T00:00:00.000Z"},
+      // A device whose clock runs a day ahead.
+      {"chat", "2024-03-07T23:30:00Z", "2024-03-08T23:30:00Z", "chat_20240307",
+       "2024-03-07T23:30:00.000Z"},
+      // Not a time at all.
+      {"pearl", "2024-03-07T12:00:00Z", "yesterday", "pearl_20240307", "2024-03-07T12:00:00.000Z"},
+      // None sent: none stored.
+      {"play", "2024-02-29T05:06:07Z", nullptr, "play_20240229", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    now_ = *backend::ParseUtcTime(c.arrives);
+    nlohmann::json record = std::string(c.kind) == "play"
+                                ? nlohmann::json{{"battle_type", 1}, {"is_win", 1}}
+                            : std::string(c.kind) == "chat"
+                                ? nlohmann::json{{"type", 1}, {"msg", "hi"}}
+                                : nlohmann::json{{"type", 1}, {"type_id", 1}, {"count", "5"}};
+    if (!c.sentDate.is_null()) record["create_date"] = c.sentDate;
+    backend::Reply reply = service_->AppendLog(player_.token, c.kind, record);
+    ASSERT_EQ(reply.status, 200) << reply.body.dump();
+    std::string path = reply.body["result"]["path"];
+    EXPECT_EQ(path.substr(0, path.rfind('/')),
+              std::string("log_") + c.kind + "/log_" + c.kind + "/" + c.day);
+    nlohmann::json listed = Admin().ListLogs(c.kind, std::string(c.day).substr(
+                                                         std::string(c.day).find('_') + 1),
+                                             player_.uid, 10);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]["created"], UtcIsoOf(c.arrives));
+    if (c.stamped) {
+      EXPECT_EQ(listed[0]["data"]["create_date"], c.stamped);
+    } else {
+      EXPECT_FALSE(listed[0]["data"].contains("create_date"));
+    }
+  }
 }
 
 TEST_F(LogsTest, EveryKindIsAccepted) {

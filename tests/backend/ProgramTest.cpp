@@ -2,12 +2,14 @@
 // refusals, and a port that another server holds.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "BackendFixture.h"
 #include "support/ProgramRun.h"
 
 #include "backend/HttpServer.h"
+#include "backend/ServeLock.h"
 
 namespace test {
 namespace {
@@ -63,6 +65,47 @@ TEST_F(ProgramTest, ServingOnAPortInUseFails) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("port " + std::to_string(port) + " is in use"), std::string::npos)
       << outcome.output;
+}
+
+// A second server would not learn of the first one's sign-outs.
+TEST_F(ProgramTest, AFileServedByAnotherProcessIsRefused) {
+  backend::ServeLock first(DatabaseFile());
+  EXPECT_THROW(backend::ServeLock second(DatabaseFile()), std::runtime_error);
+  Outcome outcome = RunProgram("serve --db " + DatabaseFile() + " --port 0");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("is served by another process"), std::string::npos)
+      << outcome.output;
+  // The admin commands still work beside it.
+  EXPECT_EQ(RunProgram("admin --db " + DatabaseFile() + " config").status, 0);
+}
+
+// The server keeps its signed-in users in memory; a block made by the admin
+// command from another process must still reach the next start check.
+TEST_F(ProgramTest, ABlockFromTheAdminCommandReachesASignedInPlayerAtOnce) {
+  Player player = SignIn();
+  auto check = [&] {
+    return Call(player, "fun_startCheck",
+                {{"userID", player.uid},
+                 {"os", "aos"},
+                 {"version", "1.0.0"},
+                 {"country", "ko"},
+                 {"server", 1}});
+  };
+  ASSERT_TRUE(check().empty());
+  struct Step {
+    std::string command;
+    std::size_t notices;
+  };
+  const Step steps[] = {{"block --user " + player.uid + " --reason cheating", 1},
+                        {"unblock --user " + player.uid, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.command);
+    Outcome outcome = RunProgram("admin --db " + DatabaseFile() + " " + step.command);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    nlohmann::json notices = check();
+    ASSERT_EQ(notices.size(), step.notices) << notices.dump();
+    if (step.notices) EXPECT_EQ(notices[0]["notice_type"], 2);
+  }
 }
 
 }  // namespace
