@@ -163,6 +163,7 @@ Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& req
     Arguments args(request, "profile");
     std::string displayName = args.Text("displayName", kMaxProfileBytes);
     nlohmann::json profile;
+    auto writing = WritingFor(uid);
     storage_->Transact(
         [&](SqlTransaction& tx) { profile = accounts_.UpdateProfile(tx, uid, displayName); });
     return Reply::Body(profile);
