@@ -2,9 +2,9 @@
 
 #include "app/IEscapeScreens.h"
 #include "app/IStageBattleGate.h"
+#include "app/SceneLoader.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 
@@ -31,6 +31,10 @@ void InputManager::SetEscapeScreens(IEscapeScreens* screens) {
 
 void InputManager::SetStageBattleGate(IStageBattleGate* gate) {
   State().gate = gate;
+}
+
+IStageBattleGate* InputManager::StageBattleGate() {
+  return State().gate;
 }
 
 void InputManager::SetStackListener(std::function<void()> listener) {
@@ -93,7 +97,7 @@ void InputManager::UpdateEscapeKey(bool isForce) {
     if (top.run) top.run();
     return;
   }
-  if (engine::SceneManager::activeSceneName() != kStageScene) return;
+  if (!SceneLoader::InStageScene()) return;
   if (State().screens)
     State().screens->ShowExitQuestion();
   else
@@ -107,7 +111,7 @@ void InputManager::CloseAll(bool isForce) {
 
 bool InputManager::canOpenPopup() const {
   if (isStopEscape) return false;
-  if (engine::SceneManager::activeSceneName() != kStageScene) return false;
+  if (!SceneLoader::InStageScene()) return false;
   const IStageBattleGate* gate = State().gate;
   if (!gate) return true;
   if (gate->IsBoss()) return false;

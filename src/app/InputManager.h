@@ -61,6 +61,8 @@ class InputManager : public engine::Component {
   // question, no stage battle).
   static void SetEscapeScreens(IEscapeScreens* screens);
   static void SetStageBattleGate(IStageBattleGate* gate);
+  // The installed stage battle, or null.
+  static IStageBattleGate* StageBattleGate();
   // Told after every change of the stack, at once and once more on the next
   // frame (the tutorial arrow points into the top screen).
   static void SetStackListener(std::function<void()> listener);

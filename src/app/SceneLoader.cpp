@@ -31,6 +31,10 @@ void SceneLoader::SetScreens(ISceneLoaderScreens* screens) {
   installedScreens = screens;
 }
 
+bool SceneLoader::InStageScene() {
+  return instance_ && instance_->nowScene == SceneName::Stage_v1;
+}
+
 void SceneLoader::Awake() {
   instance_ = this;
   std::string active = engine::SceneManager::activeSceneName();

@@ -14,6 +14,9 @@
 class SceneLoader : public engine::Component {
  public:
   static SceneLoader* Instance() { return instance_; }
+  // Whether the loader's current scene (the one being loaded, once a load has
+  // started) is the stage scene; false without a loader.
+  static bool InStageScene();
 
   SceneName nowScene = SceneName::NONE;
 

@@ -17,6 +17,9 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "app/ICameraManager.h"
+#include "app/IStageBattleGate.h"
+#include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "engine/render/Screen.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
@@ -104,6 +107,16 @@ void SystemManager::SetScreen() {
   nowBackgroundScaleSize = nowOrthSize / backgroundYSize;
   if (engine::Camera* camera = mainCam()) camera->SetOrthographicSize(nowOrthSize);
   if (engine::Camera* camera = uiCam()) camera->SetOrthographicSize(nowOrthSize);
+}
+
+IStageBattleGate* SystemManager::stageManager() const {
+  if (!SceneLoader::InStageScene()) return nullptr;
+  return InputManager::StageBattleGate();
+}
+
+bool SystemManager::CanOpenPopup() const {
+  const IStageBattleGate* stage = stageManager();
+  return !(stage && stage->IsBoss());
 }
 
 void SystemManager::SetCameraManager(ICameraManager* cameras) {

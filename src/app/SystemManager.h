@@ -13,7 +13,9 @@
 #include "engine/Routine.h"
 #include "engine/Vec3.h"
 
+class CardManager;
 class ICameraManager;
+class IStageBattleGate;
 namespace engine {
 class Camera;
 class Transform;
@@ -82,10 +84,20 @@ class SystemManager : public Singleton<SystemManager> {
   // Shared with the upload's callbacks, which may run on another thread.
   std::shared_ptr<std::atomic<int>> resultNum = std::make_shared<std::atomic<int>>(0);
 
+  // The battle's card pools: the card manager stores itself here when it is
+  // made and takes itself out when it goes; its own Instance reads it back.
+  CardManager* cardManager = nullptr;
+
   static bool isApple() { return _isApple; }
   // The platform layer of Apple devices (and tests) says the game runs on
   // one; it holds for every later Awake until set back.
   static void SetAppleDevice(bool apple);
+  // The stage battle, only while the scene loader's current scene is the
+  // stage scene; null elsewhere or before the battle is set up.
+  IStageBattleGate* stageManager() const;
+  // False only while the stage scene runs a boss fight. Nothing asks it yet:
+  // the menus ask the input manager's stricter gate.
+  bool CanOpenPopup() const;
   float centerX() const { return xAddValue + 3.88f; }
 
   // The battle's camera rig; not owned, null when there is none. The

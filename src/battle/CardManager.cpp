@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "app/SystemManager.h"
+
+CardManager* CardManager::Instance() {
+  return SystemManager::Exists() ? SystemManager::Instance()->cardManager : nullptr;
+}
+
 CardManager::CardManager() {
   leader_.id = 1;
   camp_.id = 2;
+  if (SystemManager::Exists()) SystemManager::Instance()->cardManager = this;
+}
+
+CardManager::~CardManager() {
+  if (!SystemManager::Exists()) return;
+  SystemManager* system = SystemManager::Instance();
+  if (system->cardManager == this) system->cardManager = nullptr;
 }
 
 BattleCard& CardManager::SpawnLeaderCard() {

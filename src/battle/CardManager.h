@@ -16,7 +16,12 @@ class CardManager {
  public:
   using ReturnHook = std::function<void(BattleCard&)>;
 
+  // The card manager of the running battle (the last one made), as the system manager holds
+  // it; null when none lives.
+  static CardManager* Instance();
+
   CardManager();
+  ~CardManager();
   CardManager(const CardManager&) = delete;
   CardManager& operator=(const CardManager&) = delete;
 

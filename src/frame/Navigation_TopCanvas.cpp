@@ -6,6 +6,7 @@
 #include "app/InputManager.h"
 #include "app/SystemManager.h"
 #include "core/BigInteger.h"
+#include "core/BigNumber.h"
 #include "core/DateTime.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "data/TableDataManager.h"
@@ -470,7 +471,8 @@ void Navigation_TopCanvas::RefreshExp(float rate) {
     announce(rate);
   } else if (user && TableDataManager::Instance()) {
     BigInteger need = TableDataManager::Instance()->GetLevelupExp(user->nowLevel);
-    float r = BigInteger::Ratio(user->nowExp, need);
+    // The gauge's fraction to five decimals, truncated, as every gauge of the game.
+    float r = BigNumber::GetFloat(user->nowExp, need);
     announce(r);
     imgExpFilled->SetFillAmount(r);
     goLevelUpBtn->SetActive(need <= user->nowExp);

@@ -1,5 +1,7 @@
 #include "frame/PopupManager.h"
 
+#include <memory>
+
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -219,7 +221,23 @@ void PopupManager::ToastMessage(const std::string& msg) {
 
 void PopupManager::ShowConnectionQuestion(std::function<void()> onConfirm,
                                           std::function<void()> onCancel) {
-  _Question->Show(99009, 0, 99047, 90029, std::move(onConfirm), std::move(onCancel), nullptr);
+  // The close control is hidden, but the back key still closes the question: it tries again
+  // like confirm, since the game stands still until the question is answered.
+  auto answered = std::make_shared<bool>(false);
+  auto retry = std::make_shared<std::function<void()>>(std::move(onConfirm));
+  _Question->Show(
+      99009, 0, 99047, 90029,
+      [answered, retry] {
+        *answered = true;
+        if (*retry) (*retry)();
+      },
+      [answered, cancel = std::move(onCancel)] {
+        *answered = true;
+        if (cancel) cancel();
+      },
+      [answered, retry] {
+        if (!*answered && *retry) (*retry)();
+      });
   _Question->SetWithoutCancel();
 }
 

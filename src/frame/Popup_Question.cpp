@@ -64,6 +64,7 @@ void Popup_Question::SetLabels(int titleIdx, int leftBtnIdx, int rightBtnIdx) {
 // Callers make the dialog visible first; a show makes sure of it, so a dialog
 // whose close action is stacked is never left hidden.
 void Popup_Question::Open(const std::string& description, bool pushed, bool tap) {
+  closeAsCancel_ = false;
   gameObject()->SetActive(true);
   if (pushed) InputManager::Push(CloseAction());
   if (tap) SoundManager::Sfx(E_Sound::Effect_Tap);
@@ -178,7 +179,7 @@ void Popup_Question::OnClickRight() {
 }
 
 void Popup_Question::OnClickClose() {
-  Finish(onCancel);
+  Finish(closeAsCancel_ ? onCancel : nullptr);
 }
 
 void Popup_Question::Close() {

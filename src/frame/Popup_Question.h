@@ -15,9 +15,12 @@ class ScreenBuilder;
 
 // The shared two-button question: confirm on the left, cancel on the right,
 // and a close control. Screens fill it by text id or with a ready text and
-// pass what to do on confirm, on cancel and whenever it closes. Closing by
-// the close control or the back key declines the question: it runs the
-// cancel action, so a caller waiting on an answer always gets one.
+// pass what to do on confirm, on cancel and whenever it closes. The close
+// control and the back key only close it: neither confirm nor cancel runs,
+// only the close action. A caller that must get an answer makes closing a
+// cancel for that use (SetCloseAsCancel); the one that does is the start-up's
+// question which copy of the record to keep when another device saved last,
+// where closing without an answer would leave the start-up with no way on.
 class Popup_Question : public engine::Component {
  public:
   using Action = std::function<void()>;
@@ -63,6 +66,9 @@ class Popup_Question : public engine::Component {
   void SetDefault();
   // Hides the close control until the next standard layout.
   void SetWithoutCancel();
+  // The close control and the back key run the cancel action too, until the
+  // next show.
+  void SetCloseAsCancel() { closeAsCancel_ = true; }
 
   void OnClickLeft();
   void OnClickRight();
@@ -79,4 +85,6 @@ class Popup_Question : public engine::Component {
   void SetLabels(int titleIdx, int leftBtnIdx, int rightBtnIdx);
   void ShowLeaveBattle(Action onConfirm, Action onCancel, Action onClose);
   void Finish(Action first);
+
+  bool closeAsCancel_ = false;
 };

@@ -692,6 +692,7 @@ void Scene_Intro::DecideSave() {
                  if (self) self->TakeCloudCopy();
                },
                [] { engine::Device::RequestQuit(); }, nullptr);
+  questionPopup->SetCloseAsCancel();
 }
 
 void Scene_Intro::KeepLocal() {

@@ -194,6 +194,19 @@ TEST_F(StartupFlowTest, ABackEndThatIsDownShowsTheRetryQuestionAndARetryGetsThro
   ASSERT_TRUE(Until([&] { return InState(State::viewPrologue); }));
 }
 
+// The close control of the retry question tries again, as confirm does; only cancel quits.
+TEST_F(StartupFlowTest, ClosingTheRetryQuestionTriesAgain) {
+  Launch();
+  SignInAsGuest();
+  transport->FailFunction("fun_startCheck", Fault::NoAnswer, nullptr, 1);
+  TapSlot(1);
+  ASSERT_TRUE(Until([&] { return ShownQuestion() != nullptr; }, 700));
+  EXPECT_EQ(ShownQuestion()->textDescription->text(), Text(99009));
+  Tap(ShownQuestion()->cancelBtn);
+  EXPECT_FALSE(engine::Device::quitRequested());
+  ASSERT_TRUE(Until([&] { return InState(State::viewPrologue); }));
+}
+
 TEST_F(StartupFlowTest, AFailedCloudReadIsNeverTakenForNoCloudCopy) {
   Launch();
   SignInAsGuest();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/CardManager.h"
 
 namespace {
@@ -57,6 +59,33 @@ TEST(CardPoolTest, TheDestructionSwitchDestroysTheFreeEnemyCards) {
   cards.SetDestructionOn();
   EXPECT_EQ(cards.enemyPoolSize(), 0u);
   EXPECT_NE(cards.SpawnEnemyCard()->id, oldId);
+}
+
+}  // namespace
+
+#include "app/SystemManager.h"
+#include "engine/GameObject.h"
+#include "support/Harness.h"
+
+namespace {
+
+// The system manager holds the running card manager for code that reaches it from outside the
+// battle; a card manager that goes takes itself out, leaving a newer one in place.
+TEST(CardPoolTest, TheSystemManagerHoldsTheLastCardManagerWhileItLives) {
+  test::Harness harness;
+  harness.BuildScene("Stage_v1", [](engine::Scene&) {
+    engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+  });
+  EXPECT_EQ(CardManager::Instance(), nullptr);
+  auto first = std::make_unique<CardManager>();
+  EXPECT_EQ(CardManager::Instance(), first.get());
+  {
+    CardManager second;
+    EXPECT_EQ(CardManager::Instance(), &second);
+    first.reset();
+    EXPECT_EQ(CardManager::Instance(), &second);
+  }
+  EXPECT_EQ(CardManager::Instance(), nullptr);
 }
 
 }  // namespace

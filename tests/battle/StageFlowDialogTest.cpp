@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "battle/BattleFixture.h"
 #include "battle/Popup_StageClear.h"
 #include "battle/Popup_StageFail.h"
@@ -37,6 +38,7 @@ class StageFlowDialogTest : public test::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
     input = engine::GameObject::Create("Input")->AddComponent<InputManager>();
     input->isStopEscape = false;
     canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);

@@ -43,19 +43,30 @@ TEST_F(DialogTest, ConfirmRunsConfirmThenCloseAndHides) {
   EXPECT_FALSE(input->HasStack());
 }
 
-// Closing without answering is a decline: a caller waiting on confirm or
-// cancel always gets an answer (the device question at start-up).
-TEST_F(DialogTest, TheCloseControlAndTheBackKeyAreACancel) {
+// Closing without answering runs only the close action; a use that must get an
+// answer makes closing a cancel, for that use alone.
+TEST_F(DialogTest, TheCloseControlAndTheBackKeyOnlyCloseUnlessMadeACancel) {
   question->Show(90021, Note("confirm"), Note("cancel"), Note("close"));
   PressBack();
-  EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "close"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"close"}));
   EXPECT_FALSE(question->isShown());
 
   ran.clear();
   question->Show(90021, Note("confirm"), Note("cancel"), Note("close"));
   question->OnClickClose();
-  EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "close"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"close"}));
   EXPECT_FALSE(input->HasStack());
+
+  ran.clear();
+  question->Show(90021, Note("confirm"), Note("cancel"), Note("close"));
+  question->SetCloseAsCancel();
+  PressBack();
+  EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "close"}));
+
+  ran.clear();
+  question->Show(90021, Note("confirm"), Note("cancel"), Note("close"));
+  question->OnClickClose();
+  EXPECT_EQ(ran, (std::vector<std::string>{"close"}));
 }
 
 TEST_F(DialogTest, ACallbackMayShowTheDialogAgain) {
@@ -171,8 +182,19 @@ TEST_F(DialogTest, TheConnectionQuestionHasItsLabelsAndNoCloseControl) {
   EXPECT_EQ(question->textLeft->text(), Text(99047));
   EXPECT_EQ(question->textRight->text(), Text(90029));
   EXPECT_FALSE(question->cancelBtn->activeSelf());
+  // The game stands still until it is answered: the back key tries again, never quits.
+  int retries = 0;
+  NeighbourServices::frame().ShowConnectionQuestion([&] { ++retries; }, [&] { ++cancels; });
   PressBack();
+  EXPECT_EQ(retries, 1);
+  EXPECT_EQ(cancels, 0);
+  NeighbourServices::frame().ShowConnectionQuestion([&] { ++retries; }, [&] { ++cancels; });
+  question->OnClickRight();
+  EXPECT_EQ(retries, 1);
   EXPECT_EQ(cancels, 1);
+  NeighbourServices::frame().ShowConnectionQuestion([&] { ++retries; }, [&] { ++cancels; });
+  question->OnClickLeft();
+  EXPECT_EQ(retries, 2);
 }
 
 }  // namespace

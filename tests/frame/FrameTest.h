@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
 #include "data/TableReset.h"
@@ -38,6 +39,7 @@ class FrameTest : public ::testing::Test {
     harness.BuildScene(sceneName, [this](engine::Scene&) {
       engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
       table = engine::GameObject::Create("TableDataManager")->AddComponent<TableDataManager>();
+      engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
       input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     });
     table->languageType = E_Language::ko;

@@ -2,6 +2,9 @@
 // stage scene it asks whether to quit, and the popup gate.
 
 #include "app/IStageBattleGate.h"
+#include "app/SceneLoader.h"
+#include "app/SystemManager.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "frame/FrameTest.h"
 #include "engine/ui/Text.h"
@@ -31,7 +34,15 @@ class Gate : public IStageBattleGate {
   float BossBannedTime() const override { return bannedUntil; }
 };
 
-class InputManagerTest : public test::FrameTest {};
+class InputManagerTest : public test::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    system = engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+  }
+  IStageBattleGate* SystemManagerStage() { return system->stageManager(); }
+  SystemManager* system = nullptr;
+};
 
 TEST_F(InputManagerTest, TheBackKeyClosesTheTopmostScreenFirst) {
   FakeScreen lower, upper;
@@ -62,6 +73,34 @@ TEST_F(InputManagerTest, InAnotherSceneTheBareBackKeyDoesNothing) {
   BuildStage("Intro_v1");
   PressBack();
   EXPECT_FALSE(PopupManager::question()->isShown());
+}
+
+// The scene loader's current scene decides, not the engine's active one: once a load towards
+// another scene has started, the stage's quit question and popups are over.
+TEST_F(InputManagerTest, TheBackKeyAndTheGateAskTheSceneLoadersScene) {
+  Gate gate;
+  InputManager::SetStageBattleGate(&gate);
+  harness.Step();
+  SceneLoader* loader = SceneLoader::Instance();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_EQ(loader->nowScene, SceneName::Stage_v1);
+  EXPECT_TRUE(input->canOpenPopup());
+  EXPECT_NE(SystemManagerStage(), nullptr);
+
+  loader->nowScene = SceneName::Raid_v2;
+  EXPECT_FALSE(input->canOpenPopup());
+  EXPECT_EQ(SystemManagerStage(), nullptr);
+  PressBack();
+  EXPECT_FALSE(PopupManager::question()->isShown());
+
+  loader->nowScene = SceneName::Stage_v1;
+  gate.boss = true;
+  EXPECT_FALSE(system->CanOpenPopup());
+  gate.boss = false;
+  gate.bannedUntil = engine::Time::time() + 10;
+  // The system manager's gate knows only the boss fight.
+  EXPECT_TRUE(system->CanOpenPopup());
+  EXPECT_FALSE(input->canOpenPopup());
 }
 
 TEST_F(InputManagerTest, StoppedEscapeBlocksTheKeyButAForcedCloseAllStillCloses) {

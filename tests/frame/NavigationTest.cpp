@@ -2,6 +2,8 @@
 // display, the menu gates, the badges, the level-up button and the buff
 // indicator.
 
+#include <cmath>
+
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
@@ -235,6 +237,7 @@ TEST_F(NavigationTest, OutsideTheStageEveryGatedButtonOnlyToasts) {
   std::string notYet = Text(21);
   harness.BuildScene("Raid_v2", [this](engine::Scene&) {
     GameObject::Create("Managers")->AddComponent<LimitationManager>()->troopFormation = true;
+    GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
     input = GameObject::Create("InputManager")->AddComponent<InputManager>();
     table = GameObject::Create("TableDataManager")->AddComponent<TableDataManager>();
   });
@@ -293,6 +296,20 @@ TEST_F(NavigationTest, LevelUpSpendsTheExperienceAndRefreshesTheBar) {
   top->OnClickLevelUp();
   EXPECT_EQ(user().nowLevel, level + 1);
   EXPECT_EQ(top->textLevel->text(), std::to_string(level + 1));
+}
+
+// The gauge's fraction is five decimals, truncated, like every gauge: a third of the way
+// shows 0.33333, not the nearest float to a third.
+TEST_F(NavigationTest, TheExperienceGaugeIsTruncatedToFiveDecimals) {
+  int level = user().nowLevel;
+  BigInteger need = table->GetLevelupExp(level);
+  ASSERT_FALSE(need.IsZero());
+  user().nowExp = need * BigInteger(2) / BigInteger(3);
+  top->RefreshExp(-1);
+  double exact = user().nowExp.ToDouble() / need.ToDouble();
+  float expected = static_cast<float>(std::floor(exact * 100000)) * 0.00001f;
+  EXPECT_FLOAT_EQ(top->imgExpFilled->fillAmount(), expected);
+  EXPECT_LT(top->imgExpFilled->fillAmount(), static_cast<float>(exact));
 }
 
 TEST_F(NavigationTest, TheBarPulsesOnceWhenItFillsUp) {

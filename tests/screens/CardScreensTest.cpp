@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
@@ -61,6 +62,7 @@ class CardScreensTest : public ::testing::Test {
   void SetUp() override {
     test::ScreenWorld::Prepare();
     harness.BuildScene(InputManager::kStageScene, [this](engine::Scene&) {
+      engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
       input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     });
     input->isStopEscape = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "app/SystemManager.h"
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
@@ -59,6 +60,7 @@ class GrowthScreensTest : public ::testing::Test {
       managers->AddComponent<DataSet>();
       managers->AddComponent<TableDataManager>();
       managers->AddComponent<SystemManager>();
+      managers->AddComponent<SceneLoader>();
       input = managers->AddComponent<InputManager>();
       records = managers->AddComponent<UserInfoManager>();
       limits = managers->AddComponent<LimitationManager>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "battle/BattleManager.h"
 #include "battle/StageBattle.h"
 #include "battle/UI_LeaderSkillCard.h"
@@ -90,6 +91,10 @@ class SkillBarTest : public ::testing::Test {
   void Fight(const std::string& scene) {
     ScreenRegistry::Opened opened = ScreenRegistry::Open(scene);
     ASSERT_TRUE(opened.ok) << opened.error;
+    // Opened by name, not through the scene loader: tell the loader, as its own loads would.
+    SceneLoader* loader = SceneLoader::Instance();
+    if (!loader) loader = ScreenHost::managers()->AddComponent<SceneLoader>();
+    loader->nowScene = SceneNameFromText(scene).value_or(SceneName::NONE);
     ASSERT_TRUE(harness.StepUntil(
         [] {
           BattleManager* battle = BattleManager::nowBattle();

@@ -1,6 +1,7 @@
 #include "support/ScreenWorld.h"
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "battle/StageBattle.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
@@ -30,6 +31,7 @@ bool ScreenWorld::StartStage(Harness& harness, std::string& error, const char* s
   harness.Step(1);
   if (!ScreenHost::Start(true, error)) return false;
   // The stage lets popups open and the back key work once its start-up ends.
+  ScreenHost::managers()->AddComponent<SceneLoader>();
   ScreenHost::managers()->AddComponent<InputManager>()->isStopEscape = false;
   PopupManager::Create();
   harness.Step(2);
@@ -47,6 +49,10 @@ bool ScreenWorld::StartGame(std::string& error) {
 
 void ScreenWorld::EnterStage() {
   engine::SceneManager::LoadScene("Stage_v1");
+  if (SceneLoader* loader = SceneLoader::Instance())
+    loader->nowScene = SceneName::Stage_v1;
+  else
+    engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
   auto* input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
   input->isStopEscape = false;
 }

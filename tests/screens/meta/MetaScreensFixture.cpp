@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/InputManager.h"
+#include "app/SceneLoader.h"
 #include "backend/AdminCommand.h"
 #include "backend/Service.h"
 #include "data/DataSet.h"
@@ -40,6 +41,7 @@ void MetaScreensFixture::SetUp() {
   harness.BuildScene(InputManager::kStageScene, [this](engine::Scene&) {
     engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
     table = engine::GameObject::Create("TableDataManager")->AddComponent<TableDataManager>();
+    engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
     input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     firebase = engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     records = engine::GameObject::Create("UserInfoManager")->AddComponent<UserInfoManager>();
