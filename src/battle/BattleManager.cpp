@@ -13,6 +13,7 @@
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
@@ -50,7 +51,10 @@ void BattleManager::Uninstall() {
   NeighbourServices::SetBattle(nullptr);
   PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
-  if (nowBattle_ == this) nowBattle_ = nullptr;
+  if (nowBattle_ != this) return;
+  nowBattle_ = nullptr;
+  // A battle of the next scene may have installed itself already; only our own switch goes.
+  Navigation_TopCanvas::neighbours().setAutoBattle = nullptr;
 }
 
 StatusManager* BattleManager::Status() {
@@ -83,6 +87,8 @@ void BattleManager::Install() {
   PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
   installed_ = true;
   nowBattle_ = this;
+  // The top bar's automatic-play button switches whichever battle runs its scene.
+  Navigation_TopCanvas::neighbours().setAutoBattle = [this](bool on) { SetAutoBattle(on); };
 }
 
 IBattleView& BattleManager::view() {
@@ -628,8 +634,9 @@ void BattleManager::StepProjectiles(float deltaTime) {
     BattleCard* target = CardById(hitId);
     BattleCard* self = CardById(shot->actionCardId);
     if (target && self && target->CanDamage()) {
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-      Hit(*self, *target, E_Attack::followerSkill, critical, shot->data, nullptr, shot->level);
+      // A projectile's hit rolls no critical: the raid's ranked score depends on it.
+      Hit(*self, *target, E_Attack::followerSkill, E_Critical::normal, shot->data, nullptr,
+          shot->level);
     }
     shot->OnCollisionWithEnemy();
   }

@@ -38,6 +38,7 @@
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
+#include "player/E_StoreBuff.h"
 #include "player/LimitationManager.h"
 #include "player/IEconomyLog.h"
 #include "player/NeighbourServices.h"
@@ -170,6 +171,24 @@ TEST_F(SkillBarTest, TheBarShowsTheTroopsCardsInEveryBattleScene) {
     }
     EXPECT_GE(shown, 1);
   }
+}
+
+TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
+  record().store.storeBuffs[static_cast<size_t>(E_StoreBuff::buffAuto)] = true;
+  for (const char* scene : {"Stage_v1", "TierBattle_v1", "Raid_v2", "DestructionBattle_v1"}) {
+    SCOPED_TRACE(scene);
+    Fight(scene);
+    BattleManager* battle = BattleManager::nowBattle();
+    ASSERT_NE(battle, nullptr);
+    battle->SetAutoBattle(false);
+    Navigation_TopCanvas* top = Navigations::top();
+    ASSERT_NE(top, nullptr);
+    Tap(top->imgAuto->gameObject());
+    EXPECT_TRUE(battle->isAutoBattle());
+    Tap(top->imgAuto->gameObject());
+    EXPECT_FALSE(battle->isAutoBattle());
+  }
+  EXPECT_FALSE(harness.LogContains("not built yet: the battle's SetAutoBattle"));
 }
 
 struct SlotCase {
