@@ -13,6 +13,7 @@
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/ActionData.h"
@@ -123,6 +124,8 @@ void BattleManager::ReportQuest(E_Quest kind, int value) {
 void BattleManager::Step(float deltaTime) {
   now_ += static_cast<double>(deltaTime);
   ++frame_;
+  // A hardware keyboard's D key makes every skill usable at once.
+  if (ListensForSkillResetKey() && engine::Input::GetKeyDown(engine::KeyCode::D)) ResetAllSkill();
   schedule_.RunDue(now_);
   if (routines_.march) StepMarch(deltaTime);
   if (routines_.leaderAttack) StepLeaderAttack();

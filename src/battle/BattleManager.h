@@ -178,6 +178,8 @@ class BattleManager : public IRulesBattle {
   };
 
   // ---- Hooks of the modes --------------------------------------------------------------------
+  // Whether the frame step answers the skill-reset key; the naval mini-game does not.
+  virtual bool ListensForSkillResetKey() const { return true; }
   // The march and the time-limit slots; a mode that runs them steps them here.
   virtual void StepMarch(float /*deltaTime*/) {}
   virtual void StepTimeLimit() {}

@@ -191,6 +191,22 @@ TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
   EXPECT_FALSE(harness.LogContains("not built yet: the battle's SetAutoBattle"));
 }
 
+TEST_F(SkillBarTest, TheDKeyMakesEverySkillUsableAtOnce) {
+  Fight("Stage_v1");
+  BattleManager* battle = BattleManager::nowBattle();
+  ASSERT_NE(battle, nullptr);
+  const int cardIdx = battle->skillPanel.slots[0].cardIdx;
+  ASSERT_NE(cardIdx, 0);
+  const float now = static_cast<float>(battle->now());
+  battle->resumeSkillTime = now + 100;  // the battle itself fires nothing meanwhile
+  battle->skillPanel.SetSkillCoolTimeInPlay(cardIdx, now);
+  harness.Step();
+  ASSERT_FALSE(battle->skillPanel.CanUseSkill(cardIdx, static_cast<float>(battle->now()), true));
+  engine::Input::InjectKey(engine::KeyCode::D);
+  harness.Step();
+  EXPECT_TRUE(battle->skillPanel.CanUseSkill(cardIdx, static_cast<float>(battle->now()), true));
+}
+
 struct SlotCase {
   const char* name;
   int pearlsOverPrice;  // negative: short of the price
