@@ -161,6 +161,7 @@ class BattleManager : public IRulesBattle {
   static constexpr int kDisplay = 3;    // the dialogs' count-downs
   static constexpr int kLeaderSkill = 4;
   static constexpr int kDirection = 5;  // extra skill directions: a stopped battle lets them end
+  static constexpr int kRanking = 6;    // the wait for the back end's stage rank
 
   struct Routines {
     bool march = false;

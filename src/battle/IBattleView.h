@@ -49,6 +49,12 @@ class IBattleView {
   virtual void TimeBar(float /*fill*/) {}
   virtual void BossLock(bool /*locked*/) {}
   virtual void ChapterTransition() {}
+  // Every drop still on the field goes back to its pool.
+  virtual void ReturnDrops() {}
+  // Screens left open go: the popups on the back-key stack and the top bar's open menu.
+  virtual void CloseScreens() {}
+  // The back end's answer to a stage-rank request arrived (the rank it gave differs).
+  virtual void StageRankingArrived() {}
   virtual void StageOpening(int /*chapter*/, std::function<void()> onClose) { onClose(); }
   virtual void ClearDialog(const std::vector<InventoryItemInfo>& /*rewards*/, bool /*open*/,
                            int /*secondsLeft*/) {}

@@ -106,6 +106,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
 
  private:
   static constexpr int kFirstClearDiaSource = 1;
+  // The ranking answer is waited for this long, as every ranking call is.
+  static constexpr float kRankingTimeout = 10;
   enum class Outcome { none, cleared, failed };
 
   void StartNowStage();
@@ -129,6 +131,9 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void InitBossByStage(BattleCard& card, const std::shared_ptr<DatabaseStage::EnemyData>& row);
   void InitCamp(const BigInteger& hp);
   void CampDead();
+  // Asks the back end for the player's stage rank; the view hears when a new one arrives.
+  void AskStageRanking();
+  void WaitStageRanking(int rankBefore, float until);
 
   bool gateInstalled_ = false;
   Outcome outcome_ = Outcome::none;

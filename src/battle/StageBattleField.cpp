@@ -27,6 +27,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_BottomCanvas.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/UI_LeftRewardPanel.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
@@ -275,7 +276,6 @@ std::string StageBattleField::StageTitle(int chapter, int stage) {
 }
 
 void StageBattleField::NewStageBanner(int chapter, int stage) {
-  drops_.ReturnAll();
   if (textStage) textStage->SetText(StageTitle(chapter, stage));
   if (!textBanner) return;
   textBanner->SetText("STAGE " + std::to_string(chapter) + "-" + std::to_string(stage));
@@ -290,7 +290,6 @@ void StageBattleField::Progress(float rate) {
 }
 
 void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
-  if (isBoss) drops_.ReturnAll();
   if (goBossHp) goBossHp->SetActive(isBoss);
   if (textBossName) textBossName->SetText(bossName);
   if (stageSelectBtn) stageSelectBtn->SetBoss(isBoss);
@@ -310,6 +309,19 @@ void StageBattleField::BossHp(const BigInteger& now, const BigInteger& max) {
 }
 
 void StageBattleField::ChapterTransition() { drops_.ReturnAll(); }
+
+void StageBattleField::ReturnDrops() { drops_.ReturnAll(); }
+
+void StageBattleField::CloseScreens() {
+  if (InputManager* input = InputManager::Instance()) input->CloseAll(false);
+  Navigation_TopCanvas* top = Navigations::top();
+  // Only an open menu is closed: closing a closed one would sound a tap.
+  if (top && top->rightTopPanels[1] && top->rightTopPanels[1]->activeSelf()) top->SetMenu(false);
+}
+
+void StageBattleField::StageRankingArrived() {
+  if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshRank();
+}
 
 void StageBattleField::TimeBar(float fill) {
   if (imgTimeBar) imgTimeBar->SetFillAmount(fill);

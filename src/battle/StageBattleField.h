@@ -82,6 +82,9 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Progress(float rate) override;
   void BossMode(bool isBoss, const std::string& bossName) override;
   void ChapterTransition() override;
+  void ReturnDrops() override;
+  void CloseScreens() override;
+  void StageRankingArrived() override;
   void BossHp(const BigInteger& now, const BigInteger& max) override;
   void TimeBar(float fill) override;
   void BossLock(bool locked) override;

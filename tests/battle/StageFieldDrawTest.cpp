@@ -127,4 +127,19 @@ TEST_F(StageFieldDrawTest, AKillsDropsAppearWhereItFellAndAreGoneAfterTheirEnd) 
     EXPECT_GT(drop->deadSince, marked + 0.05) << "only drops of later kills are still out";
 }
 
+TEST_F(StageFieldDrawTest, TheWavesRestartAfterTheCampWithTheFieldClearOfDrops) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
+  StageBattle& stage = field->battle();
+  // The camp falls and pays: its drops lie on the field while the screen darkens.
+  ASSERT_TRUE(harness.StepUntil([&] { return stage.isDoingTransition; }, 240 * 60));
+  harness.Step(2);
+  ASSERT_FALSE(field->drops().inBattle().empty());
+  ASSERT_TRUE(harness.StepUntil([&] { return !stage.isDoingTransition; }, 3 * 60));
+  EXPECT_TRUE(field->drops().inBattle().empty());
+}
+
 }  // namespace

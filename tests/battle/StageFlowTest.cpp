@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"
+#include "data/TableDataManager.h"
+#include "player/RecordedRuleCalls.h"
 
 namespace {
 
@@ -83,6 +86,25 @@ TEST_F(StageFlowTest, TheLeadersDeathFailsTheFightAfterOneSecondAndACountDown) {
   ASSERT_TRUE(RunUntil([&] { return !battle.isBoss && battle.isGaming; }, 5));
   EXPECT_EQ(battle.stageIdx(), 1);
   EXPECT_FALSE(battle.leaderCard()->isDead);
+}
+
+TEST_F(StageFlowTest, TheFunnelLogsTheFirstTwoChapterOpeningsAndTheFirstChaptersClear) {
+  for (auto& row : DatabaseStage::EnemyData::EnemyDataList) {
+    row->atk = "0";
+    row->hp = "1";
+  }
+  RecordedRuleCalls::Instance().Clear();
+  battle.SetAutoBoss(true);
+  battle.Begin();  // a new player's first stage opens chapter 1
+  std::shared_ptr<DatabaseStage::StageData> last;
+  for (const auto& row : DatabaseStage::StageData::StageDataList)
+    if (row->chapter == 1 && TableDataManager::Instance()->IsLastStageOfChapter(row->idx)) last = row;
+  ASSERT_TRUE(last);
+  battle.StartNewStage(last->chapter, last->stage);
+  ASSERT_TRUE(RunUntil([&] { return battle.chapter() == 2; }, 300));
+  EXPECT_EQ(RecordedRuleCalls::Instance().Details("LogNewUserEvent"),
+            (std::vector<std::string>{"6 1챕터인트로웹툰", "22 1챕터클리어웹툰",
+                                      "23 2챕터인트로웹툰"}));
 }
 
 }  // namespace

@@ -207,6 +207,29 @@ TEST_F(SkillBarTest, TheDKeyMakesEverySkillUsableAtOnce) {
   EXPECT_TRUE(battle->skillPanel.CanUseSkill(cardIdx, static_cast<float>(battle->now()), true));
 }
 
+TEST_F(SkillBarTest, TheBossFightsStartClosesOpenScreensAndTheTopBarsMenu) {
+  Fight("Stage_v1");
+  auto* stage = dynamic_cast<StageBattle*>(BattleManager::nowBattle());
+  ASSERT_NE(stage, nullptr);
+  int closed = 0;
+  EscAction screen{&closed, "Close", nullptr, nullptr};
+  screen.run = [&closed, screen] {
+    ++closed;
+    InputManager::Remove(screen);
+  };
+  InputManager::Push(screen);
+  Navigation_TopCanvas* top = Navigations::top();
+  ASSERT_NE(top, nullptr);
+  top->SetMenu(true);
+  ASSERT_TRUE(top->rightTopPanels[1]->activeSelf());
+
+  stage->StartBossBattle();
+  EXPECT_EQ(closed, 1);
+  for (const EscAction& left : InputManager::Instance()->stack()) EXPECT_FALSE(left.SameAs(screen));
+  EXPECT_TRUE(top->rightTopPanels[0]->activeSelf());
+  EXPECT_FALSE(top->rightTopPanels[1]->activeSelf());
+}
+
 struct SlotCase {
   const char* name;
   int pearlsOverPrice;  // negative: short of the price
