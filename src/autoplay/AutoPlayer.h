@@ -79,6 +79,9 @@ class AutoPlayer : public engine::Component {
 
  private:
   bool PlayBattle();
+  // Automatic play switched on through the top bar's button, in any battle scene, once the
+  // store buff that lets it work is held.
+  bool SwitchAutoOnFromTopBar();
   // Each returns true when it acted.
   bool AnswerDialogs();
   bool PlayIntro();
@@ -102,6 +105,7 @@ class AutoPlayer : public engine::Component {
   int nicknameStep_ = 0;
   float nextBackKey_ = 0;
   bool spending_ = true;
+  bool autoPressed_ = false;  // the top bar's auto button was pressed at the last look
   std::vector<std::unique_ptr<AutoPlayTask>> tasks_;
   AutoPlayTask* focus_ = nullptr;  // the task in the middle of its work
   size_t nextTask_ = 0;            // where the next round of tasks starts

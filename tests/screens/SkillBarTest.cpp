@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/InputManager.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/StageBattle.h"
 #include "battle/UI_LeaderSkillCard.h"
@@ -228,6 +230,24 @@ TEST_F(SkillBarTest, TheBossFightsStartClosesOpenScreensAndTheTopBarsMenu) {
   for (const EscAction& left : InputManager::Instance()->stack()) EXPECT_FALSE(left.SameAs(screen));
   EXPECT_TRUE(top->rightTopPanels[0]->activeSelf());
   EXPECT_FALSE(top->rightTopPanels[1]->activeSelf());
+}
+
+TEST_F(SkillBarTest, TheHeadlessPlayerSwitchesAutomaticPlayOnFromTheTopBarInEveryBattle) {
+  record().store.storeBuffs[static_cast<size_t>(E_StoreBuff::buffAuto)] = true;
+  AutoPlayCounters::Clear();
+  int toggles = 0;
+  for (const char* scene : {"Stage_v1", "TierBattle_v1", "Raid_v2", "DestructionBattle_v1"}) {
+    SCOPED_TRACE(scene);
+    Fight(scene);
+    BattleManager::nowBattle()->SetAutoBattle(false);
+    AutoPlayer* player = engine::GameObject::Create("Hands")->AddComponent<AutoPlayer>();
+    ++toggles;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] { return AutoPlayCounters::Get("actions", "autoToggles") == toggles; }, 60 * 5));
+    EXPECT_TRUE(BattleManager::nowBattle()->isAutoBattle());
+    engine::GameObject::Destroy(player->gameObject());
+    harness.Step();
+  }
 }
 
 struct SlotCase {
