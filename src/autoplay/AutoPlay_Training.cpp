@@ -64,7 +64,7 @@ bool AutoPlay_Training::RollStamps(AutoPlayer& player, Popup_Training& popup) {
   return player.Tap(panel->changeBtn, "UI_StampPanel");
 }
 
-UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
+UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup, bool spending) const {
   const UserInfo::User* user = UserInfoManager::user();
   if (!user) return nullptr;
   if (!popup.isTraining) {
@@ -84,7 +84,8 @@ UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
     if (Buyable(item) && TrainingRules::AdvancesQuest(item->type, asked) &&
         item->price <= user->goldCount && (!best || item->price < best->price))
       best = item;
-  if (best) return best;
+  // Without spending, only the level the main quest holds its next step for.
+  if (best || !spending) return best;
   // Attack clears the stages: its row first whenever the share of gold pays for it.
   if (Buyable(popup.items[0]) && popup.items[0]->price <= limit) return popup.items[0];
   for (UI_TrainingItem* item : popup.items)
@@ -101,7 +102,10 @@ bool AutoPlay_Training::Finish(AutoPlayer& player, Popup_Training* popup) {
 }
 
 bool AutoPlay_Training::Act(AutoPlayer& player) {
-  if (!player.spending()) return false;
+  // A player who buys nothing still trains what the main quest asks: its steps open the boss
+  // and every later feature.
+  if (!player.spending() && step_ == Step::Idle && TrainingStepOpen() == E_Quest::NONE)
+    return false;
   Popup_Training* popup = AutoPlayer::ShownOne<Popup_Training>();
   // What the last press bought shows on its row.
   if (last_ && popup && last_->level > lastLevel_) {
@@ -130,12 +134,13 @@ bool AutoPlay_Training::Act(AutoPlayer& player) {
     case Step::Growth: {
       if (!popup) return Finish(player, nullptr);
       if (bought_ < kLevelsPerVisit)
-        if (UI_TrainingItem* item = Pick(*popup)) {
+        if (UI_TrainingItem* item = Pick(*popup, player.spending())) {
           last_ = item;
           lastLevel_ = item->level;
           return player.Tap(item->activeBtn->gameObject(), "Popup_Training");
         }
       const UserInfo::User* user = UserInfoManager::user();
+      if (!player.spending()) return Finish(player, popup);
       if (step_ == Step::Training && user && user->statPointCount > 0 && popup->tabBtns[1]) {
         step_ = Step::Growth;
         bought_ = 0;

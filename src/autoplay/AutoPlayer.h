@@ -37,7 +37,8 @@ class AutoPlayer : public engine::Component {
 
   // The seed decides the nickname and whether the prologue is read or skipped.
   void Configure(uint64_t seed);
-  // With no spending the player only battles: tasks that spend ask spending().
+  // With no spending the player claims what is free and buys only what the main quest asks
+  // for (its steps open the boss and later features): tasks that spend ask spending().
   void SetSpending(bool spend) { spending_ = spend; }
   bool spending() const { return spending_; }
   AutoPlayer();
