@@ -349,7 +349,13 @@ void BattleManager::LeaderDead() {
   OnLeaderDead();
 }
 
+void BattleManager::SetBuffAni(BattleCard& card, E_StatusEffect kind) {
+  card.statusEffect = kind;
+  card.statusEffectUntil = nowF() + kStatusMarkTime;
+}
+
 bool BattleManager::LeaderRecoverHp(const BigInteger& value) {
+  SetBuffAni(leader(), E_StatusEffect::heal);
   BigInteger heal = value;
   if (leader().nowHp + heal > leader().maxHp) heal = leader().maxHp - leader().nowHp;
   if (leader().maxHp > leader().nowHp) leader().nowHp = leader().nowHp + heal;
@@ -530,6 +536,8 @@ void BattleManager::UseSpecialSkillNow(BattleCard& follower) {
         s->SetTimeBuff(static_cast<E_Status>(skill->buff_idx),
                        skill->skill_coefficient + skill->levelup_coefficient * level,
                        skill->buff_duration_time);
+      if (E_StatusEffect mark = BuffMarkOf(skill->idx); mark != E_StatusEffect::none)
+        SetBuffAni(leader(), mark);
       RefreshStatus();
       break;
     case 4:
@@ -801,6 +809,19 @@ void BattleManager::LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::Leade
   if (--left <= 0) return;
   At(skill->repeat_interval, CardOwner(leader()),
      [this, skill, critical, left] { LeaderAttackSkillStrike(skill, critical, left); });
+}
+
+E_StatusEffect BattleManager::BuffMarkOf(int skillIdx) {
+  switch (skillIdx) {
+    case 43:
+      return E_StatusEffect::heal;
+    case 212:
+      return E_StatusEffect::attackSpeedBuff;
+    case 112:
+      return E_StatusEffect::attackDamageBuff;
+    default:
+      return E_StatusEffect::none;
+  }
 }
 
 bool BattleManager::isAutoBattle() const {

@@ -14,6 +14,7 @@
 #include "battle/BattleSchedule.h"
 #include "battle/CardManager.h"
 #include "battle/E_Effect.h"
+#include "battle/E_StatusEffect.h"
 #include "battle/IBattleView.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
@@ -106,6 +107,12 @@ class BattleManager : public IRulesBattle {
   // Puts the battle's clock on the game clock of the scene it runs in.
   void SetClock(double now) { now_ = now; }
   int64_t frame() const { return frame_; }
+
+  // The status mark over a card, shown for kStatusMarkTime.
+  static constexpr float kStatusMarkTime = 2;
+  void SetBuffAni(BattleCard& card, E_StatusEffect kind);
+  // The mark a hero's buff skill shows over the leader: three skills have one.
+  static E_StatusEffect BuffMarkOf(int skillIdx);
 
   bool isAutoBattle() const;
   void SetAutoBattle(bool isOn);

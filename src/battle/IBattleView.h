@@ -47,6 +47,8 @@ class IBattleView {
   virtual void BossMode(bool /*isBoss*/, const std::string& /*bossName*/) {}
   virtual void BossHp(const BigInteger& /*now*/, const BigInteger& /*max*/) {}
   virtual void TimeBar(float /*fill*/) {}
+  // The boss warning banner, for that many seconds (the battle speed applies once more).
+  virtual void BossWarning(float /*seconds*/) {}
   virtual void BossLock(bool /*locked*/) {}
   virtual void ChapterTransition() {}
   // Every drop still on the field goes back to its pool.

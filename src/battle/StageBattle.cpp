@@ -539,6 +539,7 @@ void StageBattle::StartBossRoutine(const std::shared_ptr<DatabaseStage::EnemyDat
   stopInputTime = nowF() + 3;
   std::string name = row ? TableDataManager::Instance()->GetLocalString(row->name_string_idx) : "";
   view().BossMode(true, name);
+  view().BossWarning(m * 0.8f);
   view().Music("");
   view().Sound("Effect_BossWarning");
   At(m, kMainSlot, [this, row, m] {
