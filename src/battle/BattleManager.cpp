@@ -683,14 +683,26 @@ void BattleManager::StopCutin() {
   view().StopCutin();
 }
 
-void BattleManager::SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround) {
+void BattleManager::SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround,
+                                     float scale) {
   EffectRequest effect;
   effect.kind = kind;
   effect.x = x;
   effect.y = y;
   effect.life = life;
   effect.onGround = onGround;
+  effect.scale = scale;
   view().Effect(effect);
+}
+
+void BattleManager::ShowBossEntrance(const BattleCard& boss, float enterScale, float cardScale) {
+  SpawnSkillEffect(E_Effect::bossEnter, boss.x, boss.y - 0.5f, kBossEntranceTime, false,
+                   enterScale);
+  SpawnSkillEffect(E_Effect::bossEnterCard, boss.x, boss.y, kBossEntranceTime, false, cardScale);
+}
+
+void BattleManager::ShowBossClear(const BattleCard& boss) {
+  SpawnSkillEffect(E_Effect::bossClear, boss.x, boss.y, kBossClearTime, false, 2);
 }
 
 void BattleManager::ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill) {

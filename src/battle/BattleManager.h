@@ -264,7 +264,14 @@ class BattleManager : public IRulesBattle {
   void StepProjectiles(float deltaTime);
   // A skill's own effect at its place, and its extra direction when it has one.
   void ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill);
-  void SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround);
+  void SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround,
+                        float scale = 1);
+  // The boss's entrance: the burst under it and its card picture, at these scales.
+  static constexpr float kBossEntranceTime = 0.85f;
+  static constexpr float kBossClearTime = 2;
+  void ShowBossEntrance(const BattleCard& boss, float enterScale, float cardScale);
+  // The fallen boss's card picture where it fell, at twice its size.
+  void ShowBossClear(const BattleCard& boss);
   bool CutinsOn() const;
   void UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
   void LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::LeaderSkillData> skill,

@@ -86,6 +86,8 @@ void RaidManager::SpawnBossCard() {
   card->spd = nowEnemyData->atk_spd;
   boss_ = card;
   SetUnbeatable(*card, 0.5f);
+  // The raid's boss enters larger than a stage boss.
+  ShowBossEntrance(*card, 1.5f, 3);
   view().Sound("Effect_BossAppear");
   At(0.25f, CardOwner(*card), [this] { view().ShakeCamera(false, true); });
   BattleCard* boss = card;

@@ -401,6 +401,7 @@ void StageBattle::InitBossByStage(BattleCard& card,
   card.nowHp = hp;
   card.spd = row->spd;
   view().BossHp(card.nowHp, card.maxHp);
+  ShowBossEntrance(card, 1, 2);
   view().Sound("Effect_BossAppear");
   SetUnbeatable(card, 0.5f);
   BattleCard* boss = &card;
@@ -456,11 +457,15 @@ void StageBattle::OnEnemyExhausted(BattleCard& card) {
   if (card.cardType == E_Card::normalEnemy) AcquireDroppedRewards(false, card.x, card.y);
 }
 
-void StageBattle::OnBossDead(BattleCard& /*card*/) {
+void StageBattle::OnBossDead(BattleCard& card) {
   // The fight is decided here: a failure arriving while the boss falls changes nothing.
   if (outcome_ == Outcome::none) outcome_ = Outcome::cleared;
   view().Sound("Effect_BossDeath");
-  At(0.4f, kStageSlot, [this] { SetGameClear(); });
+  BattleCard* boss = &card;
+  At(0.4f, kStageSlot, [this, boss] {
+    SetGameClear();
+    ShowBossClear(*boss);
+  });
 }
 
 void StageBattle::OnCampHpChanged() {

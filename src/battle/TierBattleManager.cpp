@@ -205,6 +205,7 @@ void TierBattleManager::OnBossDead(BattleCard& card) {
   BattleCard* boss = &card;
   At(0.4f, kMainSlot, [this, boss] {
     SetGameClear();
+    ShowBossClear(*boss);
     ExhaustEnemy(*boss);
   });
 }

@@ -16,7 +16,7 @@ struct MarkLook {
 };
 
 // One look per mark, heal first: its icon and the badge's rim.
-constexpr std::array<MarkLook, 5> kMarks{{
+constexpr std::array<MarkLook, 5> kStatusMarks{{
     {"icon_heart", Palette::Good()},   // heal
     {"icon_burst", Palette::Bad()},    // attack damage
     {"icon_speed", Palette::Gold()},   // attack speed
@@ -48,7 +48,7 @@ void UI_StatusMark::Set(E_StatusEffect kind) {
   shown_ = kind;
   gameObject()->SetActive(kind != E_StatusEffect::none);
   if (kind == E_StatusEffect::none) return;
-  const MarkLook& look = kMarks[MarkIndex(kind)];
+  const MarkLook& look = kStatusMarks[MarkIndex(kind)];
   if (imgRim) imgRim->SetColor(look.rim);
   if (imgMark) imgMark->SetSprite(UiSprites::Get(look.icon));
 }

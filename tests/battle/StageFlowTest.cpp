@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "battle/BattleFixture.h"
+#include "battle/IBattleView.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
@@ -105,6 +108,32 @@ TEST_F(StageFlowTest, TheFunnelLogsTheFirstTwoChapterOpeningsAndTheFirstChapters
   EXPECT_EQ(RecordedRuleCalls::Instance().Details("LogNewUserEvent"),
             (std::vector<std::string>{"6 1챕터인트로웹툰", "22 1챕터클리어웹툰",
                                       "23 2챕터인트로웹툰"}));
+}
+
+// The scale of each effect of a kind the field was asked to show.
+struct EffectScales : IBattleView {
+  std::multimap<E_Effect, float> shown;
+  void Effect(const EffectRequest& effect) override { shown.emplace(effect.kind, effect.scale); }
+};
+
+TEST_F(StageFlowTest, TheBossEntersAndFallsWithItsCardPictureAtTwiceItsSize) {
+  for (auto& row : DatabaseStage::EnemyData::EnemyDataList) {
+    row->atk = "0";
+    row->hp = "1";
+  }
+  EffectScales field;
+  battle.SetView(&field);
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.report.stagesCleared == 1; }, 200));
+  Run(0.5f);
+  for (E_Effect kind : {E_Effect::bossEnterCard, E_Effect::bossClear}) {
+    auto [from, to] = field.shown.equal_range(kind);
+    ASSERT_NE(from, to) << static_cast<int>(kind);
+    for (auto it = from; it != to; ++it) EXPECT_FLOAT_EQ(it->second, 2) << static_cast<int>(kind);
+  }
+  ASSERT_EQ(field.shown.count(E_Effect::bossEnter), 1u);
+  battle.SetView(nullptr);
 }
 
 }  // namespace
