@@ -32,6 +32,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   // (idle reward, attendance) through the hook its screens install.
   static inline bool IsAfkRewarded = false;
   static inline std::function<void()> onFirstStageStart;
+  // A weapon or horse dropped: the equipment screen, when open, refreshes its new-item marks.
+  static inline std::function<void()> onEquipmentDrop;
 
   // Part of the state the display and the tests read.
   bool isBoss = false;
