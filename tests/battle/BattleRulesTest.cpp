@@ -64,6 +64,29 @@ TEST_F(BattleRulesTest, ItemDropCountsIncludeTheMinimumAndExcludeTheMaximum) {
   EXPECT_TRUE(sawOne && sawTwo);
 }
 
+TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
+  battle.Begin();
+  int told = 0;
+  StageBattle::onEquipmentDrop = [&told] { ++told; };
+  struct Case {
+    int item;
+    int tells;
+  };
+  for (const Case& c : {Case{201, 1}, Case{399, 1}, Case{117, 0}, Case{401, 0}}) {
+    SCOPED_TRACE(c.item);
+    DatabaseStage::ItemDrop drop{};
+    drop.currency_type = c.item;
+    drop.item_drop_min = 1;
+    drop.item_drop_max = 1;
+    drop.item_drop_rate = 1;
+    battle.nowDropDatas = {std::make_shared<DatabaseStage::ItemDrop>(drop)};
+    told = 0;
+    battle.AcquireDroppedRewards(false, 0, 0);
+    EXPECT_EQ(told, c.tells);
+  }
+  StageBattle::onEquipmentDrop = nullptr;
+}
+
 TEST_F(BattleRulesTest, EachKillIsPaidOnce) {
   battle.Begin();
   ASSERT_TRUE(RunUntil([&] { return battle.report.kills >= 3; }, 60));
