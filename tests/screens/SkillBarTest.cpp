@@ -19,6 +19,7 @@
 #include "battle/UI_LeaderSkillPanel.h"
 #include "battle/UI_SkillCard.h"
 #include "battle/UI_SkillPanel.h"
+#include "services/FirebaseManager.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
 #include "engine/Clock.h"
@@ -248,6 +249,25 @@ TEST_F(SkillBarTest, TheHeadlessPlayerSwitchesAutomaticPlayOnFromTheTopBarInEver
     engine::GameObject::Destroy(player->gameObject());
     harness.Step();
   }
+}
+
+TEST_F(SkillBarTest, ANewStageAsksForTheStageRankAndTheTopBarShowsTheAnswer) {
+  Fight("Stage_v1");
+  ASSERT_TRUE(FirebaseManager::Exists());
+  FirebaseManager* client = FirebaseManager::Instance();
+  auto* stage = dynamic_cast<StageBattle*>(BattleManager::nowBattle());
+  ASSERT_NE(stage, nullptr);
+  Navigation_TopCanvas* top = Navigations::top();
+  client->myStageRanking = 999;  // what the answer before the new stage said
+  top->RefreshRank();
+  auto next = TableDataManager::Instance()->GetStageDataByIdx(record().user.highestStage + 1);
+  ASSERT_TRUE(next);
+  stage->StartNewStage(next->chapter, next->stage);
+  ASSERT_TRUE(harness.StepUntil([&] { return client->myStageRanking != 999; }, 60 * 5));
+  harness.Step(10);
+  EXPECT_EQ(top->textRank->text(),
+            FrameText::Get(Navigation_TopCanvas::kRankFormat,
+                           {std::to_string(client->myStageRanking)}));
 }
 
 struct SlotCase {
