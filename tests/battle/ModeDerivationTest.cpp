@@ -178,7 +178,9 @@ TEST_F(ProjectileStageTest, AHerosProjectilesFlyFromItsPlaceAndStrikeTheWave) {
 }
 
 TEST_F(ProjectileStageTest, AProjectileHitIsNeverCriticalNorFatalWhateverTheRates) {
+  // The projectile hero alone: the other heroes' skills may roll.
   record().inventory.cards.emplace_back(11, 1, 0);
+  record().inventory.GetNowTroop().slots[0] = 0;
   record().inventory.GetNowTroop().slots[1] = 11;
   SkillHits shown;
   battle.SetView(&shown);
