@@ -30,6 +30,11 @@ E_Quest TrainingStepOpen() {
   return E_Quest::NONE;
 }
 
+// The main quest's step waits for stat points spent on growth.
+bool GrowthStepOpen() {
+  return AutoPlayer::MainQuestAsks() == E_Quest::growth;
+}
+
 bool Unlocked(bool LimitationManager::*flag) {
   LimitationManager* limits = LimitationManager::Instance();
   return limits && limits->*flag;
@@ -68,6 +73,7 @@ UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup, bool spending) c
   const UserInfo::User* user = UserInfoManager::user();
   if (!user) return nullptr;
   if (!popup.isTraining) {
+    if (!spending && !GrowthStepOpen()) return nullptr;
     // Growth: the lowest level first, while the points last.
     UI_TrainingItem* best = nullptr;
     for (UI_TrainingItem* item : popup.items)
@@ -104,7 +110,8 @@ bool AutoPlay_Training::Finish(AutoPlayer& player, Popup_Training* popup) {
 bool AutoPlay_Training::Act(AutoPlayer& player) {
   // A player who buys nothing still trains what the main quest asks: its steps open the boss
   // and every later feature.
-  if (!player.spending() && step_ == Step::Idle && TrainingStepOpen() == E_Quest::NONE)
+  if (!player.spending() && step_ == Step::Idle && TrainingStepOpen() == E_Quest::NONE &&
+      !GrowthStepOpen())
     return false;
   Popup_Training* popup = AutoPlayer::ShownOne<Popup_Training>();
   // What the last press bought shows on its row.
@@ -140,13 +147,15 @@ bool AutoPlay_Training::Act(AutoPlayer& player) {
           return player.Tap(item->activeBtn->gameObject(), "Popup_Training");
         }
       const UserInfo::User* user = UserInfoManager::user();
-      if (!player.spending()) return Finish(player, popup);
-      if (step_ == Step::Training && user && user->statPointCount > 0 && popup->tabBtns[1]) {
+      const bool growthWanted = player.spending() || GrowthStepOpen();
+      if (step_ == Step::Training && growthWanted && user && user->statPointCount > 0 &&
+          popup->tabBtns[1]) {
         step_ = Step::Growth;
         bought_ = 0;
         return player.Tap(popup->tabBtns[1], "Popup_Training (growth)");
       }
-      if (user && user->diceCount >= BigInteger(kDiceReserve) && popup->tabBtns[2] &&
+      if (player.spending() && user && user->diceCount >= BigInteger(kDiceReserve) &&
+          popup->tabBtns[2] &&
           Unlocked(&LimitationManager::stamp)) {
         step_ = Step::Stamps;
         rolls_ = 0;

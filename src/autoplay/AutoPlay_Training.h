@@ -10,7 +10,8 @@ class UI_TrainingItem;
 // cheapest level that costs under a share of the gold, spends stat points
 // on growth, rolls stamps with spare dice (locking good ones first), and
 // closes again; then lets the battle run a while. Under --no-spend it only
-// buys the level the main quest waits for, which the game's progress needs.
+// buys the level or spends the points the main quest waits for, which the
+// game's progress needs.
 class AutoPlay_Training : public AutoPlayTask {
  public:
   static constexpr float kPause = 45;        // game seconds between visits

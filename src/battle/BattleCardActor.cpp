@@ -93,7 +93,8 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
         .Bold()
         .TextColor(Palette::Gold())
         .Bind("textRole", textRole);
-    ui.Widget<UI_StatusMark>("StatusMark").Bind("statusMark", statusMark);
+    // Over the role line: the leader wears its marks above its name.
+    ui.Widget<UI_StatusMark>("StatusMark").At(UiAlign::Top, 0, 78).Bind("statusMark", statusMark);
     ui.Image("HpBar")
         .At(UiAlign::Top, 0, 16)
         .Size(80, 10)

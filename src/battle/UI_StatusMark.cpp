@@ -35,7 +35,7 @@ size_t MarkIndex(E_StatusEffect kind) {
 }  // namespace
 
 void UI_StatusMark::Build(ScreenBuilder& ui) {
-  ui.Root().At(UiAlign::Top, 0, 44).Size(52, 52).Children([&] {
+  ui.Root().At(UiAlign::Center).Size(52, 52).Children([&] {
     ui.Image("Rim").Fill().Color(Palette::Good()).Raycast(false).Bind("imgRim", imgRim)
         .Children([&] {
           ui.Image("Badge").Fill(3).Color(Palette::Panel()).Raycast(false);
