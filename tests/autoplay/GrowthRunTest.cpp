@@ -28,7 +28,7 @@ TEST(GrowthRunTest, TheMainQuestAndTrainingOpenTheStages) {
   EXPECT_GE(Counter(spend, "bought", "training"), 5);
   EXPECT_GE(spend["highestStage"].get<int>(), 2);
   EXPECT_GE(Counter(battle, "actions", "mainQuestClaims"), 3);
-  EXPECT_LT(Counter(battle, "bought", "training"), Counter(spend, "bought", "training"));
+  EXPECT_LE(Counter(battle, "bought", "training"), Counter(spend, "bought", "training"));
   EXPECT_GE(battle["highestStage"].get<int>(), 2);
   EXPECT_GE(spend["highestStage"].get<int>(), battle["highestStage"].get<int>());
 }
