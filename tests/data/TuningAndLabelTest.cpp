@@ -49,6 +49,10 @@ TEST_F(TuningAndLabelTest, TheHpBarSpeedComesFromTheTablesAndMustBeAboveZero) {
   for (const Case& c : {Case{"two", true, 2, true}, Case{"zero", true, 0, false},
                         Case{"negative", true, -1, false}, Case{"missing", false, 0, false}}) {
     SCOPED_TRACE(c.name);
+    // A fresh barrier each time: its flags are only ever set.
+    if (DataSet* before = DataSet::Instance()) GameObject::Destroy(before->gameObject());
+    if (GameConfig::Exists()) GameObject::Destroy(GameConfig::Instance()->gameObject());
+    harness.Step();
     Reset();
     Database::CommonData::CommonDataList.clear();
     if (c.hasRow) {
