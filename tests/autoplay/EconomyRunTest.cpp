@@ -1,8 +1,7 @@
-// The headless player's spending over a game hour from a new record: its attack power grows at
-// least tenfold over what the record starts with, and it clears more stages than the same run
-// that buys nothing but what the main quest asks. Both runs go side by side (about 40 wall
-// seconds in all). The features that open within the hour are each used, and the new player's
-// chapter steps reach the funnel.
+// The headless player's spending over a game hour from a new record: its attack power ends at
+// least five times that of the same run that buys nothing but what the main quest asks, and it
+// clears more stages. Both runs go side by side (about 40 wall seconds in all). The features
+// that open within the hour are each used, and the new player's chapter steps reach the funnel.
 
 #include <gtest/gtest.h>
 
@@ -48,9 +47,8 @@ TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
   ASSERT_FALSE(battle["minutes"].empty());
 
   // The run that buys nothing trains only what the main quest asks, so its boss opens and it
-  // leaves the first stage; the spending run grows far past it.
-  double start = Power(battle["minutes"].front());
-  EXPECT_GE(Power(spend["minutes"].back()), 10 * start);
+  // leaves the first stage; the spending run ends several times stronger and further on.
+  EXPECT_GE(Power(spend["minutes"].back()), 5 * Power(battle["minutes"].back()));
   EXPECT_GT(battle["highestStage"].get<int>(), 1);
   EXPECT_GT(spend["highestStage"].get<int>(), battle["highestStage"].get<int>());
 

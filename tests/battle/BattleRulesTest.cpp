@@ -6,6 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
+#include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "data/DatabaseStage/EnemyData.h"
@@ -85,6 +86,32 @@ TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
     EXPECT_EQ(told, c.tells);
   }
   StageBattle::onEquipmentDrop = nullptr;
+}
+
+TEST_F(BattleRulesTest, AHealAndTheMarkedBuffsShowTheirMarkOverTheLeaderForTwoSeconds) {
+  struct Case {
+    int skill;
+    E_StatusEffect mark;
+  };
+  for (const Case& c : {Case{109, E_StatusEffect::heal}, Case{112, E_StatusEffect::attackDamageBuff},
+                        Case{212, E_StatusEffect::attackSpeedBuff}}) {
+    SCOPED_TRACE(c.skill);
+    int cardIdx = 0;
+    for (const auto& row : DatabaseCard::CardData::CardDataList)
+      if (row->skill_idx == c.skill) cardIdx = row->idx;
+    ASSERT_NE(cardIdx, 0);
+    record().inventory.cards.emplace_back(cardIdx, 1, 0);
+    auto& slots = record().inventory.GetNowTroop().slots;
+    slots[0] = cardIdx;
+    slots[1] = 0;
+    battle.Begin();
+    auto marked = [&] {
+      return battle.leaderCard() && battle.leaderCard()->statusEffect == c.mark;
+    };
+    ASSERT_TRUE(RunUntil(marked, 60));
+    EXPECT_NEAR(battle.leaderCard()->statusEffectUntil - static_cast<float>(battle.now()),
+                BattleManager::kStatusMarkTime, kStep);
+  }
 }
 
 TEST_F(BattleRulesTest, EachKillIsPaidOnce) {
