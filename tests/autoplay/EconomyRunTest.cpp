@@ -32,7 +32,7 @@ long long Bought(const nlohmann::json& report, const char* key) {
   return Counter(report, "bought", key);
 }
 
-TEST(EconomyRunTest, AnHourOfSpendingGrowsPowerTenfoldAndClearsMoreStages) {
+TEST(EconomyRunTest, AnHourOfSpendingEndsFiveTimesStrongerAndClearsMoreStages) {
   Harness harness;
   std::filesystem::path spendDir = harness.dataDir() / "spend";
   std::filesystem::path battleDir = harness.dataDir() / "battle";

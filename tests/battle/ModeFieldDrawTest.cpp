@@ -15,6 +15,8 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SdlRenderer.h"
 #include "ui/ScreenBuilder.h"
 
 namespace {
@@ -80,6 +82,16 @@ TEST_F(ModeFieldDrawTest, ThePromotionShowsBothTiersWholeNames) {
     ++shown;
   }
   EXPECT_GT(shown, 5);
+  // The popup with the longest pair, left in the build folder.
+  hud->tier().oldTier = 15;
+  hud->ShowSuccess();
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  std::string path = KINGDOMS_BATTLE_SCREENSHOT_PNG;
+  path.replace(path.size() - 4, 4, "-tier-success.png");
+  EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
 }
 
 }  // namespace
