@@ -83,6 +83,8 @@ void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
 }  // namespace
 
 KeyCode Input::KeyFromSdl(int sdlKeycode) {
+  if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sdlKeycode - SDLK_a));
   switch (sdlKeycode) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:

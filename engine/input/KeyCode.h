@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// The keys the game and the text fields react to. Every other key reads as
-// Other, which still counts as input for idle detection.
+// The keys the game and the text fields react to, and the letter keys of a
+// hardware keyboard. Every other key reads as Other, which still counts as
+// input for idle detection.
 enum class KeyCode {
   None,
   Escape,  // also the device back button
@@ -19,6 +20,9 @@ enum class KeyCode {
   Home,
   End,
   Other,
+  // Letters, in alphabetical order (A + n is the n-th letter).
+  A, B, C, D, E, F, G, H, I, J, K, L, M,
+  N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ std::string LaunchOptions::Usage() {
          "                     in a fresh data folder\n"
          "  --autoplay         play as a new player would, through the input path\n"
          "  --minutes M        game minutes the autoplay runs (default 3)\n"
-         "  --no-spend         the autoplay only battles, spends nothing\n"
+         "  --no-spend         the autoplay buys nothing but what the main quest asks\n"
          "  --seed N           seed of the shared random source\n"
          "  --clock ISO-8601   the game's clock starts there and moves with game time\n"
          "  --report FILE      write the autoplay's report (JSON) there\n"

@@ -23,7 +23,7 @@ struct LaunchOptions {
   // The headless player (see src/autoplay).
   bool autoplay = false;
   double minutes = 3;  // of game time
-  bool noSpend = false;  // the headless player only battles
+  bool noSpend = false;  // the headless player buys nothing the main quest does not ask for
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // ISO 8601, UTC
   std::optional<std::string> report;

@@ -30,6 +30,11 @@ E_Quest TrainingStepOpen() {
   return E_Quest::NONE;
 }
 
+// The main quest's step waits for stat points spent on growth.
+bool GrowthStepOpen() {
+  return AutoPlayer::MainQuestAsks() == E_Quest::growth;
+}
+
 bool Unlocked(bool LimitationManager::*flag) {
   LimitationManager* limits = LimitationManager::Instance();
   return limits && limits->*flag;
@@ -64,10 +69,11 @@ bool AutoPlay_Training::RollStamps(AutoPlayer& player, Popup_Training& popup) {
   return player.Tap(panel->changeBtn, "UI_StampPanel");
 }
 
-UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
+UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup, bool spending) const {
   const UserInfo::User* user = UserInfoManager::user();
   if (!user) return nullptr;
   if (!popup.isTraining) {
+    if (!spending && !GrowthStepOpen()) return nullptr;
     // Growth: the lowest level first, while the points last.
     UI_TrainingItem* best = nullptr;
     for (UI_TrainingItem* item : popup.items)
@@ -84,7 +90,8 @@ UI_TrainingItem* AutoPlay_Training::Pick(Popup_Training& popup) const {
     if (Buyable(item) && TrainingRules::AdvancesQuest(item->type, asked) &&
         item->price <= user->goldCount && (!best || item->price < best->price))
       best = item;
-  if (best) return best;
+  // Without spending, only the level the main quest holds its next step for.
+  if (best || !spending) return best;
   // Attack clears the stages: its row first whenever the share of gold pays for it.
   if (Buyable(popup.items[0]) && popup.items[0]->price <= limit) return popup.items[0];
   for (UI_TrainingItem* item : popup.items)
@@ -101,7 +108,11 @@ bool AutoPlay_Training::Finish(AutoPlayer& player, Popup_Training* popup) {
 }
 
 bool AutoPlay_Training::Act(AutoPlayer& player) {
-  if (!player.spending()) return false;
+  // A player who buys nothing still trains what the main quest asks: its steps open the boss
+  // and every later feature.
+  if (!player.spending() && step_ == Step::Idle && TrainingStepOpen() == E_Quest::NONE &&
+      !GrowthStepOpen())
+    return false;
   Popup_Training* popup = AutoPlayer::ShownOne<Popup_Training>();
   // What the last press bought shows on its row.
   if (last_ && popup && last_->level > lastLevel_) {
@@ -130,18 +141,21 @@ bool AutoPlay_Training::Act(AutoPlayer& player) {
     case Step::Growth: {
       if (!popup) return Finish(player, nullptr);
       if (bought_ < kLevelsPerVisit)
-        if (UI_TrainingItem* item = Pick(*popup)) {
+        if (UI_TrainingItem* item = Pick(*popup, player.spending())) {
           last_ = item;
           lastLevel_ = item->level;
           return player.Tap(item->activeBtn->gameObject(), "Popup_Training");
         }
       const UserInfo::User* user = UserInfoManager::user();
-      if (step_ == Step::Training && user && user->statPointCount > 0 && popup->tabBtns[1]) {
+      const bool growthWanted = player.spending() || GrowthStepOpen();
+      if (step_ == Step::Training && growthWanted && user && user->statPointCount > 0 &&
+          popup->tabBtns[1]) {
         step_ = Step::Growth;
         bought_ = 0;
         return player.Tap(popup->tabBtns[1], "Popup_Training (growth)");
       }
-      if (user && user->diceCount >= BigInteger(kDiceReserve) && popup->tabBtns[2] &&
+      if (player.spending() && user && user->diceCount >= BigInteger(kDiceReserve) &&
+          popup->tabBtns[2] &&
           Unlocked(&LimitationManager::stamp)) {
         step_ = Step::Stamps;
         rolls_ = 0;

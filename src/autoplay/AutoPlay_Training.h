@@ -9,7 +9,9 @@ class UI_TrainingItem;
 // the top bar, buys the level the main quest asks for first, else the
 // cheapest level that costs under a share of the gold, spends stat points
 // on growth, rolls stamps with spare dice (locking good ones first), and
-// closes again; then lets the battle run a while.
+// closes again; then lets the battle run a while. Under --no-spend it only
+// buys the level or spends the points the main quest waits for, which the
+// game's progress needs.
 class AutoPlay_Training : public AutoPlayTask {
  public:
   static constexpr float kPause = 45;        // game seconds between visits
@@ -25,8 +27,8 @@ class AutoPlay_Training : public AutoPlayTask {
 
  private:
   enum class Step { Idle, Training, Growth, Stamps };
-  // The row to buy next on the shown tab, or null.
-  UI_TrainingItem* Pick(Popup_Training& popup) const;
+  // The row to buy next on the shown tab, or null; without spending only the main quest's.
+  UI_TrainingItem* Pick(Popup_Training& popup, bool spending) const;
   bool Finish(AutoPlayer& player, Popup_Training* popup);
   // One step on the stamp tab: lock a good stamp or roll; false when done.
   bool RollStamps(AutoPlayer& player, Popup_Training& popup);

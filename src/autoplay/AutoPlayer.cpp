@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "autoplay/AutoPlayCounters.h"
+#include "battle/BattleManager.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
 #include "data/TableDataManager.h"
@@ -32,6 +34,7 @@
 #include "data/DatabaseQuest/MainQuest.h"
 #include "player/LimitationManager.h"
 #include "player/E_Quest.h"
+#include "player/E_StoreBuff.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
 
@@ -138,7 +141,7 @@ void AutoPlayer::Update() {
   if (ContinueDrag()) return;
   if (engine::Time::time() < nextThink_) return;
   const bool acted = AnswerDialogs() || PlayNickname() || PlayPrologue() || PlayIntro() ||
-                     PlayBattle() || RunTasks() || PlayStage();
+                     SwitchAutoOnFromTopBar() || PlayBattle() || RunTasks() || PlayStage();
   nextThink_ = engine::Time::time() + (acted ? kThinkInterval : kIdleInterval);
 }
 
@@ -192,6 +195,26 @@ bool AutoPlayer::PlayBattle() {
       Shown(field->btnBoss))
     return Tap(field->btnBoss, "StageBattleField");
   return false;
+}
+
+bool AutoPlayer::SwitchAutoOnFromTopBar() {
+  BattleManager* battle = BattleManager::nowBattle();
+  // The press is handled in the frames after it: counted once the switch took, as a press that
+  // reached no battle switched nothing.
+  if (autoPressed_) {
+    autoPressed_ = false;
+    if (battle && battle->isAutoBattle()) AutoPlayCounters::Count("actions", "autoToggles");
+  }
+  if (!battle || !battle->isGaming || battle->isAutoBattle()) return false;
+  if (!UserInfoManager::user() || !UserInfoManager::store().GetBuff(E_StoreBuff::buffAuto))
+    return false;
+  // A screen open over the field is answered first.
+  if (InputManager* input = InputManager::Instance(); input && input->HasStack()) return false;
+  Navigation_TopCanvas* top = Navigations::top();
+  if (!top || !top->imgAuto || !Tap(top->imgAuto->gameObject(), "Navigation_TopCanvas"))
+    return false;
+  autoPressed_ = true;
+  return true;
 }
 
 bool AutoPlayer::PlayIntro() {

@@ -37,7 +37,8 @@ class AutoPlayer : public engine::Component {
 
   // The seed decides the nickname and whether the prologue is read or skipped.
   void Configure(uint64_t seed);
-  // With no spending the player only battles: tasks that spend ask spending().
+  // With no spending the player claims what is free and buys only what the main quest asks
+  // for (its steps open the boss and later features): tasks that spend ask spending().
   void SetSpending(bool spend) { spending_ = spend; }
   bool spending() const { return spending_; }
   AutoPlayer();
@@ -79,6 +80,9 @@ class AutoPlayer : public engine::Component {
 
  private:
   bool PlayBattle();
+  // Automatic play switched on through the top bar's button, in any battle scene, once the
+  // store buff that lets it work is held.
+  bool SwitchAutoOnFromTopBar();
   // Each returns true when it acted.
   bool AnswerDialogs();
   bool PlayIntro();
@@ -102,6 +106,7 @@ class AutoPlayer : public engine::Component {
   int nicknameStep_ = 0;
   float nextBackKey_ = 0;
   bool spending_ = true;
+  bool autoPressed_ = false;  // the top bar's auto button was pressed at the last look
   std::vector<std::unique_ptr<AutoPlayTask>> tasks_;
   AutoPlayTask* focus_ = nullptr;  // the task in the middle of its work
   size_t nextTask_ = 0;            // where the next round of tasks starts

@@ -38,4 +38,6 @@ void BattleCard::Reset(E_Card type) {
   item.reset();
   level = 0;
   attackCount = 0;
+  statusEffect = E_StatusEffect::none;
+  statusEffectUntil = 0;
 }

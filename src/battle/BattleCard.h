@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "battle/E_StatusEffect.h"
 #include "core/BigInteger.h"
 #include "player/CardBaseData.h"
 #include "player/CardInfo.h"
@@ -45,6 +46,9 @@ class BattleCard : public IBattleCard {
   int attackCount = 0;
   // Camp: the HP it was given.
   BigInteger originalHp;
+  // The status mark over the card and the battle time it goes at.
+  E_StatusEffect statusEffect = E_StatusEffect::none;
+  float statusEffectUntil = 0;
 
   const CardBaseData& cardBaseData() const override { return baseData; }
 

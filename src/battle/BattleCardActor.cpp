@@ -5,6 +5,7 @@
 
 #include "battle/BattleArt.h"
 #include "battle/BattleCard.h"
+#include "battle/UI_StatusMark.h"
 #include "core/BigNumber.h"
 #include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
@@ -92,6 +93,8 @@ void BattleCardActor::Build(ScreenBuilder& ui) {
         .Bold()
         .TextColor(Palette::Gold())
         .Bind("textRole", textRole);
+    // Over the role line: the leader wears its marks above its name.
+    ui.Widget<UI_StatusMark>("StatusMark").At(UiAlign::Top, 0, 78).Bind("statusMark", statusMark);
     ui.Image("HpBar")
         .At(UiAlign::Top, 0, 16)
         .Size(80, 10)
@@ -160,6 +163,13 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
                      !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) imgHpFill->SetFillAmount(HpFill(card, now));
+  if (statusMark) {
+    const E_StatusEffect mark =
+        now < card.statusEffectUntil ? card.statusEffect : E_StatusEffect::none;
+    const bool showing = statusMark->gameObject()->activeSelf();
+    if (mark != statusMark->shown() || showing != (mark != E_StatusEffect::none))
+      statusMark->Set(mark);
+  }
   if (face) face->gameObject()->SetActive(!isCamp && !target);
   // A fallen foe fades where it fell instead of drifting on through the party.
   const float presence = card.isMyCard() ? 1.0f : Presence(card, now);

@@ -5,6 +5,7 @@
 
 class BattleCard;
 class ScreenBuilder;
+class UI_StatusMark;
 class UI_CardFace;
 namespace engine {
 class Image;
@@ -12,7 +13,8 @@ class Text;
 }  // namespace engine
 
 // The picture of one battle card: the card's face (grade frame, portrait, attribute gem, nation
-// badge, name plate) and, for cards that have HP, a bar over it that slides to the share left;
+// badge, name plate) and, for cards that have HP, a bar over it that slides to the share left,
+// with the card's status mark above it while one lasts;
 // the camp is a fortress plate and the special battles' targets their treasure or stone. It
 // leans forward while the card attacks; a fallen foe greys and fades where it fell. Pooled by
 // the field and bound to one card of the rules at a time; it only reads that card.
@@ -26,6 +28,7 @@ class BattleCardActor : public engine::Component {
   engine::Image* imgHpFill = nullptr;
   engine::Text* textRole = nullptr;
   engine::Image* imgTarget = nullptr;
+  UI_StatusMark* statusMark = nullptr;
 
   // How large a card of this kind is drawn: bosses stand out, the party's heroes stand back.
   static float ScaleOf(E_Card type);

@@ -24,6 +24,7 @@ void BattleEffectLayer::Spawn(const EffectRequest& request, float now, float tim
   if (!effect) return;
   effect->active = true;
   effect->onGround = request.onGround;
+  effect->scale = request.scale;
   effects.Spawn(*effect, request.x, request.y, request.kind, request.life);
   if (request.moves) effects.Move(*effect, request.toX, request.moveTime, 0);
 }
@@ -60,7 +61,7 @@ void BattleEffectLayer::Draw(const BattleManager& battle, float now, float timeM
     const float t = std::clamp((now - effect->spawnedAt) / std::max(0.05f, life), 0.0f, 1.0f);
     // The swell goes in four steps: each size is painted once and then reused.
     const float swell = 0.6f + 0.2f * std::floor(t * 4);
-    const float size = BattleArt::SizeOf(effect->type) * swell;
+    const float size = BattleArt::SizeOf(effect->type) * swell * effect->scale;
     image->SetColor(PixelCanvas::WithAlpha(BattleArt::Tint(effect->type), 1 - t * t));
     auto& tr = image->gameObject()->transform();
     tr.SetSizeDelta({size, size});

@@ -13,6 +13,8 @@
 #include "data/GameConfig.h"
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
@@ -50,7 +52,10 @@ void BattleManager::Uninstall() {
   NeighbourServices::SetBattle(nullptr);
   PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
-  if (nowBattle_ == this) nowBattle_ = nullptr;
+  if (nowBattle_ != this) return;
+  nowBattle_ = nullptr;
+  // A battle of the next scene may have installed itself already; only our own switch goes.
+  Navigation_TopCanvas::neighbours().setAutoBattle = nullptr;
 }
 
 StatusManager* BattleManager::Status() {
@@ -83,6 +88,8 @@ void BattleManager::Install() {
   PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
   installed_ = true;
   nowBattle_ = this;
+  // The top bar's automatic-play button switches whichever battle runs its scene.
+  Navigation_TopCanvas::neighbours().setAutoBattle = [this](bool on) { SetAutoBattle(on); };
 }
 
 IBattleView& BattleManager::view() {
@@ -117,6 +124,8 @@ void BattleManager::ReportQuest(E_Quest kind, int value) {
 void BattleManager::Step(float deltaTime) {
   now_ += static_cast<double>(deltaTime);
   ++frame_;
+  // A hardware keyboard's D key makes every skill usable at once.
+  if (ListensForSkillResetKey() && engine::Input::GetKeyDown(engine::KeyCode::D)) ResetAllSkill();
   schedule_.RunDue(now_);
   if (routines_.march) StepMarch(deltaTime);
   if (routines_.leaderAttack) StepLeaderAttack();
@@ -340,7 +349,13 @@ void BattleManager::LeaderDead() {
   OnLeaderDead();
 }
 
+void BattleManager::SetBuffAni(BattleCard& card, E_StatusEffect kind) {
+  card.statusEffect = kind;
+  card.statusEffectUntil = nowF() + kStatusMarkTime;
+}
+
 bool BattleManager::LeaderRecoverHp(const BigInteger& value) {
+  SetBuffAni(leader(), E_StatusEffect::heal);
   BigInteger heal = value;
   if (leader().nowHp + heal > leader().maxHp) heal = leader().maxHp - leader().nowHp;
   if (leader().maxHp > leader().nowHp) leader().nowHp = leader().nowHp + heal;
@@ -521,6 +536,8 @@ void BattleManager::UseSpecialSkillNow(BattleCard& follower) {
         s->SetTimeBuff(static_cast<E_Status>(skill->buff_idx),
                        skill->skill_coefficient + skill->levelup_coefficient * level,
                        skill->buff_duration_time);
+      if (E_StatusEffect mark = BuffMarkOf(skill->idx); mark != E_StatusEffect::none)
+        SetBuffAni(leader(), mark);
       RefreshStatus();
       break;
     case 4:
@@ -628,8 +645,9 @@ void BattleManager::StepProjectiles(float deltaTime) {
     BattleCard* target = CardById(hitId);
     BattleCard* self = CardById(shot->actionCardId);
     if (target && self && target->CanDamage()) {
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
-      Hit(*self, *target, E_Attack::followerSkill, critical, shot->data, nullptr, shot->level);
+      // A projectile's hit rolls no critical: the raid's ranked score depends on it.
+      Hit(*self, *target, E_Attack::followerSkill, E_Critical::normal, shot->data, nullptr,
+          shot->level);
     }
     shot->OnCollisionWithEnemy();
   }
@@ -665,14 +683,26 @@ void BattleManager::StopCutin() {
   view().StopCutin();
 }
 
-void BattleManager::SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround) {
+void BattleManager::SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround,
+                                     float scale) {
   EffectRequest effect;
   effect.kind = kind;
   effect.x = x;
   effect.y = y;
   effect.life = life;
   effect.onGround = onGround;
+  effect.scale = scale;
   view().Effect(effect);
+}
+
+void BattleManager::ShowBossEntrance(const BattleCard& boss, float enterScale, float cardScale) {
+  SpawnSkillEffect(E_Effect::bossEnter, boss.x, boss.y - 0.5f, kBossEntranceTime, false,
+                   enterScale);
+  SpawnSkillEffect(E_Effect::bossEnterCard, boss.x, boss.y, kBossEntranceTime, false, cardScale);
+}
+
+void BattleManager::ShowBossClear(const BattleCard& boss) {
+  SpawnSkillEffect(E_Effect::bossClear, boss.x, boss.y, kBossClearTime, false, 2);
 }
 
 void BattleManager::ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill) {
@@ -791,6 +821,19 @@ void BattleManager::LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::Leade
   if (--left <= 0) return;
   At(skill->repeat_interval, CardOwner(leader()),
      [this, skill, critical, left] { LeaderAttackSkillStrike(skill, critical, left); });
+}
+
+E_StatusEffect BattleManager::BuffMarkOf(int skillIdx) {
+  switch (skillIdx) {
+    case 43:
+      return E_StatusEffect::heal;
+    case 212:
+      return E_StatusEffect::attackSpeedBuff;
+    case 112:
+      return E_StatusEffect::attackDamageBuff;
+    default:
+      return E_StatusEffect::none;
+  }
 }
 
 bool BattleManager::isAutoBattle() const {

@@ -14,6 +14,7 @@
 #include "battle/BattleSchedule.h"
 #include "battle/CardManager.h"
 #include "battle/E_Effect.h"
+#include "battle/E_StatusEffect.h"
 #include "battle/IBattleView.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
@@ -107,6 +108,12 @@ class BattleManager : public IRulesBattle {
   void SetClock(double now) { now_ = now; }
   int64_t frame() const { return frame_; }
 
+  // The status mark over a card, shown for kStatusMarkTime.
+  static constexpr float kStatusMarkTime = 2;
+  void SetBuffAni(BattleCard& card, E_StatusEffect kind);
+  // The mark a hero's buff skill shows over the leader: three skills have one.
+  static E_StatusEffect BuffMarkOf(int skillIdx);
+
   bool isAutoBattle() const;
   void SetAutoBattle(bool isOn);
   void OnClickLeaderSkill(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
@@ -161,6 +168,7 @@ class BattleManager : public IRulesBattle {
   static constexpr int kDisplay = 3;    // the dialogs' count-downs
   static constexpr int kLeaderSkill = 4;
   static constexpr int kDirection = 5;  // extra skill directions: a stopped battle lets them end
+  static constexpr int kRanking = 6;    // the wait for the back end's stage rank
 
   struct Routines {
     bool march = false;
@@ -178,6 +186,8 @@ class BattleManager : public IRulesBattle {
   };
 
   // ---- Hooks of the modes --------------------------------------------------------------------
+  // Whether the frame step answers the skill-reset key; the naval mini-game does not.
+  virtual bool ListensForSkillResetKey() const { return true; }
   // The march and the time-limit slots; a mode that runs them steps them here.
   virtual void StepMarch(float /*deltaTime*/) {}
   virtual void StepTimeLimit() {}
@@ -254,7 +264,14 @@ class BattleManager : public IRulesBattle {
   void StepProjectiles(float deltaTime);
   // A skill's own effect at its place, and its extra direction when it has one.
   void ShowSkillEffect(const std::shared_ptr<DatabaseSkill::SkillData>& skill);
-  void SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround);
+  void SpawnSkillEffect(E_Effect kind, float x, float y, float life, bool onGround,
+                        float scale = 1);
+  // The boss's entrance: the burst under it and its card picture, at these scales.
+  static constexpr float kBossEntranceTime = 0.85f;
+  static constexpr float kBossClearTime = 2;
+  void ShowBossEntrance(const BattleCard& boss, float enterScale, float cardScale);
+  // The fallen boss's card picture where it fell, at twice its size.
+  void ShowBossClear(const BattleCard& boss);
   bool CutinsOn() const;
   void UseLeaderSkillNow(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
   void LeaderAttackSkillStrike(std::shared_ptr<DatabaseSkill::LeaderSkillData> skill,

@@ -12,6 +12,7 @@ class EffectObject {
   E_Effect type = E_Effect::NONE;
   bool active = false;
   bool onGround = false;
+  float scale = 1;
   float x = 0;
   float y = 0;
   float spawnedAt = 0;

@@ -13,4 +13,6 @@ struct EffectRequest {
   bool moves = false;
   float toX = 0;
   float moveTime = 0;
+  // Drawn this many times its kind's size (the boss pictures stand out).
+  float scale = 1;
 };

@@ -47,8 +47,16 @@ class IBattleView {
   virtual void BossMode(bool /*isBoss*/, const std::string& /*bossName*/) {}
   virtual void BossHp(const BigInteger& /*now*/, const BigInteger& /*max*/) {}
   virtual void TimeBar(float /*fill*/) {}
+  // The boss warning banner, for that many seconds (the battle speed applies once more).
+  virtual void BossWarning(float /*seconds*/) {}
   virtual void BossLock(bool /*locked*/) {}
   virtual void ChapterTransition() {}
+  // Every drop still on the field goes back to its pool.
+  virtual void ReturnDrops() {}
+  // Screens left open go: the popups on the back-key stack and the top bar's open menu.
+  virtual void CloseScreens() {}
+  // The back end's answer to a stage-rank request arrived (the rank it gave differs).
+  virtual void StageRankingArrived() {}
   virtual void StageOpening(int /*chapter*/, std::function<void()> onClose) { onClose(); }
   virtual void ClearDialog(const std::vector<InventoryItemInfo>& /*rewards*/, bool /*open*/,
                            int /*secondsLeft*/) {}

@@ -78,6 +78,7 @@ class NavalBattleManager : public BattleManager {
   float clockEnd() const { return clockEnd_; }
 
  protected:
+  bool ListensForSkillResetKey() const override { return false; }
   void StepMarch(float deltaTime) override;
   void StepTimeLimit() override;
 

@@ -86,10 +86,14 @@ void RaidManager::SpawnBossCard() {
   card->spd = nowEnemyData->atk_spd;
   boss_ = card;
   SetUnbeatable(*card, 0.5f);
+  // The raid's boss enters larger than a stage boss.
+  ShowBossEntrance(*card, 1.5f, 3);
   view().Sound("Effect_BossAppear");
   At(0.25f, CardOwner(*card), [this] { view().ShakeCamera(false, true); });
   BattleCard* boss = card;
-  At(0.85f, AttackOwner(*card), [this, boss] { BossAttackTick(*boss); });
+  // The entrance takes 0.85 s; then the attack loop begins, and it waits one interval first.
+  const float firstSwing = 0.85f + std::max(0.05f, card->spd);
+  At(firstSwing, AttackOwner(*card), [this, boss] { BossAttackTick(*boss); });
   view().CardShown(*card);
 }
 

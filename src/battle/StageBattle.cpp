@@ -90,6 +90,8 @@ int StageBattle::stageIdx() const {
 }
 
 void StageBattle::Begin() {
+  // Once a run: the top bar's rank is asked for before the first stage starts.
+  if (!IsAfkRewarded) AskStageRanking();
   isGaming = false;
   UserInfo& info = record();
   auto row = TableDataManager::Instance()->GetStageDataByIdx(info.user.lastPlayStage);
@@ -118,6 +120,7 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   schedule_.CancelOwner(kDisplay);
   isClearDialogOpen = false;
   isFailDialogOpen = false;
+  view().ReturnDrops();
   isDoingTransition = false;
 
   auto* table = TableDataManager::Instance();
@@ -138,6 +141,7 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   if (row->idx > info.user.highestStage) {
     if (row->idx != 1) ReportQuest(E_Quest::stageClear, 1);
     info.user.highestStage = row->idx;
+    AskStageRanking();
     opening = row->stage == 1;
   }
   ReportQuest(E_Quest::stageClearByIdx, info.user.highestStage - 1);
@@ -159,6 +163,30 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
     view().NewStageBanner(chapterNow, stageNow);
   };
   view().StageOpening(row->chapter, [this] { StartNowStage(); });
+  // The new player's funnel: the first two chapters' opening pages.
+  if (row->chapter == 1) NeighbourServices::funnelLog().LogNewUserEvent(6, "1챕터인트로웹툰");
+  if (row->chapter == 2) NeighbourServices::funnelLog().LogNewUserEvent(23, "2챕터인트로웹툰");
+}
+
+void StageBattle::AskStageRanking() {
+  if (!FirebaseManager::Exists()) return;
+  FirebaseManager* client = FirebaseManager::Instance();
+  const int rankBefore = client->myStageRanking;
+  client->GetMyStageRanking();
+  WaitStageRanking(rankBefore, nowF() + kRankingTimeout);
+}
+
+void StageBattle::WaitStageRanking(int rankBefore, float until) {
+  schedule_.CancelOwner(kRanking);
+  At(0.1f, kRanking, [this, rankBefore, until] {
+    if (!FirebaseManager::Exists()) return;
+    if (FirebaseManager::Instance()->myStageRanking != rankBefore) {
+      view().StageRankingArrived();
+      return;
+    }
+    // The same rank again needs no refresh; a missing answer is given up after the time-out.
+    if (nowF() < until) WaitStageRanking(rankBefore, until);
+  });
 }
 
 void StageBattle::StartNowStage() {
@@ -214,6 +242,7 @@ void StageBattle::StartBattleRoutine() {
 }
 
 void StageBattle::ResetStage() {
+  view().ReturnDrops();
   isBoss = false;
   AllowTutorial();
   spawnCount = 0;
@@ -372,6 +401,7 @@ void StageBattle::InitBossByStage(BattleCard& card,
   card.nowHp = hp;
   card.spd = row->spd;
   view().BossHp(card.nowHp, card.maxHp);
+  ShowBossEntrance(card, 1, 2);
   view().Sound("Effect_BossAppear");
   SetUnbeatable(card, 0.5f);
   BattleCard* boss = &card;
@@ -427,11 +457,15 @@ void StageBattle::OnEnemyExhausted(BattleCard& card) {
   if (card.cardType == E_Card::normalEnemy) AcquireDroppedRewards(false, card.x, card.y);
 }
 
-void StageBattle::OnBossDead(BattleCard& /*card*/) {
+void StageBattle::OnBossDead(BattleCard& card) {
   // The fight is decided here: a failure arriving while the boss falls changes nothing.
   if (outcome_ == Outcome::none) outcome_ = Outcome::cleared;
   view().Sound("Effect_BossDeath");
-  At(0.4f, kStageSlot, [this] { SetGameClear(); });
+  BattleCard* boss = &card;
+  At(0.4f, kStageSlot, [this, boss] {
+    SetGameClear();
+    ShowBossClear(*boss);
+  });
 }
 
 void StageBattle::OnCampHpChanged() {
@@ -483,11 +517,13 @@ void StageBattle::OnClickExitBossBtn() {
 
 void StageBattle::StartBossBattle() {
   isGaming = false;
+  view().CloseScreens();
   schedule_.CancelOwner(kMainSlot);
   routines_ = Routines{};
   isCardMoving = false;
   view().SetWalking(false);
   ReturnAllCards();
+  view().ReturnDrops();
   SpawnMyCards();
   isBossClear = false;
   outcome_ = Outcome::none;
@@ -508,6 +544,7 @@ void StageBattle::StartBossRoutine(const std::shared_ptr<DatabaseStage::EnemyDat
   stopInputTime = nowF() + 3;
   std::string name = row ? TableDataManager::Instance()->GetLocalString(row->name_string_idx) : "";
   view().BossMode(true, name);
+  view().BossWarning(m * 0.8f);
   view().Music("");
   view().Sound("Effect_BossWarning");
   At(m, kMainSlot, [this, row, m] {
@@ -577,6 +614,9 @@ void StageBattle::SetGameClear() {
   At(2 * timeMultiplier(), kMainSlot, [this] {
     view().Music("");
     if (nowStageData->idx >= record().user.highestStage) {
+      if (nowStageData->chapter == 1 &&
+          TableDataManager::Instance()->IsLastStageOfChapter(nowStageData->idx))
+        NeighbourServices::funnelLog().LogNewUserEvent(22, "1챕터클리어웹툰");
       std::vector<InventoryItemInfo> rewards = GetRewards();
       if (!rewards.empty()) {
         // Every reward is granted, whatever number of cells the dialog has to show them.
@@ -734,6 +774,7 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
     if (count <= 0) continue;
     info.inventory.AddInventoryItem(id, BigInteger(count));
     view().Drop(id, BigInteger(count), x, dropY);
+    if (id >= 201 && id <= 399 && onEquipmentDrop) onEquipmentDrop();
   }
 }
 

@@ -32,6 +32,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   // (idle reward, attendance) through the hook its screens install.
   static inline bool IsAfkRewarded = false;
   static inline std::function<void()> onFirstStageStart;
+  // A weapon or horse dropped: the equipment screen, when open, refreshes its new-item marks.
+  static inline std::function<void()> onEquipmentDrop;
 
   // Part of the state the display and the tests read.
   bool isBoss = false;
@@ -106,6 +108,8 @@ class StageBattle : public BattleManager, public IStageBattleGate {
 
  private:
   static constexpr int kFirstClearDiaSource = 1;
+  // The ranking answer is waited for this long, as every ranking call is.
+  static constexpr float kRankingTimeout = 10;
   enum class Outcome { none, cleared, failed };
 
   void StartNowStage();
@@ -129,6 +133,9 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void InitBossByStage(BattleCard& card, const std::shared_ptr<DatabaseStage::EnemyData>& row);
   void InitCamp(const BigInteger& hp);
   void CampDead();
+  // Asks the back end for the player's stage rank; the view hears when a new one arrives.
+  void AskStageRanking();
+  void WaitStageRanking(int rankBefore, float until);
 
   bool gateInstalled_ = false;
   Outcome outcome_ = Outcome::none;

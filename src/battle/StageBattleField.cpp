@@ -17,6 +17,9 @@
 #include "battle/Popup_StageFail.h"
 #include "battle/UI_StageSelectButton.h"
 #include "battle/Popup_Webtoon.h"
+#include "battle/UI_BlackCover.h"
+#include "battle/UI_BossWarning.h"
+#include "battle/UI_ChapterTransition.h"
 #include "battle/UI_SkillCutin.h"
 #include "battle/DamageText.h"
 #include "battle/UI_SkillPanel.h"
@@ -27,6 +30,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_BottomCanvas.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/UI_LeftRewardPanel.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
@@ -82,6 +86,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // Over the cards: the next enemy often stands where the last one fell.
     ui.Object("Drops").Fill().Bind("goDrops", goDrops);
     ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);
+    // The darkening covers the battlefield, not the display over it.
+    ui.Widget<UI_BlackCover>("UI_BlackCover").Active(false).Bind("blackCover", blackCover);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -98).Size(520, 40)
         .Bold().BestFit(18, Palette::kTitleSize).Bind("textStage", textStage);
@@ -112,6 +118,7 @@ void StageBattleField::Build(ScreenBuilder& ui) {
         });
     ui.Label("Banner", "", Palette::kTitleSize).At(UiAlign::Center, 0, 140).Size(600, 60)
         .Bold().Active(false).Bind("textBanner", textBanner);
+    ui.Widget<UI_BossWarning>("UI_BossWarning").Active(false).Bind("bossWarning", bossWarning);
     // The right-hand column under the top bar: the left button (stage select, or retreat in
     // a boss fight), automatic play, automatic boss entry, and the boss button or its lock.
     ui.Widget<UI_StageSelectButton>("UI_StageSelectButton").Bind("stageSelectBtn", stageSelectBtn);
@@ -131,6 +138,8 @@ void StageBattleField::Build(ScreenBuilder& ui) {
               .Bind("goLock", goLock);
         });
     ui.Widget<UI_LeftRewardPanel>("UI_LeftRewardPanel").Bind("leftRewardPanel", leftRewardPanel);
+    ui.Widget<UI_ChapterTransition>("UI_ChapterTransition").Active(false)
+        .Bind("chapterTransition", chapterTransition);
     ui.Widget<Popup_Webtoon>("Popup_Webtoon").Bind("webtoon", webtoon);
     ui.Widget<Popup_ChapterTitle>("Popup_ChapterTitle").Bind("chapterTitle", chapterTitle);
     // Under the navigation bars, as the stage layer's own dialogs: sized to the field between them.
@@ -217,6 +226,9 @@ void StageBattleField::Draw() {
   }
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
+  if (blackCover) blackCover->Step(now);
+  if (bossWarning) bossWarning->Step(now);
+  if (chapterTransition) chapterTransition->Step(now);
   if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
   if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
 }
@@ -267,15 +279,12 @@ void StageBattleField::ShakeCamera(bool isMyCard, bool isSkill) {
 
 std::string StageBattleField::StageTitle(int chapter, int stage) {
   TableDataManager* table = TableDataManager::Instance();
-  auto row = table ? table->GetChapter(chapter) : nullptr;
-  if (!row) return std::to_string(chapter) + "-" + std::to_string(stage);
-  std::string text = table->GetLocalString(row->name_string_idx);
-  if (row->name_sub_string_idx != 0) text += " " + table->GetLocalString(row->name_sub_string_idx);
-  return text + " " + std::to_string(stage);
+  if (!table || !table->GetChapter(chapter))
+    return std::to_string(chapter) + "-" + std::to_string(stage);
+  return StageChapterName(chapter) + " " + std::to_string(stage);
 }
 
 void StageBattleField::NewStageBanner(int chapter, int stage) {
-  drops_.ReturnAll();
   if (textStage) textStage->SetText(StageTitle(chapter, stage));
   if (!textBanner) return;
   textBanner->SetText("STAGE " + std::to_string(chapter) + "-" + std::to_string(stage));
@@ -290,7 +299,6 @@ void StageBattleField::Progress(float rate) {
 }
 
 void StageBattleField::BossMode(bool isBoss, const std::string& bossName) {
-  if (isBoss) drops_.ReturnAll();
   if (goBossHp) goBossHp->SetActive(isBoss);
   if (textBossName) textBossName->SetText(bossName);
   if (stageSelectBtn) stageSelectBtn->SetBoss(isBoss);
@@ -309,7 +317,45 @@ void StageBattleField::BossHp(const BigInteger& now, const BigInteger& max) {
   if (imgBossHp) imgBossHp->SetFillAmount(BigNumber::GetFloat(now, max));
 }
 
-void StageBattleField::ChapterTransition() { drops_.ReturnAll(); }
+void StageBattleField::ChapterTransition() {
+  drops_.ReturnAll();
+  // The chapter just cleared, for one second.
+  if (chapterTransition && battle_->nowStageData)
+    chapterTransition->Show(static_cast<float>(battle_->now()), kChapterTransitionTime,
+                            StageChapterName(battle_->chapter()));
+}
+
+std::string StageBattleField::StageChapterName(int chapter) {
+  TableDataManager* table = TableDataManager::Instance();
+  auto row = table ? table->GetChapter(chapter) : nullptr;
+  if (!row) return std::to_string(chapter);
+  std::string text = table->GetLocalString(row->name_string_idx);
+  if (row->name_sub_string_idx != 0) text += " " + table->GetLocalString(row->name_sub_string_idx);
+  return text;
+}
+
+void StageBattleField::Dissolve(float fadeIn, float hold, float fadeOut) {
+  if (blackCover) blackCover->Dissolve(static_cast<float>(battle_->now()), fadeIn, hold, fadeOut);
+}
+
+void StageBattleField::BossWarning(float seconds) {
+  // Hidden through the display's delayed call, which applies the battle speed once more.
+  const float m = SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  if (bossWarning) bossWarning->Show(static_cast<float>(battle_->now()) + seconds * m);
+}
+
+void StageBattleField::ReturnDrops() { drops_.ReturnAll(); }
+
+void StageBattleField::CloseScreens() {
+  if (InputManager* input = InputManager::Instance()) input->CloseAll(false);
+  Navigation_TopCanvas* top = Navigations::top();
+  // Only an open menu is closed: closing a closed one would sound a tap.
+  if (top && top->rightTopPanels[1] && top->rightTopPanels[1]->activeSelf()) top->SetMenu(false);
+}
+
+void StageBattleField::StageRankingArrived() {
+  if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshRank();
+}
 
 void StageBattleField::TimeBar(float fill) {
   if (imgTimeBar) imgTimeBar->SetFillAmount(fill);

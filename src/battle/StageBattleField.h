@@ -13,6 +13,9 @@
 
 class BattleCardActor;
 class BattleEffectLayer;
+class UI_BlackCover;
+class UI_BossWarning;
+class UI_ChapterTransition;
 class UI_SkillCutin;
 class Popup_ChapterTitle;
 class Popup_StageClear;
@@ -35,6 +38,7 @@ class StageBattleField : public engine::Component, public IBattleView {
  public:
   // The chapter title and comic: above the popups (500), below the sleep overlay (800).
   static constexpr int kStorySortingOrder = 700;
+  static constexpr float kChapterTransitionTime = 1;
 
   static StageBattleField* Instance() { return instance_; }
 
@@ -61,6 +65,9 @@ class StageBattleField : public engine::Component, public IBattleView {
   UI_LeftRewardPanel* leftRewardPanel = nullptr;
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
+  UI_BlackCover* blackCover = nullptr;
+  UI_BossWarning* bossWarning = nullptr;
+  UI_ChapterTransition* chapterTransition = nullptr;
   engine::GameObject* goGround = nullptr;
   Popup_ChapterTitle* chapterTitle = nullptr;
   Popup_Webtoon* webtoon = nullptr;
@@ -82,6 +89,11 @@ class StageBattleField : public engine::Component, public IBattleView {
   void Progress(float rate) override;
   void BossMode(bool isBoss, const std::string& bossName) override;
   void ChapterTransition() override;
+  void Dissolve(float fadeIn, float hold, float fadeOut) override;
+  void BossWarning(float seconds) override;
+  void ReturnDrops() override;
+  void CloseScreens() override;
+  void StageRankingArrived() override;
   void BossHp(const BigInteger& now, const BigInteger& max) override;
   void TimeBar(float fill) override;
   void BossLock(bool locked) override;
@@ -104,6 +116,8 @@ class StageBattleField : public engine::Component, public IBattleView {
 
   // The stage name line: the chapter's name, its sub-name when it has one, and the stage.
   static std::string StageTitle(int chapter, int stage);
+  // The chapter's name with its sub-name.
+  static std::string StageChapterName(int chapter);
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.

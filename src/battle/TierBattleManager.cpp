@@ -129,7 +129,15 @@ void TierBattleManager::SpawnEnemyCard(
   view().CardShown(*card);
 }
 
+bool TierBattleManager::StopIfNoEnemyLives() {
+  if (GetNowEnemyFirstPosX() <= 998) return false;
+  // Nothing can time the fight out or kill the party while the fallen boss's clear is due.
+  StopBattleRoutines();
+  return true;
+}
+
 void TierBattleManager::StepMarch(float deltaTime) {
+  if (StopIfNoEnemyLives()) return;
   const float now = nowF();
   if (resumeMoveTime > now) {
     if (isCardMoving && resumeMoveTime - now > 0.1f) {
@@ -139,10 +147,6 @@ void TierBattleManager::StepMarch(float deltaTime) {
     return;
   }
   float a = GetNowEnemyFirstPosX();
-  if (a > 998) {
-    routines_.march = false;
-    return;
-  }
   float step = -(deltaTime * moveSpeed);
   if (a + step < settings.enemyContactXPos) step = settings.enemyContactXPos - a;
   if (step >= 0) {
@@ -168,6 +172,7 @@ float TierBattleManager::RestTime() const {
 }
 
 void TierBattleManager::StepTimeLimit() {
+  if (StopIfNoEnemyLives()) return;
   if (timeDuration - (nowF() - startTime) <= 0) GameOver(E_FailReason::time);
 }
 
@@ -200,6 +205,7 @@ void TierBattleManager::OnBossDead(BattleCard& card) {
   BattleCard* boss = &card;
   At(0.4f, kMainSlot, [this, boss] {
     SetGameClear();
+    ShowBossClear(*boss);
     ExhaustEnemy(*boss);
   });
 }

@@ -61,6 +61,8 @@ class TierBattleManager : public BattleManager {
  protected:
   void StepMarch(float deltaTime) override;
   void StepTimeLimit() override;
+  // Once no enemy lives, every routine of the fight stops; true when it did.
+  bool StopIfNoEnemyLives();
   void OnEnemyHpChanged(BattleCard& card) override;
   void OnNormalEnemyKilled(BattleCard& card) override;
   void OnBossDead(BattleCard& card) override;

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "player/DestructionStages.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -32,7 +31,6 @@ void UI_DestructionBattleCanvas::Awake() {
 
 void UI_DestructionBattleCanvas::OnDestroy() {
   UI_DungeonBattleCanvas::OnDestroy();
-  if (isStarted()) Navigation_TopCanvas::neighbours().setAutoBattle = nullptr;
   if (battle_) battle_->Uninstall();
 }
 
@@ -41,9 +39,6 @@ bool UI_DestructionBattleCanvas::StartDestruction(E_Destruction type, int num) {
   battle_->SetClock(engine::Time::timeAsDouble());
   if (!battle_->StartDestruction(type, num)) return false;
   MarkStarted();
-  // The top bar's automatic-play button reaches this battle (not the attribute-stone one).
-  DestructionBattleManager* battle = battle_.get();
-  Navigation_TopCanvas::neighbours().setAutoBattle = [battle](bool on) { battle->SetAutoBattle(on); };
   return true;
 }
 

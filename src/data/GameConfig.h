@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/E_DisplayType.h"
@@ -8,7 +9,8 @@
 
 // Battle timing and combat tuning numbers set on the scene object, and the training growth
 // rules. The battle reads the leader's melee timing and the HP-bar speed; the rest is carried.
-// Being created tells the start-up barrier that the tuning constants are ready.
+// Being created tells the start-up barrier that the tuning constants are ready, unless a value
+// the loaded tables give it is unusable; then the barrier records that error instead.
 class GameConfig : public Singleton<GameConfig> {
  public:
   // How one training kind grows with its level.
@@ -42,6 +44,10 @@ class GameConfig : public Singleton<GameConfig> {
 
   // The first entry of the type; one with every member 0 when the list has none.
   TrainingGrowth GetTrainingGrowth(E_Training type) const;
+
+  // Takes the values the common-value table carries (the HP bars' speed, "HpBarChangeSpeed").
+  // False, with the reason, when one is unusable: the bars divide by their speed.
+  bool LoadFromTables(std::string& error);
 
  protected:
   void Awake() override;

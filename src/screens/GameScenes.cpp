@@ -125,7 +125,7 @@ void GameScenes::RegisterEntries() {
                        {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
                         "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
                         "btnAutoBattle", "stageClear", "popupStageFail", "stageSelectBtn",
-                        "leftRewardPanel"}});
+                        "leftRewardPanel", "blackCover", "bossWarning", "chapterTransition"}});
   // Empty for now; registered so the one test over all screens builds it too.
   ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {

@@ -9,7 +9,12 @@
 #include "battle/UI_DestructionBox.h"
 #include "battle/UI_RaidSLobby.h"
 #include "battle/UI_RaidSRankingBox.h"
+#include "battle/StageBattleField.h"
+#include "battle/UI_BlackCover.h"
+#include "battle/UI_BossWarning.h"
+#include "battle/UI_ChapterTransition.h"
 #include "battle/UI_SkillCutin.h"
+#include "battle/UI_StatusMark.h"
 #include "battle/UI_StageButton.h"
 #include "battle/UI_StageSelectButton.h"
 #include "core/InventoryItemInfo.h"
@@ -110,6 +115,19 @@ void RegisterScreenCells() {
                            });
   // Drawn only while a skill is being cut in or a tutorial step points: the bare parts.
   AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin");
+  // The stage display's passing pieces, each caught while it shows.
+  AddPart<UI_BossWarning>("UI_BossWarning", "UI_BossWarning", Kind::Widget,
+                          [](UI_BossWarning& banner) { banner.Show(1e9f); });
+  AddPart<UI_BlackCover>("UI_BlackCover", "UI_BlackCover", Kind::Widget, [](UI_BlackCover& cover) {
+    cover.Dissolve(0, 1, 0, 1);
+    cover.Step(0.5f);  // half way to black
+  });
+  AddPart<UI_ChapterTransition>("UI_ChapterTransition", "UI_ChapterTransition", Kind::Widget,
+                                [](UI_ChapterTransition& transition) {
+                                  transition.Show(0, 1e9f, StageBattleField::StageChapterName(1));
+                                });
+  AddPart<UI_StatusMark>("UI_StatusMark", "UI_StatusMark", Kind::Widget,
+                         [](UI_StatusMark& mark) { mark.Set(E_StatusEffect::heal); });
   AddPart<UI_TutorialArrow>("UI_TutorialArrow", "UI_TutorialArrow");
 }
 

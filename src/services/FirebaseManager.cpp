@@ -165,6 +165,8 @@ void FirebaseManager::Awake() {
 void FirebaseManager::Initialize() {
   NeighbourServices::SetUploader(this);
   NeighbourServices::SetEconomyLog(this);
+  // The rules' new-player funnel steps (main quest, chapters) are analytics events of ours.
+  NeighbourServices::SetFunnelLog(this);
 }
 
 void FirebaseManager::Update() {
@@ -177,6 +179,8 @@ void FirebaseManager::OnDestroy() {
     NeighbourServices::SetUploader(nullptr);
   if (&NeighbourServices::economyLog() == static_cast<IEconomyLog*>(this))
     NeighbourServices::SetEconomyLog(nullptr);
+  if (&NeighbourServices::funnelLog() == static_cast<IFunnelLog*>(this))
+    NeighbourServices::SetFunnelLog(nullptr);
   if (app) engine::Device::SetReachabilityProvider(nullptr);
 }
 

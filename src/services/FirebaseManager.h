@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "player/IEconomyLog.h"
+#include "player/IFunnelLog.h"
 #include "player/IRecordUploader.h"
 #include "player/UserInfo.h"
 #include "services/BackendConnection.h"
@@ -37,7 +38,8 @@
 // (the k...Wait constants, seconds of game time).
 class FirebaseManager : public Singleton<FirebaseManager>,
                         public IRecordUploader,
-                        public IEconomyLog {
+                        public IEconomyLog,
+                        public IFunnelLog {
  public:
   enum class E_Function {
     fun_getUserMailBox = 0,
@@ -192,7 +194,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void LogEvent(const std::string& name, const std::string& key, float value);
   void LogEvent(const std::string& name, const std::string& key, int value);
   void LogEvent(const std::string& name, const std::string& key, const std::string& value);
-  void LogNewUserEvent(int idx, const std::string& value);
+  void LogNewUserEvent(int idx, const std::string& value) override;
   void LogMenuEvent(const std::string& value);
   void LogGoldKey(bool isDia);
   // Diamonds of a stage's first clear: a whole number while it fits, else its digits as text.

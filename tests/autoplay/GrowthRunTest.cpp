@@ -1,6 +1,6 @@
 // The headless player grows through the growth screens: over six game minutes from a new record
 // it claims main-quest steps (which open the boss), trains, claims quests and so clears stages;
-// with --no-spend it trains nothing.
+// with --no-spend it trains only what the main quest asks, which still opens the boss.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,9 @@ TEST(GrowthRunTest, TheMainQuestAndTrainingOpenTheStages) {
   EXPECT_GE(Counter(spend, "actions", "mainQuestClaims"), 3);
   EXPECT_GE(Counter(spend, "bought", "training"), 5);
   EXPECT_GE(spend["highestStage"].get<int>(), 2);
-  EXPECT_EQ(Counter(battle, "bought", "training"), 0);
+  EXPECT_GE(Counter(battle, "actions", "mainQuestClaims"), 3);
+  EXPECT_LE(Counter(battle, "bought", "training"), Counter(spend, "bought", "training"));
+  EXPECT_GE(battle["highestStage"].get<int>(), 2);
   EXPECT_GE(spend["highestStage"].get<int>(), battle["highestStage"].get<int>());
 }
 

@@ -6,6 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
+#include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "data/DatabaseStage/EnemyData.h"
@@ -62,6 +63,55 @@ TEST_F(BattleRulesTest, ItemDropCountsIncludeTheMinimumAndExcludeTheMaximum) {
     EXPECT_EQ(Currency(101), dia);
   }
   EXPECT_TRUE(sawOne && sawTwo);
+}
+
+TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
+  battle.Begin();
+  int told = 0;
+  StageBattle::onEquipmentDrop = [&told] { ++told; };
+  struct Case {
+    int item;
+    int tells;
+  };
+  for (const Case& c : {Case{201, 1}, Case{399, 1}, Case{117, 0}, Case{401, 0}}) {
+    SCOPED_TRACE(c.item);
+    DatabaseStage::ItemDrop drop{};
+    drop.currency_type = c.item;
+    drop.item_drop_min = 1;
+    drop.item_drop_max = 1;
+    drop.item_drop_rate = 1;
+    battle.nowDropDatas = {std::make_shared<DatabaseStage::ItemDrop>(drop)};
+    told = 0;
+    battle.AcquireDroppedRewards(false, 0, 0);
+    EXPECT_EQ(told, c.tells);
+  }
+  StageBattle::onEquipmentDrop = nullptr;
+}
+
+TEST_F(BattleRulesTest, AHealAndTheMarkedBuffsShowTheirMarkOverTheLeaderForTwoSeconds) {
+  struct Case {
+    int skill;
+    E_StatusEffect mark;
+  };
+  for (const Case& c : {Case{109, E_StatusEffect::heal}, Case{112, E_StatusEffect::attackDamageBuff},
+                        Case{212, E_StatusEffect::attackSpeedBuff}}) {
+    SCOPED_TRACE(c.skill);
+    int cardIdx = 0;
+    for (const auto& row : DatabaseCard::CardData::CardDataList)
+      if (row->skill_idx == c.skill) cardIdx = row->idx;
+    ASSERT_NE(cardIdx, 0);
+    record().inventory.cards.emplace_back(cardIdx, 1, 0);
+    auto& slots = record().inventory.GetNowTroop().slots;
+    slots[0] = cardIdx;
+    slots[1] = 0;
+    battle.Begin();
+    auto marked = [&] {
+      return battle.leaderCard() && battle.leaderCard()->statusEffect == c.mark;
+    };
+    ASSERT_TRUE(RunUntil(marked, 60));
+    EXPECT_NEAR(battle.leaderCard()->statusEffectUntil - static_cast<float>(battle.now()),
+                BattleManager::kStatusMarkTime, kStep);
+  }
 }
 
 TEST_F(BattleRulesTest, EachKillIsPaidOnce) {

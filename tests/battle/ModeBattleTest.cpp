@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/IBattleView.h"
 #include "battle/RaidManager.h"
 #include "battle/TierBattleManager.h"
 #include "data/DatabaseStage/RaidData.h"
@@ -74,6 +75,20 @@ TEST_F(ModeBattleTest, ATierBattleLostByDeathOrTimeChangesNothing) {
   }
 }
 
+TEST_F(ModeBattleTest, ATimeOutAfterTheBossFellStillPromotes) {
+  SetTierEnemies("0", "5");
+  TierBattleManager tier;
+  tier.Install();
+  ASSERT_TRUE(tier.Begin());
+  ASSERT_TRUE(Play(tier, [&] { return tier.isBoss && tier.GetNowEnemyFirstPosX() > 998; }, 120));
+  // The clock runs out while the boss's clear is still due.
+  tier.timeDuration = 0;
+  ASSERT_TRUE(Play(tier, [&] { return tier.isResultShown; }, 10));
+  EXPECT_EQ(tier.outcome(), TierBattleManager::Outcome::cleared);
+  EXPECT_EQ(record().user.userTier, 1);
+  tier.Uninstall();
+}
+
 TEST_F(ModeBattleTest, TheExitButtonFailsAtOnceAndTheTopTierIsRefused) {
   TierBattleManager tier;
   tier.Install();
@@ -129,6 +144,41 @@ TEST_F(ModeBattleTest, TheRaidBossHitsHarderEachTimeAndEndsTheRaidWithTheLeader)
   DatabaseStage::RaidData::RaidDataList.clear();
   RaidManager none;
   EXPECT_FALSE(none.Begin(DateTime::UtcNow()));
+  engine::Clock::UseSystemClock();
+}
+
+// When the raid boss appears and when it first swings, by the battle's clock.
+struct BossTimes : IBattleView {
+  const BattleManager* battle = nullptr;
+  double shownAt = -1, firstAttackAt = -1;
+  void CardShown(const BattleCard& card) override {
+    if (card.cardType == E_Card::raidBoss && shownAt < 0) shownAt = battle->now();
+  }
+  void CardAttacks(const BattleCard& card) override {
+    if (card.cardType == E_Card::raidBoss && firstAttackAt < 0) firstAttackAt = battle->now();
+  }
+};
+
+TEST_F(ModeBattleTest, TheRaidBossFirstSwingsOneIntervalAfterItsEntrance) {
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  for (float spd : {1.0f, 2.5f}) {
+    SCOPED_TRACE(spd);
+    for (auto& row : DatabaseStage::RaidData::RaidDataList) {
+      row->base_atk = 0;
+      row->atk_spd = spd;
+    }
+    RaidManager raid;
+    BossTimes times;
+    times.battle = &raid;
+    raid.SetView(&times);
+    raid.Install();
+    ASSERT_TRUE(raid.Begin(DateTime::UtcNow()));
+    ASSERT_TRUE(Play(raid, [&] { return times.firstAttackAt >= 0; }, 20));
+    ASSERT_GE(times.shownAt, 0);
+    EXPECT_NEAR(times.firstAttackAt - times.shownAt, 0.85 + spd, 2 * kStep);
+    raid.SetView(nullptr);
+    raid.Uninstall();
+  }
   engine::Clock::UseSystemClock();
 }
 

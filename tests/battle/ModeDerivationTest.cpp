@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "engine/GameObject.h"
+#include "player/StatusManager.h"
 
 namespace {
 
@@ -144,8 +145,11 @@ namespace {
 // Counts hero-skill hits on the stage.
 struct SkillHits : IBattleView {
   int hits = 0;
-  void CardHit(const BattleCard&, const BigInteger&, E_Attack type, E_Critical) override {
-    if (type == E_Attack::followerSkill) ++hits;
+  int rolled = 0;  // hero-skill hits that came out critical or fatal
+  void CardHit(const BattleCard&, const BigInteger&, E_Attack type, E_Critical critical) override {
+    if (type != E_Attack::followerSkill) return;
+    ++hits;
+    if (critical != E_Critical::normal) ++rolled;
   }
 };
 
@@ -170,6 +174,26 @@ TEST_F(ProjectileStageTest, AHerosProjectilesFlyFromItsPlaceAndStrikeTheWave) {
   int struck = 0;
   for (const auto& shot : battle.projectiles()) struck += shot->collidedCount;
   EXPECT_GE(struck, 1);
+  battle.SetView(nullptr);
+}
+
+TEST_F(ProjectileStageTest, AProjectileHitIsNeverCriticalNorFatalWhateverTheRates) {
+  // The projectile hero alone: the other heroes' skills may roll.
+  record().inventory.cards.emplace_back(11, 1, 0);
+  record().inventory.GetNowTroop().slots[0] = 0;
+  record().inventory.GetNowTroop().slots[1] = 11;
+  SkillHits shown;
+  battle.SetView(&shown);
+  battle.Begin();
+  StatusManager* status = StatusManager::Instance();
+  // Every roll would come out fatal; re-set each frame against any recomputation.
+  auto certain = [&] {
+    status->buffList[static_cast<size_t>(E_Status::criticalRateIncrease)] = 1;
+    status->buffList[static_cast<size_t>(E_Status::fatalRateIncrease)] = 1;
+    return shown.hits >= 3;
+  };
+  ASSERT_TRUE(RunUntil(certain, 240));
+  EXPECT_EQ(shown.rolled, 0);
   battle.SetView(nullptr);
 }
 

@@ -11,6 +11,8 @@
 #include "battle/BattleFixture.h"
 #include "battle/Popup_Webtoon.h"
 #include "battle/StageBattleField.h"
+#include "battle/UI_BlackCover.h"
+#include "battle/UI_BossWarning.h"
 #include "battle/UI_SkillPanel.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "engine/GameObject.h"
@@ -125,6 +127,50 @@ TEST_F(StageFieldDrawTest, AKillsDropsAppearWhereItFellAndAreGoneAfterTheirEnd) 
   harness.Step(static_cast<int>(drops.settings.deadWait * 60) + 3);
   for (const DroppedItem* drop : drops.inBattle())
     EXPECT_GT(drop->deadSince, marked + 0.05) << "only drops of later kills are still out";
+}
+
+TEST_F(StageFieldDrawTest, TheWavesRestartAfterTheCampWithTheFieldClearOfDrops) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
+  StageBattle& stage = field->battle();
+  // The camp falls and pays: its drops lie on the field while the screen darkens.
+  ASSERT_TRUE(harness.StepUntil([&] { return stage.isDoingTransition; }, 240 * 60));
+  harness.Step(2);
+  ASSERT_FALSE(field->drops().inBattle().empty());
+  ASSERT_TRUE(harness.StepUntil([&] { return !stage.isDoingTransition; }, 3 * 60));
+  EXPECT_TRUE(field->drops().inBattle().empty());
+}
+
+TEST_F(StageFieldDrawTest, TheCampsFallDarkensTheFieldAndTheBossFightOpensWithItsWarning) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  StageBattleField* field = ScreenBuilder::Make<StageBattleField>(canvas, "StageBattleField");
+  SkipOpening(field);
+  StageBattle& stage = field->battle();
+  stage.SetAutoBoss(true);
+  ASSERT_TRUE(harness.StepUntil([&] { return stage.isDoingTransition; }, 240 * 60));
+  // Black at the darkening's middle (1.2 s in, 0.8 s held).
+  harness.Step(90);
+  ASSERT_TRUE(field->blackCover->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(field->blackCover->alpha(), 1);
+  ASSERT_TRUE(harness.StepUntil([&] { return field->bossWarning->isShown(); }, 5 * 60));
+  EXPECT_TRUE(stage.isBoss);
+  harness.Step(10);
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::DrawPass::DrawFrame(*renderer);
+  std::string path = KINGDOMS_BATTLE_SCREENSHOT_PNG;
+  path.replace(path.size() - 4, 4, "-boss-warning.png");
+  EXPECT_TRUE(renderer->SaveScreenshot(path, error)) << error;
+  // The banner goes after 0.8 s at normal speed; the cover is gone by then too.
+  harness.Step(50);
+  EXPECT_FALSE(field->bossWarning->isShown());
+  EXPECT_FALSE(field->blackCover->gameObject()->activeSelf());
 }
 
 }  // namespace

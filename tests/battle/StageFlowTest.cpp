@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "battle/BattleFixture.h"
+#include "battle/IBattleView.h"
+#include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"
+#include "data/TableDataManager.h"
+#include "player/RecordedRuleCalls.h"
 
 namespace {
 
@@ -83,6 +89,51 @@ TEST_F(StageFlowTest, TheLeadersDeathFailsTheFightAfterOneSecondAndACountDown) {
   ASSERT_TRUE(RunUntil([&] { return !battle.isBoss && battle.isGaming; }, 5));
   EXPECT_EQ(battle.stageIdx(), 1);
   EXPECT_FALSE(battle.leaderCard()->isDead);
+}
+
+TEST_F(StageFlowTest, TheFunnelLogsTheFirstTwoChapterOpeningsAndTheFirstChaptersClear) {
+  for (auto& row : DatabaseStage::EnemyData::EnemyDataList) {
+    row->atk = "0";
+    row->hp = "1";
+  }
+  RecordedRuleCalls::Instance().Clear();
+  battle.SetAutoBoss(true);
+  battle.Begin();  // a new player's first stage opens chapter 1
+  std::shared_ptr<DatabaseStage::StageData> last;
+  for (const auto& row : DatabaseStage::StageData::StageDataList)
+    if (row->chapter == 1 && TableDataManager::Instance()->IsLastStageOfChapter(row->idx)) last = row;
+  ASSERT_TRUE(last);
+  battle.StartNewStage(last->chapter, last->stage);
+  ASSERT_TRUE(RunUntil([&] { return battle.chapter() == 2; }, 300));
+  EXPECT_EQ(RecordedRuleCalls::Instance().Details("LogNewUserEvent"),
+            (std::vector<std::string>{"6 1챕터인트로웹툰", "22 1챕터클리어웹툰",
+                                      "23 2챕터인트로웹툰"}));
+}
+
+// The scale of each effect of a kind the field was asked to show.
+struct EffectScales : IBattleView {
+  std::multimap<E_Effect, float> shown;
+  void Effect(const EffectRequest& effect) override { shown.emplace(effect.kind, effect.scale); }
+};
+
+TEST_F(StageFlowTest, TheBossEntersAndFallsWithItsCardPictureAtTwiceItsSize) {
+  for (auto& row : DatabaseStage::EnemyData::EnemyDataList) {
+    row->atk = "0";
+    row->hp = "1";
+  }
+  EffectScales field;
+  battle.SetView(&field);
+  battle.SetAutoBoss(true);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.report.stagesCleared == 1; }, 200));
+  Run(0.5f);
+  for (E_Effect kind : {E_Effect::bossEnterCard, E_Effect::bossClear}) {
+    auto [from, to] = field.shown.equal_range(kind);
+    ASSERT_NE(from, to) << static_cast<int>(kind);
+    for (auto it = from; it != to; ++it) EXPECT_FLOAT_EQ(it->second, 2) << static_cast<int>(kind);
+  }
+  ASSERT_EQ(field.shown.count(E_Effect::bossEnter), 1u);
+  battle.SetView(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Database/CommonData.h"
 #include "data/GameConfig.h"
 #include "data/LocalText.h"
 #include "data/ManagerTest.h"
@@ -36,6 +37,49 @@ TEST_F(TuningAndLabelTest, GameConfigSetsTheTuningFlagAndKeepsItsDefaults) {
   EXPECT_FLOAT_EQ(config->timeMeleeDelay, 0.15f);
   EXPECT_FLOAT_EQ(config->timeMeleeWaitTime, 0.2f);
   EXPECT_EQ(GameConfig::maximumEquipmentCount, 999999);
+}
+
+TEST_F(TuningAndLabelTest, TheHpBarSpeedComesFromTheTablesAndMustBeAboveZero) {
+  struct Case {
+    const char* name;
+    bool hasRow;
+    float value;
+    bool usable;
+  };
+  for (const Case& c : {Case{"two", true, 2, true}, Case{"zero", true, 0, false},
+                        Case{"negative", true, -1, false}, Case{"missing", false, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    // A fresh barrier each time: its flags are only ever set.
+    if (DataSet* before = DataSet::Instance()) GameObject::Destroy(before->gameObject());
+    if (GameConfig::Exists()) GameObject::Destroy(GameConfig::Instance()->gameObject());
+    harness.Step();
+    Reset();
+    Database::CommonData::CommonDataList.clear();
+    if (c.hasRow) {
+      auto row = std::make_shared<Database::CommonData>();
+      row->idx = 150;
+      row->key = "HpBarChangeSpeed";
+      row->value = c.value;
+      Database::CommonData::CommonDataList.push_back(row);
+      Database::CommonData::CommonDataMap[150] = row;
+    }
+    Database::CommonData::isLoaded = true;
+    harness.BuildScene(std::string("Tuning_") + c.name, [](engine::Scene&) {
+      GameObject::Create("DataSet")->AddComponent<DataSet>();
+      GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+    });
+    DataSet* barrier = DataSet::Instance();
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->isInstanceLoaded[DataSet::kTuning], c.usable);
+    EXPECT_EQ(barrier->isTableLoadFailed, !c.usable);
+    if (c.usable) {
+      EXPECT_FLOAT_EQ(GameConfig::Instance()->hpBarChangeSpeed, c.value);
+    } else {
+      EXPECT_NE(barrier->tableLoadError.find("HpBarChangeSpeed"), std::string::npos)
+          << barrier->tableLoadError;
+    }
+  }
+  Reset();
 }
 
 TEST_F(TuningAndLabelTest, TrainingGrowthByTypeOrAllZero) {

@@ -64,7 +64,9 @@ TEST(InputTest, SdlKeysMapToTheGameKeys) {
   const Case cases[] = {
       {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape},
       {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::Return},
-      {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_a, KeyCode::Other},
+      {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_a, KeyCode::A},
+      {SDLK_d, KeyCode::D},                 {SDLK_z, KeyCode::Z},
+      {SDLK_F1, KeyCode::Other},
   };
   for (const Case& c : cases) {
     Input::HandleSdlEvent(KeyEvent(c.sdl));

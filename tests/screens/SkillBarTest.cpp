@@ -12,12 +12,17 @@
 
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
+#include "app/SystemManager.h"
+#include "autoplay/AutoPlayCounters.h"
+#include "autoplay/AutoPlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/StageBattle.h"
 #include "battle/UI_LeaderSkillCard.h"
 #include "battle/UI_LeaderSkillPanel.h"
 #include "battle/UI_SkillCard.h"
 #include "battle/UI_SkillPanel.h"
+#include "services/FirebaseManager.h"
+#include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
 #include "engine/Clock.h"
@@ -28,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/FrameText.h"
@@ -39,6 +45,7 @@
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "player/CardGrowth.h"
 #include "player/CardInfo.h"
+#include "player/E_StoreBuff.h"
 #include "player/LimitationManager.h"
 #include "player/IEconomyLog.h"
 #include "player/NeighbourServices.h"
@@ -175,6 +182,112 @@ TEST_F(SkillBarTest, TheBarShowsTheTroopsCardsInEveryBattleScene) {
     }
     EXPECT_GE(shown, 1);
   }
+}
+
+TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
+  // The switch lives where the game keeps it, which the top bar reads.
+  if (!SystemManager::Exists()) ScreenHost::managers()->AddComponent<SystemManager>();
+  record().store.storeBuffs[static_cast<size_t>(E_StoreBuff::buffAuto)] = true;
+  for (const char* scene : {"Stage_v1", "TierBattle_v1", "Raid_v2", "DestructionBattle_v1"}) {
+    SCOPED_TRACE(scene);
+    Fight(scene);
+    BattleManager* battle = BattleManager::nowBattle();
+    ASSERT_NE(battle, nullptr);
+    battle->SetAutoBattle(false);
+    Navigation_TopCanvas* top = Navigations::top();
+    ASSERT_NE(top, nullptr);
+    Tap(top->imgAuto->gameObject());
+    EXPECT_TRUE(battle->isAutoBattle());
+    Tap(top->imgAuto->gameObject());
+    EXPECT_FALSE(battle->isAutoBattle());
+  }
+  EXPECT_FALSE(harness.LogContains("not built yet: the battle's SetAutoBattle"));
+}
+
+TEST_F(SkillBarTest, TheDKeyMakesEverySkillUsableAtOnce) {
+  Fight("Stage_v1");
+  BattleManager* battle = BattleManager::nowBattle();
+  ASSERT_NE(battle, nullptr);
+  const int cardIdx = battle->skillPanel.slots[0].cardIdx;
+  ASSERT_NE(cardIdx, 0);
+  const float now = static_cast<float>(battle->now());
+  battle->resumeSkillTime = now + 100;  // the battle itself fires nothing meanwhile
+  battle->skillPanel.SetSkillCoolTimeInPlay(cardIdx, now);
+  harness.Step();
+  ASSERT_FALSE(battle->skillPanel.CanUseSkill(cardIdx, static_cast<float>(battle->now()), true));
+  engine::Input::InjectKey(engine::KeyCode::D);
+  engine::EventSystem::Process();
+  harness.Step();
+  EXPECT_TRUE(battle->skillPanel.CanUseSkill(cardIdx, static_cast<float>(battle->now()), true));
+}
+
+TEST_F(SkillBarTest, TheBossFightsStartClosesOpenScreensAndTheTopBarsMenu) {
+  Fight("Stage_v1");
+  auto* stage = dynamic_cast<StageBattle*>(BattleManager::nowBattle());
+  ASSERT_NE(stage, nullptr);
+  int closed = 0;
+  EscAction screen{&closed, "Close", nullptr, nullptr};
+  screen.run = [&closed, screen] {
+    ++closed;
+    InputManager::Remove(screen);
+  };
+  InputManager::Push(screen);
+  Navigation_TopCanvas* top = Navigations::top();
+  ASSERT_NE(top, nullptr);
+  top->SetMenu(true);
+  ASSERT_TRUE(top->rightTopPanels[1]->activeSelf());
+
+  stage->StartBossBattle();
+  EXPECT_EQ(closed, 1);
+  for (const EscAction& left : InputManager::Instance()->stack()) EXPECT_FALSE(left.SameAs(screen));
+  EXPECT_TRUE(top->rightTopPanels[0]->activeSelf());
+  EXPECT_FALSE(top->rightTopPanels[1]->activeSelf());
+}
+
+TEST_F(SkillBarTest, TheHeadlessPlayerSwitchesAutomaticPlayOnFromTheTopBarInEveryBattle) {
+  if (!SystemManager::Exists()) ScreenHost::managers()->AddComponent<SystemManager>();
+  record().store.storeBuffs[static_cast<size_t>(E_StoreBuff::buffAuto)] = true;
+  AutoPlayCounters::Clear();
+  int toggles = 0;
+  for (const char* scene : {"Stage_v1", "TierBattle_v1", "Raid_v2", "DestructionBattle_v1"}) {
+    SCOPED_TRACE(scene);
+    Fight(scene);
+    BattleManager::nowBattle()->SetAutoBattle(false);
+    AutoPlayer* player = engine::GameObject::Create("Hands")->AddComponent<AutoPlayer>();
+    ++toggles;
+    // The player's presses go through the event system each frame, as the game's loop does.
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+          engine::EventSystem::Process();
+          return AutoPlayCounters::Get("actions", "autoToggles") == toggles;
+        },
+        60 * 5));
+    EXPECT_TRUE(BattleManager::nowBattle()->isAutoBattle());
+    engine::GameObject::Destroy(player->gameObject());
+    harness.Step();
+  }
+}
+
+TEST_F(SkillBarTest, ANewStageAsksForTheStageRankAndTheTopBarShowsTheAnswer) {
+  Fight("Stage_v1");
+  // A client with no back end behind it: the test gives the answer itself.
+  if (!FirebaseManager::Exists())
+    engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+  FirebaseManager* client = FirebaseManager::Instance();
+  auto* stage = dynamic_cast<StageBattle*>(BattleManager::nowBattle());
+  ASSERT_NE(stage, nullptr);
+  Navigation_TopCanvas* top = Navigations::top();
+  client->myStageRanking = 999;  // what the answer before the new stage said
+  top->RefreshRank();
+  auto next = TableDataManager::Instance()->GetStageDataByIdx(record().user.highestStage + 1);
+  ASSERT_TRUE(next);
+  stage->StartNewStage(next->chapter, next->stage);
+  harness.Step(10);
+  client->myStageRanking = 5;  // the answer to the new stage's request
+  harness.Step(10);
+  EXPECT_EQ(top->textRank->text(),
+            FrameText::Get(Navigation_TopCanvas::kRankFormat,
+                           {std::to_string(client->myStageRanking)}));
 }
 
 struct SlotCase {

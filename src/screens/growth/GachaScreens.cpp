@@ -1,5 +1,6 @@
 #include "screens/growth/GachaScreens.h"
 
+#include "battle/StageBattle.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -232,6 +233,10 @@ void GachaScreens::InstallOpeners() {
        [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
   Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
     EquipmentScreen()->Show(isWeapon);
+  };
+  StageBattle::onEquipmentDrop = [] {
+    if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
+      screen->RefreshGetReward();
   };
 }
 
