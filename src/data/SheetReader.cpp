@@ -46,10 +46,11 @@ SheetReader::OpenResult SheetReader::OpenTable(const TableSetColumns& table) {
     Fail(-1, -1, "the sheet is not an object of columns");
     return OpenResult::Failed;
   }
+  cells_ = sheet;
   for (const TableSetColumns::Column& cells : sheet->columns) {
     Column column;
     column.header = cells.header;
-    column.cells = &cells;
+    column.cellCount = cells.cellCount;
     columns_.push_back(std::move(column));
     int index = static_cast<int>(columns_.size()) - 1;
     std::optional<SheetHeader> split = SheetHeader::Split(columns_.back().header);
@@ -64,14 +65,13 @@ SheetReader::OpenResult SheetReader::OpenTable(const TableSetColumns& table) {
     }
     columns_.back().codec = TypeMap::Find(columns_.back().label);
   }
-  rowCount_ = columns_.empty() ? 0 : columns_.front().cells->cells.size();
+  rowCount_ = sheet->rowCount;
   return OpenResult::Ready;
 }
 
 std::optional<std::string_view> SheetReader::CellText(size_t row, size_t column) const {
-  const std::vector<std::optional<std::string_view>>& cells = columns_[column].cells->cells;
-  if (row >= cells.size()) return std::nullopt;
-  return cells[row];
+  if (row >= columns_[column].cellCount) return std::nullopt;
+  return cells_->Text(row, column);
 }
 
 bool SheetReader::ReadCellByValue(size_t row, size_t column, size_t fieldCount,
@@ -81,8 +81,8 @@ bool SheetReader::ReadCellByValue(size_t row, size_t column, size_t fieldCount,
   std::string reason;
   if (column >= fieldCount) {
     reason = "the row class has only " + std::to_string(fieldCount) + " fields";
-  } else if (row >= c.cells->cells.size()) {
-    reason = "the column has only " + std::to_string(c.cells->cells.size()) + " cells";
+  } else if (row >= c.cellCount) {
+    reason = "the column has only " + std::to_string(c.cellCount) + " cells";
   } else if (!text) {
     reason = "the cell is not a text";
   } else if (!c.codec) {

@@ -44,8 +44,8 @@ class SheetReader {
   bool ReadCell(size_t row, size_t column, const std::vector<FieldBinding<Row>>& fields,
                 Row& target) {
     const Column& c = columns_[column];
-    if (column < fields.size() && c.codec && row < c.cells->cells.size()) {
-      if (const std::optional<std::string_view>& text = c.cells->cells[row]) {
+    if (column < fields.size() && c.codec && row < c.cellCount) {
+      if (std::optional<std::string_view> text = cells_->Text(row, column)) {
         try {
           if (fields[column].slot->Fill(target, c.codec->valueType, *text)) return true;
         } catch (const std::exception&) {
@@ -71,7 +71,7 @@ class SheetReader {
     std::string header;
     std::string label;
     const IType* codec = nullptr;
-    const TableSetColumns::Column* cells = nullptr;
+    size_t cellCount = 0;
   };
 
   OpenResult OpenTable(const TableSetColumns& table);
@@ -86,6 +86,7 @@ class SheetReader {
   std::string file_;
   // The index of a reply; a file's index belongs to TableSetCache.
   std::optional<TableSetColumns> reply_;
+  const TableSetColumns::Sheet* cells_ = nullptr;
   std::vector<Column> columns_;
   size_t rowCount_ = 0;
   bool recordErrors_ = true;
