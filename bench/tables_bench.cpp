@@ -1,8 +1,11 @@
-// Loading every table of the built-in data against parsing the same files with the JSON library
-// alone. The built-in data is assets/QXS.Data when all 13 files are there; otherwise a data set
-// of the same shape is made from the two-row test fixture, scaled up to a few thousand rows in
-// the big tables, in a temporary folder. Target: the whole load at most 1.5 times the parse.
+// Loading every table of the built-in data against a bare parse of the same bytes by the JSON
+// parser the loader uses. The built-in data is assets/QXS.Data when all 13 files are there;
+// otherwise a data set of the same shape is made from the two-row test fixture, scaled up to a
+// few thousand rows in the big tables, in a temporary folder. Counters of BM_LoadAllTables:
+// x_simdjson, the load time over the bare parse time (target at most 5, aim 3), and MB_per_s,
+// the file bytes loaded per second (target at least 100).
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,73 +124,86 @@ void EmptyTables() {
   engine::Files::SetResourcesPath(Source().folder.parent_path());
 }
 
-void BM_LoadAllTables(benchmark::State& state) {
-  UseSource();
-  for (auto _ : state) {
-    state.PauseTiming();
-    EmptyTables();
-    state.ResumeTiming();
-    bool complete = TableDataManager::LoadAllTables(true);
-    if (!complete) {
-      state.SkipWithError(Tabrel::QX::TableLoadErrors::All().front().message.c_str());
-      break;
-    }
-  }
-}
-BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
-
-// Reading and parsing the 13 files, keeping the key order as the loader must.
-void ParseAll();
-
-void BM_ParseOnly(benchmark::State& state) {
-  UseSource();
-  for (auto _ : state) ParseAll();
-}
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-
-void ParseAll() {
-  for (const std::string& tableSet : TableSets()) {
-    std::optional<std::string> text =
-        engine::Files::ReadText(Source().folder / (tableSet + ".json"));
-    auto parsed = nlohmann::ordered_json::parse(*text);
-    benchmark::DoNotOptimize(parsed);
-  }
-}
-
 double ThreadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The machine is shared with other builds, so the two are timed in alternation, round after
-// round, on this thread's CPU clock; the median of the rounds' ratios is the figure.
-struct Paired {
-  double bestLoad = 1e300;
-  double bestParse = 1e300;
-  double medianRatio = 0;
+// The 13 files in memory, padded for the parser, and one parser grown to the largest of them.
+struct BareParse {
+  std::vector<simdjson::padded_string> files;
+  std::size_t bytes = 0;
+  simdjson::dom::parser parser;
+
+  BareParse() {
+    for (const std::string& tableSet : TableSets()) {
+      files.emplace_back(ReadFile(Source().folder / (tableSet + ".json")));
+      bytes += files.back().size();
+    }
+    Run();  // the parser's buffers grow here, outside any timing
+  }
+  void Run() {
+    for (const simdjson::padded_string& file : files) {
+      simdjson::dom::element root;
+      if (parser.parse(file).get(root) != simdjson::SUCCESS) {
+        std::fprintf(stderr, "the bare parse refused a file\n");
+        std::exit(1);
+      }
+      benchmark::DoNotOptimize(root);
+    }
+  }
 };
 
-Paired MeasurePaired(int rounds) {
+BareParse& Bare() {
+  static BareParse bare;
+  return bare;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The machine is shared with other builds, so every iteration also times a bare parse, outside
+// the benchmark's own timing, and both on this thread's CPU clock; the counters come from the
+// medians of those pairs.
+void BM_LoadAllTables(benchmark::State& state) {
   UseSource();
-  Paired result;
+  BareParse& bare = Bare();
+  std::vector<double> loads;
   std::vector<double> ratios;
-  for (int i = 0; i < rounds; ++i) {
+  for (auto _ : state) {
+    state.PauseTiming();
     EmptyTables();
     double start = ThreadCpuMs();
-    TableDataManager::LoadAllTables(true);
-    double load = ThreadCpuMs() - start;
-    start = ThreadCpuMs();
-    ParseAll();
+    bare.Run();
     double parse = ThreadCpuMs() - start;
-    result.bestLoad = std::min(result.bestLoad, load);
-    result.bestParse = std::min(result.bestParse, parse);
+    state.ResumeTiming();
+    start = ThreadCpuMs();
+    bool complete = TableDataManager::LoadAllTables(true);
+    double load = ThreadCpuMs() - start;
+    if (!complete) {
+      state.SkipWithError(Tabrel::QX::TableLoadErrors::All().front().message.c_str());
+      return;
+    }
+    loads.push_back(load);
     ratios.push_back(load / parse);
   }
-  std::sort(ratios.begin(), ratios.end());
-  result.medianRatio = ratios[ratios.size() / 2];
-  return result;
+  if (loads.empty()) return;
+  state.counters["x_simdjson"] = Median(ratios);
+  state.counters["MB_per_s"] = bare.bytes / 1e6 / (Median(loads) / 1e3);
 }
+BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The bare parse alone, for its own figure.
+void BM_SimdjsonParse(benchmark::State& state) {
+  UseSource();
+  BareParse& bare = Bare();
+  for (auto _ : state) bare.Run();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bare.bytes));
+}
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -196,15 +212,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   const DataSource& source = Source();
-  Paired paired = MeasurePaired(21);
   std::size_t rows = 0;
   for (const AllTables::Entry& table : AllTables::List()) rows += table.rowCount();
-  std::printf("data: %s (%s), %zu rows in 53 tables\n", source.folder.string().c_str(),
-              source.generated ? "generated from the test fixture" : "built-in", rows);
-  std::printf(
-      "21 alternating rounds, CPU time: whole load best %.2f ms, bare parse best %.2f ms, "
-      "median ratio %.2f (target at most 1.5)\n",
-      paired.bestLoad, paired.bestParse, paired.medianRatio);
+  std::printf("data: %s (%s), %zu rows in 53 tables, %.2f MB\n", source.folder.string().c_str(),
+              source.generated ? "generated from the test fixture" : "built-in", rows,
+              Bare().bytes / 1e6);
   std::error_code ec;
   fs::remove_all(DataFolder(), ec);
   if (source.generated) fs::remove_all(source.folder.parent_path(), ec);

@@ -21,6 +21,36 @@ bool SplitSign(std::string_view& text, bool& negative) {
   return true;
 }
 
+// The usual cell, decided without the general rules: an optional "-" and at
+// most 18 digits, which cannot overflow 64 bits. False for anything else,
+// which the general rules then decide.
+bool PlainInteger(std::string_view text, bool& negative, uint64_t& magnitude) {
+  negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 18) return false;
+  magnitude = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return true;
+}
+
+// The usual float cell: an optional "-", digits and optionally "." and
+// digits, at most 15 characters, so its value is far from any range limit.
+bool PlainDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 15) return false;
+  size_t i = text[0] == '-' ? 1 : 0;
+  size_t whole = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == whole) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.') return false;
+  size_t fraction = ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i == text.size() && i > fraction;
+}
+
 // Magnitude of a digit string; empty on overflow of 64 bits.
 std::optional<uint64_t> Magnitude(std::string_view digits) {
   uint64_t value = 0;
@@ -94,6 +124,11 @@ bool CleanFloat(std::string_view text, bool groups, std::string& clean, bool& ne
 
 template <class T>
 std::optional<T> ParseFloating(std::string_view text, bool groups) {
+  if (PlainDecimal(text)) {
+    T value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
   std::string clean;
   bool negative = false;
   long decimalExponent = 0;
@@ -127,8 +162,14 @@ std::string_view NumberText::Trim(std::string_view text) {
 
 std::optional<int64_t> NumberText::ParseSigned(std::string_view text, int64_t min, int64_t max) {
   bool negative = false;
-  if (!SplitSign(text, negative)) return std::nullopt;
-  std::optional<uint64_t> magnitude = Magnitude(text);
+  uint64_t plain = 0;
+  std::optional<uint64_t> magnitude;
+  if (PlainInteger(text, negative, plain)) {
+    magnitude = plain;
+  } else {
+    if (!SplitSign(text, negative)) return std::nullopt;
+    magnitude = Magnitude(text);
+  }
   if (!magnitude) return std::nullopt;
   if (negative) {
     if (*magnitude > static_cast<uint64_t>(-(min + 1)) + 1) return std::nullopt;
@@ -140,8 +181,14 @@ std::optional<int64_t> NumberText::ParseSigned(std::string_view text, int64_t mi
 
 std::optional<uint64_t> NumberText::ParseUnsigned(std::string_view text, uint64_t max) {
   bool negative = false;
-  if (!SplitSign(text, negative)) return std::nullopt;
-  std::optional<uint64_t> magnitude = Magnitude(text);
+  uint64_t plain = 0;
+  std::optional<uint64_t> magnitude;
+  if (PlainInteger(text, negative, plain)) {
+    magnitude = plain;
+  } else {
+    if (!SplitSign(text, negative)) return std::nullopt;
+    magnitude = Magnitude(text);
+  }
   if (!magnitude) return std::nullopt;
   // "-0" is zero; any other negative is out of range.
   if (negative && *magnitude != 0) return std::nullopt;

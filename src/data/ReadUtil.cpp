@@ -21,14 +21,7 @@ std::optional<std::vector<std::string>> ReadUtil::GetParenthesisValueToArray(
 
 std::vector<std::string> ReadUtil::Split(const std::string& text, char separator) {
   std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(separator, start);
-    if (at == std::string::npos) break;
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
+  EachPiece(text, separator, [&](std::string_view piece) { pieces.emplace_back(piece); });
   return pieces;
 }
 

@@ -2,7 +2,6 @@
 
 // Everything a row class needs: the field bindings and the load template.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,31 +17,30 @@ namespace Tabrel::QX {
 
 // Reads every row of an opened sheet into map and list, in sheet order, by
 // the value of its first field. False at the first failure, which the sheet
-// has reported; the rows read before it stay.
+// has reported; the rows read before it stay. A row whose key an earlier row
+// already has is the failure after it joins the list: the list then holds
+// both rows, the map only the first.
 template <class Row>
 bool ReadRows(SheetReader& sheet, std::map<typename Row::Key, std::shared_ptr<Row>>& map,
               std::vector<std::shared_ptr<Row>>& list) {
+  using Key = typename Row::Key;
   const std::vector<FieldBinding<Row>>& fields = Row::Fields();
+  static const size_t keyType = CellValue(std::in_place_type<Key>).index();
   for (size_t i = 0; i < sheet.RowCount(); ++i) {
     auto row = std::make_shared<Row>();
-    for (size_t j = 0; j < sheet.ColumnCount(); ++j) {
-      bool stored = sheet.ReadCell(i, j, fields.size(), [&](CellValue&& value) {
-        return fields[j].store(*row, std::move(value));
-      });
-      if (!stored) return false;
-    }
-    CellValue keyValue = fields[0].read(*row);
-    const typename Row::Key* key = std::get_if<typename Row::Key>(&keyValue);
+    for (size_t j = 0; j < sheet.ColumnCount(); ++j)
+      if (!sheet.ReadCell(i, j, fields, *row)) return false;
+    const FieldSlot<Row>& keyField = *fields[0].slot;
+    const void* key = keyField.ValueType() == keyType ? keyField.Address(*row) : nullptr;
     if (!key) {
       sheet.FailKeyType(i);
       return false;
     }
-    if (map.count(*key)) {
+    list.push_back(row);
+    if (!map.emplace(*static_cast<const Key*>(key), row).second) {
       sheet.FailDuplicateKey(i);
       return false;
     }
-    list.push_back(row);
-    map.emplace(*key, row);
   }
   return true;
 }

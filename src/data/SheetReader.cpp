@@ -1,7 +1,5 @@
 #include "data/SheetReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/CellError.h"
 #include "data/SheetHeader.h"
 #include "data/TableLoadErrors.h"
@@ -20,7 +18,7 @@ SheetReader::OpenResult SheetReader::Open() {
   file_ = entry.origin;
   if (!entry.found) return OpenResult::Missing;
   if (!entry.table) {
-    Fail(-1, -1, "the file is not valid JSON: " + entry.parseError);
+    Fail(-1, -1, entry.error);
     return OpenResult::Failed;
   }
   return OpenTable(*entry.table);
@@ -30,28 +28,29 @@ SheetReader::OpenResult SheetReader::OpenReply(const GetTableResult& reply, std:
   TypeMap::Init();
   file_ = std::move(origin);
   recordErrors_ = false;
-  return OpenTable(reply);
+  reply_ = TableSetColumns::FromJson(reply.tableResult);
+  return OpenTable(*reply_);
 }
 
-SheetReader::OpenResult SheetReader::OpenTable(const GetTableResult& table) {
-  const nlohmann::ordered_json& tables = table.tableResult;
-  if (!tables.is_object()) {
+SheetReader::OpenResult SheetReader::OpenTable(const TableSetColumns& table) {
+  if (!table.HasTables()) {
     Fail(-1, -1, "the file has no \"tableResult\" object");
     return OpenResult::Failed;
   }
-  auto sheet = tables.find(sheet_);
-  if (sheet == tables.end()) {
+  const TableSetColumns::Sheet* sheet = table.Find(sheet_);
+  if (!sheet) {
     Fail(-1, -1, "the file has no sheet " + CellError::Quote(sheet_));
     return OpenResult::Failed;
   }
-  if (!sheet->is_object()) {
+  if (!sheet->isObject) {
     Fail(-1, -1, "the sheet is not an object of columns");
     return OpenResult::Failed;
   }
-  for (auto it = sheet->begin(); it != sheet->end(); ++it) {
+  cells_ = sheet;
+  for (const TableSetColumns::Column& cells : sheet->columns) {
     Column column;
-    column.header = it.key();
-    column.cells = &it.value();
+    column.header = cells.header;
+    column.cellCount = cells.cellCount;
     columns_.push_back(std::move(column));
     int index = static_cast<int>(columns_.size()) - 1;
     std::optional<SheetHeader> split = SheetHeader::Split(columns_.back().header);
@@ -60,45 +59,44 @@ SheetReader::OpenResult SheetReader::OpenTable(const GetTableResult& table) {
       return OpenResult::Failed;
     }
     columns_.back().label = split->label;
-    if (!it.value().is_array()) {
+    if (!cells.isArray) {
       Fail(index, -1, "the column is not an array of cells");
       return OpenResult::Failed;
     }
     columns_.back().codec = TypeMap::Find(columns_.back().label);
   }
-  rowCount_ = columns_.empty() ? 0 : columns_.front().cells->size();
+  rowCount_ = sheet->rowCount;
   return OpenResult::Ready;
 }
 
-const std::string* SheetReader::CellText(size_t row, size_t column) const {
-  const nlohmann::ordered_json& cells = *columns_[column].cells;
-  if (row >= cells.size() || !cells[row].is_string()) return nullptr;
-  return &cells[row].get_ref<const std::string&>();
+std::optional<std::string_view> SheetReader::CellText(size_t row, size_t column) const {
+  if (row >= columns_[column].cellCount) return std::nullopt;
+  return cells_->Text(row, column);
 }
 
-bool SheetReader::ReadCell(size_t row, size_t column, size_t fieldCount,
-                           const std::function<bool(CellValue&&)>& store) {
+bool SheetReader::ReadCellByValue(size_t row, size_t column, size_t fieldCount,
+                                  const std::function<bool(CellValue&&)>& store) {
   const Column& c = columns_[column];
-  const std::string* text = CellText(row, column);
+  std::optional<std::string_view> text = CellText(row, column);
   std::string reason;
   if (column >= fieldCount) {
     reason = "the row class has only " + std::to_string(fieldCount) + " fields";
-  } else if (row >= c.cells->size()) {
-    reason = "the column has only " + std::to_string(c.cells->size()) + " cells";
+  } else if (row >= c.cellCount) {
+    reason = "the column has only " + std::to_string(c.cellCount) + " cells";
   } else if (!text) {
     reason = "the cell is not a text";
   } else if (!c.codec) {
     reason = "the type " + CellError::Quote(c.label) + " is not known";
   } else {
     try {
-      if (store(c.codec->Read(*text))) return true;
+      if (store(c.codec->Read(std::string(*text)))) return true;
       reason = "the field cannot hold a " + c.label + " value";
     } catch (const std::exception& e) {
       reason = e.what();
     }
   }
   if (TryEnumPath(row, column, fieldCount, store)) return true;
-  Fail(static_cast<int>(column), static_cast<int>(row), reason, text ? *text : "");
+  Fail(static_cast<int>(column), static_cast<int>(row), reason, text.value_or(""));
   return false;
 }
 
@@ -106,7 +104,7 @@ bool SheetReader::TryEnumPath(size_t row, size_t column, size_t fieldCount,
                               const std::function<bool(CellValue&&)>& store) const {
   const std::map<std::string, EnumType>& enums = TypeMap::EnumMap();
   if (enums.empty() || column >= fieldCount) return false;
-  const std::string* text = CellText(row, column);
+  std::optional<std::string_view> text = CellText(row, column);
   if (!text) return false;
   std::string name = columns_[column].label;
   for (const char* part : {"Enum<", ">"})
@@ -115,15 +113,14 @@ bool SheetReader::TryEnumPath(size_t row, size_t column, size_t fieldCount,
   auto it = enums.find(name);
   if (it == enums.end()) return false;
   try {
-    return store(CellValue(it->second.Read(*text)));
+    return store(CellValue(it->second.Read(std::string(*text))));
   } catch (const std::exception&) {
     return false;
   }
 }
 
 void SheetReader::FailDuplicateKey(size_t row) {
-  const std::string* text = CellText(row, 0);
-  std::string key = text ? *text : "";
+  std::string key(CellText(row, 0).value_or(""));
   Fail(0, static_cast<int>(row),
        "the key " + CellError::Quote(key) + " is already used by an earlier row", key);
 }
@@ -132,7 +129,7 @@ void SheetReader::FailKeyType(size_t row) {
   Fail(0, static_cast<int>(row), "the first field does not have the key's type");
 }
 
-void SheetReader::Fail(int column, int row, const std::string& reason, const std::string& text) {
+void SheetReader::Fail(int column, int row, const std::string& reason, std::string_view text) {
   TableLoadError error;
   error.tableSet = tableSet_;
   error.file = file_;

@@ -32,8 +32,8 @@ std::optional<std::vector<std::string>> RowCells(const Row& row) {
   const std::vector<FieldBinding<Row>>& fields = Row::Fields();
   for (size_t i = 0; i < fields.size(); ++i) {
     std::string error;
-    std::optional<std::string> cell = SheetRows::WriteCell(fields[i].read(row), fields[i].enumName,
-                                                           error);
+    std::optional<std::string> cell =
+        SheetRows::WriteCell(fields[i].slot->Read(row), fields[i].enumName, error);
     if (!cell) {
       engine::Log::Error(TableName<Row>() + ", field " + std::to_string(i + 1) +
                          ": cannot be written: " + error);

@@ -1,8 +1,8 @@
 #include "data/TableSetCache.h"
 
+#include <exception>
 #include <map>
 
-#include "base/JsonDepth.h"
 #include "data/QuadraCore.h"
 
 namespace Tabrel::QX {
@@ -13,27 +13,32 @@ std::map<std::string, TableSetCache::Entry>& Entries() {
   return entries;
 }
 
+TableSetCache::Entry ReadEntry(const std::string& tableSet) {
+  TableSetCache::Entry entry;
+  std::optional<std::string> text;
+  try {
+    text = QuadraCore::DataReader().ReadData(tableSet, &entry.origin);
+  } catch (const std::exception& e) {
+    // A reader that treats a missing or unreadable file as an error.
+    entry.found = true;
+    if (entry.origin.empty()) entry.origin = tableSet + ".json";
+    entry.error = std::string("the file cannot be read: ") + e.what();
+    return entry;
+  }
+  if (!text) return entry;
+  entry.found = true;
+  std::string why;
+  entry.table = TableSetColumns::Parse(*text, why);
+  if (!entry.table) entry.error = "the file is not valid JSON: " + why;
+  return entry;
+}
+
 }  // namespace
 
 const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
   auto it = Entries().find(tableSet);
   if (it != Entries().end()) return it->second;
-  Entry entry;
-  std::optional<std::string> text = QuadraCore::DataReader().ReadData(tableSet, &entry.origin);
-  if (text) {
-    entry.found = true;
-    // A text nested deeper than any table would overflow the parser's stack.
-    if (!base::JsonDepth::Within(*text)) {
-      entry.parseError = base::JsonDepth::Refusal();
-      return Entries().emplace(tableSet, std::move(entry)).first->second;
-    }
-    try {
-      entry.table = GetTableResult::FromJson(nlohmann::ordered_json::parse(*text));
-    } catch (const nlohmann::json::exception& e) {
-      entry.parseError = e.what();
-    }
-  }
-  return Entries().emplace(tableSet, std::move(entry)).first->second;
+  return Entries().emplace(tableSet, ReadEntry(tableSet)).first->second;
 }
 
 void TableSetCache::Clear() {

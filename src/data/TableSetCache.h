@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/GetTableResult.h"
+#include "data/TableSetColumns.h"
 
 namespace Tabrel::QX {
 
@@ -16,9 +16,9 @@ class TableSetCache {
     bool found = false;
     // The file the text came from, as named in messages.
     std::string origin;
-    // Empty when the text is not JSON; parseError then says why.
-    std::optional<GetTableResult> table;
-    std::string parseError;
+    // Empty when the text is not JSON or could not be read; error then says why.
+    std::optional<TableSetColumns> table;
+    std::string error;
   };
 
   // Reads and parses the table set through QuadraCore's reader on the first

@@ -200,6 +200,9 @@ struct FailCase {
   int column;
   int row;
   const char* text;
+  // The list's keys where they differ from the map's: a row with a taken key
+  // joins the list before the load ends.
+  std::vector<int> listKeys = {};
 };
 
 TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
@@ -265,7 +268,8 @@ TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
        {1, 2},
        1,
        3,
-       "1"},
+       "1",
+       {1, 2, 1}},
       {"unknown_type",
        "DatabaseTest.json, sheet UnitData, column 5 \"rate : INT\", row 1: the type \"INT\" is not "
        "known",
@@ -291,7 +295,7 @@ TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
     UseCase(c.name);
     UnitData::Load(true);
     EXPECT_FALSE(UnitData::isLoaded);
-    EXPECT_EQ(ListKeys(), c.keptKeys);
+    EXPECT_EQ(ListKeys(), c.listKeys.empty() ? c.keptKeys : c.listKeys);
     EXPECT_EQ(MapKeys(), c.keptKeys);
     ASSERT_EQ(TableLoadErrors::All().size(), 1u);
     const Tabrel::QX::TableLoadError& error = TableLoadErrors::All().front();
@@ -308,6 +312,17 @@ TEST_F(RowTableTest, FailuresReportOneClearErrorAndKeepTheRowsBefore) {
     ASSERT_EQ(harness.CountLog(engine::LogLevel::Error), 1);
     EXPECT_TRUE(harness.LogContains(error.message));
   }
+}
+
+TEST_F(RowTableTest, ARowWithATakenKeyJoinsTheListWhileTheMapKeepsTheFirst) {
+  UseCase("duplicate_key");  // keys 1, 2, 1
+  UnitData::Load();
+  EXPECT_FALSE(UnitData::isLoaded);
+  ASSERT_EQ(UnitData::UnitDataList.size(), 3u);
+  EXPECT_EQ(UnitData::UnitDataList[2]->name, "Monk");
+  EXPECT_EQ(UnitData::UnitDataMap.size(), 2u);
+  EXPECT_EQ(UnitData::UnitDataMap.at(1), UnitData::UnitDataList[0]);
+  EXPECT_EQ(UnitData::UnitDataMap.at(1)->name, "Archer");
 }
 
 TEST_F(RowTableTest, AnOverrideNestedTooDeepIsOneErrorNotACrash) {
