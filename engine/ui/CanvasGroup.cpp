@@ -20,7 +20,33 @@ void ForEachGroup(const GameObject& object, F&& visit) {
   }
 }
 
+uint64_t groupChangeCount = 0;
+
 }  // namespace
+
+uint64_t CanvasGroup::changes() { return groupChangeCount; }
+
+void CanvasGroup::OnEnable() { ++groupChangeCount; }
+
+void CanvasGroup::OnDisable() { ++groupChangeCount; }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
+  interactable_ = interactable;
+  ++groupChangeCount;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  if (blocks == blocksRaycasts_) return;
+  blocksRaycasts_ = blocks;
+  ++groupChangeCount;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  if (ignore == ignoreParentGroups_) return;
+  ignoreParentGroups_ = ignore;
+  ++groupChangeCount;
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.f, 1.f);
