@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,9 @@ class ComponentClass {
   std::ptrdiff_t Offset(int id) const { return isA_[id].offset; }
   void Learn(int id, bool is, std::ptrdiff_t offset = 0);
 
+  // The ids asked so far; ids from here on are not known for this class.
+  int idsKnown() const { return static_cast<int>(isA_.size()); }
+
   bool hasUpdate() const { return hasUpdate_; }
   bool hasLateUpdate() const { return hasLateUpdate_; }
   // The step turned out to be the empty default.
@@ -48,6 +52,9 @@ class ComponentClass {
   std::vector<Answer> isA_;
   bool hasUpdate_ = true;
   bool hasLateUpdate_ = true;
+
+ public:
+  uint64_t mark = 0;  // scratch for passes that visit each class once
 };
 
 }  // namespace engine

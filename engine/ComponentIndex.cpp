@@ -1,7 +1,6 @@
 #include "engine/ComponentIndex.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Component.h"
@@ -11,13 +10,20 @@
 namespace engine {
 namespace {
 
+struct ClassLookUp {
+  bool valid = false;
+  std::vector<Component*> found;
+};
+
 struct IndexState {
-  bool stale = true;
-  bool regatherAll = true;  // the step lists of every object are out of date
+  bool membersStale = true;
+  bool stepsStale = true;
+  bool regatherSteps = true;  // the step lists of every object are out of date
   std::vector<ComponentIndex::Entry> all;
   std::vector<Component*> withUpdate;
   std::vector<Component*> withLateUpdate;
-  std::unordered_map<int, std::vector<Component*>> byClass;
+  std::vector<ClassLookUp> byClass;  // by class id
+  uint64_t passes = 0;
 };
 
 IndexState& Index() {
@@ -49,54 +55,106 @@ std::vector<int> TreePlace(const Component& component) {
 
 }  // namespace
 
-void ComponentIndex::Changed(GameObject* object) {
+void ComponentIndex::Forget(ComponentClass& kind) {
   IndexState& s = Index();
-  s.stale = true;
-  // A dirty object's ancestors are all dirty, so the climb can stop early.
-  for (GameObject* o = object; o && !o->indexed_.dirty; o = o->parent_) o->indexed_.dirty = true;
+  for (int id = 0; id < static_cast<int>(s.byClass.size()); ++id)
+    if (id >= kind.idsKnown() || kind.Verdict(id) >= 0) s.byClass[id].valid = false;
+}
+
+void ComponentIndex::Attached(Component& component) {
+  Forget(*component.class_);
+  GameObject* object = component.gameObject();
+  for (GameObject* o = object; o && !o->indexed_.membersDirty; o = o->parent_)
+    o->indexed_.membersDirty = true;
+  for (GameObject* o = object; o && !o->indexed_.stepsDirty; o = o->parent_)
+    o->indexed_.stepsDirty = true;
+  Index().membersStale = Index().stepsStale = true;
+}
+
+void ComponentIndex::Removed(Component& component) { Attached(component); }
+
+void ComponentIndex::Leaving(GameObject& object) {
+  IndexState& s = Index();
+  // The look-ups of every class in the tree that moves (the tree's kept list
+  // is enough: classes added since it was gathered were forgotten then).
+  const uint64_t pass = ++s.passes;
+  for (const Entry& e : object.indexed_.all)
+    if (e.kind->mark != pass) {
+      e.kind->mark = pass;
+      Forget(*e.kind);
+    }
+  for (const auto& c : object.components_) Forget(*c->class_);
+  Placed(object);
+}
+
+void ComponentIndex::Placed(GameObject& object) {
+  IndexState& s = Index();
+  for (GameObject* o = object.parent_; o && !o->indexed_.membersDirty; o = o->parent_)
+    o->indexed_.membersDirty = true;
+  for (GameObject* o = object.parent_; o && !o->indexed_.stepsDirty; o = o->parent_)
+    o->indexed_.stepsDirty = true;
+  s.membersStale = s.stepsStale = true;
+}
+
+void ComponentIndex::Switched(GameObject& object) {
+  for (GameObject* o = &object; o && !o->indexed_.stepsDirty; o = o->parent_)
+    o->indexed_.stepsDirty = true;
+  Index().stepsStale = true;
+}
+
+void ComponentIndex::ScenesChanged() {
+  IndexState& s = Index();
+  s.membersStale = s.stepsStale = true;
+  for (ClassLookUp& look : s.byClass) look.valid = false;
 }
 
 void ComponentIndex::StepsChanged() {
-  Index().stale = true;
-  Index().regatherAll = true;
+  Index().stepsStale = true;
+  Index().regatherSteps = true;
 }
 
-void ComponentIndex::Gather(GameObject& object, bool force) {
+void ComponentIndex::Gather(GameObject& object, bool forceSteps) {
   Subtree& kept = object.indexed_;
-  kept.dirty = false;
-  kept.all.clear();
-  kept.withUpdate.clear();
-  kept.withLateUpdate.clear();
-  for (const auto& c : object.components_) {
-    kept.all.push_back({c.get(), c->class_});
-    if (!object.active_) continue;
-    if (c->class_->hasUpdate()) kept.withUpdate.push_back(c.get());
-    if (c->class_->hasLateUpdate()) kept.withLateUpdate.push_back(c.get());
+  const bool members = kept.membersDirty;
+  const bool steps = kept.stepsDirty || forceSteps;
+  kept.membersDirty = kept.stepsDirty = false;
+  for (const auto& child : object.children_)
+    if (child->indexed_.membersDirty || child->indexed_.stepsDirty || forceSteps)
+      Gather(*child, forceSteps);
+  if (members) {
+    kept.all.clear();
+    for (const auto& c : object.components_) kept.all.push_back({c.get(), c->class_});
+    for (const auto& child : object.children_) Append(kept.all, child->indexed_.all);
   }
-  for (const auto& child : object.children_) {
-    if (force || child->indexed_.dirty) Gather(*child, force);
-    Append(kept.all, child->indexed_.all);
-    if (!object.active_) continue;
-    Append(kept.withUpdate, child->indexed_.withUpdate);
-    Append(kept.withLateUpdate, child->indexed_.withLateUpdate);
+  if (steps) {
+    kept.withUpdate.clear();
+    kept.withLateUpdate.clear();
+    if (!object.active_) return;
+    for (const auto& c : object.components_) {
+      if (c->class_->hasUpdate()) kept.withUpdate.push_back(c.get());
+      if (c->class_->hasLateUpdate()) kept.withLateUpdate.push_back(c.get());
+    }
+    for (const auto& child : object.children_) {
+      Append(kept.withUpdate, child->indexed_.withUpdate);
+      Append(kept.withLateUpdate, child->indexed_.withLateUpdate);
+    }
   }
 }
 
 void ComponentIndex::Refresh() {
   IndexState& s = Index();
-  if (!s.stale) return;
-  const bool force = s.regatherAll;
-  s.stale = false;
-  s.regatherAll = false;
-  s.byClass.clear();
-  s.all.clear();
+  if (!s.membersStale && !s.stepsStale) return;
+  const bool force = s.regatherSteps;
+  const bool members = s.membersStale;
+  s.membersStale = s.stepsStale = s.regatherSteps = false;
+  if (members) s.all.clear();
   s.withUpdate.clear();
   s.withLateUpdate.clear();
   for (Scene* scene : SceneManager::loadedScenes())
     for (int i = 0; i < scene->rootCount(); ++i) {
       GameObject& root = *scene->GetRoot(i);
-      if (force || root.indexed_.dirty) Gather(root, force);
-      Append(s.all, root.indexed_.all);
+      if (force || root.indexed_.membersDirty || root.indexed_.stepsDirty) Gather(root, force);
+      if (members) Append(s.all, root.indexed_.all);
       Append(s.withUpdate, root.indexed_.withUpdate);
       Append(s.withLateUpdate, root.indexed_.withLateUpdate);
     }
@@ -128,13 +186,16 @@ void ComponentIndex::SortInTreeOrder(std::vector<Component*>& components) {
 }
 
 const std::vector<Component*>* ComponentIndex::Kept(int id) {
-  Refresh();
-  auto it = Index().byClass.find(id);
-  return it == Index().byClass.end() ? nullptr : &it->second;
+  IndexState& s = Index();
+  if (id < static_cast<int>(s.byClass.size()) && s.byClass[id].valid) return &s.byClass[id].found;
+  return nullptr;
 }
 
 const std::vector<Component*>& ComponentIndex::Keep(int id, std::vector<Component*> list) {
-  return Index().byClass[id] = std::move(list);
+  IndexState& s = Index();
+  if (id >= static_cast<int>(s.byClass.size())) s.byClass.resize(id + 1);
+  s.byClass[id] = {true, std::move(list)};
+  return s.byClass[id].found;
 }
 
 }  // namespace engine

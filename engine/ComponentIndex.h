@@ -25,16 +25,25 @@ class ComponentIndex {
   // What an object keeps of its tree. The step lists hold the components
   // that are active as far as the flags inside the tree go.
   struct Subtree {
-    bool dirty = false;
+    bool membersDirty = false;  // which components, and their order
+    bool stepsDirty = false;    // which are active
     std::vector<Entry> all;
     std::vector<Component*> withUpdate;
     std::vector<Component*> withLateUpdate;
   };
 
-  // The object's own components, flag or children changed; null when the
-  // roots of a scene changed.
-  static void Changed(GameObject* object);
-  // A class turned out to lack a step: every list is gathered again.
+  static void Attached(Component& component);
+  // The component is taken off its object (it is about to be deleted).
+  static void Removed(Component& component);
+  // The object leaves its place among its siblings (to move or to go).
+  static void Leaving(GameObject& object);
+  // The object took its new place.
+  static void Placed(GameObject& object);
+  // The object's own active flag changed.
+  static void Switched(GameObject& object);
+  // A scene was unloaded.
+  static void ScenesChanged();
+  // A class turned out to lack a step: every step list is gathered again.
   static void StepsChanged();
 
   // Every component, active or not.
@@ -52,7 +61,9 @@ class ComponentIndex {
 
  private:
   static void Refresh();
-  static void Gather(GameObject& object, bool force);
+  static void Gather(GameObject& object, bool forceSteps);
+  // Look-ups of classes that a component of this class may answer are out of date.
+  static void Forget(ComponentClass& kind);
   static const std::vector<Component*>* Kept(int id);
   static const std::vector<Component*>& Keep(int id, std::vector<Component*> list);
 };

@@ -89,7 +89,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   std::unique_ptr<GameObject> owned = object->Detach();
   object->scene_ = target;
   target->roots_.push_back(std::move(owned));
-  ComponentIndex::Changed(nullptr);
+  ComponentIndex::Placed(*object);
 }
 
 GameObject* GameObject::Find(const std::string& path) {
@@ -131,7 +131,7 @@ void GameObject::SetActiveInHierarchy(bool active) {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  ComponentIndex::Changed(this);
+  ComponentIndex::Switched(*this);
   bool wasActive = RefreshActiveInHierarchy();
   bool isActive = activeInHierarchy_;
   if (!wasActive && isActive) Lifecycle::Activate(*this);
@@ -152,7 +152,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   auto& list = Siblings();
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> owned = std::move(*it);
-  ComponentIndex::Changed(parent_);
+  ComponentIndex::Leaving(*this);
   list.erase(it);
   return owned;
 }
@@ -179,7 +179,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_ = oldScene;
     oldScene->roots_.push_back(std::move(owned));
   }
-  ComponentIndex::Changed(parent_);
+  ComponentIndex::Placed(*this);
   ++parentChangeCount;
   bool wasActive = RefreshActiveInHierarchy();
   if (worldPositionStays) {
@@ -215,8 +215,8 @@ void GameObject::SetSiblingIndex(int index) {
   if (current == index) return;
   std::unique_ptr<GameObject> owned = std::move(list[current]);
   list.erase(list.begin() + current);
+  ComponentIndex::Leaving(*this);
   list.insert(list.begin() + index, std::move(owned));
-  ComponentIndex::Changed(parent_);
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {
@@ -239,7 +239,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->class_ = &ComponentClass::Of(*component);
   Component& raw = *component;
   components_.push_back(std::move(component));
-  ComponentIndex::Changed(this);
+  ComponentIndex::Attached(raw);
   Lifecycle::ComponentAdded(raw);
 }
 

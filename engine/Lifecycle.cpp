@@ -132,12 +132,15 @@ void Lifecycle::Activate(GameObject& object) {
 }
 
 void Lifecycle::Deactivate(GameObject& object) {
-  // Every component below that is not active any more is disabled; the
-  // inactive ones below were never enabled.
+  // Every component below that is not active any more is disabled; those
+  // below objects switched off themselves were disabled then, or never enabled.
   std::vector<Handle<Component>> order;
-  object.ForEachInTree([&](GameObject& o) {
-    for (const auto& c : o.components()) order.push_back(c.get());
-  });
+  auto collect = [&](GameObject& o) {
+    for (const auto& c : o.components())
+      if (c->enableCalled_) order.push_back(c.get());
+  };
+  collect(object);
+  for (int i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), collect);
   for (auto& h : order)
     if (Component* c = h.get()) Disable(*c);
 }
@@ -176,7 +179,6 @@ void Lifecycle::Teardown(GameObject& object) {
 
 void Lifecycle::ComponentGone(Component& component) {
   LifecycleState& s = State();
-  ComponentIndex::Changed(nullptr);
   if (component.waitingStart_) {
     auto& pending = s.pendingStart;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
@@ -242,7 +244,7 @@ void Lifecycle::FlushDestroyed() {
       if (!c) continue;
       TeardownComponent(*c);
       GameObject* owner = c->gameObject();
-      ComponentIndex::Changed(owner);
+      ComponentIndex::Removed(*c);
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(),
                                 [&](const auto& p) { return p.get() == c; }),

@@ -27,7 +27,7 @@ SceneState& State() {
 void Unload(std::unique_ptr<Scene>& scene) {
   if (!scene) return;
   for (GameObject* root : scene->GetRootGameObjects()) Lifecycle::Teardown(*root);
-  ComponentIndex::Changed(nullptr);
+  ComponentIndex::ScenesChanged();
   scene.reset();
 }
 

@@ -13,8 +13,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* o = &object; o; o = o->parent()) {
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (const auto& component : o->components()) {
+      auto* group = ComponentCast<CanvasGroup>(component.get());
+      if (!group || !group->enabled()) continue;
       if (!visit(*group) || group->ignoreParentGroups()) return;
     }
   }
