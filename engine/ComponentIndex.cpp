@@ -1,6 +1,7 @@
 #include "engine/ComponentIndex.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/Component.h"
@@ -177,6 +178,19 @@ const std::vector<Component*>& ComponentIndex::WithLateUpdate() {
 
 void ComponentIndex::SortInTreeOrder(std::vector<Component*>& components) {
   if (components.size() < 2) return;
+  // Many at once (a scene just built): their places in the kept list, which
+  // costs one pass instead of a climb to the root for each.
+  if (components.size() > 64) {
+    std::unordered_map<const Component*, size_t> place;
+    place.reserve(components.size());
+    for (const Component* c : components) place.emplace(c, 0);
+    const std::vector<Entry>& all = All();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (auto it = place.find(all[i].component); it != place.end()) it->second = i;
+    std::stable_sort(components.begin(), components.end(),
+                     [&](const Component* a, const Component* b) { return place[a] < place[b]; });
+    return;
+  }
   std::vector<std::pair<std::vector<int>, Component*>> keyed;
   keyed.reserve(components.size());
   for (Component* c : components) keyed.push_back({TreePlace(*c), c});
