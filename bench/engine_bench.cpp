@@ -1,9 +1,11 @@
-// One frame of a busy scene: 1,000 active objects, each with a component whose
+// One frame of a busy scene: active objects, each with a component whose
 // Update runs, a routine waiting on scaled time and a running tween.
-// Target: under 1 ms a frame.
+// Targets: under 1 ms a frame for 1,000 objects, under 0.5 ms for 10,000.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
@@ -27,30 +29,50 @@ class Busy : public engine::Component {
   }
 };
 
-void BuildScene() {
+void BuildScene(int objects) {
   engine::Loop::Reset();
-  engine::SceneManager::Register("Bench", [](engine::Scene&) {
-    for (int i = 0; i < 1000; ++i)
+  engine::SceneManager::Register("Bench", [objects](engine::Scene&) {
+    for (int i = 0; i < objects; ++i)
       engine::GameObject::Create("Obj" + std::to_string(i))->AddComponent<Busy>();
   });
   engine::SceneManager::LoadScene("Bench");
   engine::Loop::Step();
 }
 
-void BM_Frame1000Objects(benchmark::State& state) {
-  BuildScene();
+double microsecondsPerFrame[2] = {0, 0};
+
+void RunFrames(benchmark::State& state, int objects, double& perFrame) {
+  BuildScene(objects);
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine::Loop::Step();
-  state.SetItemsProcessed(state.iterations());
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  perFrame = std::chrono::duration<double, std::micro>(elapsed).count() / state.iterations();
+  state.SetItemsProcessed(state.iterations() * objects);
+  state.counters["objects"] = objects;
+  state.counters["us_per_frame"] = perFrame;
   engine::Loop::Reset();
 }
+
+void BM_Frame1000Objects(benchmark::State& state) {
+  RunFrames(state, 1000, microsecondsPerFrame[0]);
+}
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_Frame10000Objects(benchmark::State& state) {
+  RunFrames(state, 10000, microsecondsPerFrame[1]);
+}
+BENCHMARK(BM_Frame10000Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::puts("target: under 1000 us per frame for 1,000 busy objects");
+  std::printf("engine_bench: %.0f us per frame for 1,000 busy objects (target under 1000 us)\n",
+              microsecondsPerFrame[0]);
+  std::printf("engine_bench: %.0f us per frame for 10,000 busy objects (target under 500 us)\n",
+              microsecondsPerFrame[1]);
   return 0;
 }

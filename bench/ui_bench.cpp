@@ -1,7 +1,7 @@
-// Draws a screen of 500 UI elements (250 placeholder icons and 250 text
-// labels) offscreen with the SDL software renderer, as headless runs do, and
-// reports the time per frame. The target on the development machine is under
-// 4 ms a frame.
+// Draws a screen of 1,000 UI elements (500 placeholder icons and 500 text
+// labels) offscreen at 1280x720 with the SDL software renderer, as headless
+// runs do, and reports the time per frame. The target on the development
+// machine is under 2 ms a frame.
 //
 // Opens every registered screen over the sample record in turn (build, bind,
 // first layout, first draw offscreen) and reports the median time of an
@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int kCells = 250;  // an icon and a label each
-constexpr int kColumns = 25;
+constexpr int kCells = 500;  // an icon and a label each
+constexpr int kColumns = 25;  // 20 rows of 35 units fill the 720 high screen
 double lastMillisecondsPerFrame = 0;
 
 const char* const kNames[] = {"관우",   "장비", "조운", "마초", "황충",
@@ -45,19 +45,19 @@ void BuildScreen() {
   root->AddComponent<engine::Canvas>();
   for (int i = 0; i < kCells; ++i) {
     float x = -612 + (i % kColumns) * 51.f;
-    float y = 320 - (i / kColumns) * 70.f;
+    float y = 340 - (i / kColumns) * 35.f;
     engine::GameObject* icon = engine::GameObject::Create("Icon", root);
     icon->transform().SetAnchoredPosition({x, y});
-    icon->transform().SetSizeDelta({44, 44});
+    icon->transform().SetSizeDelta({22, 22});
     icon->AddComponent<engine::Image>(
         engine::Sprite::CreatePlaceholder("item_icon_" + std::to_string(i % 40)));
 
     engine::GameObject* label = engine::GameObject::Create("Label", root);
-    label->transform().SetAnchoredPosition({x, y - 32});
-    label->transform().SetSizeDelta({50, 16});
+    label->transform().SetAnchoredPosition({x, y - 16});
+    label->transform().SetSizeDelta({50, 12});
     auto* text =
         label->AddComponent<engine::Text>(std::string(kNames[i % 10]) + " " + std::to_string(i));
-    text->SetFontSize(11);
+    text->SetFontSize(9);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
   }
 }
@@ -81,6 +81,7 @@ void BM_DrawUiScreen(benchmark::State& state) {
   lastMillisecondsPerFrame =
       std::chrono::duration<double, std::milli>(elapsed).count() / state.iterations();
   state.counters["elements"] = kCells * 2;
+  state.counters["ms_per_frame"] = lastMillisecondsPerFrame;
   renderer.reset();
   engine::Loop::Reset();
 }
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("ui_bench: %.2f ms per frame for %d UI elements (target under 4 ms)\n",
+  std::printf("ui_bench: %.2f ms per frame for %d UI elements (target under 2 ms)\n",
               lastMillisecondsPerFrame, kCells * 2);
   std::printf(
       "ui_bench: opening a registered screen takes %.2f ms (median; target under 5 ms),"

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+Component::~Component() { Lifecycle::ComponentGone(*this); }
+
+void Component::Update() {
+  if (class_) class_->LackUpdate();
+}
+
+void Component::LateUpdate() {
+  if (class_) class_->LackLateUpdate();
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
+#include "engine/ComponentClass.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -21,7 +23,7 @@ class Component : public Object {
   // A copy carries the settings, not the life: it is attached and woken anew.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
-  ~Component() override = default;
+  ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform& transform() const;
@@ -45,22 +47,55 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class GameObject;
   friend class Lifecycle;
+  friend class ComponentIndex;
+  template <class T>
+  friend T* ComponentCast(Component* component);
+
+  // The defaults note that the class has no such step, so the frame stops
+  // calling it; private, so no override can call them as a base step.
+  virtual void Update();
+  virtual void LateUpdate();
 
   GameObject* gameObject_ = nullptr;
+  ComponentClass* class_ = nullptr;  // set when attached
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool waitingStart_ = false;  // listed to start at the next frame
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyRequested_ = false;
 };
+
+// The component as a T, or null: a table look-up once the component's class
+// has been asked about T (T may be an interface a component implements).
+template <class T>
+T* ComponentCast(Component* component) {
+  ComponentClass* kind = component->class_;
+  if (!kind) return dynamic_cast<T*>(component);
+  const int id = ComponentClass::IdOf<std::remove_cv_t<T>>();
+  int verdict = kind->Verdict(id);
+  if (verdict == 0) {
+    T* cast = dynamic_cast<T*>(component);
+    verdict = cast ? 1 : -1;
+    kind->Learn(id, cast != nullptr,
+                cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component)
+                     : 0);
+  }
+  if (verdict < 0) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    // An interface: its part of the object lies at the same place in every
+    // object of the class.
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + kind->Offset(id));
+  }
+}
 
 // Gives a component class the copy that Instantiate needs.
 template <class Derived, class Base = Component>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentIndex.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -22,7 +23,11 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+uint64_t parentChangeCount = 0;
+
 }  // namespace
+
+uint64_t GameObject::parentChanges() { return parentChangeCount; }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -33,6 +38,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   GameObject* raw = object.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
   } else {
     Scene& scene = SceneManager::EnsureActiveScene();
@@ -49,6 +55,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
   // Copy children before the root's own flag so nothing wakes half-built.
   bool active = original.active_;
   copy->active_ = false;
+  copy->activeInHierarchy_ = false;
   for (const auto& component : original.components_) {
     if (auto clone = component->Clone())
       copy->Attach(std::move(clone));
@@ -82,6 +89,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   std::unique_ptr<GameObject> owned = object->Detach();
   object->scene_ = target;
   target->roots_.push_back(std::move(owned));
+  ComponentIndex::Placed(*object);
 }
 
 GameObject* GameObject::Find(const std::string& path) {
@@ -106,17 +114,26 @@ GameObject* GameObject::Find(const std::string& path) {
   return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+bool GameObject::RefreshActiveInHierarchy() {
+  bool was = activeInHierarchy_;
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now != was) SetActiveInHierarchy(now);
+  return was;
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  // Children switched off themselves stay off, and so does their tree.
+  for (const auto& child : children_)
+    if (child->active_ && child->activeInHierarchy_ != active) child->SetActiveInHierarchy(active);
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
-  bool wasActive = activeInHierarchy();
   active_ = active;
-  bool isActive = activeInHierarchy();
+  ComponentIndex::Switched(*this);
+  bool wasActive = RefreshActiveInHierarchy();
+  bool isActive = activeInHierarchy_;
   if (!wasActive && isActive) Lifecycle::Activate(*this);
   if (wasActive && !isActive) Lifecycle::Deactivate(*this);
 }
@@ -135,6 +152,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   auto& list = Siblings();
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> owned = std::move(*it);
+  ComponentIndex::Leaving(*this);
   list.erase(it);
   return owned;
 }
@@ -149,7 +167,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vec3 worldPosition = transform_.position();
   float worldRotation = transform_.rotation();
   Vec3 worldScale = transform_.lossyScale();
-  bool wasActive = activeInHierarchy();
   Scene* oldScene = scene();
 
   std::unique_ptr<GameObject> owned = Detach();
@@ -162,6 +179,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_ = oldScene;
     oldScene->roots_.push_back(std::move(owned));
   }
+  ComponentIndex::Placed(*this);
+  ++parentChangeCount;
+  bool wasActive = RefreshActiveInHierarchy();
   if (worldPositionStays) {
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);
@@ -171,7 +191,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                               divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z)});
   }
-  bool isActive = activeInHierarchy();
+  bool isActive = activeInHierarchy_;
   if (!wasActive && isActive) Lifecycle::Activate(*this);
   if (wasActive && !isActive) Lifecycle::Deactivate(*this);
 }
@@ -195,6 +215,7 @@ void GameObject::SetSiblingIndex(int index) {
   if (current == index) return;
   std::unique_ptr<GameObject> owned = std::move(list[current]);
   list.erase(list.begin() + current);
+  ComponentIndex::Leaving(*this);
   list.insert(list.begin() + index, std::move(owned));
 }
 
@@ -215,8 +236,10 @@ GameObject* GameObject::FindChild(const std::string& path) const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->class_ = &ComponentClass::Of(*component);
   Component& raw = *component;
   components_.push_back(std::move(component));
+  ComponentIndex::Attached(raw);
   Lifecycle::ComponentAdded(raw);
 }
 

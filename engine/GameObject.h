@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentClass.h"
+#include "engine/ComponentIndex.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -29,6 +32,9 @@ class GameObject : public Object {
   static void DontDestroyOnLoad(GameObject* object);
   // Finds an active object by path from a root ("Canvas/Panel/Button").
   static GameObject* Find(const std::string& path);
+  // Counts the moves of objects to another parent, so code that keeps what it
+  // found above an object can tell when to look again.
+  static uint64_t parentChanges();
 
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -37,7 +43,8 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as objects are switched and moved, so reading it is cheap.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool destroyRequested() const { return destroyRequested_; }
 
@@ -63,14 +70,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -85,7 +92,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <class T>
@@ -114,6 +121,7 @@ class GameObject : public Object {
   friend class SceneManager;
   friend class Lifecycle;
   friend class Transform;
+  friend class ComponentIndex;
 
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
@@ -121,15 +129,21 @@ class GameObject : public Object {
   std::unique_ptr<GameObject> Detach();
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   void MarkDestroyRequested();
+  // Sets the kept state of this tree from the flags and the parent's state;
+  // returns the state before.
+  bool RefreshActiveInHierarchy();
+  void SetActiveInHierarchy(bool active);
 
   std::string name_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots; children ask their root
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  ComponentIndex::Subtree indexed_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/Lifecycle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Component.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -16,7 +18,13 @@ struct LifecycleState {
   std::vector<Handle<Component>> waiting;  // to wake when the batch closes
   std::vector<Handle<GameObject>> doomedObjects;
   std::vector<Handle<Component>> doomedComponents;
-  std::vector<Component*> frame;  // reused snapshot of the frame's components
+  // Woken and not started yet; started in tree order at the next frame.
+  std::vector<Component*> pendingStart;
+  std::vector<Component*> frame;  // reused: the step's components, as the step began
+  // Components deleted while a step runs (a scene loaded at once from an
+  // Update), so the step skips them.
+  int stepsRunning = 0;
+  std::unordered_set<const Component*> gone;
 };
 
 LifecycleState& State() {
@@ -32,13 +40,8 @@ void ForEachActive(GameObject& object, F&& visit) {
   for (int i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), visit);
 }
 
-void Snapshot(std::vector<Component*>& out) {
-  out.clear();
-  for (Scene* scene : SceneManager::loadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects())
-      ForEachActive(*root, [&](GameObject& o) {
-        for (const auto& c : o.components()) out.push_back(c.get());
-      });
+bool Gone(const LifecycleState& s, const Component* c) {
+  return !s.gone.empty() && s.gone.count(c) > 0;
 }
 
 }  // namespace
@@ -72,6 +75,12 @@ void Lifecycle::Wake(Component& c) {
 void Lifecycle::Enable(Component& c) {
   if (c.enableCalled_ || c.destroyRequested_) return;
   c.enableCalled_ = true;
+  // Each time it becomes active and enabled it may start at the next frame;
+  // until then it cannot.
+  if (!c.started_ && !c.waitingStart_) {
+    c.waitingStart_ = true;
+    State().pendingStart.push_back(&c);
+  }
   c.OnEnable();
 }
 
@@ -123,12 +132,15 @@ void Lifecycle::Activate(GameObject& object) {
 }
 
 void Lifecycle::Deactivate(GameObject& object) {
-  // Every component below that is not active any more is disabled; the
-  // inactive ones below were never enabled.
+  // Every component below that is not active any more is disabled; those
+  // below objects switched off themselves were disabled then, or never enabled.
   std::vector<Handle<Component>> order;
-  object.ForEachInTree([&](GameObject& o) {
-    for (const auto& c : o.components()) order.push_back(c.get());
-  });
+  auto collect = [&](GameObject& o) {
+    for (const auto& c : o.components())
+      if (c->enableCalled_) order.push_back(c.get());
+  };
+  collect(object);
+  for (int i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), collect);
   for (auto& h : order)
     if (Component* c = h.get()) Disable(*c);
 }
@@ -165,20 +177,46 @@ void Lifecycle::Teardown(GameObject& object) {
     }
 }
 
+void Lifecycle::ComponentGone(Component& component) {
+  LifecycleState& s = State();
+  if (component.waitingStart_) {
+    auto& pending = s.pendingStart;
+    pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
+  }
+  if (s.stepsRunning > 0) s.gone.insert(&component);
+}
+
+void Lifecycle::RunStart(std::vector<Component*>& frame) {
+  LifecycleState& s = State();
+  if (s.pendingStart.empty()) return;
+  // Those that wake during these Starts wait for the next frame.
+  std::vector<Component*> candidates;
+  candidates.swap(s.pendingStart);
+  frame.clear();
+  for (Component* c : candidates) {
+    c->waitingStart_ = false;
+    if (!c->started_ && c->gameObject()->activeInHierarchy()) frame.push_back(c);
+  }
+  ComponentIndex::SortInTreeOrder(frame);
+  for (Component* c : frame)
+    if (!Gone(s, c) && !c->started_ && c->isActiveAndEnabled() && c->awoken_ &&
+        !c->destroyRequested_) {
+      c->started_ = true;
+      c->Start();
+    }
+}
+
 void Lifecycle::RunStartAndUpdate() {
   LifecycleState& s = State();
   std::vector<Component*> frame;
   frame.swap(s.frame);
-  Snapshot(frame);
-  // Objects made during this frame join next frame; the snapshot's pointers
-  // stay valid because destruction waits for the frame's end.
+  ++s.stepsRunning;
+  RunStart(frame);
+  frame = ComponentIndex::WithUpdate();  // as the step begins: later arrivals wait
   for (Component* c : frame)
-    if (!c->started_ && c->isActiveAndEnabled() && c->awoken_ && !c->destroyRequested_) {
-      c->started_ = true;
-      c->Start();
-    }
-  for (Component* c : frame)
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_) c->Update();
+    if (!Gone(s, c) && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_)
+      c->Update();
+  if (--s.stepsRunning == 0) s.gone.clear();
   frame.swap(s.frame);
 }
 
@@ -186,9 +224,12 @@ void Lifecycle::RunLateUpdate() {
   LifecycleState& s = State();
   std::vector<Component*> frame;
   frame.swap(s.frame);
-  Snapshot(frame);
+  ++s.stepsRunning;
+  frame = ComponentIndex::WithLateUpdate();
   for (Component* c : frame)
-    if (c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_) c->LateUpdate();
+    if (!Gone(s, c) && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_)
+      c->LateUpdate();
+  if (--s.stepsRunning == 0) s.gone.clear();
   frame.swap(s.frame);
 }
 
@@ -203,6 +244,7 @@ void Lifecycle::FlushDestroyed() {
       if (!c) continue;
       TeardownComponent(*c);
       GameObject* owner = c->gameObject();
+      ComponentIndex::Removed(*c);
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(),
                                 [&](const auto& p) { return p.get() == c; }),

@@ -27,6 +27,8 @@ class Lifecycle {
   static void Deactivate(GameObject& object);
   static void ComponentAdded(Component& component);
   static void ComponentEnabledChanged(Component& component);
+  // The component is being deleted.
+  static void ComponentGone(Component& component);
 
   static void RequestDestroy(GameObject& object);
   static void RequestDestroy(Component& component);
@@ -40,6 +42,7 @@ class Lifecycle {
   static void Clear();
 
  private:
+  static void RunStart(std::vector<Component*>& frame);
   static void Wake(Component& component);
   static void Enable(Component& component);
   static void Disable(Component& component);

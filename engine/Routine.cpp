@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
@@ -99,6 +100,10 @@ struct SchedulerState {
   std::vector<Entry> entries;
   uint64_t nextId = 1;
   int running = 0;  // > 0 while StepAll walks the list
+  bool finished = false;  // some entry was stopped or ran to its end
+  // How many entries each owner has, so stopping a component's routines
+  // costs nothing when it has none.
+  std::unordered_map<const Component*, int> owned;
 };
 
 SchedulerState& State() {
@@ -107,10 +112,17 @@ SchedulerState& State() {
 }
 
 void Compact() {
-  auto& entries = State().entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [](const Entry& e) { return e.stopped || e.routine.Done(); }),
-                entries.end());
+  SchedulerState& s = State();
+  if (!s.finished) return;
+  s.finished = false;
+  s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(),
+                                 [&s](const Entry& e) {
+                                   if (!e.stopped && !e.routine.Done()) return false;
+                                   auto it = s.owned.find(e.owner);
+                                   if (it != s.owned.end() && --it->second == 0) s.owned.erase(it);
+                                   return true;
+                                 }),
+                  s.entries.end());
 }
 
 }  // namespace
@@ -123,19 +135,29 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   routine.Begin();
   if (routine.Done()) return {id};
   s.entries.push_back(Entry{id, owner, std::move(routine), Time::frameCount()});
+  ++s.owned[owner];
   return {id};
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (Entry& e : State().entries)
-    if (e.id == handle.id) e.stopped = true;
-  if (State().running == 0) Compact();
+  SchedulerState& s = State();
+  for (Entry& e : s.entries)
+    if (e.id == handle.id) {
+      e.stopped = true;
+      s.finished = true;
+    }
+  if (s.running == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (Entry& e : State().entries)
-    if (e.owner == owner) e.stopped = true;
-  if (State().running == 0) Compact();
+  SchedulerState& s = State();
+  if (s.owned.find(owner) == s.owned.end()) return;
+  for (Entry& e : s.entries)
+    if (e.owner == owner) {
+      e.stopped = true;
+      s.finished = true;
+    }
+  if (s.running == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) {
@@ -162,7 +184,7 @@ void RoutineScheduler::StepAll() {
     s.entries[i].lastFrame = frame;
     // Move out while it runs: it may start or stop routines.
     Routine routine = std::move(s.entries[i].routine);
-    routine.Step();
+    if (routine.Step()) s.finished = true;
     s.entries[i].routine = std::move(routine);
   }
   --s.running;
@@ -171,6 +193,8 @@ void RoutineScheduler::StepAll() {
 
 void RoutineScheduler::Clear() {
   State().entries.clear();
+  State().owned.clear();
+  State().finished = false;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/ComponentIndex.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 
@@ -26,6 +27,7 @@ SceneState& State() {
 void Unload(std::unique_ptr<Scene>& scene) {
   if (!scene) return;
   for (GameObject* root : scene->GetRootGameObjects()) Lifecycle::Teardown(*root);
+  ComponentIndex::ScenesChanged();
   scene.reset();
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -44,19 +46,19 @@ class SceneManager {
   static Scene* dontDestroyOnLoadScene();
   static std::vector<Scene*> loadedScenes();  // active first, then the surviving one
 
+  // The components of a class in the loaded scenes, in tree order, from the
+  // kept index: no walk of the tree unless it changed since the last look.
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false) {
-    for (Scene* scene : loadedScenes())
-      for (GameObject* root : scene->GetRootGameObjects())
-        if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    for (Component* c : OfClass<T>())
+      if (includeInactive || c->gameObject()->activeInHierarchy()) return ComponentCast<T>(c);
     return nullptr;
   }
   template <class T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Scene* scene : loadedScenes())
-      for (GameObject* root : scene->GetRootGameObjects())
-        root->GetComponentsInChildren<T>(out, includeInactive);
+    for (Component* c : OfClass<T>())
+      if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(ComponentCast<T>(c));
     return out;
   }
 
@@ -69,6 +71,11 @@ class SceneManager {
 
  private:
   friend class GameObject;
+  template <class T>
+  static const std::vector<Component*>& OfClass() {
+    return ComponentIndex::OfClass(ComponentClass::IdOf<std::remove_cv_t<T>>(),
+                                   [](Component* c) { return ComponentCast<T>(c) != nullptr; });
+  }
   static Scene& EnsureActiveScene();
   static void Build(const std::string& name);
 };

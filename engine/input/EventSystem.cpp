@@ -52,7 +52,7 @@ template <class H>
 std::vector<std::pair<Handle<Component>, H*>> HandlersOn(const GameObject& object) {
   std::vector<std::pair<Handle<Component>, H*>> found;
   for (const auto& component : object.components())
-    if (auto* handler = dynamic_cast<H*>(component.get()))
+    if (auto* handler = ComponentCast<H>(component.get()))
       if (component->isActiveAndEnabled()) found.push_back({component.get(), handler});
   return found;
 }

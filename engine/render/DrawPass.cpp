@@ -30,11 +30,11 @@ void Walk(GameObject& object, DrawContext& context, const Canvas& canvas, float 
   }
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+    if (auto* group = ComponentCast<CanvasGroup>(component.get()))
       alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
-    else if (auto* layout = dynamic_cast<LayoutGroup*>(component.get()))
+    else if (auto* layout = ComponentCast<LayoutGroup>(component.get()))
       layout->SetLayout();
-    else if (auto* mask = dynamic_cast<RectMask*>(component.get()))
+    else if (auto* mask = ComponentCast<RectMask>(component.get()))
       clip = DrawContext::Intersect(clip, mask->PixelRect(context));
   }
   // A transparent group or a closed mask hides the whole subtree.
@@ -44,7 +44,7 @@ void Walk(GameObject& object, DrawContext& context, const Canvas& canvas, float 
   context.SetAlpha(alpha);
   if (context.clip() != clip) context.SetClip(clip);
   for (const auto& component : object.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
+    if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->enabled())
       graphic->Draw(context);
   for (int i = 0; i < object.childCount(); ++i)
     Walk(*object.GetChild(i), context, canvas, alpha, clip);

@@ -13,14 +13,41 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* o = &object; o; o = o->parent()) {
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (const auto& component : o->components()) {
+      auto* group = ComponentCast<CanvasGroup>(component.get());
+      if (!group || !group->enabled()) continue;
       if (!visit(*group) || group->ignoreParentGroups()) return;
     }
   }
 }
 
+uint64_t groupChangeCount = 0;
+
 }  // namespace
+
+uint64_t CanvasGroup::changes() { return groupChangeCount; }
+
+void CanvasGroup::OnEnable() { ++groupChangeCount; }
+
+void CanvasGroup::OnDisable() { ++groupChangeCount; }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  if (interactable == interactable_) return;
+  interactable_ = interactable;
+  ++groupChangeCount;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  if (blocks == blocksRaycasts_) return;
+  blocksRaycasts_ = blocks;
+  ++groupChangeCount;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  if (ignore == ignoreParentGroups_) return;
+  ignoreParentGroups_ = ignore;
+  ++groupChangeCount;
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.f, 1.f);

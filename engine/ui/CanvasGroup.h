@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -16,16 +18,24 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
   // Clamped to [0, 1].
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable);
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks);
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore);
 
   // The combined values of the enabled groups on the object and above it.
   static float AlphaOf(const GameObject& object);
   static bool InteractableOf(const GameObject& object);
   static bool BlocksRaycastsOf(const GameObject& object);
+  // Counts the changes of any group's flags, or of which groups count, so
+  // controls can keep what they read from the chain until it moves (with
+  // GameObject::parentChanges()).
+  static uint64_t changes();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1;

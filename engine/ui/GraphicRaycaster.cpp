@@ -39,10 +39,10 @@ Graphic* GraphicRaycaster::Walk(const GameObject& object, const Canvas& canvas, 
   }
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+    if (auto* group = ComponentCast<CanvasGroup>(component.get()))
       blocks =
           group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
-    else if (auto* mask = dynamic_cast<RectMask*>(component.get()))
+    else if (auto* mask = ComponentCast<RectMask>(component.get()))
       if (!mask->ContainsScreenPoint(screen)) return nullptr;
   }
   // What is drawn last lies on top: later children, then children over the
@@ -52,7 +52,7 @@ Graphic* GraphicRaycaster::Walk(const GameObject& object, const Canvas& canvas, 
   if (!blocks) return nullptr;
   const auto& components = object.components();
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    auto* graphic = dynamic_cast<Graphic*>(it->get());
+    auto* graphic = ComponentCast<Graphic>(it->get());
     if (graphic && graphic->enabled() && graphic->raycastTarget() &&
         graphic->ContainsScreenPoint(screen))
       return graphic;

@@ -35,6 +35,7 @@ Selectable::Selectable(const Selectable& other)
 }
 
 void Selectable::SetInteractable(bool interactable) {
+  ++changes_;
   interactable_ = interactable;
   if (!interactable) pointerDown_ = false;
   UpdateLook();
@@ -45,18 +46,21 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTransition(Transition transition) {
+  ++changes_;
   if (transition == Transition::None) RestoreColor();
   transition_ = transition;
   UpdateLook();
 }
 
 void Selectable::SetColors(const ColorBlock& colors) {
+  ++changes_;
   colors_ = colors;
   UpdateLook();
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
   if (graphic == targetGraphic()) return;
+  ++changes_;
   RestoreColor();
   targetGraphic_.Set(graphic);
   UpdateLook();
@@ -70,29 +74,51 @@ bool Selectable::isPressed() const {
   return pointerDown_ && isPointerInside() && IsInteractable();
 }
 
+uint64_t Selectable::lookChanges() const {
+  // Each count only grows, so the sum stays the same only while none moves.
+  return changes_ + CanvasGroup::changes() + GameObject::parentChanges();
+}
+
 void Selectable::OnPointerDown(PointerEventData&) {
+  ++changes_;
   pointerDown_ = true;
   UpdateLook();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
+  ++changes_;
   pointerDown_ = false;
   UpdateLook();
 }
 
 void Selectable::Awake() {
+  ++changes_;
   targetGraphic_.ResolveIn(*gameObject());
   if (!targetGraphic()) targetGraphic_.Set(gameObject()->GetComponent<Graphic>());
   UpdateLook();
 }
 
+void Selectable::OnEnable() { ++changes_; }
+
 void Selectable::OnDisable() {
+  ++changes_;
   pointerDown_ = false;
   RestoreColor();
 }
 
 void Selectable::LateUpdate() {
+  if (LookCurrent()) return;
   UpdateLook();
+  looked_ = true;
+  lookSeen_ = lookChanges();
+}
+
+bool Selectable::LookCurrent() const {
+  if (!looked_ || pointerDown_ || lookSeen_ != lookChanges()) return false;
+  if (transition_ != Transition::ColorTint) return true;
+  // Other code may have set the graphic's colour: that becomes the one tinted.
+  const Graphic* graphic = targetGraphic();
+  return !graphic || (tinted_ && graphic->color() == appliedColor_);
 }
 
 void Selectable::UpdateLook() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/input/IPointerDownHandler.h"
@@ -42,12 +44,17 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   // Held down with the pointer still over it, while interactable: what a
   // hold-to-repeat loop waits on.
   bool isPressed() const;
+  // Grows whenever something its interactable and pressed states are read
+  // from may have changed (its own flags, the press, its canvas groups):
+  // while it stays the same and no press is held, those states stand.
+  uint64_t lookChanges() const;
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
   // Puts the tint of the current state on the target graphic.
@@ -56,6 +63,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  private:
   void ApplyTint(Color tint);
   void RestoreColor();
+  // The tint shown is the one UpdateLook would put on now.
+  bool LookCurrent() const;
 
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
@@ -66,6 +75,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   Color baseColor_;
   Color appliedColor_;
   bool tinted_ = false;
+  uint64_t changes_ = 0;
+  uint64_t lookSeen_ = 0;
+  bool looked_ = false;
 };
 
 }  // namespace engine

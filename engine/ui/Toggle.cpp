@@ -38,6 +38,7 @@ void Toggle::Awake() {
 }
 
 void Toggle::OnEnable() {
+  Selectable::OnEnable();
   if (ToggleGroup* g = group()) g->RegisterToggle(this);
 }
 

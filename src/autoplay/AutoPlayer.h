@@ -30,7 +30,7 @@ class GameObject;
 class AutoPlayer : public engine::Component {
  public:
   static constexpr float kThinkInterval = 0.6f;  // a player's pace, game seconds
-  // With nothing to do, the next look a few frames later: each look searches the whole scene.
+  // With nothing to do, the next look a few frames later.
   static constexpr float kIdleInterval = 0.1f;
   static constexpr float kBackKeyInterval = 45;  // in the stage
   static constexpr int kQuitQuestion = 90021;
@@ -57,12 +57,11 @@ class AutoPlayer : public engine::Component {
   // the open menu lying over it.
   static bool Reachable(const engine::GameObject* control, engine::Vec2 at);
   static bool Shown(const engine::GameObject* object);
-  // The first shown component of a kind, or null.
+  // The first shown component of a kind, or null: read from the engine's kept
+  // list of that kind, so a look costs no search of the scene.
   template <class T>
   static T* ShownOne() {
-    for (T* screen : engine::FindObjectsOfType<T>())
-      if (Shown(screen->gameObject())) return screen;
-    return nullptr;
+    return engine::FindObjectOfType<T>();
   }
 
   // The player's hands, for the tasks as for itself. Tap presses and releases at the

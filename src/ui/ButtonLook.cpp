@@ -9,10 +9,23 @@
 #include "ui/UiSprites.h"
 
 void ButtonLook::Refresh() {
-  auto* control = gameObject()->GetComponent<engine::Selectable>();
+  engine::Selectable* control = control_.get();
+  if (!control || control->gameObject() != gameObject()) {
+    control = gameObject()->GetComponent<engine::Selectable>();
+    control_ = control;
+  }
   if (!control) return;
   ShowPressed(control->isPressed());
   ShowGrey(!control->IsInteractable());
+  seen_ = true;
+  lookChanges_ = control->lookChanges();
+}
+
+void ButtonLook::LateUpdate() {
+  const engine::Selectable* control = control_.get();
+  if (seen_ && control && !control->isPointerDown() && control->lookChanges() == lookChanges_)
+    return;
+  Refresh();
 }
 
 void ButtonLook::ShowPressed(bool pressed) {

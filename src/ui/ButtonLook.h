@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Selectable;
 
 // How a styled button shows its state: held down, its body takes the
 // pressed picture and its face (label, icon) moves down by the press depth;
-// while it cannot be pressed, the whole button is drawn grey.
+// while it cannot be pressed, the whole button is drawn grey. It looks again
+// only when the control says its state may have moved, or while it is held.
 class ButtonLook : public engine::Cloneable<ButtonLook> {
  public:
   static constexpr float kDisabledDim = 0.7f;
@@ -32,7 +34,8 @@ class ButtonLook : public engine::Cloneable<ButtonLook> {
 
  protected:
   void Awake() override { Refresh(); }
-  void LateUpdate() override { Refresh(); }
+  void OnEnable() override { seen_ = false; }
+  void LateUpdate() override;
 
  private:
   void ShowPressed(bool pressed);
@@ -49,4 +52,7 @@ class ButtonLook : public engine::Cloneable<ButtonLook> {
   bool pressed_ = false;
   bool grey_ = false;
   std::vector<Dimmed> dimmed_;
+  engine::Handle<engine::Selectable> control_;
+  bool seen_ = false;  // the control's state at lookChanges_ is shown
+  uint64_t lookChanges_ = 0;
 };

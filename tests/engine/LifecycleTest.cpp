@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Loop.h"
 #include "engine/SceneManager.h"
 #include "support/Harness.h"
 
@@ -173,6 +175,109 @@ TEST_F(LifecycleTest, SurvivingObjectsOutliveSceneLoads) {
   EXPECT_EQ(std::find(events.begin(), events.end(), "keep.OnDestroy"), events.end());
   EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1u);
   EXPECT_EQ(engine::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+}
+
+std::vector<std::string> UpdateEvents() {
+  std::vector<std::string> out;
+  for (const std::string& e : events)
+    if (e.size() > 7 && e.compare(e.size() - 7, 7, ".Update") == 0) out.push_back(e);
+  return out;
+}
+
+TEST_F(LifecycleTest, UpdatesFollowTheTreeOrderAfterEveryChange) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> order;
+  };
+  // Roots A and B, A with the children A1 and A2; each has a recorder.
+  auto find = [this](const char* path) { return harness.Find(path); };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, {"a.Update", "a1.Update", "a2.Update", "b.Update"}},
+      {"sibling moved first", [&] { find("A/A2")->SetSiblingIndex(0); },
+       {"a.Update", "a2.Update", "a1.Update", "b.Update"}},
+      {"child moved to another root", [&] { find("A/A1")->SetParent(find("B")); },
+       {"a.Update", "a2.Update", "b.Update", "a1.Update"}},
+      {"root moved under a child", [&] { find("B")->SetParent(find("A/A1")); },
+       {"a.Update", "a1.Update", "b.Update", "a2.Update"}},
+      {"component added to a parent",
+       [&] {
+         find("A")->AddComponent<Recorder>("a+");
+         harness.Step();  // it starts
+         events.clear();
+       },
+       {"a.Update", "a+.Update", "a1.Update", "a2.Update", "b.Update"}},
+      {"root kept over loads", [&] { GameObject::DontDestroyOnLoad(find("A")); },
+       {"b.Update", "a.Update", "a1.Update", "a2.Update"}},
+      {"component destroyed", [&] { GameObject::Destroy(find("A/A1")->GetComponent<Recorder>()); },
+       {"a.Update", "a2.Update", "b.Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    engine::Loop::Reset();
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>("a");
+    GameObject::Create("A1", a)->AddComponent<Recorder>("a1");
+    GameObject::Create("A2", a)->AddComponent<Recorder>("a2");
+    GameObject::Create("B")->AddComponent<Recorder>("b");
+    harness.Step();
+    c.apply();
+    harness.Step();  // a destroyed component is gone after this frame
+    events.clear();
+    harness.Step();
+    EXPECT_EQ(UpdateEvents(), c.order);
+  }
+}
+
+TEST_F(LifecycleTest, ObjectSwitchedOnDuringUpdateJoinsNextFrame) {
+  GameObject* a = GameObject::Create("A");
+  auto* first = a->AddComponent<Recorder>("a");
+  GameObject* b = GameObject::Create("B");
+  b->AddComponent<Recorder>("b");
+  harness.Step();
+  b->SetActive(false);
+  first->onUpdate = [b](Recorder& self) {
+    b->SetActive(true);
+    self.onUpdate = nullptr;
+  };
+  events.clear();
+  harness.Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.OnEnable"}));
+  events.clear();
+  harness.Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.Update"}));
+}
+
+// Loads the next scene at once from its Update, which deletes the scene it
+// lies in while the frame's Updates are running.
+class SceneSwitcher : public engine::Component {
+ public:
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (armed) engine::SceneManager::LoadScene("Next");
+  }
+};
+
+TEST_F(LifecycleTest, SceneLoadedAtOnceDuringUpdateCallsNothingOfTheOldScene) {
+  harness.BuildScene("Old", [](engine::Scene&) {
+    GameObject::Create("Switch")->AddComponent<SceneSwitcher>();
+    GameObject::Create("Later")->AddComponent<Recorder>("later");
+  });
+  engine::SceneManager::Register("Next", [](engine::Scene&) {
+    GameObject::Create("Fresh")->AddComponent<Recorder>("fresh");
+  });
+  harness.Step();  // Starts
+  harness.Find("Switch")->GetComponent<SceneSwitcher>()->armed = true;
+  events.clear();
+  harness.Step();
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Next");
+  EXPECT_EQ(events, (std::vector<std::string>{"later.OnDisable", "later.OnDestroy", "fresh.Awake",
+                                              "fresh.OnEnable"}));
+  events.clear();
+  harness.Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"fresh.Start", "fresh.Update"}));
 }
 
 }  // namespace
