@@ -129,11 +129,11 @@ TEST_F(CardGrowthTest, WithoutATableManagerACardHasNoPriceAndDoesNotGrow) {
   harness.Step();
   ASSERT_FALSE(TableDataManager::Exists());
   CardInfo& card = Own(1001, 4, 0, 3);
-  record().user.AddCurrency(E_Currency::BlueEnchantStone, 1000);
+  record().user.AddCurrency(E_Currency::BlueEnchantStone, 900);
   EXPECT_EQ(CardGrowth::PricesOf(card).cap, 0);
   EXPECT_EQ(CardGrowth::LevelUp(record(), card), R::atCap);
   EXPECT_EQ(card.level, 4);
-  EXPECT_EQ(record().user.GetString(E_Currency::BlueEnchantStone), "1000");
+  EXPECT_EQ(record().user.GetString(E_Currency::BlueEnchantStone), "900");
 }
 
 TEST_F(CardGrowthTest, LevelUpIsOneDelayedChange) {
