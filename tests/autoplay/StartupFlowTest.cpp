@@ -307,7 +307,7 @@ TEST_F(StartupFlowTest, ASaveLostWithItsBackupSaysWhichRecordGoesOnAndLogsTheFil
     const char* name;    // the player's name once in the game
   };
   const Case cases[] = {
-      {false, "A new record was started.", "server", ""},
+      {false, "A new record was started.", "copy saved on the server", ""},
       {true, "The copy saved on the server is used.", "new record", "FromServer"},
   };
   for (const Case& c : cases) {
