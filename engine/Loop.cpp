@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Lifecycle.h"
+#include "engine/QuitSignal.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -37,13 +38,13 @@ void Loop::Step(double unscaledDelta) {
 }
 
 void Loop::RunFrames(int frames, double step) {
-  for (int i = 0; i < frames; ++i) Step(step);
+  for (int i = 0; i < frames && !QuitSignal::received(); ++i) Step(step);
 }
 
 void Loop::RunRealtime(const std::function<bool()>& keepRunning, double maxStep) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  while (keepRunning()) {
+  while (!QuitSignal::received() && keepRunning()) {
     auto now = clock::now();
     double delta = std::chrono::duration<double>(now - last).count();
     last = now;

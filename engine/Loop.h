@@ -13,6 +13,7 @@ class Loop {
   static constexpr double kDefaultStep = 1.0 / 60.0;
 
   static void Step(double unscaledDelta = kDefaultStep);
+  // Both runs end early once a quit signal arrived (QuitSignal).
   static void RunFrames(int frames, double step = kDefaultStep);
   // Steps with wall-clock time until keepRunning returns false.
   static void RunRealtime(const std::function<bool()>& keepRunning, double maxStep = 0.1);

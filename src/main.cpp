@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/QuitSignal.h"
 #include "engine/audio/Audio.h"
 #include "engine/SceneManager.h"
 #include "engine/input/EventSystem.h"
@@ -29,12 +29,6 @@
 
 namespace {
 
-volatile std::sig_atomic_t quitRequested = 0;
-
-void OnSignal(int) {
-  quitRequested = 1;
-}
-
 // A data folder made for this run only, removed however the run ends.
 struct RunFolder {
   std::filesystem::path path;
@@ -47,6 +41,8 @@ struct RunFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A signal during start-up is read by the first frame: every run ends through the clean quit.
+  engine::QuitSignal::Install();
   LaunchOptions options;
   std::string error;
   if (!LaunchOptions::Parse({argv + 1, argv + argc}, options, error)) {
@@ -117,8 +113,6 @@ int main(int argc, char** argv) {
   }
   // Headless runs stay silent; a window plays through the sound device when there is one.
   if (!options.headless) engine::Audio::UseDevice();
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   // Input gathered at a frame's end reaches the UI before the next frame.
   display.SetEventCallback([](const SDL_Event& event) {
     engine::Input::HandleSdlEvent(event);
@@ -157,7 +151,7 @@ int main(int argc, char** argv) {
     engine::Loop::RunFrames(options.frames);
   } else {
     engine::Loop::RunRealtime([&display] {
-      return !quitRequested && !display.quitRequested() && !engine::Device::quitRequested();
+      return !display.quitRequested() && !engine::Device::quitRequested();
     });
   }
   // Quit callbacks (the record's final save among them) run before teardown.

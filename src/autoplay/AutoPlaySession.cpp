@@ -15,10 +15,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/Display.h"
+#include "services/BackendTransport.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -31,10 +33,31 @@ std::string FramePath(const std::string& dir, int index) {
 
 }  // namespace
 
-void AutoPlaySession::WaitForBackend() {
-  if (!FirebaseManager::Exists()) return;
+bool AutoPlaySession::backendBehind_ = false;
+
+bool AutoPlaySession::WaitForBackend() {
+  if (!FirebaseManager::Exists()) return true;
   FirebaseManager* client = FirebaseManager::Instance();
-  if (client->app) client->app->transport().WaitIdle();
+  if (!client->app) return true;
+  BackendTransport& transport = client->app->transport();
+  if (backendBehind_) {
+    backendBehind_ = !transport.WaitIdleFor(std::chrono::milliseconds(0));
+    return !backendBehind_;
+  }
+  // In slices, so a quit signal is not kept waiting.
+  constexpr std::chrono::milliseconds kSlice{50};
+  auto deadline = std::chrono::steady_clock::now() + kBackendPatience;
+  while (!transport.WaitIdleFor(kSlice)) {
+    if (engine::QuitSignal::received()) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      engine::Log::Warning("the back end has not answered for " +
+                           std::to_string(kBackendPatience.count()) +
+                           " ms; playing on without waiting for it");
+      backendBehind_ = true;
+      return false;
+    }
+  }
+  return true;
 }
 
 int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display) {
@@ -65,7 +88,10 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
   double nextPicture = 0;
   int picture = 0;
   std::vector<AutoPlayReport::Minute> minutes;
-  for (long long frame = 0; frame < frames && !engine::Device::quitRequested(); ++frame) {
+  backendBehind_ = false;
+  for (long long frame = 0;
+       frame < frames && !engine::Device::quitRequested() && !engine::QuitSignal::received();
+       ++frame) {
     WaitForBackend();
     engine::Loop::Step(kStep);
     if (engine::Time::timeAsDouble() >= 60.0 * static_cast<double>(minutes.size() + 1)) {

@@ -602,15 +602,12 @@ void Scene_Intro::HandleNotice(const nlohmann::json& notice) {
 void Scene_Intro::EnterUserInfoCheck() {
   ShowNetworkSpinner();
   if (UserInfoManager* records = UserInfoManager::Instance()) records->Init(nowServer);
-  engine::Handle<Scene_Intro> self(this);
-  int server = nowServer;
-  // A save that could not be read is told before anything else.
-  ShowSaveProblems([self, server] {
-    if (self) self->StartRoutine(self->IELoadDatabaseAtServer(server));
-  });
+  // A save that could not be read is told once the cloud copy is known, so the
+  // player hears which record goes on.
+  StartRoutine(IELoadDatabaseAtServer(nowServer));
 }
 
-void Scene_Intro::ShowSaveProblems(std::function<void()> then) {
+void Scene_Intro::ShowSaveProblems(SaveChoice choice, std::function<void()> then) {
   const auto& problems = SaveProblems::problems();
   if (problems.empty()) {
     then();
@@ -620,11 +617,32 @@ void Scene_Intro::ShowSaveProblems(std::function<void()> then) {
   for (const SaveProblems::Problem& problem : problems) {
     if (!text.empty()) text += "\n\n";
     text += problem.message;
+    // What goes on, where the message alone does not say it.
+    bool lost = problem.kind == SaveProblems::Kind::StartedAfresh;
+    bool replaced =
+        problem.kind == SaveProblems::Kind::RestoredFromBackup && choice != SaveChoice::KeepLocal;
+    if (lost || replaced) {
+      std::string outcome = SaveChoiceText(choice);
+      text += " " + outcome;
+      engine::Log::Info("save slot " + std::to_string(problem.slot) + ": " + outcome);
+    }
     if (!problem.setAside.empty()) text += "\n(" + problem.setAside + ")";
   }
   SaveProblems::Clear();
   HideLoadingCovers();
   ShowAlertText(text, std::move(then));
+}
+
+std::string Scene_Intro::SaveChoiceText(SaveChoice choice) {
+  switch (choice) {
+    case SaveChoice::KeepLocal:
+      return "A new record was started.";
+    case SaveChoice::TakeCloud:
+      return "The copy saved on the server is used.";
+    case SaveChoice::AskFirst:
+      return "The copy saved on the server can be taken instead.";
+  }
+  return {};
 }
 
 engine::Routine Scene_Intro::IELoadDatabaseAtServer(int server) {
@@ -659,7 +677,7 @@ bool Scene_Intro::IsRecentData(const DateTime& oDate, const DateTime& dDate) {
   return oDate >= dDate;
 }
 
-void Scene_Intro::DecideSave() {
+Scene_Intro::SaveChoice Scene_Intro::ChooseSave() {
   FirebaseManager* client = Client();
   UserInfoManager* records = UserInfoManager::Instance();
   UserInfo* local = records ? records->userInfo() : nullptr;
@@ -673,15 +691,33 @@ void Scene_Intro::DecideSave() {
     else
       keepLocal = IsRecentData(l.saveDate, c.saveDate);
   }
-  if (keepLocal) {
+  if (keepLocal) return SaveChoice::KeepLocal;
+  if (client->deviceIdInServer1 &&
+      *client->deviceIdInServer1 == engine::Device::deviceUniqueIdentifier())
+    return SaveChoice::TakeCloud;
+  return SaveChoice::AskFirst;
+}
+
+void Scene_Intro::DecideSave() {
+  SaveChoice choice = ChooseSave();
+  engine::Handle<Scene_Intro> self(this);
+  ShowSaveProblems(choice, [self, choice] {
+    if (self) self->CarryOut(choice);
+  });
+}
+
+void Scene_Intro::CarryOut(SaveChoice choice) {
+  if (choice == SaveChoice::KeepLocal) {
     KeepLocal();
     return;
   }
-  if (client->deviceIdInServer1 &&
-      *client->deviceIdInServer1 == engine::Device::deviceUniqueIdentifier()) {
+  if (choice == SaveChoice::TakeCloud) {
     TakeCloudCopy();
     return;
   }
+  FirebaseManager* client = Client();
+  UserInfo* cloud = client ? client->userInfoNowServer() : nullptr;
+  if (!cloud) return;
   HideLoadingCovers();
   engine::Handle<Scene_Intro> self(this);
   // Quit and closing the question both leave without taking or keeping

@@ -137,11 +137,19 @@ class Scene_Intro : public engine::Component {
   // A back-end wait gave up: retry runs again, quit leaves.
   void AskRetry(std::function<void()> retry);
   void FillServerButtons();
+  // Which record of the chosen slot goes on: the local one, the cloud copy,
+  // or the cloud copy if the player takes it (saved last on another device).
+  enum class SaveChoice { KeepLocal, TakeCloud, AskFirst };
   void EnterUserInfoCheck();
-  void ShowSaveProblems(std::function<void()> then);
+  // Tells the player what went wrong with the save files and, for a record
+  // lost with its backup, which record goes on; then runs then.
+  void ShowSaveProblems(SaveChoice choice, std::function<void()> then);
+  static std::string SaveChoiceText(SaveChoice choice);
   void HandleNotice(const nlohmann::json& notice);
   // Keeps the local record or takes the cloud copy of the chosen slot.
   void DecideSave();
+  SaveChoice ChooseSave();
+  void CarryOut(SaveChoice choice);
   void KeepLocal();
   void TakeCloudCopy();
   void ShowQuestion(const std::string& text, int titleIdx, int leftIdx, int rightIdx,

@@ -16,14 +16,6 @@
 #include "player/RecordChanges.h"
 #include "player/UserInfo.h"
 
-namespace {
-
-TableDataManager& Tables() {
-  return *TableDataManager::Instance();
-}
-
-}  // namespace
-
 E_Currency CardGrowth::LevelUpCurrency(int attribute) {
   if (attribute == 2) return E_Currency::BlueEnchantStone;
   if (attribute == 3) return E_Currency::GreenEnchantStone;
@@ -33,14 +25,17 @@ E_Currency CardGrowth::LevelUpCurrency(int attribute) {
 CardGrowth::CardPrices CardGrowth::PricesOf(const CardInfo& card) {
   CardPrices p;
   auto row = card.data();
-  if (!row) return p;
+  // The prices come from the scene's table manager; without one the card is at its cap.
+  const TableDataManager* tables =
+      TableDataManager::Exists() ? TableDataManager::Instance() : nullptr;
+  if (!row || !tables) return p;
   p.grade = row->grade;
-  p.cap = Tables().GetMaxLevel(row->grade, card.enforcement);
-  p.finalCap = Tables().GetMaxLevel(row->grade, kMaxEnforcement);
+  p.cap = tables->GetMaxLevel(row->grade, card.enforcement);
+  p.finalCap = tables->GetMaxLevel(row->grade, kMaxEnforcement);
   p.levelUpCurrency = LevelUpCurrency(row->attribute);
-  p.levelUpPrice = Tables().GetCardLevelUpPrice(row->grade, card.level);
-  p.copiesNeeded = Tables().GetCardEnforcementUpCount(row->grade, card.enforcement);
-  p.upgradePrice = Tables().GetCardEnforcementUpPrice(row->grade, card.enforcement);
+  p.levelUpPrice = tables->GetCardLevelUpPrice(row->grade, card.level);
+  p.copiesNeeded = tables->GetCardEnforcementUpCount(row->grade, card.enforcement);
+  p.upgradePrice = tables->GetCardEnforcementUpPrice(row->grade, card.enforcement);
   return p;
 }
 

@@ -44,7 +44,8 @@ class CardGrowth {
     noPrice,   // the tables hold no price for it
   };
 
-  // What a card's level-up or upgrade would cost now.
+  // What a card's level-up or upgrade would cost now, from the scene's table
+  // manager; with none, nothing (a cap of 0, no upgrade left).
   struct CardPrices {
     int grade = 0;
     int cap = 0;       // level cap at the current upgrade level

@@ -16,7 +16,8 @@ std::vector<SaveProblems::Problem>& List() {
 
 void SaveProblems::Report(Problem problem) {
   engine::Log::Error("save slot " + std::to_string(problem.slot) + ": " + problem.message + " (" +
-                     problem.detail + ")");
+                     problem.detail + ")" +
+                     (problem.setAside.empty() ? "" : "; set aside as " + problem.setAside));
   List().push_back(std::move(problem));
 }
 

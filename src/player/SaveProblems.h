@@ -5,9 +5,10 @@
 
 // What went wrong with the player's save files, kept for the start-up scene
 // to show the player: a save that could not be read was set aside and its
-// backup restored, or neither could be read and a new record was started
-// (both files kept aside), or a save could not be written. The scene shows
-// the messages and then clears them.
+// backup restored, or neither could be read (both files kept aside; the
+// scene adds which record goes on, a new one or the cloud copy), or a save
+// could not be written. Each is logged with the files set aside; the scene
+// shows the messages and then clears them.
 class SaveProblems {
  public:
   enum class Kind { RestoredFromBackup, StartedAfresh, WriteFailed };

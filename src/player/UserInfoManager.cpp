@@ -131,7 +131,7 @@ UserInfoManager::InitResult UserInfoManager::RestoreFromBackup(int slot, const s
   }
   SaveProblems::Report({SaveProblems::Kind::StartedAfresh, slot,
                         "Your save could not be read, nor its backup. Both were kept aside "
-                        "for recovery and a new record was started.",
+                        "for recovery.",
                         problem + (loaded.error.empty() ? "" : "; backup: " + loaded.error),
                         asides});
   lastSaveDate = DateTime::MinValue();

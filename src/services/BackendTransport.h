@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ class BackendTransport {
   // event the transport has received has been handed on (tests use it to
   // step frames deterministically).
   virtual void WaitIdle() = 0;
+  // The same for at most limit (a server may never answer); true when idle.
+  // A transport whose every request is answered at once may simply wait.
+  virtual bool WaitIdleFor(std::chrono::milliseconds limit) {
+    WaitIdle();
+    return true;
+  }
   // False once a request found the service unreachable, until one gets
   // through again.
   virtual bool reachable() const = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/OutsideJson.h"
+#include "engine/Log.h"
 #include "services/HttpConnection.h"
 #include "services/HttpStream.h"
 
@@ -51,7 +52,13 @@ HttpTransport::HttpTransport(BackendAddress address)
 }
 
 HttpTransport::~HttpTransport() {
-  worker_.WaitIdle();
+  if (!worker_.WaitIdleFor(kQuitDeadline)) {
+    engine::Log::Warning("the back end at " + origin_ + " did not answer within " +
+                         std::to_string(kQuitDeadline.count()) +
+                         " ms of quitting; what is still queued is dropped");
+    closing_ = true;
+    connection_->Cancel();
+  }
   std::vector<std::weak_ptr<HttpStream>> streams;
   {
     std::lock_guard<std::mutex> lock(streamsMutex_);
@@ -122,7 +129,8 @@ BackendReply HttpTransport::Execute(const BackendRequest& request) {
 
 void HttpTransport::Send(BackendRequest request, Done done) {
   worker_.Post([this, request = std::move(request), done = std::move(done)] {
-    BackendReply reply = Execute(request);
+    BackendReply reply = closing_ ? BackendReply::NoAnswer("the game quit before it was sent")
+                                  : Execute(request);
     if (done) done(std::move(reply));
   });
 }

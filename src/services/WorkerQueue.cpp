@@ -26,6 +26,11 @@ void WorkerQueue::WaitIdle() {
   changed_.wait(lock, [this] { return jobs_.empty() && !running_; });
 }
 
+bool WorkerQueue::WaitIdleFor(std::chrono::milliseconds limit) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, limit, [this] { return jobs_.empty() && !running_; });
+}
+
 void WorkerQueue::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,6 +20,8 @@ class WorkerQueue {
   void Post(std::function<void()> job);
   // Blocks until no job is queued or running.
   void WaitIdle();
+  // The same for at most limit; true when idle.
+  bool WaitIdleFor(std::chrono::milliseconds limit);
 
  private:
   void Run();

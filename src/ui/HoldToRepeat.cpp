@@ -58,7 +58,7 @@ bool HoldToRepeat::Try() {
 engine::Routine HoldToRepeat::IEPointerHold() {
   std::vector<float> waits = WaitTimes();
   for (int n = 0;; ++n) {
-    co_await engine::WaitForSeconds(WaitAfter(waits, n));
+    co_await engine::WaitForSeconds{WaitAfter(waits, n)};
     if (!StillHeld()) {
       isPressed = false;
       co_return;

@@ -3,6 +3,8 @@
 // local and the cloud copy, and what happens when things fail.
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "StartupFixture.h"
 #include "app/SystemManager.h"
@@ -371,6 +373,59 @@ TEST_F(StartupFlowTest, ACorruptSaveShowsItsProblemAndKeepsTheSetAsideFile) {
   EXPECT_TRUE(setAside);
   TapAlertButton();
   EXPECT_TRUE(Until([&] { return InState(State::viewPrologue); }));
+}
+
+TEST_F(StartupFlowTest, ASaveLostWithItsBackupSaysWhichRecordGoesOnAndLogsTheFilesSetAside) {
+  struct Case {
+    bool cloudCopy;      // this device saved a played record on the server
+    const char* says;    // what the dialog says goes on
+    const char* never;   // and what it must not say
+    const char* name;    // the player's name once in the game
+  };
+  const Case cases[] = {
+      {false, "A new record was started.", "copy saved on the server", ""},
+      {true, "The copy saved on the server is used.", "new record", "FromServer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Launch();
+    SignInAsGuest();
+    if (c.cloudCopy) {
+      UserInfo cloud;
+      cloud.user.totalExp = BigInteger(40000);
+      cloud.user.nowLevel = 12;
+      cloud.user.displayName = std::string(c.name);
+      cloud.user.saveDate = DateTime::Utc(2026, 3, 1, 6, 5, 9);
+      PutCloudCopy(1, cloud, engine::Device::deviceUniqueIdentifier());
+    }
+    std::filesystem::path file = UserInfoManager::GetFullFilePath(1);
+    std::ofstream(file) << "{ not a save";
+    std::ofstream(SaveFile::BackupPath(file)) << "[] nor this";
+    harness.ClearLog();
+    TapSlot(1);
+    ASSERT_TRUE(Until([&] { return ShownAlert() != nullptr; }));
+    const std::string& said = ShownAlert()->textDescription->text();
+    EXPECT_NE(said.find("could not be read"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(said.find(c.never), std::string::npos) << said;
+    // The log names both files as they now are on disk.
+    std::string logged;
+    for (const Harness::Line& line : harness.log())
+      if (line.level == engine::LogLevel::Error && line.text.find("save slot 1") == 0)
+        logged = line.text;
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.dataDir())) {
+      std::string aside = entry.path().string();
+      if (aside.find(".unreadable-") == std::string::npos) continue;
+      EXPECT_NE(logged.find(aside), std::string::npos) << logged;
+      ++named;
+      std::filesystem::remove(entry.path());
+    }
+    EXPECT_EQ(named, 2) << logged;
+    TapAlertButton();
+    ASSERT_TRUE(Until([&] { return InState(State::viewPrologue) || InStage(); }));
+    EXPECT_EQ(UserInfoManager::user()->displayName.value_or(""), c.name);
+  }
 }
 
 TEST_F(StartupFlowTest, ATableThatFailsToLoadShowsItsErrorWithAWayToQuit) {

@@ -1,7 +1,8 @@
 // Writes the seed corpus of every fuzz target, made by the project's own
 // writers: the shipped table sets (cut to a few rows), saves the record
 // writer wrote, big integers in their byte, Base64 and decimal forms, the
-// requests the game's client sends, and chat lines.
+// requests the game's client sends, chat lines, the back end's replies as
+// the game reads them, command lines, and the sheet service's replies.
 //
 //   fuzz_seeds DIR   writes DIR/<target>/seed-N
 
@@ -24,6 +25,8 @@
 #include "services/BackendRequest.h"
 #include "services/ChatData.h"
 #include "services/HttpTransport.h"
+#include "SheetService.h"
+#include "WorkbookStore.h"
 
 namespace {
 
@@ -164,6 +167,79 @@ void ChatLines(const fs::path& root) {
   corpus.Add(clear.ToJson());
 }
 
+// Replies in the shapes the back end answers them; the first byte picks the
+// reader in the fuzz target's order (mail list, one receipt, receive-all,
+// stage ranking, troop summary, first value, event stream).
+void Replies(const fs::path& root) {
+  Corpus corpus(root, "backend_reply");
+  nlohmann::json mail = {{"mail_id", "m1"},   {"title", "Hello"}, {"item_id", 1},
+                         {"count", "500"},   {"is_received", 0}, {"send_date", "2026-03-01"}};
+  nlohmann::json entry = {{"userID", "u1"}, {"rank", 1},         {"stage", 40},
+                          {"displayName", "Keeper"}, {"profileImagePath", "face_01"},
+                          {"info", "{\"troop\":[1001,1002],\"power\":\"12345\"}"}};
+  const std::vector<std::pair<int, std::string>> seeds = {
+      {0, nlohmann::json::array({mail, mail}).dump()},
+      {0, "[]"},
+      {1, nlohmann::json::array({{{"result", "OK"}}}).dump()},
+      {2, nlohmann::json::array({{{"item_id", 2}, {"count", "30"}}}).dump()},
+      {3, nlohmann::json::array({{{"myRanking", 3}, {"topRanklist", {entry, entry}}}}).dump()},
+      {4, entry["info"].get<std::string>()},
+      {5, nlohmann::json::array({{{"noticeType", 3}, {"message", "hi"}, {"version", "1.2"}}}).dump()},
+      {6, "event: put\ndata: {\"path\":\"/\",\"data\":\"phone-1\"}\n\n: keep-alive\n\n"},
+      {6, "data: {\"name\":\"Bo\",\"rank\":3,\"msg\":\"hi\"}\nid: 7\n\n"},
+  };
+  for (const auto& [reader, text] : seeds) corpus.Add(std::string{static_cast<char>(reader), 7} + text);
+}
+
+// Command lines, the arguments split by zero bytes.
+void CommandLines(const fs::path& root) {
+  Corpus corpus(root, "launch_options");
+  const std::vector<std::vector<std::string>> lines = {
+      {"--headless", "--frames", "600", "--screenshot", "out.png"},
+      {"--autoplay", "--minutes", "2.5", "--seed", "7", "--clock", "2026-03-01T06:00:00Z",
+       "--report", "r.json", "--screenshot-every", "20", "shots"},
+      {"--backend", "http://127.0.0.1:8787", "--data-dir", "d", "--assets", "a"},
+      {"--headless", "--sample-record", "--open", "Popup_Store", "--screenshot", "s.png"},
+      {"--list-screens"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& line : lines) {
+    std::string bytes;
+    for (const std::string& arg : line) bytes += (bytes.empty() ? "" : std::string(1, '\0')) + arg;
+    corpus.Add(bytes);
+  }
+}
+
+// The local sheet service's own replies over the demo data's workbooks; the
+// first byte picks the reader (envelope, folder listing, table, table with
+// its row classes).
+void SheetReplies(const fs::path& root) {
+  Corpus corpus(root, "sheet_reply");
+  fs::path workbooks = fs::path(KINGDOMS_SOURCE_ASSETS).parent_path() / "tools" / "demo-data";
+  sheets::SheetService service(workbooks, "fuzz");
+  sheets::WorkbookStore store(workbooks);
+  auto ask = [&](const std::string& instruction, const char* key, const std::string& id) {
+    nlohmann::ordered_json parameters = {{"password", "fuzz"}, {key, id}};
+    return service.Answer(instruction, parameters).dump();
+  };
+  corpus.Add(std::string(1, 0) + ask("nothing", "sheetID", ""));
+  corpus.Add(std::string(1, 1) + ask("getFolderInfo", "folderID", store.RootFolder().id));
+  // A few workbooks, from the top folder or the folders in it.
+  std::vector<sheets::WorkbookStore::Entry> entries = store.List(store.RootFolder());
+  int tables = 0;
+  for (std::size_t i = 0; i < entries.size() && tables < 3; ++i) {
+    if (entries[i].kind == sheets::WorkbookStore::Kind::Folder) {
+      for (const sheets::WorkbookStore::Entry& inner : store.List(entries[i]))
+        entries.push_back(inner);
+      continue;
+    }
+    std::string table = ask("getTable", "sheetID", entries[i].id);
+    corpus.Add(std::string(1, 2) + table);
+    corpus.Add(std::string(1, 3) + table);
+    ++tables;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,5 +253,8 @@ int main(int argc, char** argv) {
   BigIntegers(root);
   Requests(root);
   ChatLines(root);
+  Replies(root);
+  CommandLines(root);
+  SheetReplies(root);
   return 0;
 }

@@ -11,6 +11,8 @@
 #include "data/DatabaseCard/CardGradeData.h"
 #include "data/DatabaseCard/CardLevelData.h"
 #include "data/DatabaseSkill/LeaderSkillLevelUpData.h"
+#include "data/TableDataManager.h"
+#include "engine/GameObject.h"
 #include "player/RecordChanges.h"
 
 namespace {
@@ -29,8 +31,11 @@ class CountingChanges : public IRecordChanges {
 class CardGrowthTest : public test::RulesFixture {
  protected:
   CardGrowthTest() {
-    ClearOwn();
     BuildManagers();
+    // The prices come from the scene's table manager, as in the game: it loads the shipped
+    // tables, and the test's rows replace those the cases read.
+    engine::GameObject::Create("Tables")->AddComponent<TableDataManager>();
+    ClearOwn();
     // Grade 2: cap 10 at upgrade 0, 20 at 1 ... 60 at 5; 3 copies and 100 pearls an upgrade.
     for (int e = 0; e <= 5; ++e)
       playertest::Put(CardGradeData::CardGradeDataMap, CardGradeData::CardGradeDataList,
@@ -117,6 +122,18 @@ TEST_F(CardGrowthTest, LevelUpStopsAtTheCapOfTheUpgradeLevel) {
   card.enforcement = 1;
   EXPECT_EQ(CardGrowth::LevelUp(record(), card), R::ok);
   EXPECT_EQ(card.level, 11);
+}
+
+TEST_F(CardGrowthTest, WithoutATableManagerACardHasNoPriceAndDoesNotGrow) {
+  engine::GameObject::Destroy(TableDataManager::Instance()->gameObject());
+  harness.Step();
+  ASSERT_FALSE(TableDataManager::Exists());
+  CardInfo& card = Own(1001, 4, 0, 3);
+  record().user.AddCurrency(E_Currency::BlueEnchantStone, 900);
+  EXPECT_EQ(CardGrowth::PricesOf(card).cap, 0);
+  EXPECT_EQ(CardGrowth::LevelUp(record(), card), R::atCap);
+  EXPECT_EQ(card.level, 4);
+  EXPECT_EQ(record().user.GetString(E_Currency::BlueEnchantStone), "900");
 }
 
 TEST_F(CardGrowthTest, LevelUpIsOneDelayedChange) {

@@ -25,15 +25,15 @@ engine::Routine GachaReveal::IEFlash(engine::Image* imgWhite, bool isRe, bool is
   if (isRe) {
     SetWhite(imgWhite, 1);
     engine::Tweens::Float(1, 0, 0.15f, [imgWhite](float a) { SetWhite(imgWhite, a); });
-    co_await engine::WaitForSeconds(0.15f);
+    co_await engine::WaitForSeconds{0.15f};
     imgWhite->gameObject()->SetActive(false);
     co_return;
   }
-  co_await engine::WaitForSeconds(1.0f);
+  co_await engine::WaitForSeconds{1.0f};
   SetWhite(imgWhite, 0);
   float in = isCard ? 0.2f : 0.3f;
   engine::Tweens::Float(0, 1, in, [imgWhite](float a) { SetWhite(imgWhite, a); });
-  co_await engine::WaitForSeconds(isCard ? 0.5f : 1.0f);
+  co_await engine::WaitForSeconds{isCard ? 0.5f : 1.0f};
   engine::Tweens::Float(1, 0, 0.15f, [imgWhite](float a) {
     SetWhite(imgWhite, a);
     if (a <= 0) imgWhite->gameObject()->SetActive(false);
@@ -56,7 +56,7 @@ engine::Routine GachaReveal::IERevealItems(std::vector<UI_GachaRewardItem*> tile
     if (playSound) playSound();
     tiles[i]->gameObject()->SetActive(true);
     Fill(*tiles[i], items[i]);
-    co_await engine::WaitForSeconds(PauseAfter(speeds, items[i], batch));
+    co_await engine::WaitForSeconds{PauseAfter(speeds, items[i], batch)};
   }
   if (onDone) onDone();
 }

@@ -39,9 +39,9 @@ engine::Routine UI_GachaRewardItem::IEFlare() {
   imgFlare->gameObject()->SetActive(true);
   rtItemSquare->SetLocalScale({1.2f, 1.2f, 1});
   engine::Tweens::DOScale(*rtItemSquare, 1.0f, kFlareSeconds);
-  co_await engine::WaitForSeconds(kFlareSeconds);
+  co_await engine::WaitForSeconds{kFlareSeconds};
   SetDisplay();
-  co_await engine::WaitForSeconds(kFlareSeconds);
+  co_await engine::WaitForSeconds{kFlareSeconds};
   imgFlare->gameObject()->SetActive(false);
 }
 
