@@ -30,6 +30,9 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_Collection_Compound.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
+#include "frame/FrameText.h"
+#include "frame/Popup_Question.h"
 #include "engine/Rect.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "screens/growth/UI_RelationBuffSet.h"
@@ -142,6 +145,30 @@ TEST_F(CardScreensTest, LockedSlotsShowTheirLevelEvenWhenTheTroopListsACard) {
   EXPECT_FALSE(troop->slots[5]->isAvailable);
   EXPECT_TRUE(troop->slots[5]->goLockBtn->activeSelf());
   EXPECT_FALSE(troop->slots[5]->middleCard->gameObject()->activeSelf());
+}
+
+TEST_F(CardScreensTest, AClosedSlotAsksForThePearlsItTakes) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  record().user.openSlotCount = 3;
+  troop->Show();
+  int price = Popup_InventoryQuestion::SlotPrice(4);
+  ASSERT_GT(price, 0);
+  record().user.pearlCount = BigInteger(price);
+  record().user.diaCount = BigInteger(5);
+  troop->slots[6]->OnClickMiddleCard();  // any closed slot offers the next one
+  Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(question->isShown());
+  EXPECT_FALSE(PopupManager::question() && PopupManager::question()->isShown());
+  EXPECT_EQ(question->textDescription->text(), FrameText::Get(Popup_InventoryQuestion::kOpenSlot));
+  EXPECT_EQ(question->textDescriptionSub->text(),
+            FrameText::Get(Popup_InventoryQuestion::kOpenSlotSub,
+                           {std::to_string(UserInfo::User::GetSlotOpenLevel(4))}));
+  question->OnClickOkBtn();
+  EXPECT_EQ(record().user.openSlotCount, 4);
+  EXPECT_EQ(record().user.pearlCount, BigInteger(0));
+  EXPECT_EQ(record().user.diaCount, BigInteger(5));
+  EXPECT_TRUE(troop->slots[3]->isAvailable);
 }
 
 TEST_F(CardScreensTest, TheGridTilesOnlyTheShownRowsAndHandsThemOnAsItScrolls) {
