@@ -21,7 +21,11 @@
 #include "player/RecordTables.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
+#include "player/CardStampRules.h"
+#include "engine/ui/Image.h"
 #include "screens/growth/CardSlot.h"
+#include "screens/growth/Popup_Enforcement.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
@@ -125,6 +129,7 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     step_ = Step::place;
     slot_ = 0;
     levelUps_ = 0;
+    rerolls_ = 0;
     return false;
   }
   if (!InputManager::CanOpenPopup()) return false;
@@ -193,19 +198,48 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
     return player.Tap(troop.slots[slot_]->gameObject(), kTroopScreen);
   }
   CardInfo& card = *detail->nowItem;
-  if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
-      player.Tap(detail->btnEnforcementUp, kTroopScreen)) {
-    AutoPlayCounters::Count("bought", "cardUpgrade");
+  // The upgrade question the last press opened is agreed to.
+  if (Popup_Enforcement* confirm = AutoPlayer::ShownOne<Popup_Enforcement>()) {
+    if (player.Tap(confirm->okBtn, "Popup_Enforcement")) {
+      AutoPlayCounters::Count("bought", "cardUpgrade");
+      return true;
+    }
+    player.BackKey();
     return true;
   }
+  if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
+      player.Tap(detail->btnEnforcementUp, kTroopScreen))
+    return true;
   if (CardGrowth::CheckLevelUp(*record, card) == CardGrowth::Result::ok && !KeepLastLevel(card) &&
       player.Tap(detail->btnLevelUp, kTroopScreen)) {
     AutoPlayCounters::Count("bought", "cardLevelUp");
     ++levelUps_;
     return true;
   }
+  if (Stamps(player, *detail)) return true;
   ++slot_;
+  rerolls_ = 0;
   return player.Tap(troop.leftCloseBtn, kTroopScreen);
+}
+
+bool AutoPlay_Cards::Stamps(AutoPlayer& player, UI_TroopFormationDescription& detail) {
+  if (rerolls_ >= kMaxRerollsPerCard || !detail.nowItem) return false;
+  // A high stamp is locked before the dice, so they keep it (and no question comes).
+  int used = CardStampRules::UsedBoxes(*detail.nowItem);
+  for (int o = 0; o < used && o < static_cast<int>(detail.nowItem->stamps.size()); ++o) {
+    const StampBoxInfo& box = detail.nowItem->stamps[o];
+    if (box.idx == 0 || box.isLocked || box.grade <= CardStampRules::kHighGrade) continue;
+    if (CardStampRules::LockedBoxes(*detail.nowItem) + 1 >= used) break;  // one box stays free
+    AutoPlayCounters::Count("actions", "cardStampLocks");
+    return player.Tap(detail.stampBoxes[o]->imgBox->gameObject(), kTroopScreen);
+  }
+  if (CardStampRules::Check(*detail.nowItem) != CardStampRules::ChangeResult::Done) return false;
+  engine::GameObject* dice = detail.goDiceChangeBtn[1];
+  if (!AutoPlayer::Shown(dice) || detail.goDiceChangeBtn[0]->activeSelf()) return false;
+  if (!player.Tap(dice, kTroopScreen)) return false;
+  ++rerolls_;
+  AutoPlayCounters::Count("bought", "cardStampReroll");
+  return true;
 }
 
 bool AutoPlay_Cards::Skills(AutoPlayer& player, Popup_TroopFormationNew& troop) {

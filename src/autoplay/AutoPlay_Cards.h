@@ -5,10 +5,13 @@
 class CardInfo;
 class Popup_Collection;
 class Popup_TroopFormationNew;
+class UI_TroopFormationDescription;
 
 // The headless player's card care: opens the troop formation from its
 // button, fills the open slots with its best cards among those it sees,
-// levels and upgrades the troop's cards while it can pay, raises the
+// levels and upgrades the troop's cards while it can pay (agreeing to the
+// upgrade question), locks their high stamps and re-rolls the rest with
+// dice a few times a card, raises the
 // leader's skills, then starts or raises the collections it can. Spends
 // nothing under --no-spend (it only places cards then). Comes back about a
 // game minute after it finished.
@@ -16,6 +19,7 @@ class AutoPlay_Cards : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 60;
   static constexpr int kMaxLevelUpsPerVisit = 30;
+  static constexpr int kMaxRerollsPerCard = 2;
 
   std::string name() const override { return "cards"; }
   bool Act(AutoPlayer& player) override;
@@ -27,6 +31,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   bool OpenTroop(AutoPlayer& player);
   bool Place(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool Grow(AutoPlayer& player, Popup_TroopFormationNew& troop);
+  bool Stamps(AutoPlayer& player, UI_TroopFormationDescription& detail);
   bool Skills(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool OpenCollection(AutoPlayer& player);
   bool Collect(AutoPlayer& player, Popup_Collection& collection);
@@ -36,6 +41,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   float nextStart_ = 20;
   int slot_ = 0;
   int levelUps_ = 0;
+  int rerolls_ = 0;
   int tab_ = 0;
   int waits_ = 0;
 };

@@ -5,7 +5,8 @@
 
 // The headless player's card compound: once the collection is open it opens the collection's
 // compound tab, and when spending and the record has the spare copies it fills the sets
-// automatically and compounds them, then closes the reward and the collection. Counts
+// automatically and compounds them, watches the reveal to its last card and closes it and the
+// collection. Counts
 // actions.compoundViews and bought.cardCompound (sets merged). Rests five game minutes.
 class AutoPlay_Compound : public AutoPlayTask {
  public:

@@ -13,7 +13,13 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_Collection_Reward.h"
+#include "screens/growth/Popup_Enforcement.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/UI_TroopFormationDescription.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
+#include "data/DatabaseGacha/StampAbilityData.h"
+#include "player/CardGrowth.h"
+#include "player/CardInfo.h"
 #include "screens/growth/Popup_SkillUp.h"
 #include "screens/growth/UI_LeaderSkillDetail.h"
 #include "screens/growth/UI_MonarchInfo.h"
@@ -221,7 +227,49 @@ void CardScreens::Register() {
                          if (first) screen->OnClickSlot(0);
                          return screen->gameObject();
                        },
-                       {"textLeftTitle", "description"}});
+                       {"textLeftTitle", "description", "stampBoxes0", "goDiceChangeBtn1",
+                        "textDice0"}});
+  ScreenRegistry::Add({"Popup_Enforcement", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Enforcement>(canvas, "Popup_Enforcement");
+                         UserInfo* record = CardScreenText::Record();
+                         const CardInfo* card = record && !record->inventory.cards.empty()
+                                                    ? &record->inventory.cards.front()
+                                                    : nullptr;
+                         CardGrowth::CardPrices p;
+                         if (card) p = CardGrowth::PricesOf(*card);
+                         popup->SetCard(card ? card->idx : 0,
+                                        UI_TroopFormationDescription::CopiesText(
+                                            card ? card->count : 0, p.copiesNeeded),
+                                        p.upgradePrice.ToString(), nullptr);
+                         return popup->gameObject();
+                       },
+                       {"card", "textCount", "textPearl", "okBtn"}});
+  // A locked grade-4 stamp, a grade-2 one the dice will change, and an empty box.
+  ScreenRegistry::Add({"UI_TroopFormationStampBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         UI_TroopFormationStampBox* first = nullptr;
+                         const auto& abilities = DatabaseGacha::StampAbilityData::StampAbilityDataList;
+                         for (int i = 0; i < 3; ++i) {
+                           auto* box = ScreenBuilder::Make<UI_TroopFormationStampBox>(
+                               canvas, "UI_TroopFormationStampBox");
+                           box->transform().SetAnchoredPosition({-160.0f + 160.0f * i, 0});
+                           if (!first) first = box;
+                           if (i == 2 || abilities.empty()) {
+                             box->SetNull(true, i);
+                             continue;
+                           }
+                           const auto& row = abilities[i % abilities.size()];
+                           StampBoxInfo info;
+                           info.idx = row->idx;
+                           info.grade = i == 0 ? 4 : 2;
+                           info.value = row->result_value.empty() ? 0 : row->result_value.back();
+                           info.isLocked = i == 0;
+                           box->Set(info, true, i);
+                         }
+                         return first->gameObject();
+                       },
+                       {"imgBox", "textStamp", "goLock"}});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
