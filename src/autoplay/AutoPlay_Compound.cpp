@@ -77,13 +77,18 @@ bool AutoPlay_Compound::Act(AutoPlayer& player) {
       sets_ = page ? FullSets(*page) : 0;
       if (sets_ > 0 && player.Tap(page->compoundBtn, "Popup_Collection_Compound")) {
         Go(Step::reward);
+        revealWaits_ = 0;
         return true;
       }
       Go(Step::leave);
       return true;
     case Step::reward:
-      // The reveal runs to its last card, then the result is closed by its button.
-      if (!reward || !reward->isRevealed()) return true;
+      // The reveal runs to its last card (the visit waits for it), then the result is closed
+      // by its button.
+      if (!reward || !reward->isRevealed()) {
+        if (++revealWaits_ < kRevealTurns) visit_.NewStep();
+        return true;
+      }
       AutoPlayCounters::Count("bought", "cardCompound", sets_);
       Go(Step::leave);
       player.Tap(reward->closeBtn, "Popup_CompoundReward");

@@ -11,6 +11,8 @@
 class AutoPlay_Compound : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 300;
+  // Turns the result's reveal may take before the visit gives up on it.
+  static constexpr int kRevealTurns = 40;
 
   std::string name() const override { return "compound"; }
   bool Act(AutoPlayer& player) override;
@@ -24,4 +26,5 @@ class AutoPlay_Compound : public AutoPlayTask {
   Step step_ = Step::rest;
   AutoPlayVisit visit_{36};
   int sets_ = 0;
+  int revealWaits_ = 0;
 };

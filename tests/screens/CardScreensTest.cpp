@@ -332,6 +332,7 @@ TEST_F(CardScreensTest, ACompoundRevealsItsCardsAfterAMomentAndBlocksPressesMean
     }
   ASSERT_NE(card, nullptr);
   card->count = 16;
+  card->enforcement = 0;
   // A card the tab's badge will find once the page refreshes it.
   CardInfo& other = *std::find_if(record().inventory.cards.begin(), record().inventory.cards.end(),
                                   [&](const CardInfo& c) {
