@@ -229,13 +229,51 @@ void CardScreens::Register() {
                        },
                        {"textLeftTitle", "description", "stampBoxes0", "goDiceChangeBtn1",
                         "textDice0"}});
+  // The detail of the strongest card with its stamps: four filled (one locked) and one empty.
+  ScreenRegistry::Add({"UI_TroopFormationDescription (stamps)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         screen->Open();
+                         UserInfo* record = CardScreenText::Record();
+                         CardInfo* best = nullptr;
+                         if (record)
+                           for (CardInfo& card : record->inventory.cards) {
+                             auto row = card.data();
+                             if (card.isOn() && row && (!best || row->grade > best->data()->grade))
+                               best = &card;
+                           }
+                         const auto& abilities = DatabaseGacha::StampAbilityData::StampAbilityDataList;
+                         if (best && !abilities.empty()) {
+                           for (int o = 0; o < 4; ++o) {
+                             const auto& row = abilities[(o * 3) % abilities.size()];
+                             StampBoxInfo& box = best->stamps[o];
+                             box.idx = row->idx;
+                             box.grade = o + 2;
+                             box.value = row->result_value.size() > static_cast<size_t>(o + 1)
+                                             ? row->result_value[o + 1]
+                                             : 0;
+                             box.isLocked = o == 1;
+                           }
+                           best->stamps[4] = StampBoxInfo{};
+                           screen->description->SetCardDescriptionByInventoryItem(best, false);
+                           screen->SetState(true, false);
+                         }
+                         return screen->gameObject();
+                       },
+                       {"description", "stampBoxes0", "stampBoxes3", "goDiceChangeBtn1"}});
   ScreenRegistry::Add({"Popup_Enforcement", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Enforcement>(canvas, "Popup_Enforcement");
                          UserInfo* record = CardScreenText::Record();
-                         const CardInfo* card = record && !record->inventory.cards.empty()
-                                                    ? &record->inventory.cards.front()
-                                                    : nullptr;
+                         // A card that still has an upgrade ahead.
+                         const CardInfo* card = nullptr;
+                         if (record)
+                           for (const CardInfo& c : record->inventory.cards)
+                             if (c.isOn() && c.enforcement < CardGrowth::kMaxEnforcement) {
+                               card = &c;
+                               break;
+                             }
                          CardGrowth::CardPrices p;
                          if (card) p = CardGrowth::PricesOf(*card);
                          popup->SetCard(card ? card->idx : 0,

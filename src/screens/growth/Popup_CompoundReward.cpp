@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kTileScale = 1.45f;
+constexpr float kTileScale = 1.3f;
 
 int CardGradeOf(int idx) {
   auto row = TableDataManager::Exists() ? TableDataManager::Instance()->GetCard(idx) : nullptr;
@@ -31,7 +31,7 @@ void Popup_CompoundReward::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(1240, 680).Title(FrameText::Get(Popup_Reward::kCompoundTitle))
       .Children([&] {
-        ui.Object("Boxes").At(UiAlign::Top, 0, 20).Size(1240, 720).Children([&] {
+        ui.Object("Boxes").At(UiAlign::Top, 0, 70).Size(1240, 720).Children([&] {
           for (int i = 0; i < kBoxCount; ++i) {
             auto* box = ui.Widget<UI_GachaRewardItem>("Box" + std::to_string(i)).At(UiAlign::Top)
                             .Active(false).object()->GetComponent<UI_GachaRewardItem>();

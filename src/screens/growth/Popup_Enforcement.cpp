@@ -19,7 +19,7 @@ void Popup_Enforcement::Build(ScreenBuilder& ui) {
     ui.Row("Price").At(UiAlign::Top, 0, -308).Size(300, 44).Spacing(10)
         .ChildAlign(engine::TextAnchor::MiddleCenter).Children([&] {
           ui.Image("Pearl", "icon_pearl").Size(40, 40).Raycast(false);
-          ui.Label("PearlPrice", "", Palette::kBodySize).Size(200, 44).Bold()
+          ui.Label("PearlPrice", "", Palette::kBodySize).Size(140, 44).Bold()
               .TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleLeft)
               .Bind("textPearl", textPearl);
         });

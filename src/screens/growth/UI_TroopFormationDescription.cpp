@@ -100,22 +100,23 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
       stampBoxes[i]->owner = this;
       stampBoxes[i]->order = i;
     }
-    ui.Object("DiceCell").Size(142, 42).Children([&] {
-      ScreenNode dice = ui.Button("DiceBtn", "", ButtonStyle::Green).At(UiAlign::Left, 0, 0)
-                            .Size(100, 42).Bind("goDiceChangeBtn1", goDiceChangeBtn[1]);
-      holdDice = dice.object()->AddComponent<HoldToRepeat>();
-      holdDice->onRepeat = [this] { return OnClickChangeBtn(); };
-      dice.Children([&] {
-        ui.Image("Off").Fill().Color(Palette::Hex(0x4A5060)).Raycast(false).Active(false)
-            .Bind("goDiceChangeBtn0", goDiceChangeBtn[0]);
-        ui.Image("Dice", "icon_dice").At(UiAlign::Left, 6, 0).Size(26, 26).Raycast(false);
-        engine::Text* price = nullptr;
-        ui.Label("Price", "", 16).Fill(34, 2, 4, 2).Bold().BestFit(9, 16).Bind("textDice0", price);
-        textDice.push_back(price);
-      });
-      ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::Right, 0, 0).Size(36, 42)
-          .OnClick([this] { OnClickInfoBtn(); });
+  });
+  // Where the sixth box would be, whatever the card's grade.
+  ui.Object("DiceCell").At(UiAlign::TopLeft, 306, -398).Size(142, 42).Children([&] {
+    ScreenNode dice = ui.Button("DiceBtn", "", ButtonStyle::Green).At(UiAlign::Left, 0, 0)
+                          .Size(100, 42).Bind("goDiceChangeBtn1", goDiceChangeBtn[1]);
+    holdDice = dice.object()->AddComponent<HoldToRepeat>();
+    holdDice->onRepeat = [this] { return OnClickChangeBtn(); };
+    dice.Children([&] {
+      ui.Image("Off").Fill().Color(Palette::Hex(0x4A5060)).Raycast(false).Active(false)
+          .Bind("goDiceChangeBtn0", goDiceChangeBtn[0]);
+      ui.Image("Dice", "icon_dice").At(UiAlign::Left, 6, 0).Size(26, 26).Raycast(false);
+      engine::Text* price = nullptr;
+      ui.Label("Price", "", 16).Fill(34, 2, 4, 2).Bold().BestFit(9, 16).Bind("textDice0", price);
+      textDice.push_back(price);
     });
+    ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::Right, 0, 0).Size(36, 42)
+        .OnClick([this] { OnClickInfoBtn(); });
   });
   ScreenNode levelUp = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
                           .At(UiAlign::BottomLeft, 10, 10).Size(210, 84)
