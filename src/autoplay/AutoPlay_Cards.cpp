@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/ScrollViewForPool.h"
@@ -87,6 +89,7 @@ bool AutoPlay_Cards::Act(AutoPlayer& player) {
     case Step::grow:
     case Step::skills:
     case Step::closeTroop: {
+      if (ContinueDrag()) return true;
       Popup_TroopFormationNew* troop = AutoPlayer::ShownOne<Popup_TroopFormationNew>();
       if (!troop) {
         step_ = Step::openCollection;
@@ -130,6 +133,8 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     slot_ = 0;
     levelUps_ = 0;
     rerolls_ = 0;
+    scrolls_ = 0;
+    drag_.clear();
     return false;
   }
   if (!InputManager::CanOpenPopup()) return false;
@@ -170,12 +175,38 @@ bool AutoPlay_Cards::Place(AutoPlayer& player, Popup_TroopFormationNew& troop) {
     best = tile;
     bestWorth = CardWorth(*card);
   }
+  if (!best && weakest >= 0 && scrolls_ < kMaxScrollsPerVisit &&
+      troop.scrollView->verticalNormalizedPosition() > 0.01f) {
+    // Better cards may wait further down the list: a drag up shows the next rows.
+    ++scrolls_;
+    return StartDrag(*troop.scrollView);
+  }
   if (!best || weakest < 0) {
     step_ = player.spending() ? Step::grow : Step::closeTroop;
     slot_ = 0;
     return false;
   }
   return player.Tap(best->btn->gameObject(), kTroopScreen);
+}
+
+bool AutoPlay_Cards::StartDrag(const engine::ScrollRect& list) {
+  engine::Vec2 from;
+  if (!AutoPlayer::ScreenPosition(list.gameObject(), from)) return false;
+  // Screen pixels, y up: the content follows the finger upwards by about a row and a half.
+  constexpr float kRise = 360;
+  drag_.clear();
+  for (int step = 1; step <= 6; ++step) drag_.push_back({from.x, from.y + kRise * step / 6});
+  engine::Input::InjectPointerDown(from.x, from.y);
+  return true;
+}
+
+bool AutoPlay_Cards::ContinueDrag() {
+  if (drag_.empty()) return false;
+  engine::Vec2 at = drag_.front();
+  drag_.erase(drag_.begin());
+  engine::Input::InjectPointerMove(at.x, at.y);
+  if (drag_.empty()) engine::Input::InjectPointerUp(at.x, at.y);
+  return true;
 }
 
 bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {

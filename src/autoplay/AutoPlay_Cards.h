@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "autoplay/AutoPlayTask.h"
+#include "engine/Vec2.h"
 
 class CardInfo;
 class Popup_Collection;
 class Popup_TroopFormationNew;
 class UI_TroopFormationDescription;
+namespace engine {
+class ScrollRect;
+}
 
 // The headless player's card care: opens the troop formation from its
-// button, fills the open slots with its best cards among those it sees,
+// button, fills the open slots with its best cards (scrolling the list down
+// a few times to see them all),
 // levels and upgrades the troop's cards while it can pay (agreeing to the
 // upgrade question), locks their high stamps and re-rolls the rest with
 // dice a few times a card, raises the
@@ -20,6 +27,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   static constexpr float kRestSeconds = 60;
   static constexpr int kMaxLevelUpsPerVisit = 30;
   static constexpr int kMaxRerollsPerCard = 2;
+  static constexpr int kMaxScrollsPerVisit = 12;
 
   std::string name() const override { return "cards"; }
   bool Act(AutoPlayer& player) override;
@@ -32,6 +40,9 @@ class AutoPlay_Cards : public AutoPlayTask {
   bool Place(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool Grow(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool Stamps(AutoPlayer& player, UI_TroopFormationDescription& detail);
+  // A drag up over the list, one pointer step a turn.
+  bool StartDrag(const engine::ScrollRect& list);
+  bool ContinueDrag();
   bool Skills(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool OpenCollection(AutoPlayer& player);
   bool Collect(AutoPlayer& player, Popup_Collection& collection);
@@ -42,6 +53,8 @@ class AutoPlay_Cards : public AutoPlayTask {
   int slot_ = 0;
   int levelUps_ = 0;
   int rerolls_ = 0;
+  int scrolls_ = 0;
+  std::vector<engine::Vec2> drag_;
   int tab_ = 0;
   int waits_ = 0;
 };
