@@ -87,6 +87,7 @@ bool AutoPlay_Cards::Act(AutoPlayer& player) {
       return OpenTroop(player);
     case Step::place:
     case Step::grow:
+    case Step::upgradeOther:
     case Step::skills:
     case Step::closeTroop: {
       if (ContinueDrag()) return true;
@@ -98,6 +99,7 @@ bool AutoPlay_Cards::Act(AutoPlayer& player) {
       }
       if (step_ == Step::place) return Place(player, *troop);
       if (step_ == Step::grow) return Grow(player, *troop);
+      if (step_ == Step::upgradeOther) return UpgradeOther(player, *troop);
       if (step_ == Step::skills) return Skills(player, *troop);
       return player.Tap(troop->trCloseBtn->gameObject(), kTroopScreen);
     }
@@ -175,12 +177,6 @@ bool AutoPlay_Cards::Place(AutoPlayer& player, Popup_TroopFormationNew& troop) {
     best = tile;
     bestWorth = CardWorth(*card);
   }
-  if (!best && weakest >= 0 && scrolls_ < kMaxScrollsPerVisit &&
-      troop.scrollView->verticalNormalizedPosition() > 0.01f) {
-    // Better cards may wait further down the list: a drag up shows the next rows.
-    ++scrolls_;
-    return StartDrag(*troop.scrollView);
-  }
   if (!best || weakest < 0) {
     step_ = player.spending() ? Step::grow : Step::closeTroop;
     slot_ = 0;
@@ -217,8 +213,9 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
          (slot_ >= record->user.openSlotCount || slots[slot_] == 0))
     ++slot_;
   if (slot_ >= Popup_TroopFormationNew::kSlotCount || levelUps_ >= kMaxLevelUpsPerVisit) {
-    step_ = Step::skills;
+    step_ = Step::upgradeOther;
     slot_ = 0;
+    target_ = 0;
     return false;
   }
   UI_TroopFormationDescription* detail = troop.description;
@@ -271,6 +268,56 @@ bool AutoPlay_Cards::Stamps(AutoPlayer& player, UI_TroopFormationDescription& de
   ++rerolls_;
   AutoPlayCounters::Count("bought", "cardStampReroll");
   return true;
+}
+
+bool AutoPlay_Cards::UpgradeOther(AutoPlayer& player, Popup_TroopFormationNew& troop) {
+  UserInfo* record = PlayerRecord();
+  UI_TroopFormationDescription* detail = troop.description;
+  if (!record) return false;
+  if (Popup_Enforcement* confirm = AutoPlayer::ShownOne<Popup_Enforcement>()) {
+    if (player.Tap(confirm->okBtn, "Popup_Enforcement")) {
+      AutoPlayCounters::Count("bought", "cardUpgrade");
+      return true;
+    }
+    player.BackKey();
+    return true;
+  }
+  auto leave = [&] {
+    step_ = Step::skills;
+    if (troop.isDescriptionOn) return player.Tap(troop.leftCloseBtn, kTroopScreen);
+    return false;
+  };
+  if (target_ == 0) {
+    // A card outside the troop that can be upgraded now, the strongest first.
+    const std::vector<int>& slots = troop.GetOverridedSlot(troop.nowTroopNum);
+    const CardInfo* pick = nullptr;
+    for (const CardInfo& card : record->inventory.cards) {
+      if (std::find(slots.begin(), slots.end(), card.idx) != slots.end()) continue;
+      if (CardGrowth::CheckUpgrade(*record, card) != CardGrowth::Result::ok) continue;
+      if (!pick || CardWorth(card) > CardWorth(*pick)) pick = &card;
+    }
+    if (!pick) return leave();
+    target_ = pick->idx;
+    scrolls_ = 0;
+  }
+  if (troop.isDescriptionOn && detail->nowItem && detail->nowItem->idx == target_) {
+    CardInfo& card = *detail->nowItem;
+    if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
+        player.Tap(detail->btnEnforcementUp, kTroopScreen))
+      return true;
+    if (Stamps(player, *detail)) return true;
+    return leave();
+  }
+  if (troop.isDescriptionOn) return player.Tap(troop.leftCloseBtn, kTroopScreen);
+  for (UI_MiddleCard* tile : troop.inventoryCardsInInventory)
+    if (tile->card_idx == target_ && InView(tile->gameObject(), troop.scrollView->gameObject()))
+      return player.Tap(tile->btn->gameObject(), kTroopScreen);
+  // Further down the list: a drag up shows the next rows.
+  if (scrolls_ < kMaxScrollsPerVisit && troop.scrollView->verticalNormalizedPosition() > 0.01f) {
+    ++scrolls_;
+    return StartDrag(*troop.scrollView);
+  }
+  return leave();
 }
 
 bool AutoPlay_Cards::Skills(AutoPlayer& player, Popup_TroopFormationNew& troop) {

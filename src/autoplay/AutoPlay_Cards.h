@@ -14,14 +14,14 @@ class ScrollRect;
 }
 
 // The headless player's card care: opens the troop formation from its
-// button, fills the open slots with its best cards (scrolling the list down
-// a few times to see them all),
+// button, fills the open slots with its best cards among those it sees,
 // levels and upgrades the troop's cards while it can pay (agreeing to the
 // upgrade question), locks their high stamps and re-rolls the rest with
-// dice a few times a card, raises the
-// leader's skills, then starts or raises the collections it can. Spends
-// nothing under --no-spend (it only places cards then). Comes back about a
-// game minute after it finished.
+// dice a few times a card, then upgrades a card outside the troop that is
+// ready for it (dragging the list to find it), raises the leader's skills,
+// then starts or raises the collections it can. Spends nothing under
+// --no-spend (it only places cards then). Comes back about a game minute
+// after it finished.
 class AutoPlay_Cards : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 60;
@@ -33,8 +33,8 @@ class AutoPlay_Cards : public AutoPlayTask {
   bool Act(AutoPlayer& player) override;
 
  private:
-  enum class Step { rest, openTroop, place, grow, skills, closeTroop, openCollection, collect,
-                    closeCollection };
+  enum class Step { rest, openTroop, place, grow, upgradeOther, skills, closeTroop,
+                    openCollection, collect, closeCollection };
 
   bool OpenTroop(AutoPlayer& player);
   bool Place(AutoPlayer& player, Popup_TroopFormationNew& troop);
@@ -43,6 +43,9 @@ class AutoPlay_Cards : public AutoPlayTask {
   // A drag up over the list, one pointer step a turn.
   bool StartDrag(const engine::ScrollRect& list);
   bool ContinueDrag();
+  // A card outside the troop that can be upgraded: found in the list (dragging
+  // it up to see further), upgraded and its stamps re-rolled.
+  bool UpgradeOther(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool Skills(AutoPlayer& player, Popup_TroopFormationNew& troop);
   bool OpenCollection(AutoPlayer& player);
   bool Collect(AutoPlayer& player, Popup_Collection& collection);
@@ -54,6 +57,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   int levelUps_ = 0;
   int rerolls_ = 0;
   int scrolls_ = 0;
+  int target_ = 0;
   std::vector<engine::Vec2> drag_;
   int tab_ = 0;
   int waits_ = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kTileScale = 1.3f;
+constexpr float kRevealTileScale = 1.3f;
 
 int CardGradeOf(int idx) {
   auto row = TableDataManager::Exists() ? TableDataManager::Instance()->GetCard(idx) : nullptr;
@@ -35,7 +35,7 @@ void Popup_CompoundReward::Build(ScreenBuilder& ui) {
           for (int i = 0; i < kBoxCount; ++i) {
             auto* box = ui.Widget<UI_GachaRewardItem>("Box" + std::to_string(i)).At(UiAlign::Top)
                             .Active(false).object()->GetComponent<UI_GachaRewardItem>();
-            box->transform().SetLocalScale({kTileScale, kTileScale, 1});
+            box->transform().SetLocalScale({kRevealTileScale, kRevealTileScale, 1});
             boxes.push_back(box);
           }
         });

@@ -104,7 +104,7 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
   // Where the sixth box would be, whatever the card's grade.
   ui.Object("DiceCell").At(UiAlign::TopLeft, 306, -398).Size(142, 42).Children([&] {
     ScreenNode dice = ui.Button("DiceBtn", "", ButtonStyle::Green).At(UiAlign::Left, 0, 0)
-                          .Size(100, 42).Bind("goDiceChangeBtn1", goDiceChangeBtn[1]);
+                          .Size(96, 42).Bind("goDiceChangeBtn1", goDiceChangeBtn[1]);
     holdDice = dice.object()->AddComponent<HoldToRepeat>();
     holdDice->onRepeat = [this] { return OnClickChangeBtn(); };
     dice.Children([&] {
@@ -115,7 +115,7 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
       ui.Label("Price", "", 16).Fill(34, 2, 4, 2).Bold().BestFit(9, 16).Bind("textDice0", price);
       textDice.push_back(price);
     });
-    ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::Right, 0, 0).Size(36, 42)
+    ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::Right, 0, 0).Size(42, 42)
         .OnClick([this] { OnClickInfoBtn(); });
   });
   ScreenNode levelUp = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
