@@ -188,10 +188,12 @@ bool AutoPlay_Cards::Place(AutoPlayer& player, Popup_TroopFormationNew& troop) {
 bool AutoPlay_Cards::StartDrag(const engine::ScrollRect& list) {
   engine::Vec2 from;
   if (!AutoPlayer::ScreenPosition(list.gameObject(), from)) return false;
-  // Screen pixels, y up: the content follows the finger upwards by about a row and a half.
-  constexpr float kRise = 360;
+  // Screen pixels, y up: from below the list's middle the content follows the finger
+  // upwards by about two rows.
+  constexpr float kStart = 160, kRise = 480;
+  from.y -= kStart;
   drag_.clear();
-  for (int step = 1; step <= 6; ++step) drag_.push_back({from.x, from.y + kRise * step / 6});
+  for (int step = 1; step <= 2; ++step) drag_.push_back({from.x, from.y + kRise * step / 2});
   engine::Input::InjectPointerDown(from.x, from.y);
   return true;
 }
@@ -213,7 +215,7 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
          (slot_ >= record->user.openSlotCount || slots[slot_] == 0))
     ++slot_;
   if (slot_ >= Popup_TroopFormationNew::kSlotCount || levelUps_ >= kMaxLevelUpsPerVisit) {
-    step_ = Step::upgradeOther;
+    step_ = engine::Time::time() >= nextOtherUpgrade_ ? Step::upgradeOther : Step::skills;
     slot_ = 0;
     target_ = 0;
     return false;
@@ -246,12 +248,11 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
   }
   if (Stamps(player, *detail)) return true;
   ++slot_;
-  rerolls_ = 0;
   return player.Tap(troop.leftCloseBtn, kTroopScreen);
 }
 
 bool AutoPlay_Cards::Stamps(AutoPlayer& player, UI_TroopFormationDescription& detail) {
-  if (rerolls_ >= kMaxRerollsPerCard || !detail.nowItem) return false;
+  if (rerolls_ >= kMaxRerollsPerVisit || !detail.nowItem) return false;
   // A high stamp is locked before the dice, so they keep it (and no question comes).
   int used = CardStampRules::UsedBoxes(*detail.nowItem);
   for (int o = 0; o < used && o < static_cast<int>(detail.nowItem->stamps.size()); ++o) {
@@ -262,6 +263,11 @@ bool AutoPlay_Cards::Stamps(AutoPlayer& player, UI_TroopFormationDescription& de
     return player.Tap(detail.stampBoxes[o]->imgBox->gameObject(), kTroopScreen);
   }
   if (CardStampRules::Check(*detail.nowItem) != CardStampRules::ChangeResult::Done) return false;
+  // Dice are scarce: only a card with an empty box is rolled, which always gains.
+  bool empty = false;
+  for (int o = 0; o < used && o < static_cast<int>(detail.nowItem->stamps.size()); ++o)
+    empty = empty || detail.nowItem->stamps[o].idx == 0;
+  if (!empty) return false;
   engine::GameObject* dice = detail.goDiceChangeBtn[1];
   if (!AutoPlayer::Shown(dice) || detail.goDiceChangeBtn[0]->activeSelf()) return false;
   if (!player.Tap(dice, kTroopScreen)) return false;
@@ -299,6 +305,7 @@ bool AutoPlay_Cards::UpgradeOther(AutoPlayer& player, Popup_TroopFormationNew& t
     if (!pick) return leave();
     target_ = pick->idx;
     scrolls_ = 0;
+    nextOtherUpgrade_ = engine::Time::time() + kOtherUpgradeEvery;
   }
   if (troop.isDescriptionOn && detail->nowItem && detail->nowItem->idx == target_) {
     CardInfo& card = *detail->nowItem;

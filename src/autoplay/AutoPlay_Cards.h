@@ -16,8 +16,8 @@ class ScrollRect;
 // The headless player's card care: opens the troop formation from its
 // button, fills the open slots with its best cards among those it sees,
 // levels and upgrades the troop's cards while it can pay (agreeing to the
-// upgrade question), locks their high stamps and re-rolls the rest with
-// dice a few times a card, then upgrades a card outside the troop that is
+// upgrade question), locks their high stamps and rolls the dice for a few
+// cards with an empty stamp box, then upgrades a card outside the troop that is
 // ready for it (dragging the list to find it), raises the leader's skills,
 // then starts or raises the collections it can. Spends nothing under
 // --no-spend (it only places cards then). Comes back about a game minute
@@ -26,8 +26,12 @@ class AutoPlay_Cards : public AutoPlayTask {
  public:
   static constexpr float kRestSeconds = 60;
   static constexpr int kMaxLevelUpsPerVisit = 30;
-  static constexpr int kMaxRerollsPerCard = 2;
+  static constexpr int kMaxRerollsPerVisit = 3;
   static constexpr int kMaxScrollsPerVisit = 12;
+  // A card outside the troop is a rarer errand: the first some game minutes
+  // into the run, then at most once in this many game seconds.
+  static constexpr float kOtherUpgradeEvery = 900;
+  static constexpr float kFirstOtherUpgrade = 90;
 
   std::string name() const override { return "cards"; }
   bool Act(AutoPlayer& player) override;
@@ -58,6 +62,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   int rerolls_ = 0;
   int scrolls_ = 0;
   int target_ = 0;
+  float nextOtherUpgrade_ = kFirstOtherUpgrade;
   std::vector<engine::Vec2> drag_;
   int tab_ = 0;
   int waits_ = 0;

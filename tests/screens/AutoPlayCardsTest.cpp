@@ -25,6 +25,7 @@
 #include "screens/growth/Popup_Enforcement.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "player/CardGrowth.h"
+#include "data/DatabaseCard/CardData.h"
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
 #include "support/TaskSteps.h"
@@ -75,7 +76,13 @@ TEST_F(AutoPlayCardsTest, LevelsItsTroopsCardsThroughTheButtonsAndClosesAgain) {
 
 TEST_F(AutoPlayCardsTest, UpgradesThroughTheConfirmationThenRerollsTheStamps) {
   UserInfo& record = *UserInfoManager::Instance()->userInfo();
-  int first = record.inventory.GetNowTroop().slots[0];
+  // A card with boxes left empty after the upgrade's free stamp.
+  int first = 0;
+  for (const CardInfo& c : record.inventory.cards)
+    if (c.isOn() && c.data() && c.data()->grade >= 2) {
+      first = c.idx;
+      break;
+    }
   ASSERT_NE(first, 0);
   // The troop holds only this card, and no other card is owned to take its place.
   for (CardInfo& c : record.inventory.cards)
