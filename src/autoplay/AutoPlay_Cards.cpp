@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/ScrollViewForPool.h"
@@ -21,7 +23,11 @@
 #include "player/RecordTables.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
+#include "player/CardStampRules.h"
+#include "engine/ui/Image.h"
 #include "screens/growth/CardSlot.h"
+#include "screens/growth/Popup_Enforcement.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
@@ -81,8 +87,10 @@ bool AutoPlay_Cards::Act(AutoPlayer& player) {
       return OpenTroop(player);
     case Step::place:
     case Step::grow:
+    case Step::upgradeOther:
     case Step::skills:
     case Step::closeTroop: {
+      if (ContinueDrag()) return true;
       Popup_TroopFormationNew* troop = AutoPlayer::ShownOne<Popup_TroopFormationNew>();
       if (!troop) {
         step_ = Step::openCollection;
@@ -91,6 +99,7 @@ bool AutoPlay_Cards::Act(AutoPlayer& player) {
       }
       if (step_ == Step::place) return Place(player, *troop);
       if (step_ == Step::grow) return Grow(player, *troop);
+      if (step_ == Step::upgradeOther) return UpgradeOther(player, *troop);
       if (step_ == Step::skills) return Skills(player, *troop);
       return player.Tap(troop->trCloseBtn->gameObject(), kTroopScreen);
     }
@@ -125,6 +134,9 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     step_ = Step::place;
     slot_ = 0;
     levelUps_ = 0;
+    rerolls_ = 0;
+    scrolls_ = 0;
+    drag_.clear();
     return false;
   }
   if (!InputManager::CanOpenPopup()) return false;
@@ -173,6 +185,28 @@ bool AutoPlay_Cards::Place(AutoPlayer& player, Popup_TroopFormationNew& troop) {
   return player.Tap(best->btn->gameObject(), kTroopScreen);
 }
 
+bool AutoPlay_Cards::StartDrag(const engine::ScrollRect& list) {
+  engine::Vec2 from;
+  if (!AutoPlayer::ScreenPosition(list.gameObject(), from)) return false;
+  // Screen pixels, y up: from below the list's middle the content follows the finger
+  // upwards by about two rows.
+  constexpr float kStart = 160, kRise = 480;
+  from.y -= kStart;
+  drag_.clear();
+  for (int step = 1; step <= 2; ++step) drag_.push_back({from.x, from.y + kRise * step / 2});
+  engine::Input::InjectPointerDown(from.x, from.y);
+  return true;
+}
+
+bool AutoPlay_Cards::ContinueDrag() {
+  if (drag_.empty()) return false;
+  engine::Vec2 at = drag_.front();
+  drag_.erase(drag_.begin());
+  engine::Input::InjectPointerMove(at.x, at.y);
+  if (drag_.empty()) engine::Input::InjectPointerUp(at.x, at.y);
+  return true;
+}
+
 bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
   UserInfo* record = PlayerRecord();
   if (!record) return false;
@@ -181,8 +215,9 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
          (slot_ >= record->user.openSlotCount || slots[slot_] == 0))
     ++slot_;
   if (slot_ >= Popup_TroopFormationNew::kSlotCount || levelUps_ >= kMaxLevelUpsPerVisit) {
-    step_ = Step::skills;
+    step_ = engine::Time::time() >= nextOtherUpgrade_ ? Step::upgradeOther : Step::skills;
     slot_ = 0;
+    target_ = 0;
     return false;
   }
   UI_TroopFormationDescription* detail = troop.description;
@@ -193,19 +228,103 @@ bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {
     return player.Tap(troop.slots[slot_]->gameObject(), kTroopScreen);
   }
   CardInfo& card = *detail->nowItem;
-  if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
-      player.Tap(detail->btnEnforcementUp, kTroopScreen)) {
-    AutoPlayCounters::Count("bought", "cardUpgrade");
+  // The upgrade question the last press opened is agreed to.
+  if (Popup_Enforcement* confirm = AutoPlayer::ShownOne<Popup_Enforcement>()) {
+    if (player.Tap(confirm->okBtn, "Popup_Enforcement")) {
+      AutoPlayCounters::Count("bought", "cardUpgrade");
+      return true;
+    }
+    player.BackKey();
     return true;
   }
+  if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
+      player.Tap(detail->btnEnforcementUp, kTroopScreen))
+    return true;
   if (CardGrowth::CheckLevelUp(*record, card) == CardGrowth::Result::ok && !KeepLastLevel(card) &&
       player.Tap(detail->btnLevelUp, kTroopScreen)) {
     AutoPlayCounters::Count("bought", "cardLevelUp");
     ++levelUps_;
     return true;
   }
+  if (Stamps(player, *detail)) return true;
   ++slot_;
   return player.Tap(troop.leftCloseBtn, kTroopScreen);
+}
+
+bool AutoPlay_Cards::Stamps(AutoPlayer& player, UI_TroopFormationDescription& detail) {
+  if (rerolls_ >= kMaxRerollsPerVisit || !detail.nowItem) return false;
+  // A high stamp is locked before the dice, so they keep it (and no question comes).
+  int used = CardStampRules::UsedBoxes(*detail.nowItem);
+  for (int o = 0; o < used && o < static_cast<int>(detail.nowItem->stamps.size()); ++o) {
+    const StampBoxInfo& box = detail.nowItem->stamps[o];
+    if (box.idx == 0 || box.isLocked || box.grade <= CardStampRules::kHighGrade) continue;
+    if (CardStampRules::LockedBoxes(*detail.nowItem) + 1 >= used) break;  // one box stays free
+    AutoPlayCounters::Count("actions", "cardStampLocks");
+    return player.Tap(detail.stampBoxes[o]->imgBox->gameObject(), kTroopScreen);
+  }
+  if (CardStampRules::Check(*detail.nowItem) != CardStampRules::ChangeResult::Done) return false;
+  // Dice are scarce: only a card with an empty box is rolled, which always gains.
+  bool empty = false;
+  for (int o = 0; o < used && o < static_cast<int>(detail.nowItem->stamps.size()); ++o)
+    empty = empty || detail.nowItem->stamps[o].idx == 0;
+  if (!empty) return false;
+  engine::GameObject* dice = detail.goDiceChangeBtn[1];
+  if (!AutoPlayer::Shown(dice) || detail.goDiceChangeBtn[0]->activeSelf()) return false;
+  if (!player.Tap(dice, kTroopScreen)) return false;
+  ++rerolls_;
+  AutoPlayCounters::Count("bought", "cardStampReroll");
+  return true;
+}
+
+bool AutoPlay_Cards::UpgradeOther(AutoPlayer& player, Popup_TroopFormationNew& troop) {
+  UserInfo* record = PlayerRecord();
+  UI_TroopFormationDescription* detail = troop.description;
+  if (!record) return false;
+  if (Popup_Enforcement* confirm = AutoPlayer::ShownOne<Popup_Enforcement>()) {
+    if (player.Tap(confirm->okBtn, "Popup_Enforcement")) {
+      AutoPlayCounters::Count("bought", "cardUpgrade");
+      return true;
+    }
+    player.BackKey();
+    return true;
+  }
+  auto leave = [&] {
+    step_ = Step::skills;
+    if (troop.isDescriptionOn) return player.Tap(troop.leftCloseBtn, kTroopScreen);
+    return false;
+  };
+  if (target_ == 0) {
+    // A card outside the troop that can be upgraded now, the strongest first.
+    const std::vector<int>& slots = troop.GetOverridedSlot(troop.nowTroopNum);
+    const CardInfo* pick = nullptr;
+    for (const CardInfo& card : record->inventory.cards) {
+      if (std::find(slots.begin(), slots.end(), card.idx) != slots.end()) continue;
+      if (CardGrowth::CheckUpgrade(*record, card) != CardGrowth::Result::ok) continue;
+      if (!pick || CardWorth(card) > CardWorth(*pick)) pick = &card;
+    }
+    if (!pick) return leave();
+    target_ = pick->idx;
+    scrolls_ = 0;
+    nextOtherUpgrade_ = engine::Time::time() + kOtherUpgradeEvery;
+  }
+  if (troop.isDescriptionOn && detail->nowItem && detail->nowItem->idx == target_) {
+    CardInfo& card = *detail->nowItem;
+    if (CardGrowth::CheckUpgrade(*record, card) == CardGrowth::Result::ok &&
+        player.Tap(detail->btnEnforcementUp, kTroopScreen))
+      return true;
+    if (Stamps(player, *detail)) return true;
+    return leave();
+  }
+  if (troop.isDescriptionOn) return player.Tap(troop.leftCloseBtn, kTroopScreen);
+  for (UI_MiddleCard* tile : troop.inventoryCardsInInventory)
+    if (tile->card_idx == target_ && InView(tile->gameObject(), troop.scrollView->gameObject()))
+      return player.Tap(tile->btn->gameObject(), kTroopScreen);
+  // Further down the list: a drag up shows the next rows.
+  if (scrolls_ < kMaxScrollsPerVisit && troop.scrollView->verticalNormalizedPosition() > 0.01f) {
+    ++scrolls_;
+    return StartDrag(*troop.scrollView);
+  }
+  return leave();
 }
 
 bool AutoPlay_Cards::Skills(AutoPlayer& player, Popup_TroopFormationNew& troop) {

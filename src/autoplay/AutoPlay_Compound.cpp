@@ -5,11 +5,11 @@
 #include "autoplay/AutoPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "frame/Popup_Reward.h"
 #include "player/CardCompound.h"
 #include "player/LimitationManager.h"
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Compound.h"
+#include "screens/growth/Popup_CompoundReward.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool AutoPlay_Compound::Act(AutoPlayer& player) {
   }
   Popup_Collection* collection = AutoPlayer::ShownOne<Popup_Collection>();
   Popup_Collection_Compound* page = AutoPlayer::ShownOne<Popup_Collection_Compound>();
-  Popup_Reward* reward = AutoPlayer::ShownOne<Popup_Reward>();
+  Popup_CompoundReward* reward = AutoPlayer::ShownOne<Popup_CompoundReward>();
   if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
@@ -77,14 +77,21 @@ bool AutoPlay_Compound::Act(AutoPlayer& player) {
       sets_ = page ? FullSets(*page) : 0;
       if (sets_ > 0 && player.Tap(page->compoundBtn, "Popup_Collection_Compound")) {
         Go(Step::reward);
+        revealWaits_ = 0;
         return true;
       }
       Go(Step::leave);
       return true;
     case Step::reward:
-      if (!reward) return true;
+      // The reveal runs to its last card (the visit waits for it), then the result is closed
+      // by its button.
+      if (!reward || !reward->isRevealed()) {
+        if (++revealWaits_ < kRevealTurns) visit_.NewStep();
+        return true;
+      }
       AutoPlayCounters::Count("bought", "cardCompound", sets_);
       Go(Step::leave);
+      player.Tap(reward->closeBtn, "Popup_CompoundReward");
       return true;
     default:
       // The back key closes the reward first, then the collection.

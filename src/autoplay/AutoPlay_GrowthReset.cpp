@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "frame/Popup_Question.h"
 #include "player/LimitationManager.h"
 #include "player/TrainingRules.h"
 #include "player/UserInfoManager.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_Training.h"
 
 bool AutoPlay_GrowthReset::Worth(const AutoPlayer& player) {
@@ -36,7 +36,7 @@ bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
     Go(Step::open);
   }
   Popup_Training* training = AutoPlayer::ShownOne<Popup_Training>();
-  Popup_Question* question = AutoPlayer::ShownOne<Popup_Question>();
+  Popup_InventoryQuestion* question = AutoPlayer::ShownOne<Popup_InventoryQuestion>();
   if (visit_.TurnsUsed()) {
     if (step_ == Step::leave) {
       Rest();
@@ -76,7 +76,7 @@ bool AutoPlay_GrowthReset::Act(AutoPlayer& player) {
         return true;
       }
       Go(Step::check);
-      if (question->rtLeftBtn) player.Tap(question->rtLeftBtn->gameObject(), "Popup_Question");
+      player.Tap(question->gameObject()->FindChild("Window/OkBtn"), "Popup_InventoryQuestion");
       return true;
     case Step::check:
       if (TrainingRules::SpentStatPoints() == spentBefore_ && visit_.HasTurnsLeft()) return true;

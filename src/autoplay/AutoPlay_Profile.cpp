@@ -10,6 +10,7 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "screens/growth/Popup_ChangeProfileImage.h"
+#include "screens/meta/UI_ProfileImageBox.h"
 #include "screens/growth/Popup_UserProfile.h"
 
 namespace {
@@ -72,16 +73,16 @@ bool AutoPlay_Profile::Act(AutoPlayer& player) {
 
 bool AutoPlay_Profile::Pick(AutoPlayer& player, Popup_ChangeProfileImage& picker) {
   // The open faces in sight other than the one worn, taken in turn over the visits.
-  std::vector<Popup_ChangeProfileImage::Cell*> open;
-  for (Popup_ChangeProfileImage::Cell& cell : picker.items)
-    if (cell.unlocked && cell.path != picker.nowSelectedPath && AutoPlayer::Shown(cell.object))
-      open.push_back(&cell);
+  std::vector<UI_ProfileImageBox*> open;
+  for (UI_ProfileImageBox* cell : picker.items)
+    if (cell->isOn && cell->path != picker.nowSelectedPath && AutoPlayer::Shown(cell->gameObject()))
+      open.push_back(cell);
   if (open.empty()) {
     step_ = Step::close;
     return false;
   }
-  Popup_ChangeProfileImage::Cell* cell = open[static_cast<size_t>(changes_++) % open.size()];
-  if (player.Tap(cell->object, kPickerScreen)) return true;
+  UI_ProfileImageBox* cell = open[static_cast<size_t>(changes_++) % open.size()];
+  if (player.Tap(cell->gameObject(), kPickerScreen)) return true;
   step_ = Step::close;
   return false;
 }

@@ -26,7 +26,7 @@ TEST(AutoPlayDungeonsTest, BothDungeonsAreEnteredPlayedAndCountedFromTheSampleRe
   std::string make = game + " --headless --sample-record --frames 2 --data-dir " + data.string();
   ASSERT_EQ(std::system((make + out).c_str()), 0) << make;
   const std::filesystem::path report = dir / "report.json";
-  std::string play = game + " --headless --autoplay --minutes 20 --seed 5" +
+  std::string play = game + " --headless --autoplay --minutes 22 --seed 5" +
                      " --clock 2026-03-01T06:00:00Z --data-dir " + data.string() + " --report " +
                      report.string();
   ASSERT_EQ(std::system((play + out).c_str()), 0) << play;

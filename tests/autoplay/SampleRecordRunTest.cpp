@@ -62,7 +62,20 @@ TEST(SampleRecordRunTest, OtherSampleRecordLaunchesStillEnd) {
   }
 }
 
-// One long run: over an hour of game time with every feature unlocked, each mode is entered.
+// The saved record's cards (any save slot of the run's data folder).
+nlohmann::json SavedCards(const std::filesystem::path& dataDir) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("userinfo_server", 0) != 0 || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    if (record.is_object() && record.contains("inventory")) return record["inventory"].value("cards", nlohmann::json::array());
+  }
+  return nlohmann::json::array();
+}
+
+// One long run: over an hour of game time with every feature unlocked, each mode is entered,
+// and a card is upgraded and gets its stamps.
 TEST(SampleRecordRunTest, AnHourFromTheSampleRecordEntersEveryMode) {
   Harness harness;
   std::filesystem::path dir = harness.dataDir() / "hour";
@@ -85,6 +98,14 @@ TEST(SampleRecordRunTest, AnHourFromTheSampleRecordEntersEveryMode) {
       EXPECT_TRUE(counts.contains(field)) << mode << " " << field << "\n" << counts.dump();
     EXPECT_GE(counts.value("entries", 0), 1) << mode;
   }
+  ASSERT_TRUE(result.contains("bought")) << result.dump(2);
+  EXPECT_GE(result["bought"].value("cardUpgrade", 0), 1) << result["bought"].dump(2);
+  EXPECT_GE(result["bought"].value("cardStampReroll", 0), 1) << result["bought"].dump(2);
+  int stamped = 0;
+  for (const nlohmann::json& card : SavedCards(dir / "data"))
+    for (const nlohmann::json& box : card.value("stamps", nlohmann::json::array()))
+      if (box.is_object() && box.value("idx", 0) != 0) ++stamped;
+  EXPECT_GT(stamped, 0);
 }
 
 }  // namespace

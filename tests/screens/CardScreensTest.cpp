@@ -31,6 +31,18 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_Collection_Compound.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
+#include "screens/growth/Popup_Enforcement.h"
+#include "screens/growth/Popup_CompoundReward.h"
+#include "screens/growth/UI_GachaRewardItem.h"
+#include "player/CardCompound.h"
+#include "screens/growth/Popup_StampInfo.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
+#include "data/DatabaseGacha/StampAbilityData.h"
+#include "player/CardStampRules.h"
+#include "engine/Object.h"
+#include "frame/FrameText.h"
+#include "frame/Popup_Question.h"
 #include "engine/Rect.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "screens/growth/UI_RelationBuffSet.h"
@@ -144,6 +156,30 @@ TEST_F(CardScreensTest, LockedSlotsShowTheirLevelEvenWhenTheTroopListsACard) {
   EXPECT_FALSE(troop->slots[5]->isAvailable);
   EXPECT_TRUE(troop->slots[5]->goLockBtn->activeSelf());
   EXPECT_FALSE(troop->slots[5]->middleCard->gameObject()->activeSelf());
+}
+
+TEST_F(CardScreensTest, AClosedSlotAsksForThePearlsItTakes) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  record().user.openSlotCount = 3;
+  troop->Show();
+  int price = Popup_InventoryQuestion::SlotPrice(4);
+  ASSERT_GT(price, 0);
+  record().user.pearlCount = BigInteger(price);
+  record().user.diaCount = BigInteger(5);
+  troop->slots[6]->OnClickMiddleCard();  // any closed slot offers the next one
+  Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(question->isShown());
+  EXPECT_FALSE(PopupManager::question() && PopupManager::question()->isShown());
+  EXPECT_EQ(question->textDescription->text(), FrameText::Get(Popup_InventoryQuestion::kOpenSlot));
+  EXPECT_EQ(question->textDescriptionSub->text(),
+            FrameText::Get(Popup_InventoryQuestion::kOpenSlotSub,
+                           {std::to_string(UserInfo::User::GetSlotOpenLevel(4))}));
+  question->OnClickOkBtn();
+  EXPECT_EQ(record().user.openSlotCount, 4);
+  EXPECT_EQ(record().user.pearlCount, BigInteger(0));
+  EXPECT_EQ(record().user.diaCount, BigInteger(5));
+  EXPECT_TRUE(troop->slots[3]->isAvailable);
 }
 
 TEST_F(CardScreensTest, TheGridTilesOnlyTheShownRowsAndHandsThemOnAsItScrolls) {
@@ -282,6 +318,63 @@ TEST_F(CardScreensTest, TheCompoundTabShowsTheCompoundPageInsideTheCollection) {
   EXPECT_EQ(page->nowGrade, E_Grade::none);
 }
 
+TEST_F(CardScreensTest, ACompoundRevealsItsCardsAfterAMomentAndBlocksPressesMeanwhile) {
+  Popup_Collection* collection = CardScreens::Collection();
+  collection->Show(Popup_Collection::E_Collection::compound);
+  harness.Step(1);
+  auto* page = collection->compoundPopup->GetComponentInChildren<Popup_Collection_Compound>();
+  ASSERT_NE(page, nullptr);
+  // Only one normal card has copies: 16, three sets of four and one left over set.
+  for (CardInfo& c : record().inventory.cards) c.count = 0;
+  CardInfo* card = nullptr;
+  for (CardInfo& c : record().inventory.cards)
+    if (c.isOn() && CardCompound::CardGrade(c.idx) == E_Grade::normal) {
+      card = &c;
+      break;
+    }
+  ASSERT_NE(card, nullptr);
+  card->count = 16;
+  card->enforcement = 0;
+  // A card the tab's badge will find once the page refreshes it.
+  CardInfo& other = *std::find_if(record().inventory.cards.begin(), record().inventory.cards.end(),
+                                  [&](const CardInfo& c) {
+                                    return c.isOn() && CardCompound::CardGrade(c.idx) != E_Grade::normal;
+                                  });
+  collection->RefreshAlarms();
+  ASSERT_FALSE(collection->goAlarms[1]->activeSelf());
+  other.enforcement = 5;
+  other.count = 4;
+
+  page->OnClickAutoBtn();
+  page->OnClickCompoundBtn();
+  int left = card->count;
+  EXPECT_LE(left, 16 - 12 + 3);  // twelve copies left at once; a drawn card may add one
+  EXPECT_TRUE(collection->goAlarms[1]->activeSelf());
+  Popup_CompoundReward* reward = engine::FindObjectOfType<Popup_CompoundReward>(true);
+  EXPECT_TRUE(reward == nullptr || !reward->isShown());
+
+  page->OnClickAutoBtn();
+  ASSERT_TRUE(CardCompound::IsFull(page->compoundSets[0]));
+  page->OnClickCompoundBtn();  // within the block: ignored
+  EXPECT_EQ(card->count, left);
+
+  harness.Step(60);  // past the reveal's start
+  reward = engine::FindObjectOfType<Popup_CompoundReward>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->isShown());
+  harness.Step(60);
+  EXPECT_TRUE(reward->isRevealed());
+  EXPECT_EQ(reward->shown.size(), 3u);
+  int tiles = 0;
+  for (UI_GachaRewardItem* box : reward->boxes) tiles += box->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(tiles, 3);
+  reward->OnClickCloseBtn();
+
+  page->OnClickAutoBtn();
+  page->OnClickCompoundBtn();  // after the block
+  EXPECT_LT(card->count, left);
+}
+
 TEST_F(CardScreensTest, BuffTableMarksTheLineOfTheLevel) {
   ASSERT_FALSE(DatabaseCard::CollectionData::CollectionDataList.empty());
   Popup_Collection* collection = CardScreens::Collection();
@@ -344,6 +437,113 @@ TEST_F(CardScreensTest, HoldingLevelUpRaisesWhatTheStonesPayThenStops) {
   harness.Step();
   EXPECT_EQ(card->level, before + 3);
   EXPECT_EQ(balance, BigInteger(0));
+}
+
+// A card of at least this grade from the sample record, shown in the detail panel.
+CardInfo* ShowOwnedCard(Popup_TroopFormationNew* troop, UserInfo& record, int grade) {
+  for (CardInfo& c : record.inventory.cards) {
+    auto row = c.data();
+    if (!c.isOn() || !row || row->grade < grade) continue;
+    troop->description->SetCardDescriptionByInventoryItem(&c, false);
+    troop->SetState(true, false);
+    return &c;
+  }
+  return nullptr;
+}
+
+TEST_F(CardScreensTest, AnUpgradeAsksWithTheCardItsCopiesAndPearlsThenFillsItsFirstStamp) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  CardInfo* card = ShowOwnedCard(troop, record(), 1);
+  ASSERT_NE(card, nullptr);
+  card->enforcement = 0;
+  card->stamps.assign(CardInfo::kStampCount, StampBoxInfo{});
+  CardGrowth::CardPrices p = CardGrowth::PricesOf(*card);
+  card->level = p.cap;
+  card->count = 150;
+  record().user.pearlCount = p.upgradePrice;
+  troop->description->SetCardDescriptionByInventoryItem(card, false);
+  EXPECT_EQ(troop->description->stampBoxes[0]->textStamp->text(), FrameText::Get(98));
+
+  troop->description->OnClickEnforcementBtn();
+  EXPECT_FALSE(PopupManager::question() && PopupManager::question()->isShown());
+  Popup_Enforcement* confirm = engine::FindObjectOfType<Popup_Enforcement>();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(confirm->isShown());
+  EXPECT_EQ(confirm->textCount->text(), "99+ / " + std::to_string(p.copiesNeeded));
+  EXPECT_EQ(confirm->textPearl->text(), p.upgradePrice.ToString());
+  EXPECT_EQ(card->enforcement, 0);  // nothing before the answer
+
+  confirm->OnClickOkBtn();
+  EXPECT_FALSE(confirm->isShown());
+  EXPECT_EQ(card->enforcement, 1);
+  EXPECT_EQ(card->count, 150 - p.copiesNeeded);
+  EXPECT_EQ(record().user.pearlCount, BigInteger(0));
+  EXPECT_NE(card->stamps[0].idx, 0);  // the free stamp
+  EXPECT_NE(troop->description->stampBoxes[0]->textStamp->text(), FrameText::Get(98));
+  for (int o = 1; o < CardInfo::kStampCount; ++o) EXPECT_EQ(card->stamps[o].idx, 0) << o;
+}
+
+TEST_F(CardScreensTest, TheDiceChangeUnlockedBoxesAndPayByTheLocks) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  CardInfo* card = ShowOwnedCard(troop, record(), 2);
+  ASSERT_NE(card, nullptr);
+  UI_TroopFormationDescription* detail = troop->description;
+  int used = CardStampRules::UsedBoxes(*card);
+  const auto& ability = DatabaseGacha::StampAbilityData::StampAbilityDataList.front();
+  // Low stamps, so no question comes first; box 0 is locked with a value no roll gives.
+  for (int o = 0; o < CardInfo::kStampCount; ++o)
+    card->stamps[o] = StampBoxInfo{.idx = ability->idx, .grade = 1, .value = -7, .isLocked = o == 0};
+  int price = CardStampRules::Price(*card);
+  ASSERT_GT(price, 0);
+  record().user.diceCount = BigInteger(price);
+  detail->RefreshStamps();
+  EXPECT_FALSE(detail->goDiceChangeBtn[0]->activeSelf());  // the available look
+  EXPECT_TRUE(detail->stampBoxes[0]->goLock->activeSelf());
+  EXPECT_TRUE(detail->stampBoxes[1]->goTarget->activeSelf());
+  for (int o = 0; o < CardInfo::kStampCount; ++o)
+    EXPECT_EQ(detail->stampBoxes[o]->gameObject()->activeSelf(), o < used) << o;
+
+  EXPECT_TRUE(detail->OnClickChangeBtn());
+  EXPECT_EQ(record().user.diceCount, BigInteger(0));
+  EXPECT_EQ(card->stamps[0].value, -7);
+  for (int o = 1; o < used; ++o) EXPECT_NE(card->stamps[o].value, -7) << o;
+  EXPECT_EQ(detail->stampBoxes[1]->lastTrigger, "open");
+  EXPECT_TRUE(detail->goDiceChangeBtn[0]->activeSelf());  // nothing left to pay with
+
+  // Every used box locked: no price, and a press changes nothing.
+  for (int o = 1; o < used; ++o) detail->OnClickLock(o);
+  record().user.diceCount = BigInteger(1000);
+  std::vector<StampBoxInfo> before = card->stamps;
+  EXPECT_FALSE(detail->OnClickChangeBtn());
+  EXPECT_EQ(record().user.diceCount, BigInteger(1000));
+  for (int o = 0; o < used; ++o) EXPECT_EQ(card->stamps[o].value, before[o].value) << o;
+}
+
+TEST_F(CardScreensTest, TheStampChancesOpenForTheCardsGradeAndGiveTheArrowsBack) {
+  Popup_TroopFormationNew* troop = CardScreens::Troop();
+  troop->Show();
+  CardInfo* card = ShowOwnedCard(troop, record(), 1);
+  ASSERT_NE(card, nullptr);
+  troop->SetTempArrow(true);
+  auto arrows = [&] {
+    int shown = 0;
+    for (CardSlot* slot : troop->slots) shown += slot->focusArrow->activeSelf() ? 1 : 0;
+    return shown;
+  };
+  int before = arrows();
+  ASSERT_GT(before, 0);
+  troop->description->OnClickInfoBtn();
+  Popup_StampInfo* info = engine::FindObjectOfType<Popup_StampInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->isShown());
+  EXPECT_FALSE(info->isTraining);
+  EXPECT_EQ(info->textDescription->text(),
+            FrameText::Get(Popup_StampInfo::kDescription + card->data()->grade));
+  EXPECT_EQ(arrows(), 0);
+  info->OnClickCloseBtn();
+  EXPECT_EQ(arrows(), before);
 }
 
 TEST(RaidBossCardTest, CarouselLookByDistance) {

@@ -31,6 +31,7 @@
 #include "screens/growth/Popup_TreasureNew.h"
 #include "screens/growth/UI_GachaRewardItem.h"
 #include "screens/growth/UI_CompoundRewardBox.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenBuilder.h"
@@ -164,6 +165,24 @@ TEST_F(GrowthScreensTest, AClaimRefillsTheInformationWithoutAnotherEntry) {
   EXPECT_EQ(input->StackCount(), 3);
 }
 
+TEST_F(GrowthScreensTest, TheClaimButtonIsPressableOnlyWhileALevelWaits) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  struct Case {
+    int level, claimed;
+    bool pressable;
+  };
+  for (Case c : {Case{3, 1, true}, Case{3, 3, false}, Case{1, 0, true}, Case{4, 5, false}}) {
+    record().store.cardGacha.level = c.level;
+    record().store.cardGacha.lastReceiveRewardLevel = c.claimed;
+    gacha->OnClickInfoBtn(0);
+    auto* button = gacha->gachaInfoPopup->btnGetReward->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->IsInteractable(), c.pressable) << c.level << "/" << c.claimed;
+    gacha->gachaInfoPopup->OnClickCloseBtn();
+  }
+}
+
 TEST_F(GrowthScreensTest, EquipmentAndTreasureOpenWithOneEntry) {
   PopupManager::Instance()->OpenPopup(E_Popup::equipment);
   Popup_EquipmentNew* equipment = Popup_EquipmentNew::Instance();
@@ -278,6 +297,22 @@ TEST_F(GachaTaskTest, ThePlayerDrawsClaimsAndLevelsThroughTheButtons) {
   EXPECT_EQ(record().store.cardGacha.lastReceiveRewardLevel, 2);
   EXPECT_GT(AutoPlayCounters::Get("bought", "weaponLevelUp"), 0);
   EXPECT_EQ(input->StackCount(), 0);  // every screen closed again
+}
+
+TEST_F(GachaTaskTest, ClosingTheGachaRefreshesTheCollectionBadge) {
+  Navigations::Create();
+  Navigation_TopCanvas* top = Navigations::top();
+  top->SetNormalBattle();
+  top->RefreshAlarm(E_Alarm::collection);
+  ASSERT_FALSE(top->collectionIcon->goAlarm->activeSelf());
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  // A card that can now be compounded, as a draw may leave one.
+  record().inventory.AddCard(1, 1);
+  CardInfo& card = *record().inventory.GetCard(1);
+  card.enforcement = 5;
+  card.count = 4;
+  Popup_Gacha::Instance()->OnClickCloseBtn();
+  EXPECT_TRUE(top->collectionIcon->goAlarm->activeSelf());
 }
 
 TEST_F(GachaTaskTest, NothingIsSpentWithoutSpending) {

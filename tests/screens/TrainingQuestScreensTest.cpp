@@ -22,7 +22,11 @@
 #include "player/UserInfoManager.h"
 #include "screens/ScreenCatalog.h"
 #include "screens/growth/Popup_LevelUp.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_Training.h"
+#include "frame/FrameText.h"
+#include "frame/Popup_Question.h"
+#include "engine/ui/Text.h"
 #include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
 #include "screens/meta/MainQuestText.h"
@@ -122,6 +126,24 @@ TEST_F(TrainingQuestScreensTest, TheDiceButtonShowsWhetherARerollCanBePaid) {
     EXPECT_EQ(panel->goChangeBtns[0]->activeSelf(), !rich);
   }
   Record().user.diceCount = kept;
+  popup->Close();
+}
+
+TEST_F(TrainingQuestScreensTest, TheGrowthResetAsksWithItsDiamondPrice) {
+  PopupManager::Instance()->OpenPopup(E_Popup::training);
+  Popup_Training* popup = nullptr;
+  for (Popup_Training* p : engine::FindObjectsOfType<Popup_Training>()) popup = p;
+  ASSERT_NE(popup, nullptr);
+  popup->ShowGrowth();
+  popup->OnClickInitBtn();
+  Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(question->isShown());
+  EXPECT_FALSE(PopupManager::question() && PopupManager::question()->isShown());
+  int price = Popup_InventoryQuestion::GrowthResetPrice();
+  EXPECT_EQ(question->textDescription->text(),
+            FrameText::Get(Popup_InventoryQuestion::kGrowthReset, {std::to_string(price)}));
+  question->OnClickCloseBtn();
   popup->Close();
 }
 

@@ -13,7 +13,13 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/Popup_Collection_Reward.h"
+#include "screens/growth/Popup_Enforcement.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/UI_TroopFormationDescription.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
+#include "data/DatabaseGacha/StampAbilityData.h"
+#include "player/CardGrowth.h"
+#include "player/CardInfo.h"
 #include "screens/growth/Popup_SkillUp.h"
 #include "screens/growth/UI_LeaderSkillDetail.h"
 #include "screens/growth/UI_MonarchInfo.h"
@@ -221,7 +227,87 @@ void CardScreens::Register() {
                          if (first) screen->OnClickSlot(0);
                          return screen->gameObject();
                        },
-                       {"textLeftTitle", "description"}});
+                       {"textLeftTitle", "description", "stampBoxes0", "goDiceChangeBtn1",
+                        "textDice0"}});
+  // The detail of the strongest card with its stamps: four filled (one locked) and one empty.
+  ScreenRegistry::Add({"UI_TroopFormationDescription (stamps)", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* screen = ScreenBuilder::Make<Popup_TroopFormationNew>(
+                             canvas, "Popup_TroopFormationNew");
+                         screen->Open();
+                         UserInfo* record = CardScreenText::Record();
+                         CardInfo* best = nullptr;
+                         if (record)
+                           for (CardInfo& card : record->inventory.cards) {
+                             auto row = card.data();
+                             if (card.isOn() && row && (!best || row->grade > best->data()->grade))
+                               best = &card;
+                           }
+                         const auto& abilities = DatabaseGacha::StampAbilityData::StampAbilityDataList;
+                         if (best && !abilities.empty()) {
+                           for (int o = 0; o < 4; ++o) {
+                             const auto& row = abilities[(o * 3) % abilities.size()];
+                             StampBoxInfo& box = best->stamps[o];
+                             box.idx = row->idx;
+                             box.grade = o + 2;
+                             box.value = row->result_value.size() > static_cast<size_t>(o + 1)
+                                             ? row->result_value[o + 1]
+                                             : 0;
+                             box.isLocked = o == 1;
+                           }
+                           best->stamps[4] = StampBoxInfo{};
+                           screen->description->SetCardDescriptionByInventoryItem(best, false);
+                           screen->SetState(true, false);
+                         }
+                         return screen->gameObject();
+                       },
+                       {"description", "stampBoxes0", "stampBoxes3", "goDiceChangeBtn1"}});
+  ScreenRegistry::Add({"Popup_Enforcement", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup = ScreenBuilder::Make<Popup_Enforcement>(canvas, "Popup_Enforcement");
+                         UserInfo* record = CardScreenText::Record();
+                         // A card that still has an upgrade ahead.
+                         const CardInfo* card = nullptr;
+                         if (record)
+                           for (const CardInfo& c : record->inventory.cards)
+                             if (c.isOn() && c.enforcement < CardGrowth::kMaxEnforcement) {
+                               card = &c;
+                               break;
+                             }
+                         CardGrowth::CardPrices p;
+                         if (card) p = CardGrowth::PricesOf(*card);
+                         popup->SetCard(card ? card->idx : 0,
+                                        UI_TroopFormationDescription::CopiesText(
+                                            card ? card->count : 0, p.copiesNeeded),
+                                        p.upgradePrice.ToString(), nullptr);
+                         return popup->gameObject();
+                       },
+                       {"card", "textCount", "textPearl", "okBtn"}});
+  // A locked grade-4 stamp, a grade-2 one the dice will change, and an empty box.
+  ScreenRegistry::Add({"UI_TroopFormationStampBox", Kind::Widget,
+                       [](engine::GameObject* canvas) {
+                         UI_TroopFormationStampBox* first = nullptr;
+                         const auto& abilities = DatabaseGacha::StampAbilityData::StampAbilityDataList;
+                         for (int i = 0; i < 3; ++i) {
+                           auto* box = ScreenBuilder::Make<UI_TroopFormationStampBox>(
+                               canvas, "UI_TroopFormationStampBox");
+                           box->transform().SetAnchoredPosition({-160.0f + 160.0f * i, 0});
+                           if (!first) first = box;
+                           if (i == 2 || abilities.empty()) {
+                             box->SetNull(true, i);
+                             continue;
+                           }
+                           const auto& row = abilities[i % abilities.size()];
+                           StampBoxInfo info;
+                           info.idx = row->idx;
+                           info.grade = i == 0 ? 4 : 2;
+                           info.value = row->result_value.empty() ? 0 : row->result_value.back();
+                           info.isLocked = i == 0;
+                           box->Set(info, true, i);
+                         }
+                         return first->gameObject();
+                       },
+                       {"imgBox", "textStamp", "goLock"}});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");

@@ -1,18 +1,15 @@
 #include "screens/growth/CardSlot.h"
 
-#include <climits>
-
-
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
-#include "frame/Popup_Question.h"
-#include "player/BigAmount.h"
 #include "player/CardGrowth.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardScreenText.h"
+#include "screens/growth/GachaScreens.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -90,7 +87,7 @@ void CardSlot::OnClickMiddleCard() {
       popup->OnClickSlot(order);
     return;
   }
-  Popup_Question* question = PopupManager::question();
+  Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion();
   UserInfo* record = UserInfoManager::Instance()->userInfo();
   if (!question || !record) return;
   int next = record->user.openSlotCount + 1;
@@ -103,9 +100,8 @@ void CardSlot::OnClickMiddleCard() {
   };
   if (screen)
     for (CardSlot* slot : screen->slots) slot->TempHide(true);
-  question->ShowPlusOpenSlot(UserInfo::User::GetSlotOpenLevel(next),
-                             BigAmount::ToInt(price).value_or(INT_MAX),
-                             [screen] { BuySlot(screen); }, nullptr, restore);
+  // The question names the pearls that the purchase takes.
+  question->ShowOpenSlot([screen] { BuySlot(screen); }, restore);
 }
 
 void CardSlot::BuySlot(Popup_TroopFormationNew* popup) {

@@ -1,5 +1,7 @@
 #include "screens/growth/GrowthScreens.h"
 
+#include <algorithm>
+
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,9 @@
 #include "screens/growth/Popup_ChangeProfileImage.h"
 #include "screens/growth/Popup_Collection.h"
 #include "screens/growth/Popup_Collection_Compound.h"
+#include "screens/growth/Popup_CompoundReward.h"
+#include "screens/growth/UI_GachaRewardItem.h"
+#include "data/DatabaseCard/CardData.h"
 #include "screens/growth/Popup_LevelUp.h"
 #include "screens/growth/Popup_StampInfo.h"
 #include "screens/growth/Popup_Training.h"
@@ -264,6 +269,23 @@ void RegisterCompound() {
                        },
                        {"goFilterCheck0", "textGrade0", "textRate", "autoBtn", "compoundBtn",
                         "rtScrollContentsParent"}});
+  // Seven cards of three normal sets revealed, those above normal with their flash.
+  ScreenRegistry::Add({"Popup_CompoundReward", Kind::Popup,
+                       [](engine::GameObject* canvas) {
+                         auto* popup =
+                             ScreenBuilder::Make<Popup_CompoundReward>(canvas, "Popup_CompoundReward");
+                         popup->gameObject()->SetActive(true);
+                         const auto& cards = DatabaseCard::CardData::CardDataList;
+                         int count = std::min<int>(7, static_cast<int>(cards.size()));
+                         popup->SetItemPos(count);
+                         for (int i = 0; i < count; ++i) {
+                           popup->boxes[i]->gameObject()->SetActive(true);
+                           popup->boxes[i]->SetCard(cards[i]->idx, E_Grade::normal);
+                           popup->boxes[i]->SetDisplay();
+                         }
+                         return popup->gameObject();
+                       },
+                       {"closeBtn"}});
 }
 
 void RegisterQuest() {

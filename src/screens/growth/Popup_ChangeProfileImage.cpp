@@ -6,7 +6,6 @@
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -15,6 +14,7 @@
 #include "player/RecordChanges.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthText.h"
+#include "screens/meta/UI_ProfileImageBox.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UiSprites.h"
@@ -61,33 +61,8 @@ void Popup_ChangeProfileImage::MakeCells() {
   for (const auto& row : DatabaseUser::LeaderData::LeaderDataList) paths.push_back(row->character_small_img_name);
   for (const auto& row : DatabaseCard::CardData::CardDataList) paths.push_back(row->character_small_img_name);
   for (size_t i = 0; i < paths.size(); ++i) {
-    Cell cell;
-    cell.path = paths[i];
-    cell.object = engine::GameObject::Create("Cell" + std::to_string(i), scroll->gameObject());
-    cell.object->transform().MakeRect();
-    cell.image = cell.object->AddComponent<engine::Image>();
-    cell.image->SetSprite(Face(cell.path));
-    auto* button = cell.object->AddComponent<engine::Button>();
-    std::string path = cell.path;
-    button->onClick.AddListener([this, i] {
-      if (i < items.size() && !items[i].unlocked) {
-        PortraitToast(kLockedText);
-        return;
-      }
-      if (i < items.size()) OnClickItem(items[i].path);
-    });
-    auto mark = [&](const char* name, engine::Color color) {
-      engine::GameObject* go = engine::GameObject::Create(name, cell.object);
-      go->transform().MakeRect();
-      go->transform().SetAnchors({0, 0}, {1, 1});
-      go->transform().SetSizeDelta({0, 0});
-      auto* image = go->AddComponent<engine::Image>();
-      image->SetColor(color);
-      image->SetRaycastTarget(false);
-      return go;
-    };
-    cell.goLocked = mark("Locked", {0, 0, 0, 0.65f});
-    cell.goSelected = mark("Selected", {0.95f, 0.8f, 0.1f, 0.3f});
+    auto* cell = ScreenBuilder::Make<UI_ProfileImageBox>(scroll->gameObject(), "Cell" + std::to_string(i));
+    cell->path = paths[i];
     items.push_back(cell);
   }
   int rows = (static_cast<int>(items.size()) + 4) / 5;
@@ -99,16 +74,16 @@ void Popup_ChangeProfileImage::Refresh() {
   int tierGrade = user ? user->tierGrade() : 1;
   size_t leaders = DatabaseUser::LeaderData::LeaderDataList.size();
   for (size_t i = 0; i < items.size(); ++i) {
-    Cell& cell = items[i];
+    UI_ProfileImageBox* cell = items[i];
+    bool unlocked = false;
     if (i < leaders) {
-      cell.unlocked = tierGrade >= DatabaseUser::LeaderData::LeaderDataList[i]->grade;
+      unlocked = tierGrade >= DatabaseUser::LeaderData::LeaderDataList[i]->grade;
     } else {
       const auto& row = DatabaseCard::CardData::CardDataList[i - leaders];
       const CardInfo* card = UserInfoManager::Instance() ? UserInfoManager::inventory().GetCard(row->idx) : nullptr;
-      cell.unlocked = card && card->level > 0;
+      unlocked = card && card->level > 0;
     }
-    cell.goLocked->SetActive(!cell.unlocked);
-    cell.goSelected->SetActive(cell.path == nowSelectedPath);
+    cell->Set(cell->path, unlocked, cell->path == nowSelectedPath, this);
   }
 }
 
@@ -125,7 +100,7 @@ void Popup_ChangeProfileImage::Show() {
 
 void Popup_ChangeProfileImage::OnClickItem(const std::string& path) {
   nowSelectedPath = path;
-  for (Cell& cell : items) cell.goSelected->SetActive(cell.path == nowSelectedPath);
+  for (UI_ProfileImageBox* cell : items) cell->Select(cell->path == nowSelectedPath);
 }
 
 void Popup_ChangeProfileImage::OnClickOkBtn() {

@@ -6,8 +6,10 @@
 
 #include "app/EscAction.h"
 #include "engine/Component.h"
+#include "screens/meta/IProfileImagePicker.h"
 
 class ScreenBuilder;
+class UI_ProfileImageBox;
 namespace engine {
 class GameObject;
 class Image;
@@ -17,22 +19,13 @@ class Transform;
 
 // The portrait picker of the profile: one cell per leader (open from its
 // grade of tier) and per hero card (open once owned); the chosen face is
-// shown in the profile and on the top bar.
-class Popup_ChangeProfileImage : public engine::Component {
+// shown in the profile and on the top bar. The cells show their own lock and
+// mark; the picker tells them which is chosen.
+class Popup_ChangeProfileImage : public engine::Component, public IProfileImagePicker {
  public:
-  static constexpr int kLockedText = 90024;
   static constexpr int kChangedText = 90025;
 
-  struct Cell {
-    std::string path;
-    bool unlocked = false;
-    engine::GameObject* object = nullptr;
-    engine::GameObject* goSelected = nullptr;
-    engine::GameObject* goLocked = nullptr;
-    engine::Image* image = nullptr;
-  };
-
-  std::vector<Cell> items;
+  std::vector<UI_ProfileImageBox*> items;
   std::string nowSelectedPath;
   engine::Transform* scroll = nullptr;
   engine::GameObject* okBtn = nullptr;
@@ -45,7 +38,7 @@ class Popup_ChangeProfileImage : public engine::Component {
   void Build(ScreenBuilder& ui);
   void Show();
   bool isShown() const;
-  void OnClickItem(const std::string& path);
+  void OnClickItem(const std::string& path) override;
   void OnClickOkBtn();
   void OnClickCloseBtn();
 

@@ -9,15 +9,18 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
-#include "frame/Popup_Reward.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthLook.h"
+#include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_Collection.h"
+#include "screens/growth/Popup_CompoundReward.h"
 #include "screens/growth/GrowthText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -233,7 +236,15 @@ void Popup_Collection_Compound::OnClickAutoBtn() {
   RefreshSort();
 }
 
+Popup_CompoundReward* Popup_Collection_Compound::RewardPopup() {
+  return GrowthPopups::Get(rewardPopup_, "Popup_CompoundReward");
+}
+
 void Popup_Collection_Compound::OnClickCompoundBtn() {
+  if (engine::Time::time() < aniEndTime) return;
+  E_Grade defaultGrade = E_Grade::none;
+  for (const CardCompound::Set& set : compoundSets)
+    if (CardCompound::IsFull(set)) defaultGrade = CardCompound::GradeOf(set);
   std::vector<int> results;
   switch (CardCompound::Compound(compoundSets, results)) {
     case CardCompound::Result::PartlyFilled:
@@ -245,8 +256,18 @@ void Popup_Collection_Compound::OnClickCompoundBtn() {
     case CardCompound::Result::Done:
       break;
   }
+  aniEndTime = engine::Time::time() + kPressBlock;
+  StopRoutine(direction_);
+  direction_ = StartRoutine(IEDirection(results, defaultGrade));
+  if (Popup_Collection* collection = gameObject()->GetComponentInParent<Popup_Collection>())
+    collection->RefreshAlarms();
+}
+
+engine::Routine Popup_Collection_Compound::IEDirection(std::vector<int> results, E_Grade defaultGrade) {
+  // The sets keep showing the merged cards for a moment, then clear.
+  co_await engine::WaitForSeconds(gradeCloseTime);
   RefreshCompound();
+  co_await engine::WaitForSeconds(popupOpenTime - gradeCloseTime);
+  if (Popup_CompoundReward* reward = RewardPopup()) reward->ShowCompound(results, defaultGrade);
   RefreshSort();
-  // The cards are the record's already; the popup only shows them.
-  if (Popup_Reward* reward = PopupManager::reward()) reward->ShowCompound(results);
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
+#include "frame/Navigation_TopCanvas.h"
+#include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
@@ -253,6 +255,8 @@ void Popup_Gacha::OnClickCloseBtn() {
     return;
   }
   NeighbourServices::screens().RefreshTopBar();
+  // Drawn cards may have completed a relationship.
+  if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::collection);
   if (InputManager* input = InputManager::Instance()) input->isStopEscape = false;
   InputManager::Remove(CloseAction());
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();

@@ -5,6 +5,7 @@
 #include "app/SoundManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
@@ -122,6 +123,7 @@ void Popup_GachaInfomation::Refresh() {
   goBtns[0]->SetActive(!any);
   goBtns[1]->SetActive(any);
   imgBtn->SetColor(any ? engine::Color{1, 1, 1, 1} : Palette::Muted());
+  if (auto* button = btnGetReward->GetComponent<engine::Button>()) button->SetInteractable(any);
 }
 
 void Popup_GachaInfomation::OnClickGetRewardBtn() {

@@ -71,6 +71,7 @@ void Popup_StampInfo::ShowCard(int grade) {
 
 void Popup_StampInfo::OnClickCloseBtn() {
   if (isTraining && trainingPanel) trainingPanel->SetPlasma(true);
+  if (!isTraining && onCardClose) onCardClose();
   SoundManager::Sfx(E_Sound::Effect_Tap);
   InputManager::Remove(CloseAction());
   gameObject()->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "app/EscAction.h"
 #include "engine/Component.h"
@@ -24,6 +25,7 @@ class Popup_StampInfo : public engine::Component {
   engine::GameObject* closeBtn = nullptr;
   bool isTraining = true;
   UI_StampPanel* trainingPanel = nullptr;  // its effect comes back on close
+  std::function<void()> onCardClose;        // the card's screen shows its marks again
 
   void Build(ScreenBuilder& ui);
   void ShowTraining();

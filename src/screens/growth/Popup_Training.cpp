@@ -9,14 +9,15 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
-#include "frame/Popup_Question.h"
 #include "frame/UI_TempInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/TrainingRules.h"
 #include "player/UserInfoManager.h"
+#include "screens/growth/GachaScreens.h"
 #include "screens/growth/GrowthText.h"
+#include "screens/growth/Popup_InventoryQuestion.h"
 #include "screens/growth/UI_StampPanel.h"
 #include "screens/growth/UI_TrainingItem.h"
 #include "ui/Palette.h"
@@ -190,8 +191,9 @@ void Popup_Training::RefreshAlarm() {
 
 void Popup_Training::OnClickInitBtn() {
   SoundManager::Sfx(E_Sound::Effect_Tap);
-  if (Popup_Question* question = PopupManager::question())
-    question->ShowInitGrowth([this] { OnInit(); }, nullptr, nullptr);
+  // The question shows the reset's diamonds as a cell.
+  if (Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion())
+    question->ShowLevelupInit([this] { OnInit(); });
 }
 
 void Popup_Training::OnInit() {

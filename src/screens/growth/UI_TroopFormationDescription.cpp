@@ -15,13 +15,20 @@
 #include "engine/ui/Text.h"
 #include "frame/PopupManager.h"
 #include "frame/Popup_Question.h"
+#include "player/CardStampRules.h"
+#include "player/E_Currency.h"
 #include "player/CardGrowth.h"
 #include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardScreenText.h"
+#include "screens/growth/CardSlot.h"
+#include "screens/growth/GrowthPopups.h"
+#include "screens/growth/Popup_Enforcement.h"
+#include "screens/growth/Popup_StampInfo.h"
 #include "screens/growth/Popup_TroopFormationNew.h"
+#include "screens/growth/UI_TroopFormationStampBox.h"
 #include "screens/growth/UI_SkillDetail.h"
 #include "services/PhotonChatManager.h"
 #include "ui/Palette.h"
@@ -83,8 +90,34 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
             .Bind("imgCardCountFilled", imgCardCountFilled);
         ui.Label("Count", "", 16).Fill().Bold().Bind("cardCount", cardCount);
       });
-  skillDetail = ui.Widget<UI_SkillDetail>("SkillDetail").At(UiAlign::TopLeft, 10, -262)
-                    .Size(430, 120).object()->GetComponent<UI_SkillDetail>();
+  skillDetail = ui.Widget<UI_SkillDetail>("SkillDetail").At(UiAlign::TopLeft, 10, -258)
+                    .Size(430, 88).object()->GetComponent<UI_SkillDetail>();
+  ui.Grid("Stamps", 142, 42).At(UiAlign::TopLeft, 10, -350).Size(438, 90).Spacing(6).Children([&] {
+    for (int i = 0; i < CardInfo::kStampCount; ++i) {
+      stampBoxes[i] = ui.Widget<UI_TroopFormationStampBox>("StampBox" + std::to_string(i))
+                          .Bind("stampBoxes" + std::to_string(i), stampBoxes[i]).object()
+                          ->GetComponent<UI_TroopFormationStampBox>();
+      stampBoxes[i]->owner = this;
+      stampBoxes[i]->order = i;
+    }
+  });
+  // Where the sixth box would be, whatever the card's grade.
+  ui.Object("DiceCell").At(UiAlign::TopLeft, 306, -398).Size(142, 42).Children([&] {
+    ScreenNode dice = ui.Button("DiceBtn", "", ButtonStyle::Green).At(UiAlign::Left, 0, 0)
+                          .Size(96, 42).Bind("goDiceChangeBtn1", goDiceChangeBtn[1]);
+    holdDice = dice.object()->AddComponent<HoldToRepeat>();
+    holdDice->onRepeat = [this] { return OnClickChangeBtn(); };
+    dice.Children([&] {
+      ui.Image("Off").Fill().Color(Palette::Hex(0x4A5060)).Raycast(false).Active(false)
+          .Bind("goDiceChangeBtn0", goDiceChangeBtn[0]);
+      ui.Image("Dice", "icon_dice").At(UiAlign::Left, 6, 0).Size(26, 26).Raycast(false);
+      engine::Text* price = nullptr;
+      ui.Label("Price", "", 16).Fill(34, 2, 4, 2).Bold().BestFit(9, 16).Bind("textDice0", price);
+      textDice.push_back(price);
+    });
+    ui.Button("InfoBtn", "?", ButtonStyle::Grey).At(UiAlign::Right, 0, 0).Size(42, 42)
+        .OnClick([this] { OnClickInfoBtn(); });
+  });
   ScreenNode levelUp = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
                           .At(UiAlign::BottomLeft, 10, 10).Size(210, 84)
                           .Bind("btnLevelUp", btnLevelUp);
@@ -127,6 +160,7 @@ void UI_TroopFormationDescription::SetCardDescriptionByInventoryItem(CardInfo* i
     btnLevelUp->SetActive(true);
     btnCompound->SetActive(false);
     btnLevelUpMax->SetActive(false);
+    RefreshStamps();
     return;
   }
   isNoCard = false;
@@ -160,6 +194,7 @@ void UI_TroopFormationDescription::SetCardDescriptionByInventoryItem(CardInfo* i
     imgCardCountFilled->SetSprite(UiSprites::Get("gauge_fill_full"));
   }
   imgCardCountFilled->SetFillAmount(CardGrowth::CopiesFill(item->count, p.copiesNeeded));
+  RefreshStamps();
   imgLevelUpCurrency->SetSprite(UiSprites::Get(StoneIcon(p.levelUpCurrency)));
   textLevelUp->SetText(Grouped(p.levelUpPrice));
   textEnforcementUp->SetText(Grouped(p.upgradePrice));
@@ -194,6 +229,7 @@ void UI_TroopFormationDescription::SetNoCard(int cardIdx) {
   imgCardCountFilled->SetFillAmount(0);
   RefreshCardSkill();
   skillDetail->textDescription->SetColor(Palette::Muted());
+  RefreshStamps();
 }
 
 bool UI_TroopFormationDescription::OnClickLevelUp() {
@@ -234,13 +270,9 @@ void UI_TroopFormationDescription::OnClickEnforcementBtn() {
     default: return;
   }
   CardGrowth::CardPrices p = CardGrowth::PricesOf(*nowItem);
-  Popup_Question* question = PopupManager::question();
-  if (!question) return;
-  auto row = nowItem->data();
-  std::string text = CardScreenText::Get(row->name_string_idx) + "\n" +
-                     CopiesText(nowItem->count, p.copiesNeeded) + "   " +
-                     p.upgradePrice.ToString();
-  question->Show(text, 0, 0, 0, [this] { EnforcementUp(); }, nullptr, nullptr);
+  if (Popup_Enforcement* confirm = GrowthPopups::Get(enforcement_, "Popup_Enforcement"))
+    confirm->SetCard(nowItem->idx, CopiesText(nowItem->count, p.copiesNeeded),
+                     p.upgradePrice.ToString(), [this] { EnforcementUp(); });
 }
 
 std::string UI_TroopFormationDescription::UpgradeAnnouncement(const std::string& displayName,
@@ -264,6 +296,7 @@ void UI_TroopFormationDescription::EnforcementUp() {
                             CardScreenText::Get(row->name_string_idx), before),
         false);
   starTrigger = "upgrade" + std::to_string(nowItem->enforcement);
+  FillEmptyStamp();
   nlohmann::ordered_json log = {
       {"type", 2}, {"type_id", (row ? row->grade : 0) + 5}, {"count", paid.ToString()}};
   NeighbourServices::economyLog().LogPearlData(log);
@@ -291,4 +324,83 @@ void UI_TroopFormationDescription::RefreshCardSkill() {
   auto row = nowItem->data();
   auto skill = row ? Tabrel::QX::RowLookup::Find(DatabaseSkill::SkillData::SkillDataMap, row->skill_idx) : nullptr;
   skillDetail->Set(skill, *nowItem);
+}
+
+void UI_TroopFormationDescription::RefreshStamps() {
+  const CardInfo* card = nowItem;
+  int used = card ? CardStampRules::UsedBoxes(*card) : 0;
+  int price = card ? CardStampRules::Price(*card) : 0;
+  const UserInfo::User* user = UserInfoManager::user();
+  bool canChange = card && price > 0 && user && user->IsPurchasable(E_Currency::Dice, price) &&
+                   CardStampRules::IsOwned(*card);
+  for (engine::Text* text : textDice) text->SetText(Grouped(BigInteger(price)));
+  for (int o = 0; o < CardInfo::kStampCount; ++o) {
+    UI_TroopFormationStampBox* box = stampBoxes[o];
+    if (o >= used) {
+      box->gameObject()->SetActive(false);
+      continue;
+    }
+    bool filled = o < static_cast<int>(card->stamps.size()) && card->stamps[o].idx != 0;
+    if (filled)
+      box->Set(card->stamps[o], canChange, o);
+    else
+      box->SetNull(true, o);
+  }
+  goDiceChangeBtn[0]->SetActive(!canChange);
+}
+
+void UI_TroopFormationDescription::OnClickLock(int order) {
+  if (!nowItem || isNoCard) return;
+  if (CardStampRules::ToggleLock(*nowItem, order)) RefreshStamps();
+}
+
+bool UI_TroopFormationDescription::OnClickChangeBtn() {
+  if (!nowItem || isNoCard) return false;
+  switch (CardStampRules::Check(*nowItem)) {
+    case CardStampRules::ChangeResult::NotOwned: return false;
+    case CardStampRules::ChangeResult::AllLocked: CardScreenText::Toast(40011); return false;
+    case CardStampRules::ChangeResult::CannotPay: CardScreenText::Toast(10119); return false;
+    case CardStampRules::ChangeResult::AskFirst: {
+      Popup_Question* question = PopupManager::question();
+      if (!question) return false;
+      Popup_TroopFormationNew* screen = popup;
+      if (screen)
+        for (CardSlot* slot : screen->slots) slot->TempHide(true);
+      question->ShowStampChange([this] { Reroll(); }, [screen] {
+        if (screen)
+          for (CardSlot* slot : screen->slots) slot->TempHide(false);
+      });
+      return false;
+    }
+    case CardStampRules::ChangeResult::Done: break;
+  }
+  Reroll();
+  return true;
+}
+
+void UI_TroopFormationDescription::Reroll() {
+  if (!nowItem || CardStampRules::Reroll(*nowItem) != CardStampRules::ChangeResult::Done) return;
+  int used = CardStampRules::UsedBoxes(*nowItem);
+  for (int o = 0; o < used; ++o)
+    if (!nowItem->stamps[o].isLocked) stampBoxes[o]->ShowAni();
+  RefreshStamps();
+  if (popup) popup->RefreshCurrency();
+  // Stamps count towards the stats at once.
+  if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
+}
+
+void UI_TroopFormationDescription::FillEmptyStamp() {
+  if (nowItem) CardStampRules::FillEmptyStamp(*nowItem, nowItem->enforcement);
+}
+
+void UI_TroopFormationDescription::OnClickInfoBtn() {
+  auto row = nowItem ? nowItem->data() : nullptr;
+  Popup_StampInfo* info = GrowthPopups::Get(stampInfo_, "Popup_StampInfo");
+  if (!info) return;
+  Popup_TroopFormationNew* screen = popup;
+  info->onCardClose = [screen] {
+    if (screen) screen->SetTempArrow(true);
+  };
+  info->ShowCard(row ? row->grade : 1);
+  if (screen) screen->SetTempArrow(false);
 }

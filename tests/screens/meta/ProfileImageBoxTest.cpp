@@ -5,6 +5,7 @@
 
 #include "MetaScreensFixture.h"
 #include "engine/GameObject.h"
+#include "screens/growth/Popup_ChangeProfileImage.h"
 #include "screens/meta/IProfileImagePicker.h"
 #include "screens/meta/UI_ProfileImageBox.h"
 #include "ui/ScreenBuilder.h"
@@ -68,6 +69,30 @@ TEST_F(ProfileImageBoxTest, ALockedCurrentPortraitLosesItsMarkWhenAnotherIsChose
   other->OnClick();
   EXPECT_FALSE(lockedCurrent->goSelected->activeSelf());
   EXPECT_TRUE(other->goSelected->activeSelf());
+}
+
+TEST_F(ProfileImageBoxTest, ThePickerMarksOnlyTheChosenOfItsCells) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("PickerCanvas", 300);
+  auto* picker = ScreenBuilder::Make<Popup_ChangeProfileImage>(canvas, "Popup_ChangeProfileImage");
+  picker->Show();
+  ASSERT_FALSE(picker->items.empty());
+  UI_ProfileImageBox* open = nullptr;
+  UI_ProfileImageBox* locked = nullptr;
+  for (UI_ProfileImageBox* cell : picker->items) {
+    EXPECT_EQ(cell->popup, picker);
+    if (cell->isOn && cell->path != picker->nowSelectedPath && !open) open = cell;
+    if (!cell->isOn && !locked) locked = cell;
+  }
+  ASSERT_NE(open, nullptr);
+  open->OnClick();
+  EXPECT_EQ(picker->nowSelectedPath, open->path);
+  for (UI_ProfileImageBox* cell : picker->items)
+    EXPECT_EQ(cell->goSelected->activeSelf(), cell->path == open->path) << cell->path;
+  if (locked) {
+    locked->OnClick();
+    EXPECT_EQ(Toasts().back(), Text(UI_ProfileImageBox::kLockedText));
+    EXPECT_EQ(picker->nowSelectedPath, open->path);
+  }
 }
 
 }  // namespace
