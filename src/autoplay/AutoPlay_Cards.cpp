@@ -136,7 +136,7 @@ bool AutoPlay_Cards::OpenTroop(AutoPlayer& player) {
     levelUps_ = 0;
     rerolls_ = 0;
     scrolls_ = 0;
-    drag_.clear();
+    drag_.Clear();
     return false;
   }
   if (!InputManager::CanOpenPopup()) return false;
@@ -192,19 +192,14 @@ bool AutoPlay_Cards::StartDrag(const engine::ScrollRect& list) {
   // upwards by about two rows.
   constexpr float kStart = 160, kRise = 480;
   from.y -= kStart;
-  drag_.clear();
-  for (int step = 1; step <= 2; ++step) drag_.push_back({from.x, from.y + kRise * step / 2});
-  engine::Input::InjectPointerDown(from.x, from.y);
+  std::vector<engine::Vec2> path;
+  for (int step = 1; step <= 2; ++step) path.push_back({from.x, from.y + kRise * step / 2});
+  drag_.Start(from, std::move(path));
   return true;
 }
 
 bool AutoPlay_Cards::ContinueDrag() {
-  if (drag_.empty()) return false;
-  engine::Vec2 at = drag_.front();
-  drag_.erase(drag_.begin());
-  engine::Input::InjectPointerMove(at.x, at.y);
-  if (drag_.empty()) engine::Input::InjectPointerUp(at.x, at.y);
-  return true;
+  return drag_.Continue();
 }
 
 bool AutoPlay_Cards::Grow(AutoPlayer& player, Popup_TroopFormationNew& troop) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlayTask.h"
+#include "autoplay/PointerDrag.h"
 #include "engine/Vec2.h"
 
 class CardInfo;
@@ -63,7 +64,7 @@ class AutoPlay_Cards : public AutoPlayTask {
   int scrolls_ = 0;
   int target_ = 0;
   float nextOtherUpgrade_ = kFirstOtherUpgrade;
-  std::vector<engine::Vec2> drag_;
+  PointerDrag drag_;
   int tab_ = 0;
   int waits_ = 0;
 };

@@ -262,20 +262,15 @@ bool AutoPlayer::Slide(const engine::GameObject* handle, float distance) {
   if (!ScreenPosition(handle, from)) return false;
   auto* canvas = handle->GetComponentInParent<engine::Canvas>();
   float pixels = distance * (canvas ? canvas->scaleFactor() : 1);
-  drag_.clear();
-  for (int step = 0; step <= 12; ++step) drag_.push_back({from.x + pixels * step / 12, from.y});
-  engine::Input::InjectPointerDown(from.x, from.y);
+  std::vector<engine::Vec2> path;
+  for (int step = 0; step <= 12; ++step) path.push_back({from.x + pixels * step / 12, from.y});
+  drag_.Start(from, std::move(path));
   ++actions_;
   return true;
 }
 
 bool AutoPlayer::ContinueDrag() {
-  if (drag_.empty()) return false;
-  engine::Vec2 at = drag_.front();
-  drag_.erase(drag_.begin());
-  engine::Input::InjectPointerMove(at.x, at.y);
-  if (drag_.empty()) engine::Input::InjectPointerUp(at.x, at.y);
-  return true;
+  return drag_.Continue();
 }
 
 bool AutoPlayer::PlayNickname() {

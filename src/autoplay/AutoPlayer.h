@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/PointerDrag.h"
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 
@@ -110,5 +111,5 @@ class AutoPlayer : public engine::Component {
   AutoPlayTask* focus_ = nullptr;  // the task in the middle of its work
   size_t nextTask_ = 0;            // where the next round of tasks starts
   // A slide in progress: the pointer's path, one point per frame.
-  std::vector<engine::Vec2> drag_;
+  PointerDrag drag_;
 };

@@ -43,16 +43,22 @@ bool AppleLogin::CanAsk(const Action& onFailed) {
   return true;
 }
 
-void AppleLogin::FourthWithQuick(Action onFailed, Action onSuccess) {
-  if (!CanAsk(onFailed)) return;
+std::string AppleLogin::NonceForRequest(const Action& onFailed, std::string& hashed) {
+  if (!CanAsk(onFailed)) return {};
   std::optional<AppleNonce::Pair> nonce = AppleNonce::Make();
-  if (!nonce) {
+  if (!nonce || nonce->raw.empty()) {
     engine::Log::Error("Apple sign-in: no nonce could be made");
     if (onFailed) onFailed();
-    return;
+    return {};
   }
-  const std::string rawNonce = nonce->raw;
-  const std::string hashedNonce = nonce->hashed;
+  hashed = nonce->hashed;
+  return nonce->raw;
+}
+
+void AppleLogin::FourthWithQuick(Action onFailed, Action onSuccess) {
+  std::string hashedNonce;
+  const std::string rawNonce = NonceForRequest(onFailed, hashedNonce);
+  if (rawNonce.empty()) return;
   auto full = [this, rawNonce, hashedNonce, onFailed, onSuccess] {
     service_->LoginWithAppleId(
         kFullNameAndEmail, hashedNonce,
@@ -84,16 +90,11 @@ void AppleLogin::FourthWithQuick(Action onFailed, Action onSuccess) {
 }
 
 void AppleLogin::Second(Action onFailed, Action onSuccess) {
-  if (!CanAsk(onFailed)) return;
-  std::optional<AppleNonce::Pair> nonce = AppleNonce::Make();
-  if (!nonce) {
-    engine::Log::Error("Apple sign-in: no nonce could be made");
-    if (onFailed) onFailed();
-    return;
-  }
-  const std::string rawNonce = nonce->raw;
+  std::string hashedNonce;
+  const std::string rawNonce = NonceForRequest(onFailed, hashedNonce);
+  if (rawNonce.empty()) return;
   service_->LoginWithAppleId(
-      kFullNameAndEmail, nonce->hashed,
+      kFullNameAndEmail, hashedNonce,
       [rawNonce, onFailed, onSuccess](const IAppleAuthService::Credential& credential) {
         if (!credential.isAppleId) return;
         SignInToBackEnd(credential, rawNonce, true, onFailed, onSuccess);
@@ -104,16 +105,11 @@ void AppleLogin::Second(Action onFailed, Action onSuccess) {
 }
 
 void AppleLogin::OnClickSignInWithApple(Action onFailed, Action onSuccess) {
-  if (!CanAsk(onFailed)) return;
-  std::optional<AppleNonce::Pair> nonce = AppleNonce::Make();
-  if (!nonce) {
-    engine::Log::Error("Apple sign-in: no nonce could be made");
-    if (onFailed) onFailed();
-    return;
-  }
-  const std::string rawNonce = nonce->raw;
+  std::string hashedNonce;
+  const std::string rawNonce = NonceForRequest(onFailed, hashedNonce);
+  if (rawNonce.empty()) return;
   service_->LoginWithAppleId(
-      kFullNameAndEmail, nonce->hashed,
+      kFullNameAndEmail, hashedNonce,
       [rawNonce, onFailed, onSuccess](const IAppleAuthService::Credential& credential) {
         if (!credential.isAppleId) {
           engine::Log::Error("로그인 실패 ㅠ");

@@ -60,6 +60,9 @@ class AppleLogin : public engine::Component {
  private:
   // A request that cannot even start (no client, no nonce) fails at once.
   bool CanAsk(const Action& onFailed);
+  // The raw nonce of a new request, or empty (onFailed run, the reason logged) when the
+  // device cannot ask or no nonce could be made; hashed receives the nonce to send.
+  std::string NonceForRequest(const Action& onFailed, std::string& hashed);
   // Takes the gathered codes from a credential; false when they are missing.
   bool KeepCodes(const IAppleAuthService::Credential& credential);
   static void SignInToBackEnd(const IAppleAuthService::Credential& credential,
