@@ -127,7 +127,8 @@ void EmptyTables() {
 // Wall clock: the load reads and parses the files on a few threads, which a thread's CPU clock
 // would not see.
 double WallMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

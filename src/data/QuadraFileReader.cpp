@@ -26,8 +26,9 @@ std::optional<std::string> QuadraFileReader::EditorAssetLoad(const std::string& 
 std::filesystem::path QuadraFileReader::OverrideFolder() {
   std::filesystem::path folder =
       engine::Files::PersistentDataPath() / QXSettingObject::LoadAsset().RuntimeDataPath;
+  // A folder we cannot create just has no overrides.
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);  // a folder we cannot create just has no overrides
+  std::filesystem::create_directories(folder, ec);
   return folder;
 }
 

@@ -18,18 +18,19 @@
 namespace Tabrel::QX {
 namespace {
 
-// Files read ahead are parsed on at most this many threads, this one among them.
-constexpr unsigned kMaxThreads = 4;
+// Files read ahead are parsed on at most this many threads, this one among them, each on a
+// parser of its own kept between loads.
+constexpr unsigned kMaxThreads = TableSetColumns::kParsers;
 
-struct Slot {
+struct CachedSet {
   TableSetCache::Entry entry;
   // A prefetched override whose read is logged on its first ask.
   std::optional<QuadraFileReader::Found> unannounced;
 };
 
-std::map<std::string, Slot>& Slots() {
-  static std::map<std::string, Slot> slots;
-  return slots;
+std::map<std::string, CachedSet>& CachedSets() {
+  static std::map<std::string, CachedSet> sets;
+  return sets;
 }
 
 // A reader that treats a missing or unreadable file as an error.
@@ -39,74 +40,79 @@ void FailRead(TableSetCache::Entry& entry, const std::string& tableSet, const st
   entry.error = std::string("the file cannot be read: ") + e.what();
 }
 
-void ParseInto(TableSetCache::Entry& entry, const std::optional<std::string>& text) {
+// parser: the kept parser to use; none for this thread's own.
+void ParseInto(TableSetCache::Entry& entry, const std::optional<std::string>& text,
+               std::optional<unsigned> parser = std::nullopt) {
   if (!text) return;
   entry.found = true;
   std::string why;
-  entry.table = TableSetColumns::Parse(*text, why);
+  entry.table =
+      parser ? TableSetColumns::ParseOn(*parser, *text, why) : TableSetColumns::Parse(*text, why);
   if (!entry.table) entry.error = "the file is not valid JSON: " + why;
 }
 
-Slot ReadLazily(const std::string& tableSet) {
-  Slot slot;
+CachedSet ReadLazily(const std::string& tableSet) {
+  CachedSet cached;
   std::optional<std::string> text;
   try {
-    text = QuadraCore::DataReader().ReadData(tableSet, &slot.entry.origin);
+    text = QuadraCore::DataReader().ReadData(tableSet, &cached.entry.origin);
   } catch (const std::exception& e) {
-    FailRead(slot.entry, tableSet, e);
-    return slot;
+    FailRead(cached.entry, tableSet, e);
+    return cached;
   }
-  ParseInto(slot.entry, text);
-  return slot;
+  ParseInto(cached.entry, text);
+  return cached;
 }
 
 // Touches nothing shared: safe on any thread.
-Slot ReadAhead(const QuadraFileReader& reader, const std::filesystem::path& overrides,
-               const std::string& tableSet) {
-  Slot slot;
+CachedSet ReadAhead(unsigned parser, const QuadraFileReader& reader,
+                    const std::filesystem::path& overrides, const std::string& tableSet) {
+  CachedSet cached;
   try {
     QuadraFileReader::Found found = reader.Find(overrides, tableSet);
-    slot.entry.origin = found.origin;
-    ParseInto(slot.entry, found.text);
+    cached.entry.origin = found.origin;
+    ParseInto(cached.entry, found.text, parser);
     found.text.reset();
-    if (found.fromDataFolder) slot.unannounced = std::move(found);
+    if (found.fromDataFolder) cached.unannounced = std::move(found);
   } catch (const std::exception& e) {
-    FailRead(slot.entry, tableSet, e);
+    FailRead(cached.entry, tableSet, e);
   }
-  return slot;
+  return cached;
 }
 
-// Runs work(0) .. work(count - 1) on up to kMaxThreads threads, this one too.
-void RunParallel(size_t count, const std::function<void(size_t)>& work) {
-  unsigned threads = std::min<unsigned>(
-      {kMaxThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(count)});
+// Runs work(thread, 0) .. work(thread, count - 1) on up to kMaxThreads threads, this one
+// (thread 0) too.
+void RunParallel(size_t count, const std::function<void(unsigned, size_t)>& work) {
+  unsigned threads =
+      std::min<unsigned>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
+                          static_cast<unsigned>(count)});
   std::atomic<size_t> next{0};
-  auto drain = [&] {
-    for (size_t i = next++; i < count; i = next++) work(i);
+  auto drain = [&](unsigned thread) {
+    for (size_t i = next++; i < count; i = next++) work(thread, i);
   };
   std::vector<std::thread> helpers;
   for (unsigned t = 1; t < threads; ++t) {
     try {
-      helpers.emplace_back(drain);
+      helpers.emplace_back(drain, t);
     } catch (const std::system_error&) {
       break;  // fewer threads only take longer
     }
   }
-  drain();
+  drain(0);
   for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace
 
 const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
-  auto it = Slots().find(tableSet);
-  if (it == Slots().end()) it = Slots().emplace(tableSet, ReadLazily(tableSet)).first;
-  Slot& slot = it->second;
-  if (slot.unannounced) {
-    QuadraFileReader::Announce(*slot.unannounced);
-    slot.unannounced.reset();
+  auto it = CachedSets().find(tableSet);
+  if (it == CachedSets().end()) it = CachedSets().emplace(tableSet, ReadLazily(tableSet)).first;
+  CachedSet& cached = it->second;
+  if (cached.unannounced) {
+    QuadraFileReader::Announce(*cached.unannounced);
+    cached.unannounced.reset();
   }
-  return slot.entry;
+  return cached.entry;
 }
 
 void TableSetCache::Prefetch(const std::vector<std::string>& tableSets) {
@@ -116,19 +122,20 @@ void TableSetCache::Prefetch(const std::vector<std::string>& tableSets) {
   const auto& fileReader = static_cast<const QuadraFileReader&>(reader);
   std::vector<std::string> wanted;
   for (const std::string& tableSet : tableSets)
-    if (!Slots().count(tableSet) &&
+    if (!CachedSets().count(tableSet) &&
         std::find(wanted.begin(), wanted.end(), tableSet) == wanted.end())
       wanted.push_back(tableSet);
   if (wanted.empty()) return;
   std::filesystem::path overrides = QuadraFileReader::OverrideFolder();
-  std::vector<Slot> read(wanted.size());
-  RunParallel(wanted.size(),
-              [&](size_t i) { read[i] = ReadAhead(fileReader, overrides, wanted[i]); });
-  for (size_t i = 0; i < wanted.size(); ++i) Slots().emplace(wanted[i], std::move(read[i]));
+  std::vector<CachedSet> read(wanted.size());
+  RunParallel(wanted.size(), [&](unsigned thread, size_t i) {
+    read[i] = ReadAhead(thread, fileReader, overrides, wanted[i]);
+  });
+  for (size_t i = 0; i < wanted.size(); ++i) CachedSets().emplace(wanted[i], std::move(read[i]));
 }
 
 void TableSetCache::Clear() {
-  Slots().clear();
+  CachedSets().clear();
 }
 
 }  // namespace Tabrel::QX

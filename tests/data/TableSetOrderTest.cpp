@@ -110,7 +110,8 @@ TEST_F(TableSetOrderTest, ErrorsAndLogLinesComeInTableOrderAsWhenEachFileIsReadO
                   "DatabaseStage.json, sheet ChapterData, column 1 \"idx : int\", row 2: the key "
                   "\"1\" is already used by an earlier row";
   EXPECT_TRUE(cellNamed);
-  std::string overrideFile = (harness.dataDir() / "QXS" / "QXS.Data" / "DatabaseUser.json").string();
+  std::string overrideFile =
+      (harness.dataDir() / "QXS" / "QXS.Data" / "DatabaseUser.json").string();
   int announced = 0;
   for (const auto& line : harness.log())
     if (line.text == "load from " + overrideFile) ++announced;
