@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <typeinfo>
@@ -65,8 +68,8 @@ CachedSet ReadLazily(const std::string& tableSet) {
 }
 
 // Touches nothing shared: safe on any thread.
-CachedSet ReadAhead(unsigned parser, const QuadraFileReader& reader,
-                    const std::filesystem::path& overrides, const std::string& tableSet) {
+CachedSet ReadOne(unsigned parser, const QuadraFileReader& reader,
+                  const std::filesystem::path& overrides, const std::string& tableSet) {
   CachedSet cached;
   try {
     QuadraFileReader::Found found = reader.Find(overrides, tableSet);
@@ -80,32 +83,89 @@ CachedSet ReadAhead(unsigned parser, const QuadraFileReader& reader,
   return cached;
 }
 
-// Runs work(thread, 0) .. work(thread, count - 1) on up to kMaxThreads threads, this one
-// (thread 0) too.
-void RunParallel(size_t count, const std::function<void(unsigned, size_t)>& work) {
-  unsigned threads =
-      std::min<unsigned>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
-                          static_cast<unsigned>(count)});
-  std::atomic<size_t> next{0};
-  auto drain = [&](unsigned thread) {
-    for (size_t i = next++; i < count; i = next++) work(thread, i);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(drain, t);
-    } catch (const std::system_error&) {
-      break;  // fewer threads only take longer
+// Files being read ahead on helper threads while this thread fills the tables: each file's
+// result is handed over once its thread has finished it.
+class ReadAhead {
+ public:
+  ReadAhead(std::vector<std::string> wanted, std::filesystem::path overrides)
+      : wanted_(std::move(wanted)),
+        overrides_(std::move(overrides)),
+        read_(wanted_.size()),
+        done_(wanted_.size(), false) {
+    unsigned threads =
+        std::min<unsigned>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
+                            static_cast<unsigned>(wanted_.size())});
+    for (unsigned t = 0; t < threads; ++t) {
+      try {
+        helpers_.emplace_back([this, t] { Drain(t); });
+      } catch (const std::system_error&) {
+        break;  // fewer threads only take longer
+      }
+    }
+    if (helpers_.empty()) Drain(0);
+  }
+  ~ReadAhead() {
+    for (std::thread& helper : helpers_) helper.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  // The set's result once it is read; empty for a set not read ahead.
+  std::optional<CachedSet> Take(const std::string& tableSet) {
+    auto it = std::find(wanted_.begin(), wanted_.end(), tableSet);
+    if (it == wanted_.end()) return std::nullopt;
+    size_t i = static_cast<size_t>(it - wanted_.begin());
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] { return done_[i]; });
+    return std::move(read_[i]);
+  }
+  const std::vector<std::string>& Wanted() const { return wanted_; }
+
+ private:
+  void Drain(unsigned parser) {
+    for (size_t i = next_++; i < wanted_.size(); i = next_++) {
+      CachedSet cached = ReadOne(parser, fileReader_, overrides_, wanted_[i]);
+      std::lock_guard<std::mutex> lock(mutex_);
+      read_[i] = std::move(cached);
+      done_[i] = true;
+      finished_.notify_all();
     }
   }
-  drain(0);
-  for (std::thread& helper : helpers) helper.join();
+
+  const std::vector<std::string> wanted_;
+  const std::filesystem::path overrides_;
+  const QuadraFileReader fileReader_;
+  std::vector<CachedSet> read_;
+  std::vector<bool> done_;
+  std::atomic<size_t> next_{0};
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<std::thread> helpers_;
+};
+
+std::unique_ptr<ReadAhead>& Running() {
+  static std::unique_ptr<ReadAhead> running;
+  return running;
+}
+
+// Waits for the helpers and keeps what they read.
+void FinishReadAhead() {
+  std::unique_ptr<ReadAhead>& running = Running();
+  if (!running) return;
+  for (const std::string& tableSet : running->Wanted())
+    if (!CachedSets().count(tableSet))
+      if (std::optional<CachedSet> cached = running->Take(tableSet))
+        CachedSets().emplace(tableSet, std::move(*cached));
+  running.reset();
 }
 
 }  // namespace
 
 const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
   auto it = CachedSets().find(tableSet);
+  if (it == CachedSets().end() && Running())
+    if (std::optional<CachedSet> ahead = Running()->Take(tableSet))
+      it = CachedSets().emplace(tableSet, std::move(*ahead)).first;
   if (it == CachedSets().end()) it = CachedSets().emplace(tableSet, ReadLazily(tableSet)).first;
   CachedSet& cached = it->second;
   if (cached.unannounced) {
@@ -116,25 +176,20 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
 }
 
 void TableSetCache::Prefetch(const std::vector<std::string>& tableSets) {
-  IFileReader& reader = QuadraCore::DataReader();
   // Another reader may keep state or log as it reads.
-  if (typeid(reader) != typeid(QuadraFileReader)) return;
-  const auto& fileReader = static_cast<const QuadraFileReader&>(reader);
+  if (typeid(QuadraCore::DataReader()) != typeid(QuadraFileReader)) return;
+  FinishReadAhead();
   std::vector<std::string> wanted;
   for (const std::string& tableSet : tableSets)
     if (!CachedSets().count(tableSet) &&
         std::find(wanted.begin(), wanted.end(), tableSet) == wanted.end())
       wanted.push_back(tableSet);
   if (wanted.empty()) return;
-  std::filesystem::path overrides = QuadraFileReader::OverrideFolder();
-  std::vector<CachedSet> read(wanted.size());
-  RunParallel(wanted.size(), [&](unsigned thread, size_t i) {
-    read[i] = ReadAhead(thread, fileReader, overrides, wanted[i]);
-  });
-  for (size_t i = 0; i < wanted.size(); ++i) CachedSets().emplace(wanted[i], std::move(read[i]));
+  Running() = std::make_unique<ReadAhead>(std::move(wanted), QuadraFileReader::OverrideFolder());
 }
 
 void TableSetCache::Clear() {
+  Running().reset();
   CachedSets().clear();
 }
 
