@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -124,10 +124,12 @@ void EmptyTables() {
   engine::Files::SetResourcesPath(Source().folder.parent_path());
 }
 
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+// Wall clock: the load reads and parses the files on a few threads, which a thread's CPU clock
+// would not see.
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // The 13 files in memory, padded for the parser, and one parser grown to the largest of them.
@@ -166,8 +168,8 @@ double Median(std::vector<double> values) {
 }
 
 // The machine is shared with other builds, so every iteration also times a bare parse, outside
-// the benchmark's own timing, and both on this thread's CPU clock; the counters come from the
-// medians of those pairs.
+// the benchmark's own timing, and both by the wall clock (the load runs on several threads); the
+// counters come from the medians of those pairs.
 void BM_LoadAllTables(benchmark::State& state) {
   UseSource();
   BareParse& bare = Bare();
@@ -176,13 +178,13 @@ void BM_LoadAllTables(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     EmptyTables();
-    double start = ThreadCpuMs();
+    double start = WallMs();
     bare.Run();
-    double parse = ThreadCpuMs() - start;
+    double parse = WallMs() - start;
     state.ResumeTiming();
-    start = ThreadCpuMs();
+    start = WallMs();
     bool complete = TableDataManager::LoadAllTables(true);
-    double load = ThreadCpuMs() - start;
+    double load = WallMs() - start;
     if (!complete) {
       state.SkipWithError(Tabrel::QX::TableLoadErrors::All().front().message.c_str());
       return;

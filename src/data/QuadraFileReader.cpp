@@ -1,7 +1,5 @@
 #include "data/QuadraFileReader.h"
 
-#include <filesystem>
-
 #include "data/QXSettingObject.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -15,25 +13,45 @@ std::optional<std::string> QuadraFileReader::ReadData(const std::string& name,
 
 std::optional<std::string> QuadraFileReader::RuntimeAssetLoad(const std::string& name,
                                                               std::string* origin) {
-  namespace fs = std::filesystem;
-  fs::path folder =
-      engine::Files::PersistentDataPath() / QXSettingObject::LoadAsset().RuntimeDataPath;
-  std::error_code ec;
-  fs::create_directories(folder, ec);  // a folder we cannot create just has no overrides
-  fs::path file = folder / (name + ".json");
-  if (fs::is_regular_file(file, ec)) {
-    if (std::optional<std::string> text = engine::Files::ReadText(file)) {
-      engine::Log::Info("load from " + file.string());
-      if (origin) *origin = file.string();
-      return text;
-    }
-  }
-  if (origin) *origin = name + ".json";
-  return EditorAssetLoad(name);
+  Found found = Find(OverrideFolder(), name);
+  Announce(found);
+  if (origin) *origin = std::move(found.origin);
+  return std::move(found.text);
 }
 
-std::optional<std::string> QuadraFileReader::EditorAssetLoad(const std::string& name) {
+std::optional<std::string> QuadraFileReader::EditorAssetLoad(const std::string& name) const {
   return engine::Files::ReadResourceText("QXS.Data/" + name);
+}
+
+std::filesystem::path QuadraFileReader::OverrideFolder() {
+  std::filesystem::path folder =
+      engine::Files::PersistentDataPath() / QXSettingObject::LoadAsset().RuntimeDataPath;
+  // A folder we cannot create just has no overrides.
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
+QuadraFileReader::Found QuadraFileReader::Find(const std::filesystem::path& overrideFolder,
+                                               const std::string& name) const {
+  Found found;
+  std::filesystem::path file = overrideFolder / (name + ".json");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) {
+    found.text = engine::Files::ReadText(file);
+    if (found.text) {
+      found.origin = file.string();
+      found.fromDataFolder = true;
+      return found;
+    }
+  }
+  found.origin = name + ".json";
+  found.text = EditorAssetLoad(name);
+  return found;
+}
+
+void QuadraFileReader::Announce(const Found& found) {
+  if (found.fromDataFolder) engine::Log::Info("load from " + found.origin);
 }
 
 }  // namespace Tabrel::QX

@@ -7,7 +7,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/InventoryItemInfo.h"
 #include "data/AllTables.h"
@@ -144,8 +146,13 @@ bool TableDataManager::LoadAllTables(bool forceReload, std::string* firstError) 
   using Tabrel::QX::TableLoadErrors;
   using Tabrel::QX::TableSetCache;
 
-  // A fresh read of every file for this pass, and none kept after it.
+  // A fresh read of every file for this pass, and none kept after it. The files of the tables
+  // still to load are read ahead together.
   TableSetCache::Clear();
+  std::vector<std::string> toRead;
+  for (const AllTables::Entry& table : AllTables::List())
+    if (forceReload || !table.isLoaded()) toRead.emplace_back(table.tableSet);
+  TableSetCache::Prefetch(toRead);
   size_t errorsBefore = TableLoadErrors::All().size();
   std::set<std::string> missingSets;
   bool complete = true;

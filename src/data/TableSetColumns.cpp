@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -14,15 +15,24 @@ namespace {
 
 // One parser per thread, kept between files: its buffers grow to the
 // largest file once. Its depth limit is the one for all outside JSON.
+simdjson::dom::parser MakeParser() {
+  simdjson::dom::parser made;
+  // Failing here only means the first parse allocates, with the same depth.
+  simdjson::error_code allocated = made.allocate(1 << 16, base::JsonDepth::kLimit);
+  static_cast<void>(allocated);
+  return made;
+}
+
 simdjson::dom::parser& JsonParser() {
-  thread_local simdjson::dom::parser parser = [] {
-    simdjson::dom::parser made;
-    // Failing here only means the first parse allocates, with the same depth.
-    simdjson::error_code allocated = made.allocate(1 << 16, base::JsonDepth::kLimit);
-    static_cast<void>(allocated);
-    return made;
-  }();
+  thread_local simdjson::dom::parser parser = MakeParser();
   return parser;
+}
+
+simdjson::dom::parser& KeptParser(unsigned slot) {
+  static std::array<std::optional<simdjson::dom::parser>, TableSetColumns::kParsers> parsers;
+  std::optional<simdjson::dom::parser>& parser = parsers.at(slot);
+  if (!parser) parser.emplace(MakeParser());
+  return *parser;
 }
 
 // Copies texts into the index's buffer, one after another.
@@ -109,6 +119,17 @@ void ReadSheet(simdjson::dom::element value, TableSetColumns::Sheet& sheet, Text
 }  // namespace
 
 std::optional<TableSetColumns> TableSetColumns::Parse(std::string_view text, std::string& error) {
+  return ParseWith(JsonParser(), text, error);
+}
+
+std::optional<TableSetColumns> TableSetColumns::ParseOn(unsigned slot, std::string_view text,
+                                                        std::string& error) {
+  return ParseWith(KeptParser(slot), text, error);
+}
+
+std::optional<TableSetColumns> TableSetColumns::ParseWith(simdjson::dom::parser& parser,
+                                                          std::string_view text,
+                                                          std::string& error) {
   // Editors may start a file with the byte order mark, which JSON readers skip.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   // Cells are placed by 32-bit offsets.
@@ -117,7 +138,7 @@ std::optional<TableSetColumns> TableSetColumns::Parse(std::string_view text, std
     return std::nullopt;
   }
   simdjson::dom::element root;
-  simdjson::error_code parsed = JsonParser().parse(text.data(), text.size(), true).get(root);
+  simdjson::error_code parsed = parser.parse(text.data(), text.size(), true).get(root);
   if (parsed != simdjson::SUCCESS) {
     error = parsed == simdjson::DEPTH_ERROR ? base::JsonDepth::Refusal()
                                             : simdjson::error_message(parsed);
@@ -136,7 +157,7 @@ std::optional<TableSetColumns> TableSetColumns::Parse(std::string_view text, std
   if (!found) return index;
   index.hasTables_ = true;
   // Unescaped texts are never longer than the file.
-  index.texts_ = std::make_unique<char[]>(text.size() + 1);
+  index.texts_ = std::make_unique_for_overwrite<char[]>(text.size() + 1);
   TextBuffer texts(index.texts_.get());
   for (simdjson::dom::key_value_pair field : tables) {
     Sheet& sheet = Named(index.sheets_, std::string(field.key), &Sheet::name);
@@ -168,7 +189,8 @@ TableSetColumns TableSetColumns::FromJson(const nlohmann::ordered_json& tableRes
     sheet.texts = index.texts_.get();
     if (!sheetIt->is_object()) continue;
     sheet.isObject = true;
-    if (!sheetIt->empty() && sheetIt->begin()->is_array()) sheet.rowCount = sheetIt->begin()->size();
+    if (!sheetIt->empty() && sheetIt->begin()->is_array())
+      sheet.rowCount = sheetIt->begin()->size();
     sheet.cells.assign(sheet.rowCount * sheetIt->size(), Cell());
     size_t j = 0;
     for (auto columnIt = sheetIt->begin(); columnIt != sheetIt->end(); ++columnIt, ++j) {

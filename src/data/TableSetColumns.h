@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace simdjson::dom {
+class parser;
+}
+
 namespace Tabrel::QX {
 
 // The sheets of one table-set file as the loader reads them: for every
@@ -53,6 +57,12 @@ class TableSetColumns {
   // Parses the text of a table-set file. Empty, with error saying why, when
   // it is not JSON, nests deeper than base::JsonDepth allows or is too large.
   static std::optional<TableSetColumns> Parse(std::string_view text, std::string& error);
+  // The same on one of kParsers parsers kept for the whole run, for files
+  // read ahead on threads that end with the load: a thread's own parser
+  // would grow its buffers anew each time. One thread at a time per slot.
+  static constexpr unsigned kParsers = 4;
+  static std::optional<TableSetColumns> ParseOn(unsigned slot, std::string_view text,
+                                                std::string& error);
   // The index of an already parsed tableResult (a reply of the sheet service).
   static TableSetColumns FromJson(const nlohmann::ordered_json& tableResult);
 
@@ -62,6 +72,9 @@ class TableSetColumns {
   const Sheet* Find(std::string_view name) const;
 
  private:
+  static std::optional<TableSetColumns> ParseWith(simdjson::dom::parser& parser,
+                                                  std::string_view text, std::string& error);
+
   bool hasTables_ = false;
   std::vector<Sheet> sheets_;
   // The texts the cells point into.
