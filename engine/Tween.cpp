@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ void Tween::Complete() {
 
 void Tween::End() {
   killed_ = true;
+  TweenManager::NoteEnded();
   Callback onKill = std::move(onKill_);
   onKill_ = nullptr;
   if (onKill) onKill();

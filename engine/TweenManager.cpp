@@ -14,6 +14,8 @@ struct ManagerState {
   // Released tweens leave an empty slot, so indices stay valid mid-update.
   std::vector<std::unique_ptr<Tween>> tweens;
   bool updating = false;
+  // Some tween ended or left its slot since the last sweep; until then a sweep finds nothing.
+  bool ended = false;
   bool resetHookAdded = false;
 };
 
@@ -30,7 +32,10 @@ void EnsureResetHook() {
 }
 
 void Sweep() {
-  auto& tweens = State().tweens;
+  ManagerState& state = State();
+  if (!state.ended) return;
+  state.ended = false;
+  auto& tweens = state.tweens;
   std::erase_if(tweens, [](const auto& t) { return !t || !t->IsActive(); });
 }
 
@@ -56,6 +61,7 @@ void TweenManager::Update() {
     if (!tween || !tween->IsActive() || tween->createdFrame_ == frame) continue;
     if (!tween->TargetAlive()) {
       tween->killed_ = true;  // quietly: its callbacks may refer to the target
+      state.ended = true;
       continue;
     }
     if (tween->paused_) continue;
@@ -90,7 +96,12 @@ void TweenManager::KillAll() {
   ManagerState& state = State();
   for (auto& tween : state.tweens)
     if (tween) tween->killed_ = true;
+  state.ended = true;
   if (!state.updating) state.tweens.clear();
+}
+
+void TweenManager::NoteEnded() {
+  State().ended = true;
 }
 
 int TweenManager::ActiveCount() {
@@ -104,6 +115,7 @@ std::unique_ptr<Tween> TweenManager::Release(Tween* tween) {
   for (auto& slot : State().tweens) {
     if (slot.get() != tween) continue;
     if (!tween->IsActive() || tween->started_ || tween->position_ > 0) return nullptr;
+    State().ended = true;
     return std::move(slot);
   }
   return nullptr;

@@ -33,6 +33,9 @@ class TweenManager {
 
  private:
   friend class Sequence;
+  friend class Tween;
+  // A tween has ended, so the next update clears it out.
+  static void NoteEnded();
   // Hands a tween that has not started to a sequence.
   static std::unique_ptr<Tween> Release(Tween* tween);
 };

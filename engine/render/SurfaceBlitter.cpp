@@ -139,6 +139,43 @@ void FillRow(uint32_t* dst, int n, uint32_t pixel) {
   for (; i < n; ++i) dst[i] = pixel;
 }
 
+// Rows kept between draws, so a draw does not allocate.
+struct ScratchRows {
+  std::vector<int> columns;
+  std::vector<uint32_t> pixels;
+};
+
+ScratchRows& Scratch() {
+  thread_local ScratchRows rows;
+  return rows;
+}
+
+// The source index nearest the centre of target index `along` when `fromSize` pixels stretch over
+// `boxSize`: floor((along + 0.5) * fromSize / boxSize), kept below fromSize.
+int NearestSource(int along, int fromSize, int boxSize) {
+  int64_t index = (2 * static_cast<int64_t>(along) + 1) * fromSize / (2 * static_cast<int64_t>(boxSize));
+  return static_cast<int>(std::min<int64_t>(fromSize - 1, index));
+}
+
+// NearestSource for `count` target indices from `first` on, stepping without a division each.
+void NearestSources(int first, int count, int fromSize, int boxSize, int* out) {
+  const int64_t step = 2 * static_cast<int64_t>(fromSize);
+  const int64_t whole = 2 * static_cast<int64_t>(boxSize);
+  int64_t numerator = (2 * static_cast<int64_t>(first) + 1) * fromSize;
+  int64_t index = numerator / whole;
+  int64_t rest = numerator - index * whole;
+  const int64_t wholeSteps = step / whole, restStep = step - wholeSteps * whole;
+  for (int i = 0; i < count; ++i) {
+    out[i] = static_cast<int>(std::min<int64_t>(fromSize - 1, index));
+    index += wholeSteps;
+    rest += restStep;
+    if (rest >= whole) {
+      rest -= whole;
+      ++index;
+    }
+  }
+}
+
 }  // namespace
 
 SurfaceBlitter::Box SurfaceBlitter::Box::Intersect(const Box& o) const {
@@ -158,7 +195,8 @@ void SurfaceBlitter::Fill(SDL_Surface* target, const Box& clip, const Box& box, 
     for (int y = area.y0; y < area.y1; ++y) FillRow(Row(target, y) + area.x0, n, pixel);
     return;
   }
-  std::vector<uint32_t> source(n, pixel);
+  std::vector<uint32_t>& source = Scratch().pixels;
+  source.assign(n, pixel);
   Tint none{256, 256, 256, 256};
   for (int y = area.y0; y < area.y1; ++y)
     BlendRow(Row(target, y) + area.x0, source.data(), n, none);
@@ -176,30 +214,33 @@ void SurfaceBlitter::Blit(SDL_Surface* target, const Box& clip, SDL_Surface* sou
   bool direct = !flipX && boxWidth == fromWidth;
 
   // Source column for each target column (nearest pixel centre).
-  std::vector<int> columns;
-  std::vector<uint32_t> gathered;
+  ScratchRows& scratch = Scratch();
   if (!direct) {
-    columns.resize(n);
-    gathered.resize(n);
-    for (int i = 0; i < n; ++i) {
-      int along = area.x0 + i - box.x0;
-      if (flipX) along = boxWidth - 1 - along;
-      columns[i] = from.x0 +
-                   std::min(fromWidth - 1, static_cast<int>((along + 0.5f) * fromWidth / boxWidth));
+    scratch.columns.resize(n);
+    scratch.pixels.resize(n);
+    int first = area.x0 - box.x0;
+    if (flipX) {
+      // Mirrored: target column i reads along = boxWidth - 1 - (first + i), so fill from the end.
+      NearestSources(boxWidth - first - n, n, fromWidth, boxWidth, scratch.columns.data());
+      std::reverse(scratch.columns.begin(), scratch.columns.end());
+    } else {
+      NearestSources(first, n, fromWidth, boxWidth, scratch.columns.data());
     }
+    for (int& column : scratch.columns) column += from.x0;
   }
+  const int* columns = scratch.columns.data();
+  uint32_t* gathered = scratch.pixels.data();
   for (int y = area.y0; y < area.y1; ++y) {
     int down = y - box.y0;
     if (flipY) down = boxHeight - 1 - down;
-    int sy = from.y0 +
-             std::min(fromHeight - 1, static_cast<int>((down + 0.5f) * fromHeight / boxHeight));
+    int sy = from.y0 + NearestSource(down, fromHeight, boxHeight);
     const uint32_t* sourceRow = Row(source, sy);
     const uint32_t* pixels;
     if (direct) {
       pixels = sourceRow + from.x0 + (area.x0 - box.x0);
     } else {
       for (int i = 0; i < n; ++i) gathered[i] = sourceRow[columns[i]];
-      pixels = gathered.data();
+      pixels = gathered;
     }
     BlendRow(Row(target, y) + area.x0, pixels, n, t);
   }

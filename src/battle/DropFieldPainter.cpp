@@ -23,9 +23,14 @@ void DropFieldPainter::Draw(DropManager& drops, float now) {
       auto* image = go->AddComponent<engine::Image>();
       image->SetRaycastTarget(false);
       images_.push_back(image);
+      icons_.emplace_back();
     }
-    engine::Image* image = images_[used++];
-    image->SetSprite(UiSprites::Get(drop->icon));
+    engine::Image* image = images_[used];
+    if (icons_[used] != drop->icon || !image->sprite()) {
+      image->SetSprite(UiSprites::Get(drop->icon));
+      icons_[used] = drop->icon;
+    }
+    ++used;
     // A new drop pops up from a third of its size; a dying one rises and fades.
     float scale = 1, lift = 0, alpha = 1;
     if (drop->isDead) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class DropManager;
@@ -21,4 +22,6 @@ class DropFieldPainter {
  private:
   engine::GameObject* parent_ = nullptr;
   std::vector<engine::Image*> images_;
+  // The icon each picture shows, so the sprite is looked up only when it changes.
+  std::vector<std::string> icons_;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -58,6 +59,59 @@ TEST(SurfaceBlitterTest, BlitMatchesThePerPixelBlendForEveryWidthAndTint) {
     for (int i = 0; i < c.width; ++i) {
       uint32_t want = c.tint[3] == 0 ? before[i] : Expected(Pixels(source)[i], before[i], weights);
       EXPECT_EQ(Pixels(target)[i], want) << "pixel " << i;
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+  }
+}
+
+// Nearest source pixel of a stretched picture, from its centre, as the renderer has always picked it.
+int NearestByCentre(int along, int fromSize, int boxSize) {
+  return std::min(fromSize - 1, static_cast<int>((along + 0.5f) * fromSize / boxSize));
+}
+
+struct ScaleCase {
+  int fromWidth, fromHeight, boxWidth, boxHeight;
+  int clipX0, clipX1;  // the clip's columns inside the box
+  bool flipX, flipY;
+};
+
+TEST(SurfaceBlitterTest, StretchedBlitPicksTheNearestSourcePixelWhenScaledFlippedOrClipped) {
+  const ScaleCase cases[] = {
+      {22, 22, 22, 22, 0, 22, true, false},   {100, 100, 22, 22, 0, 22, false, false},
+      {7, 5, 50, 33, 0, 50, false, true},     {128, 64, 37, 91, 5, 30, true, true},
+      {3, 3, 1000, 4, 333, 999, true, false}, {1000, 2, 9, 2, 2, 7, false, false},
+      {64, 1, 63, 1, 0, 63, true, false},     {13, 17, 29, 41, 3, 26, false, true}};
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fromWidth << "x" << c.fromHeight << " to "
+                                      << c.boxWidth << "x" << c.boxHeight);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormat(0, c.fromWidth, c.fromHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, c.boxWidth, c.boxHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source && target);
+    // Every source pixel solid and different, so the copy shows which one was picked.
+    for (int y = 0; y < c.fromHeight; ++y)
+      for (int x = 0; x < c.fromWidth; ++x)
+        Pixels(source)[y * source->pitch / 4 + x] = 0xFF000000u | static_cast<uint32_t>(y * 4096 + x);
+    const uint32_t untouched = 0xFF123456u;
+    for (int i = 0; i < c.boxWidth * c.boxHeight; ++i) Pixels(target)[i] = untouched;
+
+    SurfaceBlitter::Box box{0, 0, c.boxWidth, c.boxHeight};
+    SurfaceBlitter::Box clip{c.clipX0, 0, c.clipX1, c.boxHeight};
+    SurfaceBlitter::Blit(target, clip, source, {0, 0, c.fromWidth, c.fromHeight}, box,
+                         engine::Color{1, 1, 1, 1}, c.flipX, c.flipY);
+    for (int y = 0; y < c.boxHeight; ++y) {
+      for (int x = 0; x < c.boxWidth; ++x) {
+        uint32_t got = Pixels(target)[y * target->pitch / 4 + x];
+        if (x < c.clipX0 || x >= c.clipX1) {
+          ASSERT_EQ(got, untouched) << "clipped pixel " << x << "," << y;
+          continue;
+        }
+        int sx = NearestByCentre(c.flipX ? c.boxWidth - 1 - x : x, c.fromWidth, c.boxWidth);
+        int sy = NearestByCentre(c.flipY ? c.boxHeight - 1 - y : y, c.fromHeight, c.boxHeight);
+        ASSERT_EQ(got, 0xFF000000u | static_cast<uint32_t>(sy * 4096 + sx)) << "pixel " << x << "," << y;
+      }
     }
     SDL_FreeSurface(source);
     SDL_FreeSurface(target);
