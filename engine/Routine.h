@@ -79,6 +79,8 @@ struct NextFrame {
 
 // Waits a number of frames (1 is the next frame).
 struct WaitFrames {
+  // A constructor, not an aggregate: WaitFrames(n) and WaitFrames{n} both compile everywhere.
+  explicit WaitFrames(int n = 1) : frames(n) {}
   int frames = 1;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
@@ -90,6 +92,9 @@ struct WaitFrames {
 
 // Waits seconds of scaled game time; at time scale 0 it stands still.
 struct WaitForSeconds {
+  // A constructor, not an aggregate: parenthesised aggregate initialisation is accepted by
+  // g++ but not by clang 14, so both spellings must mean this.
+  explicit WaitForSeconds(float s = 0) : seconds(s) {}
   float seconds = 0;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -98,6 +103,7 @@ struct WaitForSeconds {
 
 // Waits seconds of unscaled time.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s = 0) : seconds(s) {}
   float seconds = 0;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
