@@ -59,6 +59,15 @@ std::optional<uint64_t> Magnitude(std::string_view digits) {
   return value;
 }
 
+// The sign and magnitude of an integer text: plain digits the quick way, anything else by the
+// general rules; empty when it is no integer or overflows 64 bits.
+std::optional<uint64_t> SignedMagnitude(std::string_view text, bool& negative) {
+  uint64_t plain = 0;
+  if (PlainInteger(text, negative, plain)) return plain;
+  if (!SplitSign(text, negative)) return std::nullopt;
+  return Magnitude(text);
+}
+
 // Checks the float grammar and returns the text without sign, blanks and
 // group separators, ready for from_chars; decimalExponent estimates the
 // power of ten of the value, to tell underflow from overflow.
@@ -162,14 +171,7 @@ std::string_view NumberText::Trim(std::string_view text) {
 
 std::optional<int64_t> NumberText::ParseSigned(std::string_view text, int64_t min, int64_t max) {
   bool negative = false;
-  uint64_t plain = 0;
-  std::optional<uint64_t> magnitude;
-  if (PlainInteger(text, negative, plain)) {
-    magnitude = plain;
-  } else {
-    if (!SplitSign(text, negative)) return std::nullopt;
-    magnitude = Magnitude(text);
-  }
+  std::optional<uint64_t> magnitude = SignedMagnitude(text, negative);
   if (!magnitude) return std::nullopt;
   if (negative) {
     if (*magnitude > static_cast<uint64_t>(-(min + 1)) + 1) return std::nullopt;
@@ -181,14 +183,7 @@ std::optional<int64_t> NumberText::ParseSigned(std::string_view text, int64_t mi
 
 std::optional<uint64_t> NumberText::ParseUnsigned(std::string_view text, uint64_t max) {
   bool negative = false;
-  uint64_t plain = 0;
-  std::optional<uint64_t> magnitude;
-  if (PlainInteger(text, negative, plain)) {
-    magnitude = plain;
-  } else {
-    if (!SplitSign(text, negative)) return std::nullopt;
-    magnitude = Magnitude(text);
-  }
+  std::optional<uint64_t> magnitude = SignedMagnitude(text, negative);
   if (!magnitude) return std::nullopt;
   // "-0" is zero; any other negative is out of range.
   if (negative && *magnitude != 0) return std::nullopt;
