@@ -132,7 +132,6 @@ void GameScenes::RegisterEntries() {
                          return ScreenBuilder::Make<Navigation_RightCanvas>(
                                     canvas, "Navigation_RightCanvas")
                              ->gameObject();
-                       },
-                       {}});
+                       }});
   ModeScenes::RegisterEntries();
 }
