@@ -71,8 +71,7 @@ void NavalScenes::RegisterEntries() {
                          engine::SceneManager::LoadScene("NavalBattle_v1");
                          return nullptr;
                        },
-                       {"goWorld", "myShip", "enemyShip0", "enemyShip1", "effectLayer",
-                        "topCanvas", "lobby", "result"}});
+                       {"myShip", "enemyShip0", "enemyShip1", "topCanvas", "lobby", "result"}});
   ScreenRegistry::Add({"Naval_Popup_Lobby", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* lobby = ScreenBuilder::Make<Naval_Popup_Lobby>(canvas,

@@ -94,7 +94,7 @@ void RegisterTraining() {
                          popup->ShowStamp();
                          return popup->gameObject();
                        },
-                       {"goTab0", "goToggleNames0", "textChangePrice", "changeBtn", "goPlasma"}});
+                       {"goTab0", "goToggleNames0", "textChangePrice", "goPlasma"}});
   ScreenRegistry::Add({"Popup_StampInfo", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_StampInfo>(canvas, "Popup_StampInfo");
