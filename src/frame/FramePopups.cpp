@@ -161,8 +161,7 @@ void RegisterScrollView() {
          view->SetHeight(7);
          view->ResetPosition();
          return view->gameObject();
-       },
-       {"tempParent"}});
+       }});
 }
 
 }  // namespace

@@ -50,15 +50,8 @@ engine::GameObject* BuildCurrencyCell(engine::GameObject* canvas) {
 
 void UiWidgets::Register() {
   ScreenRegistry::Add({"UI_StyleSheet", Kind::Screen, BuildStyleSheet});
-  ScreenRegistry::Add({"UI_CardSheet",
-                       Kind::Screen,
-                       BuildCardSheet});
-  ScreenRegistry::Add({"UI_CardFace",
-                       Kind::Widget,
-                       BuildCardFace});
-  ScreenRegistry::Add({"UI_ItemCell",
-                       Kind::Widget,
-                       BuildItemCell});
-  ScreenRegistry::Add(
-      {"UI_CurrencyCell", Kind::Widget, BuildCurrencyCell, {"imgIcon", "textAmount", "btnPlus"}});
+  ScreenRegistry::Add({"UI_CardSheet", Kind::Screen, BuildCardSheet});
+  ScreenRegistry::Add({"UI_CardFace", Kind::Widget, BuildCardFace});
+  ScreenRegistry::Add({"UI_ItemCell", Kind::Widget, BuildItemCell});
+  ScreenRegistry::Add({"UI_CurrencyCell", Kind::Widget, BuildCurrencyCell});
 }
