@@ -33,8 +33,9 @@ class ScreenRegistry {
     // sees it, and returns its root. A scene's function loads the scene (the
     // canvas is then unused) and returns null.
     std::function<engine::GameObject*(engine::GameObject* canvas)> build;
-    // Members it must have beyond what its own build binds as built here:
-    // those bound only in some states, or by a part built inside it.
+    // Members it must have that its own screen's bindings do not show: a
+    // scene's (it has no screen of its own), and those bound only in some
+    // states or by a part built inside it.
     std::vector<std::string> required = {};
   };
 
