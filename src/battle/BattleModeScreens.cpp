@@ -105,8 +105,7 @@ void BattleModeScreens::Register() {
                          lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
                          return lobby->gameObject();
                        },
-                       {"goTabs0", "goTabs1", "goTabs2", "raidSLobby", "goTabAreas0", "bossCard",
-                        "textName", "textEnterBtn", "scroll", "imgFace", "textRank",
+                       {"bossCard", "textName", "textEnterBtn", "scroll", "imgFace", "textRank",
                         "textMaxScore", "textRewardCount", "rewardInfoPopup"}});
   ScreenRegistry::Add({"Popup_StageSelect", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -115,8 +114,7 @@ void BattleModeScreens::Register() {
                          select->Show(true);
                          return select->gameObject();
                        },
-                       {"selectChapterScroll", "selectStageScroll", "rtStageMenu", "rtHighlight",
-                        "textChapter", "textChapterName", "textStage", "textGold", "btn"}});
+                       {"textChapter", "textChapterName", "textStage", "textGold", "btn"}});
   ScreenRegistry::Add({"Popup_SweepBattle", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* sweep =
@@ -124,7 +122,5 @@ void BattleModeScreens::Register() {
                          if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
                          sweep->Show();
                          return sweep->gameObject();
-                       },
-                       {"goBtns0", "goBtns1", "textPrice", "textTopDescription",
-                        "textDescription"}});
+                       }});
 }

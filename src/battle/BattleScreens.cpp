@@ -14,8 +14,7 @@ void BattleScreens::Register() {
                              ScreenBuilder::Make<Popup_ChapterTitle>(canvas, "Popup_ChapterTitle");
                          title->Show(1, nullptr);
                          return title->gameObject();
-                       },
-                       {"textChapterNum", "textChapterName"}});
+                       }});
   ScreenRegistry::Add({"Popup_Webtoon",
                        Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -24,6 +23,5 @@ void BattleScreens::Register() {
                          comic->SetPage(0);
                          if (comic->goCover) comic->goCover->SetActive(false);
                          return comic->gameObject();
-                       },
-                       {"imgBackground", "webtoons0", "webtoons1", "btnSkip", "btnPage"}});
+                       }});
 }

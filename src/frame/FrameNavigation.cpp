@@ -20,20 +20,6 @@ namespace {
 
 using Kind = ScreenRegistry::Kind;
 
-const std::vector<std::string>& TopBarMembers() {
-  static const std::vector<std::string> members = {
-      "originalCurrencyParent", "overlayCurrencyParent", "textName", "imgFace", "textLevel",
-      "buffBox", "aniAuto", "imgAuto", "goEquipments0", "goEquipments1",
-      "imgEquipmentBackgrounds0", "imgEquipmentBackgrounds1", "imgEquipments0", "imgEquipments1",
-      "textTier", "textRank", "imgExpFilled", "currency0", "currency1", "currency2",
-      "goSweepBtn", "rightTopPanels0", "rightTopPanels1", "rightTopPanels2", "goLevelUpBtn",
-      "aniLevelUpBtn", "mainQuestMini", "rtProfileParent", "aniUserProfile", "goMenuAlarm",
-      "goProfileAlarm", "mailIcon", "trainingIcon", "trainingIcon2", "troopIcon", "troopIcon2",
-      "treasureIcon", "treasureIcon2", "equipIcon", "equipIcon2", "raidIcon", "raidIcon2",
-      "gachaIcon", "collectionIcon", "questIcon", "battlePassIcon"};
-  return members;
-}
-
 ChatData SampleChatLine() {
   ChatData line;
   line.name = "관우";
@@ -51,16 +37,14 @@ void RegisterBars() {
                          frame->topCanvas->SetNormalBattle();
                          frame->leftCanvas->chatSmallBox->SetMessage(SampleChatLine());
                          return frame->gameObject();
-                       },
-                       {}});
+                       }});
   ScreenRegistry::Add({"Navigation_TopCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* top = ScreenBuilder::Make<Navigation_TopCanvas>(
                              canvas, "Navigation_TopCanvas");
                          top->SetNormalBattle();
                          return top->gameObject();
-                       },
-                       TopBarMembers()});
+                       }});
   // The top bar with its menu open, as a player sees it after pressing it.
   ScreenRegistry::Add({"Navigation_TopCanvas.menu", Kind::Screen,
                        [](engine::GameObject* canvas) {
@@ -70,24 +54,20 @@ void RegisterBars() {
                          top->rightTopPanels[0]->SetActive(false);
                          top->rightTopPanels[1]->SetActive(true);
                          return top->gameObject();
-                       },
-                       {"rightTopPanels1", "trainingIcon", "troopIcon", "equipIcon",
-                        "treasureIcon", "raidIcon", "collectionIcon"}});
+                       }});
   ScreenRegistry::Add({"Navigation_BottomCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          return ScreenBuilder::Make<Navigation_BottomCanvas>(
                                     canvas, "Navigation_BottomCanvas")
                              ->gameObject();
-                       },
-                       {"skillPanel", "leaderSkillPanel", "goDeckBtn"}});
+                       }});
   ScreenRegistry::Add({"Navigation_LeftCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* left = ScreenBuilder::Make<Navigation_LeftCanvas>(
                              canvas, "Navigation_LeftCanvas");
                          left->chatSmallBox->SetMessage(SampleChatLine());
                          return left->gameObject();
-                       },
-                       {"chatSmallBox"}});
+                       }});
 }
 
 void RegisterWidgets() {
@@ -97,15 +77,13 @@ void RegisterWidgets() {
                          icon->Set("훈련", "icon_stat", nullptr);
                          icon->SetAlarm(true);
                          return icon->gameObject();
-                       },
-                       {"goButton", "imgIcon", "goLocked", "goAlarm", "textName"}});
+                       }});
   ScreenRegistry::Add({"UI_BuffBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = ScreenBuilder::Make<UI_BuffBox>(canvas, "UI_BuffBox");
                          box->Show(nullptr, engine::Time::time() + 30);
                          return box->gameObject();
-                       },
-                       {"imgIcon", "imgGauge"}});
+                       }});
   ScreenRegistry::Add({"UI_ChatSmallBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = ScreenBuilder::Make<UI_ChatSmallBox>(canvas,
@@ -115,8 +93,7 @@ void RegisterWidgets() {
                          line.msg = "서버 점검 안내";
                          box->SetMessage(line);
                          return box->gameObject();
-                       },
-                       {"textName", "textMsg"}});
+                       }});
 }
 
 void RegisterOverlays() {
@@ -126,17 +103,13 @@ void RegisterOverlays() {
                                                                            "Popup_SleepMode");
                          sleep->Show();
                          return sleep->gameObject();
-                       },
-                       {"rtBtn", "textTime", "textStageName", "textBattery", "imgBatteryCharing",
-                        "imgGauge"}});
+                       }});
   ScreenRegistry::Add({"UI_TempInfo", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* help = ScreenBuilder::Make<UI_TempInfo>(canvas, "UI_TempInfo");
                          help->ShowTraining();
                          return help->gameObject();
-                       },
-                       {"textTitle", "goHero", "goTraining", "goEquipment", "goRaid",
-                        "goCollection"}});
+                       }});
   ScreenRegistry::Add({"TopCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* overlay = ScreenBuilder::Make<TopCanvas>(canvas, "TopCanvas");
@@ -144,10 +117,7 @@ void RegisterOverlays() {
                          overlay->ShowNewStage(1, 5);
                          overlay->ShowBossWarningPopup(30);
                          return overlay->gameObject();
-                       },
-                       {"goStageNumber", "textStageNumber", "skillImages0", "bossWarning",
-                        "popupStageStart", "popupStageStartText", "popupGameOver",
-                        "clearPopup"}});
+                       }});
 }
 
 }  // namespace

@@ -33,23 +33,19 @@ void RegisterDialogs() {
                          auto* question = MakeOn<Popup_Question>(canvas, "Popup_Question");
                          question->Show(90021, nullptr, nullptr, nullptr);
                          return question->gameObject();
-                       },
-                       {"textTitle", "textDescription", "textLeft", "textRight", "rtLeftBtn",
-                        "rtRightBtn", "cancelBtn"}});
+                       }});
   ScreenRegistry::Add({"Popup_Alert", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* alert = MakeOn<Popup_Alert>(canvas, "Popup_Alert");
                          alert->Show(90019, nullptr);
                          return alert->gameObject();
-                       },
-                       {"textTitle", "textDescription", "textLeft"}});
+                       }});
   ScreenRegistry::Add({"Popup_Exit", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* exit = MakeOn<Popup_Exit>(canvas, "Popup_Exit");
                          exit->gameObject()->SetActive(true);
                          return exit->gameObject();
-                       },
-                       {}});
+                       }});
 }
 
 void RegisterCovers() {
@@ -58,17 +54,14 @@ void RegisterCovers() {
                          auto* loading = MakeOn<Popup_Loading>(canvas, "Popup_Loading");
                          loading->Show(10.0f);
                          return loading->gameObject();
-                       },
-                       {"goLoading"}});
+                       }});
   ScreenRegistry::Add({"UI_DataLoading", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cover = MakeOn<UI_DataLoading>(canvas, "UI_DataLoading");
                          cover->StartGauge();
                          cover->SetGauge(0.6f);
                          return cover->gameObject();
-                       },
-                       {"dataLoading", "networkLoading", "imgDataLoadingGauge",
-                        "textDataLoadingTip", "rtLight", "trChar"}});
+                       }});
 }
 
 void RegisterToasts() {
@@ -78,16 +71,14 @@ void RegisterToasts() {
                          toast->gameObject()->SetActive(true);
                          toast->ShowToast("골드가 부족합니다", 60);
                          return toast->gameObject();
-                       },
-                       {"textToast", "rt"}});
+                       }});
   ScreenRegistry::Add({"PopupManager", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* popups = MakeOn<PopupManager>(canvas, "PopupManager");
                          popups->ToastMessage(21);
                          popups->ToastForLimit(30);
                          return popups->gameObject();
-                       },
-                       {}});
+                       }});
 }
 
 // A card tile for the scroll view's sample: a card face in its slot.
@@ -115,8 +106,7 @@ void RegisterRewards() {
                          auto* reward = MakeOn<Popup_Reward>(canvas, "Popup_Reward");
                          reward->Show(SampleRewards(), "보상 획득");
                          return reward->gameObject();
-                       },
-                       {"textTitle"}});
+                       }});
   // A reward bigger than two rows, as a mail or a pass collects it.
   ScreenRegistry::Add({"Popup_Reward.many", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -127,31 +117,26 @@ void RegisterRewards() {
                          many.resize(25);
                          reward->Show(many, "보상 획득");
                          return reward->gameObject();
-                       },
-                       {"textTitle"}});
+                       }});
   ScreenRegistry::Add({"UI_RewardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cell = MakeOn<UI_RewardItem>(canvas, "UI_RewardItem");
                          cell->SetData({102, BigInteger(12345)});
                          return cell->gameObject();
-                       },
-                       {"rt", "imgInner", "imgInnerBox", "textCount", "textInnerCount",
-                        "textMiddleInnerCount", "card", "goCheck"}});
+                       }});
   ScreenRegistry::Add({"UI_LeftRewardPanel", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* panel = MakeOn<UI_LeftRewardPanel>(canvas, "UI_LeftRewardPanel");
                          for (const InventoryItemInfo& item : SampleRewards())
                            panel->SetNewReward(item);
                          return panel->gameObject();
-                       },
-                       {}});
+                       }});
   ScreenRegistry::Add({"UI_LeftRewardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* line = MakeOn<UI_LeftRewardItem>(canvas, "UI_LeftRewardItem");
                          line->Set({102, BigInteger(12345)});
                          return line->gameObject();
-                       },
-                       {"rt", "canvasGroup", "go", "imgIcon", "textCount"}});
+                       }});
 }
 
 void RegisterScrollView() {
@@ -176,8 +161,7 @@ void RegisterScrollView() {
          view->SetHeight(7);
          view->ResetPosition();
          return view->gameObject();
-       },
-       {"tempParent"}});
+       }});
 }
 
 }  // namespace

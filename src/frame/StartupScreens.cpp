@@ -16,22 +16,19 @@ void StartupScreens::Register() {
                          slot->SetSlotTitle("서버 1 / Slot 1");
                          slot->Set(42, "관우");
                          return slot->gameObject();
-                       },
-                       {"button", "textSever", "stateTexts", "textNickname", "textSelectBtn"}});
+                       }});
   ScreenRegistry::Add({"Prologue", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* comic = ScreenBuilder::Make<Prologue>(canvas, "Prologue");
                          comic->gameObject()->SetActive(true);
                          comic->SetPhase(Prologue::kLastPhase);
                          return comic->gameObject();
-                       },
-                       {"imgBackground", "skipBtn", "rtskip", "goHand", "goComic"}});
+                       }});
   ScreenRegistry::Add({"UI_CreateNickname", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* panel =
                              ScreenBuilder::Make<UI_CreateNickname>(canvas, "UI_CreateNickname");
                          panel->gameObject()->SetActive(true);
                          return panel->gameObject();
-                       },
-                       {"inputName", "goCheck"}});
+                       }});
 }

@@ -51,8 +51,8 @@ void BuildAttributeStone(engine::Scene&) {
 
 const std::vector<std::string>& CanvasMembers() {
   static const std::vector<std::string> members{
-      "goWorld",       "leftRewardPanel", "textKillCount", "textTime",   "textTitle",
-      "textRewardStageName", "rewardPopup", "goPopupFailed", "textFailed", "btnExit"};
+      "leftRewardPanel", "textKillCount", "textTime", "textTitle",
+      "textRewardStageName", "rewardPopup", "goPopupFailed", "textFailed"};
   return members;
 }
 

@@ -114,25 +114,21 @@ void GameScenes::RegisterEntries() {
                        },
                        {"imgIntroGauge", "goGauge", "goLoginPanel", "goGoogleLogin",
                         "goAppleLogin", "goGuestLogin", "goServerPanel", "serverSelectBtns",
-                        "textVersion", "textLicense", "goErrorPanel", "textError", "prol",
-                        "alertPopup", "questionPopup"}});
+                        "textVersion", "textLicense", "prol", "alertPopup", "questionPopup"}});
   ScreenRegistry::Add({"Stage_v1", Kind::Scene,
                        [](engine::GameObject*) -> engine::GameObject* {
                          Register();
                          engine::SceneManager::LoadScene("Stage_v1");
                          return nullptr;
                        },
-                       {"goWorld", "textStage", "imgProgress", "goBossHp", "imgBossHp",
-                        "textBossName", "imgTimeBar", "textBanner", "btnBoss", "btnAutoBoss",
-                        "btnAutoBattle", "stageClear", "popupStageFail", "stageSelectBtn",
-                        "leftRewardPanel", "blackCover", "bossWarning", "chapterTransition"}});
+                       {"textStage", "textBossName", "stageClear", "popupStageFail",
+                        "leftRewardPanel", "bossWarning"}});
   // Empty for now; registered so the one test over all screens builds it too.
   ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          return ScreenBuilder::Make<Navigation_RightCanvas>(
                                     canvas, "Navigation_RightCanvas")
                              ->gameObject();
-                       },
-                       {}});
+                       }});
   ModeScenes::RegisterEntries();
 }

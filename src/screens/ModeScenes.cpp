@@ -63,9 +63,9 @@ void ModeScenes::Register() {
 void ModeScenes::RegisterEntries() {
   ScreenRegistry::Add(SceneEntry(SceneName::Raid_v2, {"textTime", "textRealTimeScore",
                                                       "goResultPopup", "textTotalTime",
-                                                      "textScore", "effectLayer"}));
+                                                      "textScore"}));
   ScreenRegistry::Add(SceneEntry(SceneName::TierBattle_v1,
                                  {"textTime", "imgBossFilled", "imgEnemyFilled", "textInfo",
                                   "goPopupSuccess", "textSuccessGrades0", "textSuccessGrades1",
-                                  "goPopupFailed", "textFailed", "effectLayer"}));
+                                  "goPopupFailed", "textFailed"}));
 }

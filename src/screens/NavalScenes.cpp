@@ -71,42 +71,32 @@ void NavalScenes::RegisterEntries() {
                          engine::SceneManager::LoadScene("NavalBattle_v1");
                          return nullptr;
                        },
-                       {"goWorld", "myShip", "enemyShip0", "enemyShip1", "effectLayer",
-                        "topCanvas", "lobby", "result"}});
+                       {"myShip", "enemyShip0", "enemyShip1", "topCanvas", "lobby", "result"}});
   ScreenRegistry::Add({"Naval_Popup_Lobby", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* lobby = ScreenBuilder::Make<Naval_Popup_Lobby>(canvas,
                                                                               "Naval_Popup_Lobby");
                          lobby->Show();
                          return lobby->gameObject();
-                       },
-                       {"PopupArrowPurchase", "autoRetryOn", "autoRetryOff", "textAutoRetry",
-                        "btnEnterStage", "btnBack"}});
+                       }});
   ScreenRegistry::Add({"Naval_Popup_Result", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* result = ScreenBuilder::Make<Naval_Popup_Result>(
                              canvas, "Naval_Popup_Result");
                          result->ShowLose();
                          return result->gameObject();
-                       },
-                       {"textDescription", "nextStageTextOn", "nextStageTextOff", "autoRetryOn",
-                        "autoRetryOff", "autoChallengeOn", "autoChallengeOff", "rewardItems0",
-                        "btnRestart", "btnExit"}});
+                       }});
   ScreenRegistry::Add({"Naval_TopCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* top = ScreenBuilder::Make<Naval_TopCanvas>(canvas,
                                                                           "Naval_TopCanvas");
                          top->SetTime(14);
                          return top->gameObject();
-                       },
-                       {"cards0", "imgTimes0", "imgTimes1", "autoRetryOn", "autoRetryOff",
-                        "autoChallengeOn", "autoChallengeOff", "popupStageStart",
-                        "popupStageStartText", "btnExit"}});
+                       }});
   ScreenRegistry::Add({"Naval_Popup_ArrowShop", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          return Built<Naval_Popup_ArrowShop>(canvas, "Naval_Popup_ArrowShop");
-                       },
-                       {}});
+                       }});
   ScreenRegistry::Add({"Pvp_UserInfoSet", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSet>(canvas,
@@ -114,18 +104,14 @@ void NavalScenes::RegisterEntries() {
                          set->SetUser(SampleDuelist());
                          set->SetHpFilled(0.64f);
                          return set->gameObject();
-                       },
-                       {"imgFace", "textLv", "textUserName", "textRank", "textScore",
-                        "textSpeech", "hpFilled", "hpFrame"}});
+                       }});
   ScreenRegistry::Add({"Pvp_UserInfoSetForResult", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSetForResult>(
                              canvas, "Pvp_UserInfoSetForResult");
                          set->SetUser(SampleDuelist(), true);
                          return set->gameObject();
-                       },
-                       {"imgFace", "textLv", "textUserName", "textRank", "textScore",
-                        "textSpeech", "textPlusScore", "textPlusLeaderboard", "textPlusRank"}});
+                       }});
   ScreenRegistry::Add({"Pvp_Popup_StatisticsCardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* row = ScreenBuilder::Make<Pvp_Popup_StatisticsCardItem>(
@@ -134,6 +120,5 @@ void NavalScenes::RegisterEntries() {
                          if (!cards.empty() && cards.front())
                            row->card->SetCardIdx(cards.front()->idx);
                          return row->gameObject();
-                       },
-                       {"card", "imgAttack", "imgDamaged", "textAttack", "textDamaged"}});
+                       }});
 }

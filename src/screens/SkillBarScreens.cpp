@@ -44,15 +44,13 @@ LeaderSkillBarModel Leader() {
 }
 
 template <class T>
-void Add(const std::string& name, std::vector<std::string> members,
-         std::function<void(T&)> fill) {
+void Add(const std::string& name, std::function<void(T&)> fill) {
   ScreenRegistry::Add({name, Kind::Widget,
                        [name, fill](engine::GameObject* canvas) {
                          T* widget = ScreenBuilder::Make<T>(canvas, name);
                          fill(*widget);
                          return widget->gameObject();
-                       },
-                       std::move(members)});
+                       }});
 }
 
 }  // namespace
@@ -63,13 +61,13 @@ void SkillBarScreens::Register() {
     if (Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion())
       question->ShowOpenSlot(std::move(confirm), std::move(close));
   };
-  Add<UI_SkillPanel>("UI_SkillPanel", {"skillCards0", "skillCards7"},
+  Add<UI_SkillPanel>("UI_SkillPanel",
                      [](UI_SkillPanel& bar) { bar.Draw(Heroes(), 0); });
-  Add<UI_SkillCard>("UI_SkillCard", {"imgTimeCount", "goPlusBtn", "goLockBtn"},
+  Add<UI_SkillCard>("UI_SkillCard",
                     [](UI_SkillCard& card) { card.Draw(Heroes().slots[0], 0); });
-  Add<UI_LeaderSkillPanel>("UI_LeaderSkillPanel", {"skillCards0", "skillCards2"},
+  Add<UI_LeaderSkillPanel>("UI_LeaderSkillPanel",
                            [](UI_LeaderSkillPanel& bar) { bar.Draw(Leader(), 0); });
-  Add<UI_LeaderSkillCard>("UI_LeaderSkillCard", {"goOn", "goOff", "goButton"},
+  Add<UI_LeaderSkillCard>("UI_LeaderSkillCard",
                           [](UI_LeaderSkillCard& card) { card.Draw(Leader().skillCards[0], 0); });
-  Add<UI_SkillIcon>("UI_SkillIcon", {"imgSkill", "textSkillLevel"}, [](UI_SkillIcon&) {});
+  Add<UI_SkillIcon>("UI_SkillIcon", [](UI_SkillIcon&) {});
 }

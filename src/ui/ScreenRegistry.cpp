@@ -24,6 +24,27 @@ engine::GameObject* FindBelow(const engine::GameObject& object, const std::strin
   return nullptr;
 }
 
+void CollectBelow(const engine::GameObject& object, std::vector<ScreenRegistry::Bound>& out) {
+  if (ScreenMembers* members = ScreenMembers::Of(&object))
+    for (const ScreenMembers::Member& member : members->members())
+      out.push_back({&object, member.name, member.object.get()});
+  for (int i = 0; i < object.childCount(); ++i) CollectBelow(*object.GetChild(i), out);
+}
+
+// Whether the object belongs to what was opened: the root's tree, or for a
+// scene (no root) any loaded scene.
+bool InOpened(const engine::GameObject& object, const engine::GameObject* root) {
+  if (!root) {
+    engine::Scene* scene = object.scene();
+    for (engine::Scene* loaded : engine::SceneManager::loadedScenes())
+      if (loaded == scene) return true;
+    return false;
+  }
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ScreenRegistry::Add(Entry entry) {
@@ -93,6 +114,32 @@ engine::GameObject* ScreenRegistry::FindMember(const engine::GameObject* root,
     for (engine::GameObject* top : scene->GetRootGameObjects())
       if (engine::GameObject* found = FindBelow(*top, member)) return found;
   return nullptr;
+}
+
+std::vector<ScreenRegistry::Bound> ScreenRegistry::BoundMembers(const engine::GameObject* root) {
+  std::vector<Bound> bound;
+  if (root) {
+    CollectBelow(*root, bound);
+    return bound;
+  }
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* top : scene->GetRootGameObjects()) CollectBelow(*top, bound);
+  return bound;
+}
+
+std::vector<std::string> ScreenRegistry::MemberFaults(const Entry& entry, const Opened& opened) {
+  std::vector<std::string> faults;
+  for (const Bound& member : BoundMembers(opened.root)) {
+    const std::string where = entry.name + ": " + member.screen->name() + "." + member.member;
+    if (!member.object)
+      faults.push_back(where + " is not set");
+    else if (!InOpened(*member.object, opened.root))
+      faults.push_back(where + " lies outside what was opened");
+  }
+  for (const std::string& member : entry.required)
+    if (!FindMember(opened.root, member))
+      faults.push_back(entry.name + "." + member + " is required but not bound");
+  return faults;
 }
 
 const char* ScreenRegistry::KindName(Kind kind) {

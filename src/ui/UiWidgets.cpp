@@ -49,20 +49,9 @@ engine::GameObject* BuildCurrencyCell(engine::GameObject* canvas) {
 }  // namespace
 
 void UiWidgets::Register() {
-  ScreenRegistry::Add({"UI_StyleSheet", Kind::Screen, BuildStyleSheet, {"textTitle"}});
-  ScreenRegistry::Add({"UI_CardSheet",
-                       Kind::Screen,
-                       BuildCardSheet,
-                       {"textTitle", "card0", "card5", "item0", "item10", "currency0"}});
-  ScreenRegistry::Add({"UI_CardFace",
-                       Kind::Widget,
-                       BuildCardFace,
-                       {"imgBackground", "imgIllust", "imgFrame", "imgAttribute", "imgNationality",
-                        "textNationality", "textLevel", "textName", "goStars", "goLock"}});
-  ScreenRegistry::Add({"UI_ItemCell",
-                       Kind::Widget,
-                       BuildItemCell,
-                       {"imgInnerBox", "imgInner", "textCount", "textInnerCount", "card"}});
-  ScreenRegistry::Add(
-      {"UI_CurrencyCell", Kind::Widget, BuildCurrencyCell, {"imgIcon", "textAmount", "btnPlus"}});
+  ScreenRegistry::Add({"UI_StyleSheet", Kind::Screen, BuildStyleSheet});
+  ScreenRegistry::Add({"UI_CardSheet", Kind::Screen, BuildCardSheet});
+  ScreenRegistry::Add({"UI_CardFace", Kind::Widget, BuildCardFace});
+  ScreenRegistry::Add({"UI_ItemCell", Kind::Widget, BuildItemCell});
+  ScreenRegistry::Add({"UI_CurrencyCell", Kind::Widget, BuildCurrencyCell});
 }

@@ -1,7 +1,7 @@
 // Every registered scene, screen, popup and widget, built headless over the
-// sample record at three aspect ratios: each named member is bound, each
-// shown member and every control lies on screen, and every control is big
-// enough to press.
+// sample record at three aspect ratios: each member it bound is set and each
+// member it requires is bound, each shown member and every control lies on
+// screen, and every control is big enough to press.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,17 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
          inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
+// Members drawn past the screen's edges on purpose: a backdrop as wide or as tall as the screen
+// (a band, the ground, a glow over a card shown alone) need only reach onto it, and the sea's
+// waves drift in from beyond the edges.
+bool PassesTheEdges(const ScreenRegistry::Bound& member, const Placed& placed) {
+  const engine::Rect& r = placed.rect;
+  const engine::Rect& s = placed.screen;
+  if (r.width >= s.width || r.height >= s.height)
+    return r.x < s.x + s.width && s.x < r.x + r.width && r.y < s.y + s.height && s.y < r.y + r.height;
+  return member.screen->name() == "NavalBattleField" && member.member.rfind("wave", 0) == 0;
+}
+
 std::string Describe(const engine::Rect& r) {
   return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
          " x " + std::to_string(r.height) + ")";
@@ -123,14 +134,20 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   for (const auto& line : harness->log())
     EXPECT_NE(line.level, engine::LogLevel::Error) << screen << " logged: " << line.text;
 
-  for (const std::string& member : entry.members) {
-    engine::GameObject* object = ScreenRegistry::FindMember(opened.root, member);
-    ASSERT_NE(object, nullptr) << screen << "." << member << " is not bound";
-    if (!object->activeInHierarchy()) continue;  // hidden until its moment
-    Placed placed = PlacedOf(*object);
+  // Every member the build bound is set and in what was opened, and so is every required one.
+  for (const std::string& fault : ScreenRegistry::MemberFaults(entry, opened))
+    ADD_FAILURE() << fault;
+  // Each shown member lies on screen, unless scrolled out of its view or drawn past the edges
+  // on purpose.
+  for (const ScreenRegistry::Bound& member : ScreenRegistry::BoundMembers(opened.root)) {
+    if (!member.object || !member.object->activeInHierarchy()) continue;  // hidden until its moment
+    Placed placed = PlacedOf(*member.object);
+    bool clipped = false;
+    if (!ClipToMasks(*member.object, placed, clipped)) continue;
+    if (PassesTheEdges(member, placed)) continue;
     EXPECT_TRUE(Inside(placed.rect, placed.screen))
-        << screen << "." << member << " at " << Describe(placed.rect) << " is off the screen "
-        << Describe(placed.screen);
+        << screen << ": " << member.screen->name() << "." << member.member << " at "
+        << Describe(placed.rect) << " is off the screen " << Describe(placed.screen);
   }
 
   std::vector<engine::Selectable*> controls;

@@ -22,6 +22,19 @@ class NameTag : public engine::Component {
   }
 };
 
+// A card with a name tag built inside it, and a seal it notes from outside its own tree.
+class NameCard : public engine::Component {
+ public:
+  static inline engine::GameObject* seal = nullptr;
+  engine::GameObject* goFrame = nullptr;
+  void Build(ScreenBuilder& ui) {
+    ui.Root().At(UiAlign::Center).Size(240, 320);
+    ui.Image("Frame").Fill().Bind("goFrame", goFrame);
+    ui.Widget<NameTag>("Tag");
+    if (seal) ui.NoteBinding("goSeal", seal);
+  }
+};
+
 ScreenRegistry::Entry NameTagEntry() {
   return {"NameTag",
           ScreenRegistry::Kind::Widget,
@@ -62,6 +75,81 @@ TEST_F(ScreenRegistryTest, OpensAnEntryAndFindsItsMembers) {
   // Without a root every loaded scene is searched.
   EXPECT_EQ(ScreenRegistry::FindMember(nullptr, "textName"), name);
   EXPECT_EQ(ScreenRegistry::FindMember(opened.root, "textOther"), nullptr);
+}
+
+TEST_F(ScreenRegistryTest, KnowsTheMembersItsScreenAndThePartsInsideItBound) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("Canvas");
+  engine::GameObject* card = ScreenBuilder::Make<NameCard>(canvas, "NameCard")->gameObject();
+  std::vector<ScreenRegistry::Bound> bound = ScreenRegistry::BoundMembers(card);
+  ASSERT_EQ(bound.size(), 2u);
+  EXPECT_EQ(bound[0].screen, card);
+  EXPECT_EQ(bound[0].member, "goFrame");
+  EXPECT_EQ(bound[0].object, card->FindChild("Frame"));
+  EXPECT_EQ(bound[1].screen->name(), "Tag");
+  EXPECT_EQ(bound[1].member, "textName");
+  ASSERT_NE(bound[1].object, nullptr);
+  EXPECT_EQ(bound[1].object->GetComponent<engine::Text>()->text(), "관우");
+  // Without a root, every loaded scene's.
+  EXPECT_EQ(ScreenRegistry::BoundMembers(nullptr).size(), 2u);
+}
+
+// What the test over all screens reports for an entry, case by case.
+TEST_F(ScreenRegistryTest, SaysWhichMembersAreUnsetMisplacedOrMissing) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> required;
+    bool sealOutside;
+    bool destroyName;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"sound", {"textName"}, false, false, {}},
+      {"a member destroyed after its binding", {}, false, true,
+       {"NameCard: Tag.textName is not set"}},
+      {"a member outside what was opened", {}, true, false,
+       {"NameCard: NameCard.goSeal lies outside what was opened"}},
+      {"a required member nothing bound", {"textName", "goBadge"}, false, false,
+       {"NameCard.goBadge is required but not bound"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenRegistry::Clear();
+    NameCard::seal = c.sealOutside ? engine::GameObject::Create("Seal") : nullptr;
+    ScreenRegistry::Entry entry{"NameCard", ScreenRegistry::Kind::Widget,
+                                [](engine::GameObject* canvas) {
+                                  return ScreenBuilder::Make<NameCard>(canvas, "NameCard")
+                                      ->gameObject();
+                                },
+                                c.required};
+    ASSERT_TRUE(ScreenRegistry::Add(entry));
+    ScreenRegistry::Opened opened = ScreenRegistry::Open("NameCard");
+    ASSERT_TRUE(opened.ok) << opened.error;
+    if (c.destroyName) {
+      engine::GameObject::Destroy(ScreenRegistry::FindMember(opened.root, "textName"));
+      harness.Step();
+    }
+    EXPECT_EQ(ScreenRegistry::MemberFaults(entry, opened), c.faults);
+  }
+  NameCard::seal = nullptr;
+}
+
+// A scene's members may lie on any of its roots, as a scene's dialogs sit on their own canvas.
+TEST_F(ScreenRegistryTest, ASceneMemberMayLieOnAnotherRootOfTheScene) {
+  engine::SceneManager::Register("Cards", [](engine::Scene&) {
+    NameCard::seal = engine::GameObject::Create("Seal");
+    ScreenBuilder::Make<NameCard>(ScreenBuilder::CreateCanvas("Canvas"), "NameCard");
+  });
+  ScreenRegistry::Entry scene{"Cards", ScreenRegistry::Kind::Scene,
+                              [](engine::GameObject*) -> engine::GameObject* {
+                                engine::SceneManager::LoadScene("Cards");
+                                return nullptr;
+                              },
+                              {"goSeal"}};
+  ASSERT_TRUE(ScreenRegistry::Add(scene));
+  ScreenRegistry::Opened opened = ScreenRegistry::Open("Cards");
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(ScreenRegistry::MemberFaults(scene, opened), std::vector<std::string>{});
+  NameCard::seal = nullptr;
 }
 
 TEST_F(ScreenRegistryTest, OpeningAnUnknownNameSaysSo) {

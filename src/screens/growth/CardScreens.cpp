@@ -96,15 +96,14 @@ void CardScreens::Register() {
                          screen->Show(Popup_Collection::E_Collection::relationship);
                          return screen->gameObject();
                        },
-                       {"leftTabsCheck0", "goAlarms0", "relationshipPopup", "compoundPopup",
-                        "textInfoDescription", "textRightTitle", "scrollForSet", "scrollBuff"}});
+                       {"textInfoDescription", "textRightTitle", "scrollForSet", "scrollBuff"}});
   ScreenRegistry::Add({"Popup_Collection_Equip", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* screen = ScreenBuilder::Make<Popup_Collection>(canvas, "Popup_Collection");
                          screen->Show(Popup_Collection::E_Collection::equip);
                          return screen->gameObject();
                        },
-                       {"leftTabsCheck0", "relationshipPopup", "textRightTitle"}});
+                       {"textRightTitle"}});
   ScreenRegistry::Add({"Popup_Collection_Buff", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* screen =
@@ -114,8 +113,7 @@ void CardScreens::Register() {
                            if (first) row = *first;
                          screen->Show(row, 3);
                          return screen->gameObject();
-                       },
-                       {}});
+                       }});
   ScreenRegistry::Add({"Popup_Collection_Reward", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* screen = ScreenBuilder::Make<Popup_Collection_Reward>(
@@ -124,26 +122,21 @@ void CardScreens::Register() {
                                        InventoryItemInfo(115, 200)},
                                       nullptr);
                          return screen->gameObject();
-                       },
-                       {"textDescription"}});
+                       }});
   ScreenRegistry::Add({"Popup_TroopFormationNew", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* screen =
                              ScreenBuilder::Make<Popup_TroopFormationNew>(canvas, "Popup_TroopFormationNew");
                          screen->Open();
                          return screen->gameObject();
-                       },
-                       {"textLeftTitle", "trCloseBtn", "rtInfoBtn", "leftLeaderPopup",
-                        "textLeaderNames0", "leaderBigCards0", "leaderSkillInfos0", "slots0",
-                        "imgTabBtns0", "textStoneCount0", "scrollView"}});
+                       }});
   // Panels nothing in the game opens, reached only through the screen list.
   ScreenRegistry::Add({"UI_MonarchInfo", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* panel = ScreenBuilder::Make<UI_MonarchInfo>(canvas, "UI_MonarchInfo");
                          panel->Show();
                          return panel->gameObject();
-                       },
-                       {}});
+                       }});
   ScreenRegistry::Add({"Popup_SkillUp", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* panel = ScreenBuilder::Make<Popup_SkillUp>(canvas, "Popup_SkillUp");
@@ -153,8 +146,7 @@ void CardScreens::Register() {
                                  ? nullptr
                                  : DatabaseCard::CardData::CardDataList.front().get());
                          return panel->gameObject();
-                       },
-                       {"goSkillAcquisition", "goSkillLevelUp", "textCount"}});
+                       }});
   ScreenRegistry::Add({"UI_LeaderSkillDetail", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* block =
@@ -163,8 +155,7 @@ void CardScreens::Register() {
                                         ? nullptr
                                         : DatabaseSkill::SkillData::SkillDataList.front());
                          return block->gameObject();
-                       },
-                       {"goOn", "textName", "textCoolTime", "textDescription"}});
+                       }});
   ScreenRegistry::Add({"UI_TextBuff", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* line = ScreenBuilder::Make<UI_TextBuff>(canvas, "UI_TextBuff");
@@ -172,8 +163,7 @@ void CardScreens::Register() {
                          line->Set(statuses.empty() ? "" : CardScreenText::Get(statuses.front()->name_idx),
                                    "+12.50%");
                          return line->gameObject();
-                       },
-                       {"textType", "textValue"}});
+                       }});
   // A ladder of four boxes: received, the next target, not yet, and a compound box.
   ScreenRegistry::Add({"UI_CompoundRewardBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
@@ -194,15 +184,13 @@ void CardScreens::Register() {
                                          UI_ItemCell::IconOf(item), name);
                          }
                          return first->gameObject();
-                       },
-                       {"imgIcon", "imgBox", "textLevel", "textGrade", "textInner"}});
+                       }});
   ScreenRegistry::Add({"Popup_Governing", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Governing>(canvas, "Popup_Governing");
                          popup->gameObject()->SetActive(true);
                          return popup->gameObject();
-                       },
-                       {}});
+                       }});
   // The locked state: three open slots, the other five showing their levels.
   ScreenRegistry::Add({"Popup_TroopFormationNew_Locked", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -214,8 +202,7 @@ void CardScreens::Register() {
                          screen->Open();
                          if (record) record->user.openSlotCount = open;
                          return screen->gameObject();
-                       },
-                       {"textLeftTitle", "slots7"}});
+                       }});
   // The detail panel over the troop's first card.
   ScreenRegistry::Add({"UI_TroopFormationDescription", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -227,8 +214,7 @@ void CardScreens::Register() {
                          if (first) screen->OnClickSlot(0);
                          return screen->gameObject();
                        },
-                       {"textLeftTitle", "description", "stampBoxes0", "goDiceChangeBtn1",
-                        "textDice0"}});
+                       {"stampBoxes0", "goDiceChangeBtn1", "textDice0"}});
   // The detail of the strongest card with its stamps: four filled (one locked) and one empty.
   ScreenRegistry::Add({"UI_TroopFormationDescription (stamps)", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -261,7 +247,7 @@ void CardScreens::Register() {
                          }
                          return screen->gameObject();
                        },
-                       {"description", "stampBoxes0", "stampBoxes3", "goDiceChangeBtn1"}});
+                       {"stampBoxes0", "stampBoxes3", "goDiceChangeBtn1"}});
   ScreenRegistry::Add({"Popup_Enforcement", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Enforcement>(canvas, "Popup_Enforcement");
@@ -281,8 +267,7 @@ void CardScreens::Register() {
                                             card ? card->count : 0, p.copiesNeeded),
                                         p.upgradePrice.ToString(), nullptr);
                          return popup->gameObject();
-                       },
-                       {"card", "textCount", "textPearl", "okBtn"}});
+                       }});
   // A locked grade-4 stamp, a grade-2 one the dice will change, and an empty box.
   ScreenRegistry::Add({"UI_TroopFormationStampBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
@@ -306,35 +291,30 @@ void CardScreens::Register() {
                            box->Set(info, true, i);
                          }
                          return first->gameObject();
-                       },
-                       {"imgBox", "textStamp", "goLock"}});
+                       }});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
                          card->SetCardInTroopFormation(nullptr);
                          return card->gameObject();
-                       },
-                       {"btn", "goCardInner", "goGauge", "imgGaugeFilled", "textGaugeCount"}});
+                       }});
   ScreenRegistry::Add({"UI_SmallCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_SmallCard>(canvas, "UI_SmallCard");
                          card->SetCardByIdx(1001);
                          return card->gameObject();
-                       },
-                       {"btn", "goCardInner", "textCount"}});
+                       }});
   ScreenRegistry::Add({"UI_BigCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_BigCard>(canvas, "UI_BigCard");
                          card->SetCardByLeaderIdx(101, 3);
                          return card->gameObject();
-                       },
-                       {"goCardInner"}});
+                       }});
   ScreenRegistry::Add({"UI_BigCardForRaidBoss", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_BigCardForRaidBoss>(
                              canvas, "UI_BigCardForRaidBoss");
                          card->Refresh(0);
                          return card->gameObject();
-                       },
-                       {"rect"}});
+                       }});
 }

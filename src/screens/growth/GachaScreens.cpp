@@ -50,11 +50,7 @@ void RegisterEquipment() {
                          equipment->gameObject()->SetActive(true);
                          equipment->Show(E_InventoryItemType::weapon);
                          return equipment->gameObject();
-                       },
-                       {"rtScrollContentsParent", "goButtonBackgrounds0", "textBuffTotal",
-                        "selectedItem", "textItemName", "textItemRank", "textItemLevel",
-                        "imgEnforcementFilled", "textLevelUpBtnPrice", "goBtnEquipOn",
-                        "textBuffPossessionNames0", "textBuffEquipValues0"}});
+                       }});
   ScreenRegistry::Add({"Popup_EquipmentNew (horses)", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
@@ -62,18 +58,14 @@ void RegisterEquipment() {
                          equipment->Show(E_InventoryItemType::horse);
                          equipment->SetDescription(7);
                          return equipment->gameObject();
-                       },
-                       {"textBuffTotal", "selectedItem"}});
+                       }});
   ScreenRegistry::Add({"UI_ItemBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cell = MakeOn<UI_ItemBox>(canvas, "UI_ItemBox");
                          cell->SetWeapon(210);
                          cell->SetHighLight(true);
                          return cell->gameObject();
-                       },
-                       {"imgIllust", "imgBoxBackground", "textLevel", "textRank", "goEquipped",
-                        "imgCountFilled", "textCount", "btn", "goHighlight", "shadow",
-                        "goAlarm", "goStars0"}});
+                       }});
 }
 
 Popup_TreasureNew* TreasureScreen() {
@@ -89,18 +81,14 @@ void RegisterTreasure() {
                            treasure->Show(tab == 0 ? E_InventoryItemType::treasure
                                                    : E_InventoryItemType::book);
                            return treasure->gameObject();
-                         },
-                         {"goButtonBackgrounds0", "goTabAlarms1", "rtScrollContentsParent"}});
+                         }});
   }
   ScreenRegistry::Add({"UI_TreasureBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* row = MakeOn<UI_TreasureBox>(canvas, "UI_TreasureBox");
                          row->SetTreasure(403, false, E_InventoryItemType::treasure);
                          return row->gameObject();
-                       },
-                       {"goBlack", "textName", "imgIllust", "textLevel", "textDescription",
-                        "textCount", "btns1", "textLevelUpRate", "textEffectNow",
-                        "textEffectNext", "goAlarm"}});
+                       }});
 }
 
 void RegisterQuestion() {
@@ -120,8 +108,7 @@ void RegisterQuestion() {
                            } else
                              question->ShowLevelupInit(nullptr);
                            return question->gameObject();
-                         },
-                         {"textDescription", "textDescriptionSub", "reward"}});
+                         }});
   }
 }
 
@@ -131,9 +118,7 @@ void RegisterGacha() {
                          auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
                          gacha->Show(false);
                          return gacha->gameObject();
-                       },
-                       {"gachaPanel", "resultPanel", "textRegachaPrices0", "imgWhite",
-                        "gachaBtns0", "gachaBtns3", "btnConfirm"}});
+                       }});
   ScreenRegistry::Add({"Popup_Gacha (result)", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
@@ -156,40 +141,33 @@ void RegisterGacha() {
                            gacha->textRegachaPrices[o]->SetText(
                                std::to_string(GachaRules::GetPrice(E_Gacha::weapon, o)));
                          return gacha->gameObject();
-                       },
-                       {"resultPanel", "btnConfirm"}});
+                       }});
   ScreenRegistry::Add({"Popup_GachaInfomation", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* info = MakeOn<Popup_GachaInfomation>(canvas, "Popup_GachaInfomation");
                          info->Show(E_Gacha::card);
                          return info->gameObject();
-                       },
-                       {"textLevel", "textCount", "imgCountFilled", "imgBtn", "goBtns0",
-                        "goBtns1"}});
+                       }});
   ScreenRegistry::Add({"UI_GachaItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* item = MakeOn<UI_GachaItem>(canvas, "UI_GachaItem");
                          item->transform().SetSizeDelta({288, 500});
                          item->Set(E_Gacha::weapon);
                          return item->gameObject();
-                       },
-                       {"textTitle", "textPrices0", "textCounts0", "goAlarm",
-                        "imgGaugeFilled"}});
+                       }});
   ScreenRegistry::Add({"UI_GachaRewardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* tile = MakeOn<UI_GachaRewardItem>(canvas, "UI_GachaRewardItem");
                          tile->SetItem(E_InventoryItem::W18, true);
                          tile->SetDisplay();
                          return tile->gameObject();
-                       },
-                       {"card", "other", "rtItemSquare", "goAlarm"}});
+                       }});
   ScreenRegistry::Add({"UI_GachaLevelRewardBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = MakeOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
                          box->SetCard(3, false, true, E_Grade::specialRare, "Random hero", 2);
                          return box->gameObject();
-                       },
-                       {"imgIcon", "imgBox", "textLevel", "textGrade", "textInner"}});
+                       }});
 }
 
 }  // namespace

@@ -77,10 +77,7 @@ void RegisterTraining() {
                          popup->ShowTraining();
                          popup->RefreshAlarm();
                          return popup->gameObject();
-                       },
-                       {"tabs0", "tabBtns1", "tabBtns2",
-                        "goTrainingPanel", "goStampPanel", "stampPanel", "goInitBtn",
-                        "textStatPoint", "closeBtn"}});
+                       }});
   ScreenRegistry::Add({"Popup_Training (growth)", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
@@ -88,8 +85,7 @@ void RegisterTraining() {
                          popup->ShowGrowth();
                          popup->RefreshAlarm();
                          return popup->gameObject();
-                       },
-                       {"goInitBtn", "textStatPoint"}});
+                       }});
   ScreenRegistry::Add({"UI_StampPanel", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
@@ -98,7 +94,7 @@ void RegisterTraining() {
                          popup->ShowStamp();
                          return popup->gameObject();
                        },
-                       {"goTab0", "goToggleNames0", "textChangePrice", "changeBtn", "goPlasma"}});
+                       {"goTab0", "goToggleNames0", "textChangePrice", "goPlasma"}});
   ScreenRegistry::Add({"Popup_StampInfo", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_StampInfo>(canvas, "Popup_StampInfo");
@@ -108,8 +104,7 @@ void RegisterTraining() {
                            popup->textRates[i]->SetText(Popup_StampInfo::RateText(1, i + 1));
                          popup->textDescription->SetText(FrameText::Get(Popup_StampInfo::kDescription));
                          return popup->gameObject();
-                       },
-                       {"textRates0", "textRates4", "textDescription", "closeBtn"}});
+                       }});
 }
 
 // Shows a widget over an open main-quest step (the sample record has claimed
@@ -148,17 +143,14 @@ void RegisterMainQuest() {
                          auto* mini = ScreenBuilder::Make<UI_MainQuestMini>(place, "UI_MainQuestMini");
                          OverOpenStep(1, 7, [mini] { mini->Show(); });
                          return mini->gameObject();
-                       },
-                       {"button", "goReady", "reward", "textTitle", "textDescription", "textGauge",
-                        "textProcess"}});
+                       }});
   // No screen of the game holds the panel; it is registered to be seen and tested.
   ScreenRegistry::Add({"UI_MainQuestPanel", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* panel = ScreenBuilder::Make<UI_MainQuestPanel>(canvas, "UI_MainQuestPanel");
                          OverOpenStep(1, 7, [panel] { panel->SetMainQuest(); });
                          return panel->gameObject();
-                       },
-                       {"goComplete", "textTitle", "reward"}});
+                       }});
 }
 
 void RegisterLevelUp() {
@@ -189,8 +181,7 @@ void RegisterLevelUp() {
                            if (i < rewards.size()) popup->rewardItems[i]->SetData(rewards[i]);
                          }
                          return popup->gameObject();
-                       },
-                       {"imgA0", "imgA1", "imgB0", "imgC0", "imgC1", "rtLevel", "closeBtn"}});
+                       }});
 }
 
 void RegisterProfile() {
@@ -215,9 +206,7 @@ void RegisterProfile() {
     return popup->gameObject();
   };
   ScreenRegistry::Add({"Popup_UserProfile", Kind::Popup,
-                       [build](engine::GameObject* canvas) { return build(canvas, false); },
-                       {"textName", "textLevel", "textTier", "imgProfileImage", "goCheck0",
-                        "tabBtns0", "tabBtns1", "goInfoPanel", "textType0", "textValue0", "closeBtn"}});
+                       [build](engine::GameObject* canvas) { return build(canvas, false); }});
   ScreenRegistry::Add({"UI_TierBattleStageBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = ScreenBuilder::Make<UI_TierBattleStageBox>(canvas, "UI_TierBattleStageBox");
@@ -225,21 +214,16 @@ void RegisterProfile() {
                          // The tier to fight for next, as the ladder shows it.
                          if (tiers.size() > 1) box->Set(*tiers[1], 0, 0, tiers[1]->idx, 0);
                          return box->gameObject();
-                       },
-                       {"textGrade", "textBuff", "textDescription", "bigCards0", "imgIcons0", "goBtnOn",
-                        "goBtnOff", "goBtnNow", "goBtnDone"}});
+                       }});
   ScreenRegistry::Add({"Popup_ChangeProfileImage", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* picker = ScreenBuilder::Make<Popup_ChangeProfileImage>(
                              canvas, "Popup_ChangeProfileImage");
                          picker->Show();
                          return picker->gameObject();
-                       },
-                       {"okBtn", "closeBtn"}});
+                       }});
   ScreenRegistry::Add({"Popup_UserProfile (tier)", Kind::Popup,
-                       [build](engine::GameObject* canvas) { return build(canvas, true); },
-                       {"goTierBattlePanel", "tierRewards0", "tierRewardBtn", "tierBattleBtn", "scrollStageBox",
-                        "boxList0", "boxList4"}});
+                       [build](engine::GameObject* canvas) { return build(canvas, true); }});
 }
 
 engine::Handle<Popup_Collection_Compound>& CompoundPage() {
@@ -266,9 +250,7 @@ void RegisterCompound() {
                          page->Show();
                          page->OnClickAutoBtn();
                          return page->gameObject();
-                       },
-                       {"goFilterCheck0", "textGrade0", "textRate", "autoBtn", "compoundBtn",
-                        "rtScrollContentsParent"}});
+                       }});
   // Seven cards of three normal sets revealed, those above normal with their flash.
   ScreenRegistry::Add({"Popup_CompoundReward", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -284,8 +266,7 @@ void RegisterCompound() {
                            popup->boxes[i]->SetDisplay();
                          }
                          return popup->gameObject();
-                       },
-                       {"closeBtn"}});
+                       }});
 }
 
 void RegisterQuest() {
@@ -307,12 +288,9 @@ void RegisterQuest() {
     return popup->gameObject();
   };
   ScreenRegistry::Add({"Popup_Quest", Kind::Popup,
-                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kNormal); },
-                       {"goTabs2", "tabBtns1", "tabBtns2", "goNormalAlarm", "goDailyAlarm",
-                        "normalPanel", "closeBtn"}});
+                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kNormal); }});
   ScreenRegistry::Add({"Popup_Quest (daily)", Kind::Popup,
-                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kDaily); },
-                       {"goTabs1", "dailyPanel"}});
+                       [build](engine::GameObject* canvas) { return build(canvas, Popup_Quest::kDaily); }});
 }
 
 }  // namespace

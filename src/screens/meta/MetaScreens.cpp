@@ -53,10 +53,7 @@ void RegisterSettings() {
                          setting->gameObject()->SetActive(true);
                          setting->Refresh();
                          return setting->gameObject();
-                       },
-                       {"rtBase", "goCheckDamage", "goCheckShake", "goCheckCutin", "goCoupon",
-                        "inputField", "goBgmBtns", "sliderBgm", "goSfxBtns", "sliderSfx",
-                        "textUID", "goGoogleLoginBtn", "goGoogleLogoutBtn", "textVersion"}});
+                       }});
 }
 
 void RegisterMail() {
@@ -66,16 +63,13 @@ void RegisterMail() {
                          mail->gameObject()->SetActive(true);
                          mail->ShowList(MetaSamples::Mails(2));
                          return mail->gameObject();
-                       },
-                       {"xMail", "receiveAllBtn", "scroll"}});
+                       }});
   ScreenRegistry::Add({"UI_MailBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* row = ScreenBuilder::Make<UI_MailBox>(canvas, "UI_MailBox");
                          row->Set(MetaSamples::Mails(1)[0]);
                          return row->gameObject();
-                       },
-                       {"imgRewardBox", "imgRewardIcon", "textRewardBoxCount", "textRewardTitle",
-                        "textRewardDescription", "textRemainTime"}});
+                       }});
 }
 
 void RegisterChat() {
@@ -85,21 +79,18 @@ void RegisterChat() {
                          chat->gameObject()->SetActive(true);
                          for (const ChatData& line : MetaSamples::Chat()) chat->SetMessage(line);
                          return chat->gameObject();
-                       },
-                       {"scroll", "input"}});
+                       }});
   ScreenRegistry::Add({"UI_ChatItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* item = ScreenBuilder::Make<UI_ChatItem>(canvas, "UI_ChatItem");
                          item->SetMessage(MetaSamples::Chat()[1]);
                          return item->gameObject();
-                       },
-                       {"goOnNormalChat", "imgIllust", "textName", "textMessage", "rt"}});
+                       }});
   ScreenRegistry::Add({"ChatManager", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          return ScreenBuilder::Make<ChatManager>(canvas, "ChatManager")
                              ->gameObject();
-                       },
-                       {"textOutput", "inputField"}});
+                       }});
   ScreenRegistry::Add({"ChatOneLine", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          return ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine")
@@ -107,7 +98,7 @@ void RegisterChat() {
                        },
                        // The line starts beyond the right edge and runs in, so
                        // only its background is on screen from the start.
-                       {"background"}});
+                       });
 }
 
 void RegisterRanking() {
@@ -118,8 +109,7 @@ void RegisterRanking() {
                          std::string error;
                          ranking->ShowReply(MetaSamples::RankingReply(4), error);
                          return ranking->gameObject();
-                       },
-                       {"scroll", "myRankingBox"}});
+                       }});
   ScreenRegistry::Add({"Popup_RankingUserDetail", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* detail = ScreenBuilder::Make<Popup_RankingUserDetail>(
@@ -129,8 +119,7 @@ void RegisterRanking() {
                              RankingInfo::FromStageEntry(reply[0]["topRanklist"][0]);
                          detail->Show(entry ? &*entry : nullptr);
                          return detail->gameObject();
-                       },
-                       {"textGrade", "textLevel", "textName", "leaderCard", "equips", "cards"}});
+                       }});
   ScreenRegistry::Add({"UI_RankingBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = ScreenBuilder::Make<UI_RankingBox>(canvas, "UI_RankingBox");
@@ -139,9 +128,7 @@ void RegisterRanking() {
                              RankingInfo::FromStageEntry(reply[0]["topRanklist"][3]);
                          if (entry) box->Set(*entry);
                          return box->gameObject();
-                       },
-                       {"rt", "textRank", "textGrade", "textName", "imgProfile", "textStage",
-                        "imgSpecialRank", "goSpecialRankBackground", "imgBackground"}});
+                       }});
 }
 
 void RegisterPortrait() {
@@ -151,8 +138,7 @@ void RegisterPortrait() {
                              ScreenBuilder::Make<UI_ProfileImageBox>(canvas, "UI_ProfileImageBox");
                          cell->Set("char_69_1_s", true, true, nullptr);
                          return cell->gameObject();
-                       },
-                       {"rt", "imgIllust", "goNoneSelected", "goSelected", "goBlack"}});
+                       }});
 }
 
 }  // namespace

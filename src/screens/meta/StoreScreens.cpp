@@ -140,40 +140,34 @@ void RegisterStoreEntries() {
                          auto* store = ScreenBuilder::Make<Popup_Store>(canvas, "Popup_Store");
                          store->Open();
                          return store->gameObject();
-                       },
-                       {"goTabCheck0", "goTabCheck4", "scrolls0", "scrolls4"}});
+                       }});
   ScreenRegistry::Add({"Popup_BattlePass", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* pass = ScreenBuilder::Make<Popup_BattlePass>(canvas, "Popup_BattlePass");
                          pass->Show();
                          return pass->gameObject();
-                       },
-                       {"goLeftCheck0", "goLeftAlarms0", "topMenus0", "textLevel",
-                        "textMilageReward", "goPassPurchasedOff", "scroll"}});
+                       }});
   ScreenRegistry::Add({"Popup_Advertisement", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* ads = ScreenBuilder::Make<Popup_Advertisement>(canvas,
                                                                              "Popup_Advertisement");
                          ads->Open();
                          return ads->gameObject();
-                       },
-                       {"boxes0", "boxes3"}});
+                       }});
   ScreenRegistry::Add({"Popup_AdvertisementDia", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* dia = ScreenBuilder::Make<Popup_AdvertisementDia>(
                              canvas, "Popup_AdvertisementDia");
                          dia->Open();
                          return dia->gameObject();
-                       },
-                       {"goBtnOn", "goBtnOff", "textDescription", "textOffBtn", "textDaily"}});
+                       }});
   ScreenRegistry::Add({"Popup_Attendance", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* days = ScreenBuilder::Make<Popup_Attendance>(canvas,
                                                                            "Popup_Attendance");
                          days->ShowWithoutReward();
                          return days->gameObject();
-                       },
-                       {"items0", "items6", "goGlows0", "goTaken0"}});
+                       }});
   ScreenRegistry::Add({"Popup_AfkReward", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          // As after an hour and a half away.
@@ -182,29 +176,25 @@ void RegisterStoreEntries() {
                          auto* idle = ScreenBuilder::Make<Popup_AfkReward>(canvas, "Popup_AfkReward");
                          idle->Show();
                          return idle->gameObject();
-                       },
-                       {"textTime", "textGoldPerMin", "textExpPerMin", "rewards0", "rewards1"}});
+                       }});
   ScreenRegistry::Add({"UI_AdBuffBtn", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* button = ScreenBuilder::Make<UI_AdBuffBtn>(canvas, "UI_AdBuffBtn");
                          button->Refresh();
                          return button->gameObject();
-                       },
-                       {"imgGauge"}});
+                       }});
   ScreenRegistry::Add({"UI_StoreProduct", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cell = ScreenBuilder::Make<UI_StoreProduct>(canvas, "UI_StoreProduct");
                          cell->Set(201);
                          return cell->gameObject();
-                       },
-                       {"textTitle", "textPrice", "textLimitDescription", "goOn", "goOff"}});
+                       }});
   ScreenRegistry::Add({"UI_CurrencyItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* cell = ScreenBuilder::Make<UI_CurrencyItem>(canvas, "UI_CurrencyItem");
                          cell->Set(E_InventoryItem::Dia);
                          return cell->gameObject();
-                       },
-                       {"textCount", "imgIcon", "btnPlus"}});
+                       }});
 }
 
 }  // namespace
