@@ -71,19 +71,8 @@ void Popup_SweepBattle::Build(ScreenBuilder& ui) {
       });
 }
 
-bool Popup_SweepBattle::isShown() const {
-  return gameObject()->activeSelf();
-}
-
-EscAction Popup_SweepBattle::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 void Popup_SweepBattle::Show() {
-  gameObject()->SetActive(true);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   if (UserInfo::User* user = UserInfoManager::user())
     SweepRules::ResetIfNewDay(*user, DateTime::UtcNow());
   Refresh();
@@ -170,7 +159,5 @@ void Popup_SweepBattle::PlaySweepBattle(bool isAd) {
 }
 
 void Popup_SweepBattle::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

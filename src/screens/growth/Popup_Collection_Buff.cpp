@@ -28,13 +28,8 @@ void Popup_Collection_Buff::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_Collection_Buff::CloseAction() {
-  return InputManager::Action(this, "OnClickConfirmBtn", [this] { OnClickConfirmBtn(); });
-}
-
 void Popup_Collection_Buff::Fill(int buffIdx, float start, float increase, int level) {
-  if (!gameObject()->activeSelf()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
+  OpenModal();
   auto status = Tabrel::QX::RowLookup::Find(Database::StatusData::StatusDataMap, buffIdx);
   std::string name = status ? CardScreenText::Get(status->name_idx) : "";
   auto type = static_cast<E_DisplayType>(status ? status->display_type : 0);
@@ -54,6 +49,5 @@ void Popup_Collection_Buff::Show(const DatabaseEquipment::EquipmentCollectionDat
 }
 
 void Popup_Collection_Buff::OnClickConfirmBtn() {
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

@@ -62,22 +62,11 @@ void Popup_GachaInfomation::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_GachaInfomation::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_GachaInfomation::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_GachaInfomation::Show(E_Gacha kind) {
   if (kind == E_Gacha::treasure) return;
   // One entry for the popup, whatever refilled it before.
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   type = kind;
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   Refresh();
 }
 
@@ -148,7 +137,5 @@ void Popup_GachaInfomation::OnClickDetailBtn() {
 }
 
 void Popup_GachaInfomation::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -52,14 +52,6 @@ void Popup_LevelUp::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_LevelUp::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_LevelUp::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 int Popup_LevelUp::GetDigit(int num) {
   if (num < 10) return 1;
   if (num < 100) return 2;
@@ -83,14 +75,8 @@ void Popup_LevelUp::SetNum(const std::array<engine::Text*, kDigits>& images, int
 }
 
 void Popup_LevelUp::Show(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   openTime = engine::Time::unscaledTimeAsDouble();
   SetNum(imgA, newLevel);
   SetNum(imgB, oldLevel);
@@ -104,7 +90,5 @@ void Popup_LevelUp::Show(int oldLevel, int newLevel, const std::vector<Inventory
 
 void Popup_LevelUp::OnClickClose() {
   if (engine::Time::unscaledTimeAsDouble() < openTime + kMinOpenSeconds) return;
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -103,19 +103,8 @@ void Popup_BattlePass::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-EscAction Popup_BattlePass::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_BattlePass::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_BattlePass::Show() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
   InitScroll();
   OnClickTab(1);
   RefreshCurrency();
@@ -235,7 +224,5 @@ void Popup_BattlePass::RefreshAlarms() {
 void Popup_BattlePass::OnClickCloseBtn() {
   if (Navigations* frame = Navigations::Instance(); frame && frame->topCanvas)
     frame->topCanvas->RefreshAlarm(E_Alarm::battlePass);
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

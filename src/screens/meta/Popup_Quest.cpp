@@ -84,23 +84,9 @@ void Popup_Quest::Build(ScreenBuilder& ui) {
   }
 }
 
-EscAction Popup_Quest::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Quest::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Quest::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   OnClickTabBtn(kNormal);
   RefreshAlarm();
 }
@@ -193,8 +179,6 @@ void Popup_Quest::RefreshAlarm() {
 }
 
 void Popup_Quest::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::quest);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -62,10 +62,6 @@ void Popup_RankingUserDetail::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_RankingUserDetail::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool Popup_RankingUserDetail::isShown() const {
   return gameObject()->activeInHierarchy();
 }
@@ -81,10 +77,7 @@ void Popup_RankingUserDetail::Show(const RankingInfo* entry) {
     OnClickCloseBtn();
     return;
   }
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  if (!wasShown) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   const UserDataForRanking& data = *entry->data;
   UI_RankingBox::SetTier(textGrade, data.tier);
   textLevel->SetText(FrameText::Get(kLevelText, {std::to_string(data.level)}));
@@ -144,7 +137,5 @@ void Popup_RankingUserDetail::SetCard(int index, int value) {
 }
 
 void Popup_RankingUserDetail::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }
