@@ -73,8 +73,9 @@ void Naval_Popup_Result::Build(ScreenBuilder& ui) {
   });
 }
 
+// The mode's own buttons leave it: the back key stays with the naval scene.
 void Naval_Popup_Result::Open() {
-  gameObject()->SetActive(true);
+  OpenModal({.backKey = false});
 }
 
 void Naval_Popup_Result::ShowLose() {
@@ -156,7 +157,7 @@ void Naval_Popup_Result::StopAutoRoutine() {
 
 void Naval_Popup_Result::Replay() {
   StopAutoRoutine();
-  gameObject()->SetActive(false);
+  CloseModal(false);
   ++restarts;
   if (battleManager) battleManager->StageStart();
 }
@@ -176,7 +177,7 @@ void Naval_Popup_Result::OnClickNextStage() {
 void Naval_Popup_Result::OnClickExitBtn() {
   StopAutoRoutine();
   if (battleManager) battleManager->ShowLobby();
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }
 
 void Naval_Popup_Result::OnClickAutoRetryToggle() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class NavalBattleManager;
 class ScreenBuilder;
@@ -17,7 +17,7 @@ class Text;
 // challenge switches and a 3-second count-down that retries (or, after a win with automatic
 // challenge, goes on) by itself. A loss turns automatic retry off, so a losing player is not
 // sent round again unasked.
-class Naval_Popup_Result : public engine::Component {
+class Naval_Popup_Result : public ModalScreen {
  public:
   static constexpr int kRewardCells = 4;
   static constexpr int kRetryText = 50204;

@@ -39,6 +39,7 @@ void Popup_Raid::Awake() {
 }
 
 void Popup_Raid::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -56,6 +56,7 @@ void Popup_StageSelect::Awake() {
 }
 
 void Popup_StageSelect::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

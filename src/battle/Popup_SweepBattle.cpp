@@ -40,6 +40,7 @@ void Popup_SweepBattle::Awake() {
 }
 
 void Popup_SweepBattle::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -81,6 +81,7 @@ void Popup_EquipmentNew::Awake() {
 }
 
 void Popup_EquipmentNew::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

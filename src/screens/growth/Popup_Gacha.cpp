@@ -45,6 +45,7 @@ void Popup_Gacha::Awake() {
 }
 
 void Popup_Gacha::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -31,6 +31,7 @@ void Popup_InventoryQuestion::Awake() {
 }
 
 void Popup_InventoryQuestion::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -37,6 +37,7 @@ void Popup_TreasureNew::Awake() {
 }
 
 void Popup_TreasureNew::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

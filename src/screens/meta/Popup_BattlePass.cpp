@@ -100,6 +100,7 @@ void Popup_BattlePass::Awake() {
 }
 
 void Popup_BattlePass::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

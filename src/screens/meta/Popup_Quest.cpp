@@ -37,6 +37,7 @@ void Popup_Quest::Awake() {
 }
 
 void Popup_Quest::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 

@@ -64,6 +64,7 @@ void Popup_Store::Awake() {
 }
 
 void Popup_Store::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
