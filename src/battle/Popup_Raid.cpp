@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "battle/UI_RaidSLobby.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"

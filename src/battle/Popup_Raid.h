@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ScreenBuilder;

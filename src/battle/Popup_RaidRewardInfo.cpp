@@ -1,7 +1,5 @@
 #include "battle/Popup_RaidRewardInfo.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/ExtensionMethods.h"
 #include "data/DatabaseStage/RaidRewardData.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/EscAction.h"
 #include "battle/UI_RaidRewardBox.h"
 #include "frame/ModalScreen.h"
 

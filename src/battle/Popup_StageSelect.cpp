@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "battle/StageBattleField.h"
 #include "battle/StageSelectLayout.h"
 #include "battle/UI_ChapterButton.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "player/E_Quest.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"

@@ -1,7 +1,5 @@
 #include "battle/Popup_SweepBattle.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,6 @@
 #include "battle/Popup_Webtoon.h"
 
 #include "app/IllustManager.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "data/DatabaseStage/ChapterData.h"
 #include "data/TableDataManager.h"

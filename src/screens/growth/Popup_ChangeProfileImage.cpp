@@ -1,8 +1,6 @@
 #include "screens/growth/Popup_ChangeProfileImage.h"
 
 #include "app/IllustManager.h"
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "screens/meta/IProfileImagePicker.h"
 

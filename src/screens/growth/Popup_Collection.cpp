@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Collection.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"
 #include "frame/MissingNeighbour.h"

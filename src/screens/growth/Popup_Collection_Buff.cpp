@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 
-#include "app/InputManager.h"
 #include "app/SystemManager.h"
 #include "core/E_DisplayType.h"
 #include "data/Database/StatusData.h"

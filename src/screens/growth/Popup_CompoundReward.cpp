@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "frame/Popup_Reward.h"
 #include "player/NeighbourServices.h"
 #include "screens/growth/UI_GachaRewardItem.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
 #include "data/E_Grade.h"
 #include "frame/ModalScreen.h"
 #include "engine/Routine.h"

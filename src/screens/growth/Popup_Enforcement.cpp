@@ -1,7 +1,5 @@
 #include "screens/growth/Popup_Enforcement.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"

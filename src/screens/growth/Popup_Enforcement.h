@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ScreenBuilder;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "core/BigNumber.h"

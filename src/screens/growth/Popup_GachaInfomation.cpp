@@ -1,7 +1,6 @@
 #include "screens/growth/Popup_GachaInfomation.h"
 
 #include "app/AddressSettings.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/InventoryItemInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ScreenBuilder;

@@ -1,12 +1,9 @@
 #include "screens/growth/Popup_LevelUp.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "screens/growth/GrowthText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"

@@ -1,7 +1,5 @@
 #include "screens/growth/Popup_StampInfo.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "data/DatabaseGacha/StampProbabilityData.h"
 #include "engine/GameObject.h"

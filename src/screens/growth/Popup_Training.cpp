@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Training.h"
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

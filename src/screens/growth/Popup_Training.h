@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ScreenBuilder;

@@ -2,7 +2,6 @@
 
 #include "screens/growth/GrowthTabStrip.h"
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleModeScreens.h"
 #include "core/BigNumber.h"

@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Advertisement.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "screens/meta/MetaUi.h"
 #include "screens/meta/UI_AdvertisementBox.h"

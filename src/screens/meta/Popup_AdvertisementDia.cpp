@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_AdvertisementDia.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"

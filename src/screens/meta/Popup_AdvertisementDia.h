@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 

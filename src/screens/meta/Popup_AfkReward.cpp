@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_AfkReward.h"
 
-#include "app/InputManager.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"

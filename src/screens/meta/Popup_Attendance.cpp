@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Attendance.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "player/AttendanceRules.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ScreenBuilder;

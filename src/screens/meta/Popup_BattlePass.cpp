@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "data/DatabaseStore/StoreData.h"

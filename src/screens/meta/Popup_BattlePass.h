@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "core/InventoryItemInfo.h"
 #include "engine/Vec2.h"

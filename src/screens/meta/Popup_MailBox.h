@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/DateTime.h"
 #include "core/InventoryItemInfo.h"
 #include "frame/ModalScreen.h"

@@ -1,7 +1,5 @@
 #include "screens/meta/Popup_Quest.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseQuest/DailyQuest.h"
 #include "data/DatabaseQuest/NormalQuest.h"
 #include "data/DatabaseQuest/QuestData.h"
@@ -10,7 +8,6 @@
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
-#include "frame/PopupManager.h"
 #include "player/QuestClaims.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"

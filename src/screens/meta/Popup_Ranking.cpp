@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"

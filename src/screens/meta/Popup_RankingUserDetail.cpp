@@ -1,7 +1,5 @@
 #include "screens/meta/Popup_RankingUserDetail.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/UserTierData.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "services/RankingInfo.h"
 

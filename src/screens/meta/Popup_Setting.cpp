@@ -1,7 +1,6 @@
 #include "screens/meta/Popup_Setting.h"
 
 #include "app/AddressSettings.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SupportMail.h"
 #include "app/SystemManager.h"

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 

@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Store.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"

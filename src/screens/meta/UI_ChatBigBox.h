@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
 #include "frame/ModalScreen.h"
 
 class ChatData;
