@@ -28,8 +28,8 @@ class ToastMessage;
 // text id. Screens built above this folder register their popup type by
 // value (Register); the manager finds the popup of that type to open it,
 // close it or ask whether it is shown. A value whose screen is not built yet
-// logs an error naming it. It installs itself as the frame's answer to the record's and
-// services' screen calls and as the back key's quit question.
+// logs an error naming it. It installs itself as the frame's answer to the
+// record's and services' screen calls and as the back key's quit question.
 class PopupManager : public engine::Component, public IFrameScreens, public IEscapeScreens {
  public:
   static constexpr int kToastCount = 4;
