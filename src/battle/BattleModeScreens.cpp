@@ -79,13 +79,7 @@ void BattleModeScreens::Register() {
     return bar && bar->skillCards[0] ? TutorialTargets::Of(bar->skillCards[0]->gameObject())
                                      : std::nullopt;
   });
-  PopupManager::RegisterScreen(
-      E_Popup::raid, {[] { Lobby()->Show(false); },
-                      [] {
-                        if (Popup_Raid* lobby = Popup_Raid::Instance())
-                          if (lobby->isShown()) lobby->OnClickCloseBtn();
-                      },
-                      [] { return Popup_Raid::Instance() && Popup_Raid::Instance()->isShown(); }});
+  PopupManager::Register<Popup_Raid>(E_Popup::raid, [] { return Lobby(); });
   Navigation_TopCanvas::neighbours().battleLobbyTab = [](int tab) {
     Popup_Raid* lobby = Lobby();
     if (!lobby->isShown()) lobby->Show(true);

@@ -30,6 +30,24 @@ void NavalBattleManager::Begin() {
   ShowLobby();
 }
 
+void NavalBattleManager::StartResultCountDown() {
+  StopResultCountDown();
+  resultCounting_ = true;
+  for (int n = 3; n >= 1; --n)
+    At(static_cast<float>(3 - n), kDisplay, [this, n] {
+      if (result) result->ShowCountDown(n);
+    });
+  At(3, kDisplay, [this] {
+    resultCounting_ = false;
+    if (result) result->CountDownEnded();
+  });
+}
+
+void NavalBattleManager::StopResultCountDown() {
+  schedule_.CancelOwner(kDisplay);
+  resultCounting_ = false;
+}
+
 void NavalBattleManager::ShowLobby() {
   if (lobby) lobby->Show();
 }

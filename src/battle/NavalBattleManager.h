@@ -67,6 +67,11 @@ class NavalBattleManager : public BattleManager {
   void SpawnMyShip();
   void SpawnEnemyShip();
   void ReturnAllShips();
+  // The result's count-down on the battle's clock: the result shows each second it is told,
+  // and when the seconds run out it retries (or goes on) as its switches say.
+  void StartResultCountDown();
+  void StopResultCountDown();
+  bool resultCounting() const { return resultCounting_; }
 
   // The battle's clock and schedule as the ships use them.
   float clock() const { return static_cast<float>(now_); }
@@ -89,4 +94,5 @@ class NavalBattleManager : public BattleManager {
   void Landed(const NavalArrow& arrow);
 
   float clockEnd_ = 0;
+  bool resultCounting_ = false;
 };

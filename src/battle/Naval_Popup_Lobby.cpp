@@ -92,8 +92,9 @@ void Naval_Popup_Lobby::Awake() {
   RefreshAutoRetry();
 }
 
+// The lobby is the scene's own ground: the back key does not close it.
 void Naval_Popup_Lobby::Show() {
-  gameObject()->SetActive(true);
+  OpenModal({.backKey = false});
   SetLobbyNavigation(E_NavigationMode::navalBattleLobby);
   RefreshAutoRetry();
 }
@@ -101,7 +102,7 @@ void Naval_Popup_Lobby::Show() {
 void Naval_Popup_Lobby::OnClickEnterStage() {
   SetLobbyNavigation(E_NavigationMode::navalBattle);
   if (battleManager) battleManager->StageStart();
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }
 
 void Naval_Popup_Lobby::OnClickBackBtn() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class NavalBattleManager;
 class Naval_Popup_ArrowShop;
@@ -13,7 +13,7 @@ class Text;
 // The naval mini-game's lobby: starts a stage or goes back to the stage scene, switches
 // automatic retry and opens the arrow shop panel. Its ship stats, upgrades, stage arrows and
 // troop button are shown but do nothing yet.
-class Naval_Popup_Lobby : public engine::Component {
+class Naval_Popup_Lobby : public ModalScreen {
  public:
   static constexpr float kOnRgb[3] = {255, 223, 125};
   static constexpr float kOffRgb[3] = {163, 137, 128};

@@ -73,8 +73,9 @@ void Naval_Popup_Result::Build(ScreenBuilder& ui) {
   });
 }
 
+// The mode's own buttons leave it: the back key stays with the naval scene.
 void Naval_Popup_Result::Open() {
-  gameObject()->SetActive(true);
+  OpenModal({.backKey = false});
 }
 
 void Naval_Popup_Result::ShowLose() {
@@ -125,24 +126,24 @@ void Naval_Popup_Result::RefreshAutoRetry() {
 }
 
 void Naval_Popup_Result::StartAutoRoutine() {
-  StopCountDown();
-  countingDown_ = true;
-  autoRoutine_ = StartRoutine(IEAutoRoutine());
+  if (battleManager) battleManager->StartResultCountDown();
 }
 
 void Naval_Popup_Result::StopCountDown() {
-  if (autoRoutine_) StopRoutine(autoRoutine_);
-  countingDown_ = false;
+  if (battleManager) battleManager->StopResultCountDown();
 }
 
-engine::Routine Naval_Popup_Result::IEAutoRoutine() {
-  for (int n = 3; n >= 1; --n) {
-    const bool challenge = NavalSettings::IsOn(NavalSettings::kAutoChallenge) && isWin;
-    textDescription->SetText(CountText(challenge ? kChallengeText : kRetryText, n));
-    co_await engine::WaitForSeconds{1};
-  }
-  countingDown_ = false;
-  if (!NavalSettings::IsOn(NavalSettings::kAutoRetry)) co_return;
+bool Naval_Popup_Result::counting() const {
+  return battleManager && battleManager->resultCounting();
+}
+
+void Naval_Popup_Result::ShowCountDown(int second) {
+  const bool challenge = NavalSettings::IsOn(NavalSettings::kAutoChallenge) && isWin;
+  textDescription->SetText(CountText(challenge ? kChallengeText : kRetryText, second));
+}
+
+void Naval_Popup_Result::CountDownEnded() {
+  if (!NavalSettings::IsOn(NavalSettings::kAutoRetry)) return;
   if (NavalSettings::IsOn(NavalSettings::kAutoChallenge) && isWin)
     OnClickNextStage();
   else
@@ -156,7 +157,7 @@ void Naval_Popup_Result::StopAutoRoutine() {
 
 void Naval_Popup_Result::Replay() {
   StopAutoRoutine();
-  gameObject()->SetActive(false);
+  CloseModal(false);
   ++restarts;
   if (battleManager) battleManager->StageStart();
 }
@@ -176,7 +177,7 @@ void Naval_Popup_Result::OnClickNextStage() {
 void Naval_Popup_Result::OnClickExitBtn() {
   StopAutoRoutine();
   if (battleManager) battleManager->ShowLobby();
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }
 
 void Naval_Popup_Result::OnClickAutoRetryToggle() {

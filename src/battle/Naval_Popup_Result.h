@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class NavalBattleManager;
 class ScreenBuilder;
@@ -14,10 +14,10 @@ class Text;
 }  // namespace engine
 
 // The naval stage's result: a win (with its rewards) or a loss, the automatic retry and
-// challenge switches and a 3-second count-down that retries (or, after a win with automatic
-// challenge, goes on) by itself. A loss turns automatic retry off, so a losing player is not
+// challenge switches and the battle's 3-second count-down, after which it retries (or, after a
+// win with automatic challenge, goes on) by itself; the battle keeps that clock. A loss turns automatic retry off, so a losing player is not
 // sent round again unasked.
-class Naval_Popup_Result : public engine::Component {
+class Naval_Popup_Result : public ModalScreen {
  public:
   static constexpr int kRewardCells = 4;
   static constexpr int kRetryText = 50204;
@@ -57,18 +57,17 @@ class Naval_Popup_Result : public engine::Component {
   void OnClickAutoRetryToggle();
   void OnClickAutoChallengeToggle();
   void SetNowStageInfo() {}
-  bool counting() const { return countingDown_; }
+  bool counting() const;
+  // The battle's count-down: the seconds left, and their end.
+  void ShowCountDown(int second);
+  void CountDownEnded();
   // How many stages the count-down or the buttons started.
   int restarts = 0;
 
  private:
-  engine::Routine IEAutoRoutine();
   void StartAutoRoutine();
   void StopCountDown();
   void Open();
   // The stage again: the mode has one stage, so restart, next and previous all replay it.
   void Replay();
-
-  engine::RoutineHandle autoRoutine_;
-  bool countingDown_ = false;
 };

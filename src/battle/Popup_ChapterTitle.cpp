@@ -52,7 +52,8 @@ void Popup_ChapterTitle::Show(int chapter, std::function<void()> onClose) {
     quests->canTutorial = false;
     quests->SetTutorialOff();
   }
-  gameObject()->SetActive(true);
+  // A title the back key cannot skip; it hands on after a second by itself.
+  OpenModal({.backKey = false});
   onClose_ = std::move(onClose);
   shownAt_ = engine::Time::time();
   closed_ = false;
@@ -77,5 +78,5 @@ void Popup_ChapterTitle::Update() {
       action();
     }
   }
-  if (elapsed >= 1.5f) gameObject()->SetActive(false);
+  if (elapsed >= 1.5f) DismissModal();
 }

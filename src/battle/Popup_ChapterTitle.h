@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 namespace engine {
@@ -12,7 +12,7 @@ class Text;
 // The chapter's title card, shown when a player first reaches a chapter: its number and name
 // over a background scaled to the screen. One second after showing it runs its close action
 // (which opens the chapter's comic) and half a second later it hides.
-class Popup_ChapterTitle : public engine::Component {
+class Popup_ChapterTitle : public ModalScreen {
  public:
   engine::Text* textChapterNum = nullptr;
   engine::Text* textChapterName = nullptr;

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "battle/UI_RaidSLobby.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
@@ -39,6 +37,7 @@ void Popup_Raid::Awake() {
 }
 
 void Popup_Raid::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -83,21 +82,9 @@ void Popup_Raid::Build(ScreenBuilder& ui) {
   }
 }
 
-bool Popup_Raid::isShown() const {
-  return gameObject()->activeSelf();
-}
-
-EscAction Popup_Raid::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 void Popup_Raid::Show(bool isForce) {
-  if (!isForce && !InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  gameObject()->SetActive(true);
-  InputManager::Push(CloseAction());
+  if (!isForce && !PassGate()) return;
+  OpenModal();
   if (Navigation_TopCanvas* top = Navigations::top())
     top->SetDisplayType(E_UiDisplayType::destructionPopup);
   OnClickTabBtn(kDestructionTab);
@@ -142,6 +129,5 @@ void Popup_Raid::OnClickQuestionBtn() {
 
 void Popup_Raid::OnClickCloseBtn() {
   if (Navigation_TopCanvas* top = Navigations::top()) top->SetDisplayType(E_UiDisplayType::stage);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

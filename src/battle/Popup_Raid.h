@@ -3,8 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RaidSLobby;
@@ -17,7 +16,7 @@ class GameObject;
 // the raid is unlocked. The destruction and attribute-stone panels are built by their own
 // screens, which install themselves here with SetTabPanel; a tab without its panel shows a
 // placeholder and reports it.
-class Popup_Raid : public engine::Component {
+class Popup_Raid : public ModalScreen {
  public:
   static constexpr int kTabCount = 3;
   static constexpr int kRaidTab = 0;
@@ -48,14 +47,15 @@ class Popup_Raid : public engine::Component {
   void SetTab(int num);
   void OnClickQuestionBtn();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(false); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void ShowPanel(int tab);
 
   static inline Popup_Raid* instance_ = nullptr;

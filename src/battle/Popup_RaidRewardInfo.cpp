@@ -1,7 +1,5 @@
 #include "battle/Popup_RaidRewardInfo.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/ExtensionMethods.h"
 #include "data/DatabaseStage/RaidRewardData.h"
 #include "engine/GameObject.h"
@@ -44,14 +42,8 @@ void Popup_RaidRewardInfo::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_RaidRewardInfo::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
 void Popup_RaidRewardInfo::Show() {
-  gameObject()->SetActive(true);
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   if (Navigation_TopCanvas* top = Navigations::top()) top->SetCurrencyParent(false);
   const auto& rows = DatabaseStage::RaidRewardData::RaidRewardDataList;
   for (size_t i = 0; i < box.size() && i < rows.size(); ++i) {
@@ -72,7 +64,5 @@ void Popup_RaidRewardInfo::Show() {
 
 void Popup_RaidRewardInfo::OnClickClose() {
   if (Navigation_TopCanvas* top = Navigations::top()) top->SetCurrencyParent(true);
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

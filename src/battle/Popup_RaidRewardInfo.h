@@ -2,15 +2,14 @@
 
 #include <array>
 
-#include "app/EscAction.h"
 #include "battle/UI_RaidRewardBox.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 
 // The raid's ranking reward bands, as the table lists them; shown from the raid tab. The bands
 // are only shown: nothing in the game grants them.
-class Popup_RaidRewardInfo : public engine::Component {
+class Popup_RaidRewardInfo : public ModalScreen {
  public:
   static constexpr int kBoxCount = 9;
   static constexpr int kSingleRank = 35;
@@ -23,7 +22,7 @@ class Popup_RaidRewardInfo : public engine::Component {
   void Build(ScreenBuilder& ui);
   void Show();
   void OnClickClose();
+  void OnBackKey() override { OnClickClose(); }
 
  private:
-  EscAction CloseAction();
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/InputManager.h"
 #include "battle/StageBattle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -55,25 +54,25 @@ void Popup_StageClear::Build(ScreenBuilder& ui) {
       });
 }
 
-bool Popup_StageClear::isShown() const {
-  return gameObject()->activeSelf();
-}
-
-EscAction Popup_StageClear::ConfirmAction() {
-  return InputManager::Action(this, "OnClickConfirmBtn", [this] { OnClickConfirmBtn(); });
-}
-
 void Popup_StageClear::Show(const std::vector<InventoryItemInfo>& rewards,
                             std::function<void()> close) {
-  gameObject()->SetActive(true);
-  InputManager::Remove(ConfirmAction());
-  InputManager::Push(ConfirmAction());
   onClose = std::move(close);
+  // Taken before it runs: the battle's close may show the next dialog.
+  OpenModal({}, [this] {
+    std::function<void()> closing = std::move(onClose);
+    onClose = nullptr;
+    if (closing) closing();
+  });
+  isRoutineDo = true;
   if (auto* stage = dynamic_cast<StageBattle*>(BattleManager::nowBattle()))
     SetStageNumber(stage->chapter(), stage->stage());
   SetReward(rewards);
-  StopRoutine(timeRoutine);
-  timeRoutine = StartRoutine(IECloseRoutine());
+  SetSecond(kCountDownSeconds);
+}
+
+void Popup_StageClear::SetSecond(int second) {
+  if (textDescription)
+    textDescription->SetText(FrameText::Get(kCountDownText, {std::to_string(second)}));
 }
 
 void Popup_StageClear::SetStageNumber(int chapter, int stage) {
@@ -111,34 +110,13 @@ void Popup_StageClear::SetReward(const std::vector<InventoryItemInfo>& rewards) 
   }
 }
 
-engine::Routine Popup_StageClear::IECloseRoutine() {
-  isRoutineDo = true;
-  for (int n = kCountDownSeconds; n > 0; --n) {
-    if (textDescription)
-      textDescription->SetText(FrameText::Get(kCountDownText, {std::to_string(n)}));
-    co_await engine::WaitForSeconds{1};
-  }
-  if (isRoutineDo) OnClickConfirmBtn();
-}
-
 void Popup_StageClear::OnClickConfirmBtn() {
-  InputManager::Remove(ConfirmAction());
   isRoutineDo = false;
-  // Taken before it runs: the battle's close may show the next dialog.
-  std::function<void()> close = std::move(onClose);
-  onClose = nullptr;
-  Hide();
-  if (close) close();
+  CloseModal(false);
 }
 
 void Popup_StageClear::Dismiss() {
-  InputManager::Remove(ConfirmAction());
   isRoutineDo = false;
   onClose = nullptr;
-  Hide();
-}
-
-void Popup_StageClear::Hide() {
-  StopRoutine(timeRoutine);
-  gameObject()->SetActive(false);
+  DismissModal();
 }

@@ -3,10 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -17,10 +15,11 @@ class Text;
 }  // namespace engine
 
 // The dialog of a stage's first clear: the stage number, the first-clear rewards (already in
-// the record: the battle grants them) in rows of five that scroll when there are more, and a
-// three-second count-down that confirms by itself unless the player confirms first. Its close
-// action, which hands control back to the battle, runs exactly once per showing.
-class Popup_StageClear : public engine::Component {
+// the record: the battle grants them) in rows of five that scroll when there are more, and the
+// battle's three-second count-down, after which the battle confirms it unless the player
+// confirms first. The battle owns that clock; the dialog only shows the seconds it is told.
+// Its close action, which hands control back to the battle, runs exactly once per showing.
+class Popup_StageClear : public ModalScreen {
  public:
   static constexpr int kRowLength = 5;
   static constexpr float kCellHeight = 190;
@@ -35,8 +34,8 @@ class Popup_StageClear : public engine::Component {
   engine::Text* textDescription = nullptr;
   std::vector<UI_RewardItem*> rewardItems;
   engine::GameObject* btnConfirm = nullptr;
+  // The count-down may still confirm.
   bool isRoutineDo = false;
-  engine::RoutineHandle timeRoutine;
   std::function<void()> onClose;
 
   void Build(ScreenBuilder& ui);
@@ -45,23 +44,22 @@ class Popup_StageClear : public engine::Component {
   // the stage number of the running stage battle.
   void Show(const std::vector<InventoryItemInfo>& rewards, std::function<void()> close);
   void SetStageNumber(int chapter, int stage);
+  // The count-down line: the seconds the battle has left before it confirms.
+  void SetSecond(int second);
   // Height of the scrolled rows for count rewards: one row shows without scrolling.
   static float RowsHeight(int count);
   // Fills one cell per reward, adding cells and rows as needed; hides the rest.
   void SetReward(const std::vector<InventoryItemInfo>& rewards);
   // The confirm button and the back key.
   void OnClickConfirmBtn();
+  void OnBackKey() override { OnClickConfirmBtn(); }
   // Hides the dialog without its close action: the battle closed it on its own clock.
   void Dismiss();
-  bool isShown() const;
   // Cells in use, in reward order.
   int shownCount() const { return shownCount_; }
 
  private:
-  engine::Routine IECloseRoutine();
-  EscAction ConfirmAction();
   void AddCells(int count);
-  void Hide();
 
   engine::ScrollRect* scroll_ = nullptr;
   engine::GameObject* rowsParent_ = nullptr;

@@ -18,6 +18,15 @@ void Popup_StageFail::Build(ScreenBuilder& ui) {
       });
 }
 
+void Popup_StageFail::Show(int second) {
+  OpenModal({.backKey = false});
+  SetSecond(second);
+}
+
+void Popup_StageFail::Hide() {
+  DismissModal();
+}
+
 void Popup_StageFail::SetSecond(int second) {
   if (text) text->SetText(FrameText::Get(kCountDownText, {std::to_string(second)}));
 }

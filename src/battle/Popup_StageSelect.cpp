@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "battle/StageBattleField.h"
 #include "battle/StageSelectLayout.h"
 #include "battle/UI_ChapterButton.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "player/E_Quest.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
@@ -56,6 +53,7 @@ void Popup_StageSelect::Awake() {
 }
 
 void Popup_StageSelect::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -85,23 +83,10 @@ void Popup_StageSelect::Build(ScreenBuilder& ui) {
   selectStageScroll->onValueChanged.AddListener([this](engine::Vec2) { OnStageScroll(); });
 }
 
-bool Popup_StageSelect::isShown() const {
-  return gameObject()->activeSelf();
-}
-
-EscAction Popup_StageSelect::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 void Popup_StageSelect::Show(bool isForce) {
-  if (!isForce && !InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  gameObject()->SetActive(true);
+  if (!isForce && !PassGate()) return;
+  OpenModal({.tap = true});
   NeighbourServices::quests().SetQuestData(E_Quest::openStageSelectPopup, 1);
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   if (chapterCount == 0) chapterCount = StageSelectLayout::ChapterCount();
   StageBattleField* field = StageBattleField::Instance();
   clickedChapterNum = field && field->battle().chapter() > 0 ? field->battle().chapter() : 1;
@@ -215,6 +200,5 @@ void Popup_StageSelect::OnClickStageBtn(int stage) {
 }
 
 void Popup_StageSelect::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

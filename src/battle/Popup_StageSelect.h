@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_ChapterButton;
@@ -16,7 +15,7 @@ class Transform;
 // The stage select: the chapters in a row, the opened chapter's stage menu inserted after its
 // button, and a button for every stage of that chapter. A stage reached can be started; it
 // restarts the stage battle there and closes the popup.
-class Popup_StageSelect : public engine::Component {
+class Popup_StageSelect : public ModalScreen {
  public:
   static Popup_StageSelect* Instance() { return instance_; }
 
@@ -36,6 +35,7 @@ class Popup_StageSelect : public engine::Component {
   void OnClickChapterBtn(int chapter);
   void OnClickStageBtn(int stage);
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
   void OnChapterScroll(bool isForce);
   void OnStageScroll();
   void SetStageButton();
@@ -43,14 +43,12 @@ class Popup_StageSelect : public engine::Component {
   void RefreshPosition();
   int GetNowColumnNum() const;
   void SetColumnOcclusion(float min, float max);
-  bool isShown() const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void ScrollToMenu();
   int shownStages_ = 0;
   static inline Popup_StageSelect* instance_ = nullptr;

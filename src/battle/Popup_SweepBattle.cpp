@@ -1,7 +1,5 @@
 #include "battle/Popup_SweepBattle.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -40,6 +38,7 @@ void Popup_SweepBattle::Awake() {
 }
 
 void Popup_SweepBattle::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -71,19 +70,8 @@ void Popup_SweepBattle::Build(ScreenBuilder& ui) {
       });
 }
 
-bool Popup_SweepBattle::isShown() const {
-  return gameObject()->activeSelf();
-}
-
-EscAction Popup_SweepBattle::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 void Popup_SweepBattle::Show() {
-  gameObject()->SetActive(true);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   if (UserInfo::User* user = UserInfoManager::user())
     SweepRules::ResetIfNewDay(*user, DateTime::UtcNow());
   Refresh();
@@ -170,7 +158,5 @@ void Popup_SweepBattle::PlaySweepBattle(bool isAd) {
 }
 
 void Popup_SweepBattle::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -16,7 +15,7 @@ class Text;
 
 // The daily sweep dialog: what one sweep of the highest stage pays, and the button of the
 // day's mode (a free sweep after an advertisement, or a bought one at the day's price).
-class Popup_SweepBattle : public engine::Component {
+class Popup_SweepBattle : public ModalScreen {
  public:
   static constexpr int kCellCount = 10;
   static constexpr int kAdDescription = 120005;
@@ -42,13 +41,12 @@ class Popup_SweepBattle : public engine::Component {
   void OnClickSweepBtn();
   void PlaySweepBattle(bool isAd);
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   static inline Popup_SweepBattle* instance_ = nullptr;
 };

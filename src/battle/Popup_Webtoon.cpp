@@ -1,7 +1,6 @@
 #include "battle/Popup_Webtoon.h"
 
 #include "app/IllustManager.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "data/DatabaseStage/ChapterData.h"
 #include "data/TableDataManager.h"
@@ -64,7 +63,6 @@ bool Popup_Webtoon::isShowing() const {
 }
 
 void Popup_Webtoon::Show(int chapter, bool start, std::function<void()> onClose) {
-  onClose_ = std::move(onClose);
   isStart = start;
   auto* table = TableDataManager::Instance();
   chapterData = table ? table->GetChapter(chapter) : nullptr;
@@ -74,6 +72,7 @@ void Popup_Webtoon::Show(int chapter, bool start, std::function<void()> onClose)
   if (pageCount == 0) {
     // Nothing to read: the stage goes straight on.
     Close();
+    if (onClose) onClose();
     return;
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(E_Sound::BGM_Webtoon_1);
@@ -81,9 +80,8 @@ void Popup_Webtoon::Show(int chapter, bool start, std::function<void()> onClose)
     quests->canTutorial = false;
     quests->SetTutorialOff();
   }
-  InputManager::Push(InputManager::Action(this, "Close", [this] { Close(); }));
+  OpenModal({}, std::move(onClose));
   pushedBack_ = true;
-  gameObject()->SetActive(true);
   lastTouchTime = engine::Time::time() + 1;
   for (engine::Image* page : webtoons)
     if (page) page->gameObject()->SetActive(false);
@@ -139,17 +137,12 @@ void Popup_Webtoon::OnClickPage() {
 }
 
 void Popup_Webtoon::Close() {
+  // Only an opening stops the music it started.
   if (pushedBack_) {
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBgm();
-    InputManager::Remove(InputManager::Action(this, "Close", nullptr));
     pushedBack_ = false;
   }
   afterCover_ = nullptr;
   if (goCover) goCover->SetActive(false);
-  gameObject()->SetActive(false);
-  if (onClose_) {
-    auto action = std::move(onClose_);
-    onClose_ = nullptr;
-    action();
-  }
+  CloseModal(false);
 }

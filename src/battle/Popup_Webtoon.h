@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 namespace DatabaseStage {
@@ -22,7 +22,7 @@ class Text;
 // background. A cover runs for a second before the first page and after the last; taps count
 // only a second after the one before (and not for four seconds after the last page). Skip or
 // the back key close it at once. A chapter without pages closes at once, so the stage goes on.
-class Popup_Webtoon : public engine::Component {
+class Popup_Webtoon : public ModalScreen {
  public:
   engine::Image* imgBackground = nullptr;
   std::array<engine::Image*, 2> webtoons{};
@@ -45,6 +45,7 @@ class Popup_Webtoon : public engine::Component {
   void OnClickPage();
   void OnClickSkip() { Close(); }
   void Close();
+  void OnBackKey() override { Close(); }
   bool isShowing() const;
 
  protected:
@@ -55,7 +56,6 @@ class Popup_Webtoon : public engine::Component {
   static std::shared_ptr<const engine::Sprite> PageSprite(const std::string& page);
 
   std::vector<std::string> pages_;
-  std::function<void()> onClose_;
   std::function<void()> afterCover_;
   float coverUntil_ = 0;
   bool pushedBack_ = false;

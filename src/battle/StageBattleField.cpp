@@ -370,21 +370,23 @@ void StageBattleField::BossLock(bool locked) {
 }
 
 void StageBattleField::ClearDialog(const std::vector<InventoryItemInfo>& rewards, bool open,
-                                   int /*secondsLeft*/) {
+                                   int secondsLeft) {
   if (!stageClear) return;
-  // The dialog counts its own seconds; the battle's count-down closing first only hides it.
+  // The battle counts the seconds and confirms at the end; the dialog shows them.
   if (!open) {
     if (stageClear->isShown()) stageClear->Dismiss();
     return;
   }
-  if (stageClear->isShown()) return;
-  stageClear->Show(rewards, [this] { battle_->ConfirmClearDialog(); });
+  if (!stageClear->isShown()) stageClear->Show(rewards, [this] { battle_->ConfirmClearDialog(); });
+  stageClear->SetSecond(secondsLeft);
 }
 
 void StageBattleField::FailDialog(bool open, int secondsLeft) {
   if (!popupStageFail) return;
-  popupStageFail->gameObject()->SetActive(open);
-  if (open) popupStageFail->SetSecond(secondsLeft);
+  if (open)
+    popupStageFail->Show(secondsLeft);
+  else
+    popupStageFail->Hide();
 }
 
 void StageBattleField::Sound(const std::string& name) { SoundManager::Sfx(name); }

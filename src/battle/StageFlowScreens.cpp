@@ -17,15 +17,12 @@ void StageFlowScreens::Register() {
                                       {121, BigInteger(3)}, {903, BigInteger(20)}},
                                      nullptr);
                          clear->SetStageNumber(1, 10);
-                         // Held at its first second, so a picture shows it open.
-                         clear->StopRoutine(clear->timeRoutine);
                          return clear->gameObject();
                        }});
   ScreenRegistry::Add({"Popup_StageFail", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* fail = ScreenBuilder::Make<Popup_StageFail>(canvas, "Popup_StageFail");
-                         fail->gameObject()->SetActive(true);
-                         fail->SetSecond(3);
+                         fail->Show(3);
                          return fail->gameObject();
                        }});
 }

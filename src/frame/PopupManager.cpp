@@ -70,15 +70,11 @@ static PopupManager::LevelUpShow& LevelUpShowHook() {
   return show;
 }
 
-std::map<E_Popup, PopupManager::ScreenHooks>& PopupManager::Screens() {
-  static std::map<E_Popup, ScreenHooks> screens;
+std::map<E_Popup, PopupManager::Registered>& PopupManager::Screens() {
+  static std::map<E_Popup, Registered> screens;
   static const bool hooked = (engine::Loop::AddResetHook([] { screens.clear(); }), true);
   (void)hooked;
   return screens;
-}
-
-void PopupManager::RegisterScreen(E_Popup popup, ScreenHooks hooks) {
-  Screens()[popup] = std::move(hooks);
 }
 
 void PopupManager::RegisterLevelUpShow(LevelUpShow show) {
@@ -95,8 +91,13 @@ void PopupManager::ShowLevelUp(int oldLevel, int newLevel,
   LevelUpShowHook()(oldLevel, newLevel, rewards);
 }
 
-void PopupManager::UnregisterScreen(E_Popup popup) {
+void PopupManager::Unregister(E_Popup popup) {
   Screens().erase(popup);
+}
+
+ModalScreen* PopupManager::Find(E_Popup popup) {
+  auto it = Screens().find(popup);
+  return it != Screens().end() && it->second.find ? it->second.find() : nullptr;
 }
 
 std::string PopupManager::ScreenName(E_Popup popup) {
@@ -163,8 +164,7 @@ void PopupManager::OnDestroy() {
 }
 
 void PopupManager::OpenPopup(E_Popup popup) {
-  auto profile = Screens().find(E_Popup::profile);
-  if (profile != Screens().end() && profile->second.closeIfShown) profile->second.closeIfShown();
+  CloseIfShown(E_Popup::profile);
 
   if (popup == E_Popup::loading) {
     _Loading->Show(1.0f);
@@ -176,24 +176,25 @@ void PopupManager::OpenPopup(E_Popup popup) {
 }
 
 bool PopupManager::IsShown(E_Popup popup) {
-  auto it = Screens().find(popup);
-  return it != Screens().end() && it->second.isShown && it->second.isShown();
+  ModalScreen* screen = Find(popup);
+  return screen && screen->isShown();
 }
 
 void PopupManager::CloseIfShown(E_Popup popup) {
-  auto it = Screens().find(popup);
-  if (it != Screens().end() && it->second.closeIfShown) it->second.closeIfShown();
+  ModalScreen* screen = Find(popup);
+  if (screen && screen->isShown()) screen->OnBackKey();
 }
 
 void PopupManager::OpenRegistered(E_Popup popup) {
   const ScreenInfo* info = Info(popup);
   auto it = Screens().find(popup);
-  if (it == Screens().end() || !it->second.open) {
+  ModalScreen* screen = it != Screens().end() && it->second.make ? it->second.make() : nullptr;
+  if (!screen) {
     MissingNeighbour::Report(std::string(info->name) + " (opened by the popup manager)");
     return;
   }
   if (info->tap) SoundManager::Sfx(E_Sound::Effect_Tap);
-  it->second.open();
+  screen->OpenByValue();
 }
 
 void PopupManager::ToastMessage(int idx) {

@@ -1,9 +1,7 @@
 #include "frame/Popup_Alert.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -20,12 +18,12 @@ void Popup_Alert::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_Alert::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_Alert::isShown() const {
-  return gameObject()->activeSelf();
+Popup_Alert::Action Popup_Alert::TakeClose() {
+  return [this] {
+    Action close = std::move(onClose);
+    onClose = nullptr;
+    if (close) close();
+  };
 }
 
 void Popup_Alert::Show(int strIdx, Action close) {
@@ -41,13 +39,11 @@ void Popup_Alert::ShowWithTitle(int strIdx, int titleIdx, int btnIdx, Action clo
 }
 
 void Popup_Alert::ShowWithTitle(const std::string& str, int titleIdx, int btnIdx, Action close) {
-  gameObject()->SetActive(true);
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  onClose = std::move(close);
+  OpenModal({.tap = true}, TakeClose());
   textTitle->SetText(FrameText::Get(titleIdx != 0 ? titleIdx : kTitle));
   textLeft->SetText(FrameText::Get(btnIdx != 0 ? btnIdx : kButton));
   textDescription->SetText(str);
-  onClose = std::move(close);
 }
 
 void Popup_Alert::OnClickClose() {
@@ -56,9 +52,5 @@ void Popup_Alert::OnClickClose() {
 
 // Hidden before the callback, which may show the alert again (a retry).
 void Popup_Alert::Close() {
-  Action close = onClose;
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
-  if (close) close();
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 namespace engine {
 class Text;
@@ -13,7 +12,7 @@ class ScreenBuilder;
 
 // The shared one-button notice: a title, a text and a button that closes it
 // and then runs what the caller asked for.
-class Popup_Alert : public engine::Component {
+class Popup_Alert : public ModalScreen {
  public:
   using Action = std::function<void()>;
   static constexpr int kTitle = 90020;
@@ -35,8 +34,9 @@ class Popup_Alert : public engine::Component {
   // The button and the back key.
   void OnClickClose();
   void Close();
-  bool isShown() const;
+  void OnBackKey() override { OnClickClose(); }
 
  private:
-  EscAction CloseAction();
+  // The caller's onClose, taken when the alert closes.
+  Action TakeClose();
 };

@@ -20,7 +20,7 @@ void Popup_Exit::Build(ScreenBuilder& ui) {
 }
 
 void Popup_Exit::Show() {
-  gameObject()->SetActive(true);
+  OpenModal({.backKey = false});
   engine::Preferences::Save();
 }
 
@@ -29,5 +29,5 @@ void Popup_Exit::Ok() {
 }
 
 void Popup_Exit::Close() {
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 
 // A minimal quit offer for scenes that place it: showing it writes the
 // preferences, its button quits. The back key's quit question is the shared
 // question's ShowExit.
-class Popup_Exit : public engine::Component {
+class Popup_Exit : public ModalScreen {
  public:
   void Build(ScreenBuilder& ui);
   void Show();

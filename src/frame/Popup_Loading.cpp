@@ -18,9 +18,14 @@ void Popup_Loading::Show(float time) {
 }
 
 void Popup_Loading::Show(std::function<void()> close, float time) {
-  gameObject()->SetActive(true);
-  goLoading->SetActive(true);
   onClose = std::move(close);
+  // A cover the back key cannot lift: it closes on its own time.
+  OpenModal({.backKey = false}, [this] {
+    std::function<void()> closing = std::move(onClose);
+    onClose = nullptr;
+    if (closing) closing();
+  });
+  goLoading->SetActive(true);
   StopRoutine(nowRoutine);
   nowRoutine = StartRoutine(IEClose(time));
 }
@@ -28,9 +33,6 @@ void Popup_Loading::Show(std::function<void()> close, float time) {
 engine::Routine Popup_Loading::IEClose(float time) {
   co_await engine::WaitForSeconds{std::max(time, minimumWaitTime)};
   nowRoutine = {};
-  std::function<void()> close = std::move(onClose);
-  onClose = nullptr;
   goLoading->SetActive(false);
-  gameObject()->SetActive(false);
-  if (close) close();
+  CloseModal(false);
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class ScreenBuilder;
 
 // A short timed cover of the stage scene: it shows for a given time (at
 // least 0.2 s), then runs its close action and hides.
-class Popup_Loading : public engine::Component {
+class Popup_Loading : public ModalScreen {
  public:
   static constexpr float minimumWaitTime = 0.2f;
 

@@ -1,13 +1,11 @@
 #include "frame/Popup_Question.h"
 
-#include "app/InputManager.h"
 #include "app/SystemManager.h"
 #include "core/NumberText.h"
 #include "data/PlaceholderText.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "player/UserInfoManager.h"
 #include "ui/Palette.h"
@@ -30,14 +28,6 @@ void Popup_Question::Build(ScreenBuilder& ui) {
             .Icon("icon_close", 28).OnClick([this] { OnClickClose(); })
             .Bind("cancelBtn", cancelBtn);
       });
-}
-
-EscAction Popup_Question::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_Question::isShown() const {
-  return gameObject()->activeSelf();
 }
 
 void Popup_Question::SetDefault() {
@@ -65,9 +55,8 @@ void Popup_Question::SetLabels(int titleIdx, int leftBtnIdx, int rightBtnIdx) {
 // whose close action is stacked is never left hidden.
 void Popup_Question::Open(const std::string& description, bool pushed, bool tap) {
   closeAsCancel_ = false;
-  gameObject()->SetActive(true);
-  if (pushed) InputManager::Push(CloseAction());
-  if (tap) SoundManager::Sfx(E_Sound::Effect_Tap);
+  // The uses that leave the back key alone (a stamp change, leaving a battle) are not stacked.
+  OpenModal({.tap = tap, .backKey = pushed});
   textDescription->SetText(description);
 }
 
@@ -189,10 +178,9 @@ void Popup_Question::Close() {
 // The dialog is hidden before the callbacks run, so a callback may show it
 // again (a retry, the next question) without that show being hidden.
 void Popup_Question::Finish(Action first) {
-  Action close = onClose;
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
-  if (first) first();
-  if (close) close();
+  SetCloseAction([first = std::move(first), close = onClose] {
+    if (first) first();
+    if (close) close();
+  });
+  CloseModal();
 }

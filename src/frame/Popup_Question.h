@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +20,7 @@ class ScreenBuilder;
 // cancel for that use (SetCloseAsCancel); the one that does is the start-up's
 // question which copy of the record to keep when another device saved last,
 // where closing without an answer would leave the start-up with no way on.
-class Popup_Question : public engine::Component {
+class Popup_Question : public ModalScreen {
  public:
   using Action = std::function<void()>;
 
@@ -75,12 +74,10 @@ class Popup_Question : public engine::Component {
   // The close control and the back key.
   void OnClickClose();
   void Close();
-
-  bool isShown() const;
+  void OnBackKey() override { OnClickClose(); }
   static std::string PlusOpenSlotText(int openlevel, int price);
 
  private:
-  EscAction CloseAction();
   void Open(const std::string& description, bool pushed, bool tap);
   void SetLabels(int titleIdx, int leftBtnIdx, int rightBtnIdx);
   void ShowLeaveBattle(Action onConfirm, Action onCancel, Action onClose);

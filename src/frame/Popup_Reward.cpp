@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "player/NeighbourServices.h"
 #include "ui/Palette.h"
@@ -37,13 +35,6 @@ void Popup_Reward::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_Reward::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Reward::isShown() const {
-  return gameObject()->activeSelf();
-}
 
 engine::Vec2 Popup_Reward::CellPosition(int cell, int count) {
   int row = cell / kRowLength, column = cell % kRowLength;
@@ -86,9 +77,12 @@ void Popup_Reward::ReturnAll() {
 }
 
 void Popup_Reward::Open(int count, const std::string& title) {
-  gameObject()->SetActive(true);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Push(CloseAction());
+  // onClose is read at the close, so a caller may set it after the show.
+  OpenModal({.tap = true}, [this] {
+    std::function<void()> close = std::move(onClose);
+    onClose = nullptr;
+    if (close) close();
+  });
   ReturnAll();
   SetItemPos(count);
   if (!title.empty()) textTitle->SetText(title);
@@ -119,10 +113,5 @@ void Popup_Reward::ShowCompound(const std::vector<int>& cards) {
 
 // Hidden before the caller's action runs, which may show the next reward.
 void Popup_Reward::OnClickCloseBtn() {
-  std::function<void()> close = std::move(onClose);
-  onClose = nullptr;
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
-  if (close) close();
+  CloseModal();
 }

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Vec2.h"
 
 class ScreenBuilder;
@@ -21,7 +20,7 @@ class Transform;
 // combining cards: up to ten cells in two centred rows of five; a bigger
 // reward adds rows of five below, which scroll, so no item goes unseen. A
 // caller may set onClose after a show; it runs at the next close only.
-class Popup_Reward : public engine::Component {
+class Popup_Reward : public ModalScreen {
  public:
   static constexpr int kCellCount = 10;
   static constexpr int kRowLength = 5;
@@ -49,10 +48,9 @@ class Popup_Reward : public engine::Component {
   void ReturnAll();
   // The close button and the back key.
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  private:
-  EscAction CloseAction();
   void AddCells(int count);
   void Open(int count, const std::string& title);
 

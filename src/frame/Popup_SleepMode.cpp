@@ -87,7 +87,8 @@ std::string Popup_SleepMode::ElapsedText(double seconds) {
 }
 
 void Popup_SleepMode::Show() {
-  gameObject()->SetActive(true);
+  // Woken by its knob only, not by the back key.
+  OpenModal({.backKey = false});
   nowSet.clear();
   StopAllRoutines();
   draggingKnob_ = false;
@@ -101,7 +102,7 @@ void Popup_SleepMode::Show() {
 void Popup_SleepMode::Close() {
   if (SleepModeManager* manager = SleepModeManager::Instance()) manager->SetClose();
   StopAllRoutines();
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }
 
 void Popup_SleepMode::OnDrag(engine::PointerEventData& eventData) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
@@ -23,7 +23,7 @@ class Transform;
 // The battery-saving sleep overlay: a dark screen over the running battle
 // with the stage being fought, the time asleep and the battery, woken by
 // sliding its knob to the right end of its track.
-class Popup_SleepMode : public engine::Component,
+class Popup_SleepMode : public ModalScreen,
                         public engine::IDragHandler,
                         public engine::IEndDragHandler {
  public:

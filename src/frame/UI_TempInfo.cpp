@@ -1,9 +1,7 @@
 #include "frame/UI_TempInfo.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "app/SoundManager.h"
 #include "frame/FrameText.h"
 #include "frame/MissingNeighbour.h"
 #include "ui/Palette.h"
@@ -54,25 +52,20 @@ void UI_TempInfo::Awake() {
 }
 
 void UI_TempInfo::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_.get() == this) instance_ = nullptr;
-}
-
-EscAction UI_TempInfo::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool UI_TempInfo::isShown() const {
-  return gameObject()->activeSelf();
 }
 
 void UI_TempInfo::ShowPage(engine::GameObject* page, int titleIdx, Action close) {
   onClose = std::move(close);
   textTitle->SetText(FrameText::Get(titleIdx));
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true}, [this] {
+    Action closing = std::move(onClose);
+    onClose = nullptr;
+    if (closing) closing();
+  });
   for (engine::GameObject* each : {goHero, goTraining, goEquipment, goRaid, goCollection})
     each->SetActive(each == page);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Push(CloseAction());
 }
 
 void UI_TempInfo::ShowHero() {
@@ -100,14 +93,7 @@ void UI_TempInfo::ShowRaid() {
   ShowPage(goRaid, kRaidTitle, nullptr);
 }
 
-// The action is taken before it runs, so a second close (the back key and
-// the button in one frame) cannot run it twice.
+// A second close (the back key and the button in one frame) does nothing.
 void UI_TempInfo::OnClickCloseBtn() {
-  if (!isShown()) return;
-  Action close = std::move(onClose);
-  onClose = nullptr;
-  if (close) close();
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Object.h"
 
 class ScreenBuilder;
@@ -15,7 +14,7 @@ class Text;
 // The help overlay the question-mark buttons of five screens open: a title
 // and one of five fixed help pages. It sits on the back-key stack while open
 // and runs the close action the opening screen gave it, once.
-class UI_TempInfo : public engine::Component {
+class UI_TempInfo : public ModalScreen {
  public:
   using Action = std::function<void()>;
   static constexpr int kHeroTitle = 10109;
@@ -47,7 +46,7 @@ class UI_TempInfo : public engine::Component {
   void ShowCollection();
   void ShowRaid();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  protected:
   void Awake() override;
@@ -55,7 +54,6 @@ class UI_TempInfo : public engine::Component {
 
  private:
   void ShowPage(engine::GameObject* page, int titleIdx, Action close);
-  EscAction CloseAction();
 
   // A handle: the overlay may be destroyed without ever having woken.
   static inline engine::Handle<UI_TempInfo> instance_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/InputManager.h"
 #include "battle/BattleFixture.h"
 #include "battle/Popup_Raid.h"
 #include "battle/UI_RaidSLobby.h"
@@ -47,6 +48,20 @@ TEST_F(BattleLobbyTest, TheLobbyOpensOnTheDestructionTabAndALockedRaidTabChanges
   EXPECT_EQ(lobby->nowTab, Popup_Raid::kRaidTab);
   EXPECT_TRUE(lobby->goTabAreas[Popup_Raid::kRaidTab]->activeSelf());
   EXPECT_FALSE(lobby->goTabAreas[Popup_Raid::kDestructionTab]->activeSelf());
+}
+
+// Opened again while open (a return from a mode tab, the menu), the lobby keeps one back-key
+// entry, so one press closes it and no stale entry is left to close it twice.
+TEST_F(BattleLobbyTest, ShowingTheLobbyAgainKeepsOneBackKeyEntry) {
+  auto* input = engine::GameObject::Create("Input")->AddComponent<InputManager>();
+  input->isStopEscape = false;
+  Popup_Raid* lobby = MakeLobby();
+  lobby->Show(true);
+  lobby->Show(true);
+  EXPECT_EQ(input->StackCount(), 1);
+  input->UpdateEscapeKey(false);
+  EXPECT_FALSE(lobby->isShown());
+  EXPECT_EQ(input->StackCount(), 0);
 }
 
 TEST_F(BattleLobbyTest, TheStartButtonCountsTwoADayAndANewKoreanDayStartsAtZero) {

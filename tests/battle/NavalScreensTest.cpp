@@ -111,6 +111,8 @@ TEST_F(NavalScreensTest, AfterAWinTheCountDownRetriesOrGoesOnAndReallyStartsTheS
     EXPECT_TRUE(result->rewardItems[0]->gameObject()->activeSelf());
     EXPECT_FALSE(result->rewardItems[1]->gameObject()->activeSelf());
     EXPECT_TRUE(result->counting());
+    // The battle keeps the count-down's clock; the result only shows its seconds.
+    EXPECT_TRUE(field->battle().resultCounting());
     harness.Step(1);
     EXPECT_EQ(Text(result->textDescription), FrameText::Get(c.textIdx, {"3"}));
     harness.Step(65);

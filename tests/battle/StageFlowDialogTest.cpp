@@ -1,10 +1,12 @@
-// The stage's clear and failure dialogs: the clear dialog's own count-down and confirm with
-// their close action run once, its cells showing the granted rewards by icon and count, and
+// The stage's clear and failure dialogs: the clear dialog showing the battle's count-down (it
+// keeps no clock of its own) and its confirm with the close action run once, its cells showing the granted rewards by icon and count, and
 // the stage field showing a first clear's rewards through the dialog without granting twice.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
@@ -59,7 +61,7 @@ class StageFlowDialogTest : public test::BattleFixture {
   engine::GameObject* canvas = nullptr;
 };
 
-TEST_F(StageFlowDialogTest, TheClearDialogClosesByItselfAfterThreeSecondsRunningItsActionOnce) {
+TEST_F(StageFlowDialogTest, TheClearDialogShowsTheSecondsItIsToldAndKeepsNoClockOfItsOwn) {
   Popup_StageClear* clear = MakeClear();
   int closed = 0;
   clear->Show(Rewards(3), [&] { ++closed; });
@@ -67,18 +69,16 @@ TEST_F(StageFlowDialogTest, TheClearDialogClosesByItselfAfterThreeSecondsRunning
   EXPECT_EQ(input->StackCount(), 1);
   harness.Step(1);
   EXPECT_EQ(clear->textDescription->text(), FrameText::Get(9001, {"3"}));
-  harness.Step(kFps);
+  clear->SetSecond(2);
   EXPECT_EQ(clear->textDescription->text(), FrameText::Get(9001, {"2"}));
-  harness.Step(kFps);
-  EXPECT_EQ(clear->textDescription->text(), FrameText::Get(9001, {"1"}));
-  harness.Step(kFps * 9 / 10 - 2);
+  // The battle confirms when its count-down ends; left alone the dialog waits.
+  harness.Step(kFps * 5);
   EXPECT_TRUE(clear->isShown());
   EXPECT_EQ(closed, 0);
-  ASSERT_TRUE(harness.StepUntil([&] { return !clear->isShown(); }, kFps / 5));
+  EXPECT_EQ(clear->textDescription->text(), FrameText::Get(9001, {"2"}));
+  clear->OnClickConfirmBtn();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(input->StackCount(), 0);
-  harness.Step(kFps * 4);
-  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(StageFlowDialogTest, ConfirmingAfterASecondRunsTheActionOnceAndTheCountDownThenDoesNothing) {
@@ -132,12 +132,14 @@ TEST_F(StageFlowDialogTest, CellsShowEveryRewardByItsIconAndCountWithNoRawIds) {
   }
 }
 
-TEST_F(StageFlowDialogTest, AnEmptyClearDialogStillCountsDownAndCloses) {
+TEST_F(StageFlowDialogTest, AnEmptyClearDialogStillShowsTheCountDownAndCloses) {
   Popup_StageClear* clear = MakeClear();
   int closed = 0;
   clear->Show({}, [&] { ++closed; });
   EXPECT_EQ(clear->shownCount(), 0);
-  ASSERT_TRUE(harness.StepUntil([&] { return !clear->isShown(); }, kFps * 4));
+  EXPECT_EQ(clear->textDescription->text(), FrameText::Get(9001, {"3"}));
+  input->UpdateEscapeKey(false);
+  EXPECT_FALSE(clear->isShown());
   EXPECT_EQ(closed, 1);
 }
 
@@ -216,7 +218,19 @@ TEST_F(StageFieldDialogTest, TheBattlesOwnCountDownClosingTheDialogLeavesNoBackK
   StageBattleField* field = MakeField();
   StageBattle& b = field->battle();
   ASSERT_TRUE(harness.StepUntil([&] { return b.isClearDialogOpen; }, 240 * kFps));
-  ASSERT_TRUE(harness.StepUntil([&] { return !b.isClearDialogOpen; }, 4 * kFps));
+  // The dialog shows the battle's seconds as the battle counts them.
+  std::vector<std::string> seconds;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        const std::string& line = field->stageClear->textDescription->text();
+        if (field->stageClear->isShown() && (seconds.empty() || seconds.back() != line))
+          seconds.push_back(line);
+        return !b.isClearDialogOpen;
+      },
+      4 * kFps));
+  EXPECT_EQ(seconds, (std::vector<std::string>{FrameText::Get(9001, {"3"}),
+                                               FrameText::Get(9001, {"2"}),
+                                               FrameText::Get(9001, {"1"})}));
   harness.Step(1);
   EXPECT_FALSE(field->stageClear->isShown());
   EXPECT_EQ(input->StackCount(), 0);

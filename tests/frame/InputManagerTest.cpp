@@ -214,10 +214,33 @@ TEST_F(InputManagerTest, AScreenDestroyedWithoutClosingIsNeverRun) {
   ASSERT_EQ(input->StackCount(), 2);
   engine::GameObject::Destroy(canvas);
   harness.Step();
+  // A popup takes its entry off as it goes, so no dead entry is left to drop.
+  EXPECT_EQ(input->StackCount(), 1);
   PressBack();
   EXPECT_EQ(lower.closes, 1);
   EXPECT_FALSE(input->HasStack());
-  EXPECT_TRUE(harness.LogContains("OnClickClose"));
+}
+
+// A scene object that stacked its own action and went without removing it: the back key
+// drops the entry, naming it, and runs the next one.
+class BareOverlay : public engine::Component {
+ public:
+  int closes = 0;
+  void Open() { InputManager::Push(InputManager::Action(this, "Dismiss", [this] { ++closes; })); }
+};
+
+TEST_F(InputManagerTest, ADeadEntryLeftOnTheStackIsDroppedNotRun) {
+  FakeScreen lower;
+  lower.Open();
+  engine::GameObject* object = engine::GameObject::Create("Overlay");
+  object->AddComponent<BareOverlay>()->Open();
+  ASSERT_EQ(input->StackCount(), 2);
+  engine::GameObject::Destroy(object);
+  harness.Step();
+  PressBack();
+  EXPECT_EQ(lower.closes, 1);
+  EXPECT_FALSE(input->HasStack());
+  EXPECT_TRUE(harness.LogContains("Dismiss"));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "services/FirebaseManager.h"
 #include "services/ServiceScreens.h"
 #include "ui/ScreenBuilder.h"
+#include "frame/RecordingPopup.h"
 #include "ui/UiArt.h"
 #include "ui/UiSprites.h"
 #include "ui/UI_CurrencyCell.h"
@@ -224,16 +225,16 @@ TEST_F(NavigationTest, LockedMenusNameTheirStepEvenWhenPopupsAreBlocked) {
 }
 
 TEST_F(NavigationTest, AnOpenMenuGoesThroughThePopupManager) {
-  int opened = 0;
-  PopupManager::RegisterScreen(E_Popup::mailBox, {[&] { ++opened; }, nullptr, nullptr});
+  using MailBox = test::RecordingPopup<0>;
+  MailBox::Register(E_Popup::mailBox, "mail");
   top->OnClickMailBtn();
-  EXPECT_EQ(opened, 1);
-  PopupManager::UnregisterScreen(E_Popup::mailBox);
+  EXPECT_EQ(MailBox::calls, (std::vector<std::string>{"mail"}));
+  PopupManager::Unregister(E_Popup::mailBox);
 }
 
 TEST_F(NavigationTest, OutsideTheStageEveryGatedButtonOnlyToasts) {
-  int opened = 0;
-  PopupManager::RegisterScreen(E_Popup::store, {[&] { ++opened; }, nullptr, nullptr});
+  using Store = test::RecordingPopup<0>;
+  Store::Register(E_Popup::store, "store");
   std::string notYet = Text(21);
   harness.BuildScene("Raid_v2", [this](engine::Scene&) {
     GameObject::Create("Managers")->AddComponent<LimitationManager>()->troopFormation = true;
@@ -246,21 +247,21 @@ TEST_F(NavigationTest, OutsideTheStageEveryGatedButtonOnlyToasts) {
   popups = PopupManager::Create();
   top->OnClickShopBtn();
   frame->bottomCanvas->OnClickTroopBtn();
-  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(Store::calls.empty());
   EXPECT_EQ(LastToast(), notYet);
-  PopupManager::UnregisterScreen(E_Popup::store);
+  PopupManager::Unregister(E_Popup::store);
 }
 
 TEST_F(NavigationTest, AnOpenProfileClosesWithoutAnyGate) {
-  bool shown = true;
-  int opened = 0;
-  PopupManager::RegisterScreen(E_Popup::profile, {[&] { ++opened; }, [&] { shown = false; },
-                                                  [&] { return shown; }});
+  using Profile = test::RecordingPopup<0>;
+  Profile::Register(E_Popup::profile, "profile");
+  popups->OpenPopup(E_Popup::profile);
+  ASSERT_TRUE(PopupManager::IsShown(E_Popup::profile));
   input->isStopEscape = true;
   top->OnClickProfileBtn();
-  EXPECT_FALSE(shown);
-  EXPECT_EQ(opened, 0);
-  PopupManager::UnregisterScreen(E_Popup::profile);
+  EXPECT_FALSE(PopupManager::IsShown(E_Popup::profile));
+  EXPECT_EQ(Profile::calls, (std::vector<std::string>{"profile", "close profile"}));
+  PopupManager::Unregister(E_Popup::profile);
 }
 
 TEST_F(NavigationTest, TheMenuOpensAndClosesItsPanels) {

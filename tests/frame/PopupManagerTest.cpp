@@ -8,6 +8,7 @@
 #include "frame/FrameTest.h"
 #include "frame/MissingNeighbour.h"
 #include "frame/Popup_Loading.h"
+#include "frame/RecordingPopup.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
 #include "player/NeighbourServices.h"
@@ -77,20 +78,46 @@ TEST_F(PopupManagerTest, AScreenNotBuiltYetIsNamedInTheLog) {
 }
 
 TEST_F(PopupManagerTest, RegisteredScreensOpenAndAnOpenProfileClosesFirst) {
-  std::vector<std::string> calls;
-  PopupManager::RegisterScreen(E_Popup::quest, {[&] { calls.push_back("quest"); }, nullptr});
-  PopupManager::RegisterScreen(E_Popup::profile, {[&] { calls.push_back("profile"); },
-                                                  [&] { calls.push_back("closeProfile"); }});
+  using Quest = test::RecordingPopup<0>;
+  using Profile = test::RecordingPopup<1>;
+  Quest::Register(E_Popup::quest, "quest");
+  Profile::Register(E_Popup::profile, "profile");
   popups->OpenPopup(E_Popup::quest);
   popups->OpenPopup(E_Popup::profile);
-  EXPECT_EQ(calls, (std::vector<std::string>{"closeProfile", "quest", "closeProfile", "profile"}));
+  EXPECT_EQ(Quest::calls, (std::vector<std::string>{"quest"}));
+  EXPECT_EQ(Profile::calls, (std::vector<std::string>{"profile"}));
+  EXPECT_TRUE(PopupManager::IsShown(E_Popup::profile));
 
-  calls.clear();
+  // Every value closes the shown profile first, those that open nothing too.
   for (E_Popup nothing : {E_Popup::durationReward, E_Popup::battlePass, E_Popup::setting,
-                          E_Popup::sleepMode})
+                          E_Popup::sleepMode}) {
+    popups->OpenPopup(E_Popup::profile);
     popups->OpenPopup(nothing);
-  EXPECT_EQ(calls, (std::vector<std::string>(4, "closeProfile")));
+    EXPECT_FALSE(PopupManager::IsShown(E_Popup::profile));
+  }
+  // The first reopening closed the profile shown before it too.
+  EXPECT_EQ(Profile::Count("close profile"), 5);
+  EXPECT_EQ(Quest::calls, (std::vector<std::string>{"quest"}));
   EXPECT_FALSE(harness.LogContains("not built yet"));
+}
+
+TEST_F(PopupManagerTest, ShownAndCloseAskTheRegisteredPopup) {
+  using Quest = test::RecordingPopup<0>;
+  EXPECT_EQ(PopupManager::Find(E_Popup::quest), nullptr);
+  EXPECT_FALSE(PopupManager::IsShown(E_Popup::quest));
+  Quest::Register(E_Popup::quest, "quest");
+  popups->OpenPopup(E_Popup::quest);
+  ModalScreen* quest = PopupManager::Find(E_Popup::quest);
+  ASSERT_NE(quest, nullptr);
+  EXPECT_TRUE(PopupManager::IsShown(E_Popup::quest));
+  EXPECT_EQ(input->StackCount(), 1);
+  PopupManager::CloseIfShown(E_Popup::quest);
+  PopupManager::CloseIfShown(E_Popup::quest);
+  EXPECT_FALSE(quest->isShown());
+  EXPECT_EQ(Quest::Count("close quest"), 1);
+  EXPECT_EQ(input->StackCount(), 0);
+  PopupManager::Unregister(E_Popup::quest);
+  EXPECT_EQ(PopupManager::Find(E_Popup::quest), nullptr);
 }
 
 TEST_F(PopupManagerTest, TheLoadingValueShowsTheTimedCoverForOneSecond) {
@@ -130,14 +157,17 @@ TEST_F(PopupManagerTest, TheLevelUpOpensItsPopupThenShowsTheLevels) {
   EXPECT_EQ(MissingNeighbour::Count("Popup_LevelUp (the level-up show)"), 1);
 
   std::vector<std::string> calls;
-  PopupManager::RegisterScreen(E_Popup::levelUp, {[&] { calls.push_back("visible"); }, nullptr});
+  using LevelUp = test::RecordingPopup<0>;
+  LevelUp::Register(E_Popup::levelUp, "visible");
   PopupManager::RegisterLevelUpShow(
       [&](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
         calls.push_back(std::to_string(oldLevel) + "->" + std::to_string(newLevel) + " " +
                         std::to_string(rewards.size()));
       });
   popups->ShowLevelUp(3, 5, {{101, BigInteger(50)}});
-  EXPECT_EQ(calls, (std::vector<std::string>{"visible", "3->5 1"}));
+  EXPECT_EQ(LevelUp::calls, (std::vector<std::string>{"visible"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"3->5 1"}));
+  EXPECT_TRUE(PopupManager::IsShown(E_Popup::levelUp));
 }
 
 }  // namespace

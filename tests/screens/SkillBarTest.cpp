@@ -55,6 +55,7 @@
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
 #include "ui/ScreenHost.h"
+#include "frame/RecordingPopup.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UI_CardFace.h"
 #include "ui/UiArt.h"
@@ -407,8 +408,8 @@ TEST_F(SkillBarTest, TheCountDownIsRedrawnAtMostEveryTenthOfASecond) {
 
 TEST_F(SkillBarTest, AnEmptyOpenSlotsButtonOpensTheTroopOnlyOnceItIsUnlocked) {
   // The troop screen as the popup manager opens it, counted.
-  int opened = 0;
-  PopupManager::RegisterScreen(E_Popup::troop, {[&opened] { ++opened; }, nullptr, nullptr});
+  using Troop = test::RecordingPopup<0>;
+  Troop::Register(E_Popup::troop, "troop");
   record().inventory.GetNowTroop().slots[1] = 0;
   Fight("Stage_v1");
   UI_SkillCard* card = UI_SkillPanel::Instance()->skillCards[1];
@@ -417,11 +418,11 @@ TEST_F(SkillBarTest, AnEmptyOpenSlotsButtonOpensTheTroopOnlyOnceItIsUnlocked) {
     LimitationManager::Instance()->troopFormation = unlocked;
     ASSERT_TRUE(card->goPlusBtn->activeInHierarchy());
     Tap(card->goPlusBtn);
-    EXPECT_EQ(opened, unlocked ? 1 : 0);
+    EXPECT_EQ(Troop::Count("troop"), unlocked ? 1 : 0);
     EXPECT_EQ(ToastedForLimit(UI_SkillCard::kTroopLimit), !unlocked);
     harness.Step(120);  // the toast goes
   }
-  PopupManager::UnregisterScreen(E_Popup::troop);
+  PopupManager::Unregister(E_Popup::troop);
 }
 
 TEST_F(SkillBarTest, ALevelUpsOpeningPlaysOnItsSlotThroughTheFrame) {

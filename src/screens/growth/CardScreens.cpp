@@ -72,20 +72,8 @@ void CardScreens::Register() {
   Navigation_TopCanvas::neighbours().refreshTroopSlots = [] {
     if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
   };
-  PopupManager::RegisterScreen(
-      E_Popup::troop, {[] { Troop()->Show(); },
-                       [] {
-                         if (troopScreen && troopScreen->isShown()) troopScreen->OnClickClose();
-                       },
-                       [] { return troopScreen && troopScreen->isShown(); }});
-
-  PopupManager::RegisterScreen(
-      E_Popup::collection,
-      {[] { Collection()->Show(Popup_Collection::E_Collection::relationship); },
-       [] {
-         if (collectionScreen && collectionScreen->isShown()) collectionScreen->OnClickCloseBtn();
-       },
-       [] { return collectionScreen && collectionScreen->isShown(); }});
+  PopupManager::Register<Popup_TroopFormationNew>(E_Popup::troop, [] { return Troop(); });
+  PopupManager::Register<Popup_Collection>(E_Popup::collection, [] { return Collection(); });
   Popup_TroopFormationNew::openCompoundTab = [] {
     Collection()->Show(Popup_Collection::E_Collection::compound);
   };

@@ -185,30 +185,9 @@ engine::GameObject* GachaScreens::Canvas() {
 }
 
 void GachaScreens::InstallOpeners() {
-  PopupManager::RegisterScreen(
-      E_Popup::gacha,
-      {[] { GachaScreen()->Show(false); },
-       [] {
-         if (Popup_Gacha* gacha = Popup_Gacha::Instance(); gacha && gacha->isShown())
-           gacha->OnClickCloseBtn();
-       },
-       [] { return Popup_Gacha::Instance() && Popup_Gacha::Instance()->isShown(); }});
-  PopupManager::RegisterScreen(
-      E_Popup::equipment,
-      {[] { EquipmentScreen()->Show(true); },
-       [] {
-         if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
-           screen->OnClickCloseBtn();
-       },
-       [] { return Popup_EquipmentNew::Instance() && Popup_EquipmentNew::Instance()->isShown(); }});
-  PopupManager::RegisterScreen(
-      E_Popup::treasure,
-      {[] { TreasureScreen()->Show(); },
-       [] {
-         if (Popup_TreasureNew* screen = Popup_TreasureNew::Instance(); screen && screen->isShown())
-           screen->OnClickCloseBtn();
-       },
-       [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
+  PopupManager::Register<Popup_Gacha>(E_Popup::gacha, [] { return GachaScreen(); });
+  PopupManager::Register<Popup_EquipmentNew>(E_Popup::equipment, [] { return EquipmentScreen(); });
+  PopupManager::Register<Popup_TreasureNew>(E_Popup::treasure, [] { return TreasureScreen(); });
   Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
     EquipmentScreen()->Show(isWeapon);
   };

@@ -63,13 +63,8 @@ engine::Handle<UI_MainQuestMini>& MainQuestMini() {
 }
 
 void RegisterTraining() {
-  PopupManager::RegisterScreen(
-      E_Popup::training,
-      {[] { GrowthPopups::Get(Training(), "Popup_Training")->Show(); },
-       [] {
-         if (Training() && Training()->isShown()) Training()->Close();
-       },
-       [] { return Training() && Training()->isShown(); }});
+  PopupManager::Register<Popup_Training>(
+      E_Popup::training, [] { return GrowthPopups::Get(Training(), "Popup_Training"); });
   ScreenRegistry::Add({"Popup_Training", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
@@ -155,13 +150,8 @@ void RegisterMainQuest() {
 
 void RegisterLevelUp() {
   // The manager makes it visible, then shows the levels and rewards.
-  PopupManager::RegisterScreen(
-      E_Popup::levelUp,
-      {[] { GrowthPopups::Get(LevelUp(), "Popup_LevelUp"); },
-       [] {
-         if (LevelUp() && LevelUp()->isShown()) LevelUp()->OnClickClose();
-       },
-       [] { return LevelUp() && LevelUp()->isShown(); }});
+  PopupManager::Register<Popup_LevelUp>(
+      E_Popup::levelUp, [] { return GrowthPopups::Get(LevelUp(), "Popup_LevelUp"); });
   PopupManager::RegisterLevelUpShow(
       [](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
         GrowthPopups::Get(LevelUp(), "Popup_LevelUp")->Show(oldLevel, newLevel, rewards);
@@ -185,13 +175,8 @@ void RegisterLevelUp() {
 }
 
 void RegisterProfile() {
-  PopupManager::RegisterScreen(
-      E_Popup::profile,
-      {[] { GrowthPopups::Get(Profile(), "Popup_UserProfile")->Show(); },
-       [] {
-         if (Profile() && Profile()->isShown()) Profile()->OnClickCloseBtn();
-       },
-       [] { return Profile() && Profile()->isShown(); }});
+  PopupManager::Register<Popup_UserProfile>(
+      E_Popup::profile, [] { return GrowthPopups::Get(Profile(), "Popup_UserProfile"); });
   Navigation_TopCanvas::neighbours().profileTab = [](int tab) {
     if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
   };
@@ -270,13 +255,8 @@ void RegisterCompound() {
 }
 
 void RegisterQuest() {
-  PopupManager::RegisterScreen(
-      E_Popup::quest,
-      {[] { GrowthPopups::Get(Quest(), "Popup_Quest")->Show(); },
-       [] {
-         if (Quest() && Quest()->isShown()) Quest()->OnClickCloseBtn();
-       },
-       [] { return Quest() && Quest()->isShown(); }});
+  PopupManager::Register<Popup_Quest>(
+      E_Popup::quest, [] { return GrowthPopups::Get(Quest(), "Popup_Quest"); });
   Navigation_TopCanvas::neighbours().refreshQuestPopup = [] {
     if (Quest() && Quest()->isShown()) Quest()->Refresh();
   };

@@ -1,8 +1,6 @@
 #include "screens/growth/Popup_ChangeProfileImage.h"
 
 #include "app/IllustManager.h"
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "engine/GameObject.h"
@@ -48,14 +46,6 @@ void Popup_ChangeProfileImage::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_ChangeProfileImage::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_ChangeProfileImage::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_ChangeProfileImage::MakeCells() {
   std::vector<std::string> paths;
   for (const auto& row : DatabaseUser::LeaderData::LeaderDataList) paths.push_back(row->character_small_img_name);
@@ -88,10 +78,7 @@ void Popup_ChangeProfileImage::Refresh() {
 }
 
 void Popup_ChangeProfileImage::Show() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   const UserInfo::User* user = UserInfoManager::user();
   nowSelectedPath = user ? user->profileImagePath.value_or("") : "";
   if (items.empty()) MakeCells();
@@ -115,7 +102,5 @@ void Popup_ChangeProfileImage::OnClickOkBtn() {
 }
 
 void Popup_ChangeProfileImage::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "screens/meta/IProfileImagePicker.h"
 
 class ScreenBuilder;
@@ -21,7 +20,7 @@ class Transform;
 // grade of tier) and per hero card (open once owned); the chosen face is
 // shown in the profile and on the top bar. The cells show their own lock and
 // mark; the picker tells them which is chosen.
-class Popup_ChangeProfileImage : public engine::Component, public IProfileImagePicker {
+class Popup_ChangeProfileImage : public ModalScreen, public IProfileImagePicker {
  public:
   static constexpr int kChangedText = 90025;
 
@@ -37,13 +36,12 @@ class Popup_ChangeProfileImage : public engine::Component, public IProfileImageP
 
   void Build(ScreenBuilder& ui);
   void Show();
-  bool isShown() const;
   void OnClickItem(const std::string& path) override;
   void OnClickOkBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  private:
-  EscAction CloseAction();
   void MakeCells();
   void Refresh();
 };

@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Collection.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"
 #include "frame/MissingNeighbour.h"
@@ -59,23 +58,9 @@ void Popup_Collection::Build(ScreenBuilder& ui) {
   ui.NoteBinding("relationshipPopup", relationshipPopup->gameObject());
 }
 
-EscAction Popup_Collection::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Collection::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Collection::Show(E_Collection type) {
-  gameObject()->SetActive(true);
-  // The close action stands once on the stack while the popup is open.
-  if (!pushed_) {
-    InputManager::Push(CloseAction());
-    pushed_ = true;
-  }
+  OpenModal({.tap = true});
   nowType = type;
-  CardScreenText::Tap();
   NeighbourServices::quests().SetQuestData(E_Quest::openCollection, 1);
   switch (type) {
     case E_Collection::equip:
@@ -126,8 +111,5 @@ void Popup_Collection::OnClickCloseBtn() {
   if (compoundPage().resetFilter) compoundPage().resetFilter();
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::collection);
-  CardScreenText::Tap();
-  InputManager::Remove(CloseAction());
-  pushed_ = false;
-  gameObject()->SetActive(false);
+  CloseModal();
 }

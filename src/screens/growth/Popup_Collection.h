@@ -3,8 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class Popup_Collection_Buff;
 class Popup_Collection_Relationship;
@@ -17,7 +16,7 @@ class GameObject;
 // relationships, card compound) with their badges. It counts the opening
 // quest on every tab shown and has every stat recomputed once, when it
 // closes.
-class Popup_Collection : public engine::Component {
+class Popup_Collection : public ModalScreen {
  public:
   enum class E_Collection { equip = 0, relationship = 1, compound = 2, NONE = 3 };
 
@@ -44,10 +43,10 @@ class Popup_Collection : public engine::Component {
   void RefreshAlarms();
   void OnClickQuestionBtn();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(E_Collection::relationship); }
 
  private:
-  EscAction CloseAction();
-  bool pushed_ = false;
   bool compoundBuilt_ = false;
 };

@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Collection_Buff.h"
 
-#include "app/InputManager.h"
 #include "app/SystemManager.h"
 #include "core/E_DisplayType.h"
 #include "data/Database/StatusData.h"
@@ -28,13 +27,8 @@ void Popup_Collection_Buff::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_Collection_Buff::CloseAction() {
-  return InputManager::Action(this, "OnClickConfirmBtn", [this] { OnClickConfirmBtn(); });
-}
-
 void Popup_Collection_Buff::Fill(int buffIdx, float start, float increase, int level) {
-  if (!gameObject()->activeSelf()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
+  OpenModal();
   auto status = Tabrel::QX::RowLookup::Find(Database::StatusData::StatusDataMap, buffIdx);
   std::string name = status ? CardScreenText::Get(status->name_idx) : "";
   auto type = static_cast<E_DisplayType>(status ? status->display_type : 0);
@@ -54,6 +48,5 @@ void Popup_Collection_Buff::Show(const DatabaseEquipment::EquipmentCollectionDat
 }
 
 void Popup_Collection_Buff::OnClickConfirmBtn() {
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

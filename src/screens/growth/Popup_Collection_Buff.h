@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RelationBuffSetInPopup;
@@ -16,7 +15,7 @@ class EquipmentCollectionData;
 
 // The table of a collection's bonus at each level, the collection's own
 // level marked (none for a collection not started).
-class Popup_Collection_Buff : public engine::Component {
+class Popup_Collection_Buff : public ModalScreen {
  public:
   static constexpr int kLineCount = 6;
 
@@ -26,10 +25,10 @@ class Popup_Collection_Buff : public engine::Component {
   void Show(const DatabaseCard::CollectionData& data, int level);
   void Show(const DatabaseEquipment::EquipmentCollectionData& data, int level);
   void OnClickConfirmBtn();
+  void OnBackKey() override { OnClickConfirmBtn(); }
   // The marked line, -1 for none.
   int marked = -1;
 
  private:
   void Fill(int buffIdx, float start, float increase, int level);
-  EscAction CloseAction();
 };

@@ -27,7 +27,11 @@ void Popup_Collection_Reward::Build(ScreenBuilder& ui) {
 void Popup_Collection_Reward::Show(const std::vector<InventoryItemInfo>& items,
                                    std::function<void()> close) {
   onClose = std::move(close);
-  gameObject()->SetActive(true);
+  OpenModal({}, [this] {
+    std::function<void()> closing = std::move(onClose);
+    onClose = nullptr;
+    if (closing) closing();
+  });
   for (size_t i = 0; i < rewardItems.size(); ++i) {
     bool shown = i < items.size();
     rewardItems[i]->gameObject()->SetActive(shown);
@@ -36,8 +40,5 @@ void Popup_Collection_Reward::Show(const std::vector<InventoryItemInfo>& items,
 }
 
 void Popup_Collection_Reward::OnClickCloseBtn() {
-  std::function<void()> close = std::move(onClose);
-  onClose = nullptr;
-  if (close) close();
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

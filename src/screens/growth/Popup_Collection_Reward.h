@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -14,7 +14,7 @@ class Text;
 
 // A collection's reward list with a close action. Nothing in the game opens
 // it; it is built and registered so it can be shown and tested.
-class Popup_Collection_Reward : public engine::Component {
+class Popup_Collection_Reward : public ModalScreen {
  public:
   static constexpr int kCellCount = 5;
 
@@ -25,4 +25,5 @@ class Popup_Collection_Reward : public engine::Component {
   void Build(ScreenBuilder& ui);
   void Show(const std::vector<InventoryItemInfo>& items, std::function<void()> close);
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
 };

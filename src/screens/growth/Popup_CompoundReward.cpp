@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "frame/Popup_Reward.h"
 #include "player/NeighbourServices.h"
 #include "screens/growth/UI_GachaRewardItem.h"
@@ -44,24 +42,10 @@ void Popup_CompoundReward::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_CompoundReward::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_CompoundReward::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_CompoundReward::ShowCompound(const std::vector<int>& cards, E_Grade defaultGrade) {
   if (cards.empty()) return;
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  gameObject()->SetActive(true);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   for (UI_GachaRewardItem* box : boxes) box->gameObject()->SetActive(false);
   int count = std::min<int>(static_cast<int>(cards.size()), kBoxCount);
   SetItemPos(count);
@@ -96,8 +80,6 @@ engine::Routine Popup_CompoundReward::IECardSpawnRoutine(std::vector<int> cards,
 }
 
 void Popup_CompoundReward::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
   StopRoutine(nowSpawnRoutine);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
 #include "data/E_Grade.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 
 class ScreenBuilder;
@@ -16,7 +15,7 @@ class GameObject;
 // The result of a card compound: the drawn cards revealed one by one on
 // result tiles, a card above the compounded grade with its success flash.
 // The cards are the player's already; the popup only shows them.
-class Popup_CompoundReward : public engine::Component {
+class Popup_CompoundReward : public ModalScreen {
  public:
   static constexpr int kBoxCount = 10;
   static constexpr int kPerRow = 5;
@@ -33,13 +32,12 @@ class Popup_CompoundReward : public engine::Component {
   // Lays the boxes out in up to two centred rows of five.
   void SetItemPos(int count);
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
   // Every card of the reveal is on its tile.
   bool isRevealed() const { return revealed_; }
 
  private:
   engine::Routine IECardSpawnRoutine(std::vector<int> cards, E_Grade defaultGrade);
-  EscAction CloseAction();
   engine::RoutineHandle nowSpawnRoutine;
   bool revealed_ = false;
 };

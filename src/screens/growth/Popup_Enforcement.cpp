@@ -1,7 +1,5 @@
 #include "screens/growth/Popup_Enforcement.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
@@ -30,21 +28,9 @@ void Popup_Enforcement::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_Enforcement::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Enforcement::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Enforcement::SetCard(int idx, const std::string& countStr, const std::string& priceStr,
                                 std::function<void()> confirm) {
-  gameObject()->SetActive(true);
-  // One back-key entry however often it is asked.
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   card->SetCard(idx);
   textCount->SetText(countStr);
   textPearl->SetText(priceStr);
@@ -57,7 +43,5 @@ void Popup_Enforcement::OnClickOkBtn() {
 }
 
 void Popup_Enforcement::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

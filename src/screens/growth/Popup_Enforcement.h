@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -16,7 +15,7 @@ class Text;
 // The question before a card upgrade: the card, the copies it takes against
 // those held, and the pearl price. The caller has checked everything and
 // pays in its confirm action.
-class Popup_Enforcement : public engine::Component {
+class Popup_Enforcement : public ModalScreen {
  public:
   static constexpr int kTitle = 13001;
 
@@ -31,8 +30,7 @@ class Popup_Enforcement : public engine::Component {
                std::function<void()> onConfirm);
   void OnClickOkBtn();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  private:
-  EscAction CloseAction();
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "core/BigNumber.h"
@@ -81,6 +80,7 @@ void Popup_EquipmentNew::Awake() {
 }
 
 void Popup_EquipmentNew::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -193,14 +193,6 @@ void Popup_EquipmentNew::BuildEffects(ScreenBuilder& ui) {
        textBuffEquipValuesNext, "BuffEquip");
 }
 
-EscAction Popup_EquipmentNew::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_EquipmentNew::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_EquipmentNew::Init() {
   if (isInited) return;
   isInited = true;
@@ -212,13 +204,8 @@ void Popup_EquipmentNew::Init() {
 }
 
 void Popup_EquipmentNew::Show(bool isWeapon) {
-  if (!InputManager::CanOpenPopup()) {
-    EquipmentToast(PopupManager::kNotYet);
-    return;
-  }
-  gameObject()->SetActive(true);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
+  if (!PassGate()) return;
+  OpenModal();
   Show(isWeapon ? E_InventoryItemType::weapon : E_InventoryItemType::horse);
 }
 
@@ -434,13 +421,11 @@ void Popup_EquipmentNew::OnClickCloseBtn() {
     top->newEquipments.clear();
     top->RefreshAlarm(E_Alarm::equipmentOpen);
   }
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   if (top) {
     top->Refresh();
     top->RefreshEquipment();
     top->SetDisplayType(E_UiDisplayType::stage);
   }
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "player/E_InventoryItemType.h"
 
 class HoldToRepeat;
@@ -23,7 +22,7 @@ class Transform;
 // bonuses now and at the next level. The player levels (tap or hold),
 // upgrades, combines one item or the whole tab, and equips. The rules are
 // EquipmentRules'; the sum line shows the stats the calculation applies.
-class Popup_EquipmentNew : public engine::Component {
+class Popup_EquipmentNew : public ModalScreen {
  public:
   static constexpr int kCellCount = 20;
   static constexpr int kTabLocked = 15;
@@ -87,16 +86,17 @@ class Popup_EquipmentNew : public engine::Component {
   void OnClickEquipBtn();
   void OnClickQuestionBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(true); }
   // The text of the sum line of a tab.
   static std::string SumLine(E_InventoryItemType type, const std::array<float, 3>& sums);
-  bool isShown() const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void Init();
   void BuildDescription(ScreenBuilder& ui);
   void BuildEffects(ScreenBuilder& ui);

@@ -45,6 +45,7 @@ void Popup_Gacha::Awake() {
 }
 
 void Popup_Gacha::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -100,24 +101,13 @@ void Popup_Gacha::Build(ScreenBuilder& ui) {
   activeAfterGacha = {btnRegachas[0], btnRegachas[1], btnRegachas[2], btnConfirm};
 }
 
-EscAction Popup_Gacha::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 EscAction Popup_Gacha::ConfirmAction() {
   return InputManager::Action(this, "OnClickConfirmBtn", [this] { OnClickConfirmBtn(); });
 }
 
-bool Popup_Gacha::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Gacha::Show(bool isReShow) {
-  gameObject()->SetActive(true);
-  if (!isReShow) {
-    InputManager::Remove(CloseAction());
-    InputManager::Push(CloseAction());
-  }
+  // A show again after a result keeps the opening and its one entry.
+  OpenModal({.backKey = !isReShow});
   if (InputManager* input = InputManager::Instance()) input->isStopEscape = false;
   isResultPanel = false;
   resultPanel->SetActive(false);
@@ -248,8 +238,8 @@ void Popup_Gacha::OnClickConfirmBtn() {
 
 void Popup_Gacha::OnClickCloseBtn() {
   if (isRevealing) return;
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   if (isResultPanel) {
+    SoundManager::Sfx(E_Sound::Effect_Tap);
     InputManager::Remove(ConfirmAction());
     Show(true);
     return;
@@ -258,7 +248,6 @@ void Popup_Gacha::OnClickCloseBtn() {
   // Drawn cards may have completed a relationship.
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::collection);
   if (InputManager* input = InputManager::Instance()) input->isStopEscape = false;
-  InputManager::Remove(CloseAction());
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

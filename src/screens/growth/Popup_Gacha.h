@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 #include "player/E_Gacha.h"
 #include "player/GachaRules.h"
@@ -26,7 +26,7 @@ class Text;
 // batch prices; a paid batch is granted at once, then revealed on the
 // result panel after a white flash, tile by tile, with buttons to draw the
 // same kind again. The rules are GachaRules'; the screen only shows and asks.
-class Popup_Gacha : public engine::Component {
+class Popup_Gacha : public ModalScreen {
  public:
   static constexpr int kTileCount = 55;
   static constexpr float kRequestGap = 2.0f;  // game seconds between accepted requests
@@ -63,18 +63,19 @@ class Popup_Gacha : public engine::Component {
   void OnClickInfoBtn(int gachaType);
   void OnClickConfirmBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(false); }
   void RefreshGachaItem(E_Gacha type);
   // The world chat's line for a top-grade draw, its names as written (chat lines show as plain text).
   static std::string AnnouncementText(int textId, const std::string& playerName,
                                       const std::string& itemName);
-  bool isShown() const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   EscAction ConfirmAction();
   void SetStartGacha();
   void SetAfterGacha();

@@ -1,7 +1,6 @@
 #include "screens/growth/Popup_GachaInfomation.h"
 
 #include "app/AddressSettings.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -62,22 +61,11 @@ void Popup_GachaInfomation::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_GachaInfomation::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_GachaInfomation::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_GachaInfomation::Show(E_Gacha kind) {
   if (kind == E_Gacha::treasure) return;
   // One entry for the popup, whatever refilled it before.
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   type = kind;
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   Refresh();
 }
 
@@ -148,7 +136,5 @@ void Popup_GachaInfomation::OnClickDetailBtn() {
 }
 
 void Popup_GachaInfomation::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

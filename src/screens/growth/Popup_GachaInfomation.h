@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "player/E_Gacha.h"
 
 class ScreenBuilder;
@@ -20,7 +19,7 @@ class Text;
 // next, a box per level reward marked claimed, claimable or not reached, the
 // claim button that takes every reached reward at once, and the link to the
 // probability page.
-class Popup_GachaInfomation : public engine::Component {
+class Popup_GachaInfomation : public ModalScreen {
  public:
   static constexpr int kBoxCount = 9;  // levels 2 to 10
   static constexpr int kRewardTitle = 60021;
@@ -43,8 +42,7 @@ class Popup_GachaInfomation : public engine::Component {
   void OnClickGetRewardBtn();
   void OnClickDetailBtn();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  private:
-  EscAction CloseAction();
 };

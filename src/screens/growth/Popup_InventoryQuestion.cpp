@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "core/InventoryItemInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -31,6 +29,7 @@ void Popup_InventoryQuestion::Awake() {
 }
 
 void Popup_InventoryQuestion::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -50,14 +49,6 @@ void Popup_InventoryQuestion::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_InventoryQuestion::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_InventoryQuestion::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 int Popup_InventoryQuestion::SlotPrice(int slot) {
   return WholeNonNegative(RecordTables::CommonValue("cardSlotOpenPrice" + std::to_string(slot)));
 }
@@ -67,10 +58,7 @@ int Popup_InventoryQuestion::GrowthResetPrice() {
 }
 
 void Popup_InventoryQuestion::Open() {
-  gameObject()->SetActive(true);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
 }
 
 void Popup_InventoryQuestion::ShowOpenSlot(std::function<void()> complete,
@@ -103,7 +91,5 @@ void Popup_InventoryQuestion::OnClickOkBtn() {
 
 void Popup_InventoryQuestion::OnClickCloseBtn() {
   if (onClose) onClose();
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -16,7 +15,7 @@ class Text;
 // growth points for diamonds. The callers check the balance and pay in their
 // confirm action; the close action runs on every closing, after a
 // confirmation too.
-class Popup_InventoryQuestion : public engine::Component {
+class Popup_InventoryQuestion : public ModalScreen {
  public:
   static constexpr int kOpenSlot = 90055;
   static constexpr int kOpenSlotSub = 90056;
@@ -37,7 +36,7 @@ class Popup_InventoryQuestion : public engine::Component {
   void ShowLevelupInit(std::function<void()> onComplete);
   void OnClickOkBtn();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
   // The pearls that open slot n, and the growth reset's diamonds (whole numbers, never below 0).
   static int SlotPrice(int slot);
@@ -48,7 +47,6 @@ class Popup_InventoryQuestion : public engine::Component {
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void Open();
   static inline Popup_InventoryQuestion* instance_ = nullptr;
 };

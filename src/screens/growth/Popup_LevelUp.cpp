@@ -1,12 +1,9 @@
 #include "screens/growth/Popup_LevelUp.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
-#include "frame/PopupManager.h"
 #include "screens/growth/GrowthText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -52,14 +49,6 @@ void Popup_LevelUp::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_LevelUp::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_LevelUp::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 int Popup_LevelUp::GetDigit(int num) {
   if (num < 10) return 1;
   if (num < 100) return 2;
@@ -83,14 +72,8 @@ void Popup_LevelUp::SetNum(const std::array<engine::Text*, kDigits>& images, int
 }
 
 void Popup_LevelUp::Show(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   openTime = engine::Time::unscaledTimeAsDouble();
   SetNum(imgA, newLevel);
   SetNum(imgB, oldLevel);
@@ -104,7 +87,5 @@ void Popup_LevelUp::Show(int oldLevel, int newLevel, const std::vector<Inventory
 
 void Popup_LevelUp::OnClickClose() {
   if (engine::Time::unscaledTimeAsDouble() < openTime + kMinOpenSeconds) return;
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -18,7 +17,7 @@ class Transform;
 // The celebration of a player level-up: the new level in large digits, the
 // step from the old level to the new one, and the rewards already paid. It
 // stays at least 1.5 s before a press or the back key closes it.
-class Popup_LevelUp : public engine::Component {
+class Popup_LevelUp : public ModalScreen {
  public:
   static constexpr int kDigits = 4;
   static constexpr int kRewardCells = 5;
@@ -35,8 +34,8 @@ class Popup_LevelUp : public engine::Component {
   void Build(ScreenBuilder& ui);
 
   void Show(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards);
-  bool isShown() const;
   void OnClickClose();
+  void OnBackKey() override { OnClickClose(); }
 
   // Digits shown for a level: 1 below 10, 2 below 100, 3 below 1000, else 4.
   static int GetDigit(int num);
@@ -46,5 +45,4 @@ class Popup_LevelUp : public engine::Component {
   static void SetNum(const std::array<engine::Text*, kDigits>& images, int num);
 
  private:
-  EscAction CloseAction();
 };

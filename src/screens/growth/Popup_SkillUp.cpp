@@ -51,5 +51,5 @@ void Popup_SkillUp::Build(ScreenBuilder& ui) {
 }
 
 void Popup_SkillUp::OnClickClose() {
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

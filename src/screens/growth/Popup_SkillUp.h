@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_MiddleCard;
@@ -13,7 +13,7 @@ class Text;
 // A skill acquisition and level-up panel: a card with its old and new
 // skill side by side. Nothing in the game opens it and it only closes; it
 // is reached through the screen list (`--open Popup_SkillUp`).
-class Popup_SkillUp : public engine::Component {
+class Popup_SkillUp : public ModalScreen {
  public:
   engine::GameObject* goSkillAcquisition = nullptr;
   UI_MiddleCard* middleCard = nullptr;
@@ -32,4 +32,5 @@ class Popup_SkillUp : public engine::Component {
 
   void Build(ScreenBuilder& ui);
   void OnClickClose();
+  void OnBackKey() override { OnClickClose(); }
 };

@@ -1,7 +1,5 @@
 #include "screens/growth/Popup_StampInfo.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "data/DatabaseGacha/StampProbabilityData.h"
 #include "engine/GameObject.h"
@@ -35,14 +33,6 @@ void Popup_StampInfo::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_StampInfo::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_StampInfo::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 std::string Popup_StampInfo::RateText(int group, int grade) {
   for (const auto& row : DatabaseGacha::StampProbabilityData::StampProbabilityDataList)
     if (row->group_idx == group && row->grade_idx == grade)
@@ -51,10 +41,7 @@ std::string Popup_StampInfo::RateText(int group, int grade) {
 }
 
 void Popup_StampInfo::Open(int group, int description) {
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   for (int i = 0; i < kGrades; ++i) textRates[i]->SetText(RateText(group, i + 1));
   textDescription->SetText(FrameText::Get(description));
 }
@@ -72,7 +59,5 @@ void Popup_StampInfo::ShowCard(int grade) {
 void Popup_StampInfo::OnClickCloseBtn() {
   if (isTraining && trainingPanel) trainingPanel->SetPlasma(true);
   if (!isTraining && onCardClose) onCardClose();
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_StampPanel;
@@ -15,7 +14,7 @@ class Text;
 
 // The grade chances of stamps: of training stamps, or of a card's stamps by
 // the card's grade.
-class Popup_StampInfo : public engine::Component {
+class Popup_StampInfo : public ModalScreen {
  public:
   static constexpr int kGrades = 5;
   static constexpr int kDescription = 40051;
@@ -31,11 +30,10 @@ class Popup_StampInfo : public engine::Component {
   void ShowTraining();
   void ShowCard(int grade);
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
   // The chance of a grade in a group as the screen shows it.
   static std::string RateText(int group, int grade);
 
  private:
   void Open(int group, int description);
-  EscAction CloseAction();
 };

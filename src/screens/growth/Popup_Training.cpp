@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_Training.h"
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -84,23 +83,9 @@ void Popup_Training::Build(ScreenBuilder& ui) {
   if (stampPanel) stampPanel->owner = this;
 }
 
-EscAction Popup_Training::CloseAction() {
-  return InputManager::Action(this, "Close", [this] { Close(); });
-}
-
-bool Popup_Training::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Training::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    ToastText(PopupManager::kNotYet);
-    return;
-  }
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   ShowTraining();
   NeighbourServices::ruleScreens().SetTutorial();
   RefreshAlarm();
@@ -217,11 +202,9 @@ void Popup_Training::OnClickQuestionBtn() {
 
 void Popup_Training::Close() {
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::training);
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   if (StatusManager* status = StatusManager::Instance()) status->UpdateStatus();
   SetTopBar(E_UiDisplayType::stage);
-  gameObject()->SetActive(false);
+  CloseModal();
 }
 
 engine::Transform* Popup_Training::attackBtn() const {

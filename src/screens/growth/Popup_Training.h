@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_TrainingItem;
@@ -17,7 +16,7 @@ class Text;
 // The training screen: eight stats levelled with gold, six grown with stat
 // points (with a reset for diamonds), and the stamp page, on three tabs. The
 // rows ask TrainingRules; closing recomputes every stat once.
-class Popup_Training : public engine::Component {
+class Popup_Training : public ModalScreen {
  public:
   static constexpr int kRowCount = 8;
   static constexpr int kStampLockedGate = 38;
@@ -41,7 +40,6 @@ class Popup_Training : public engine::Component {
   void Build(ScreenBuilder& ui);
 
   void Show();
-  bool isShown() const;
   void OnClickTabBtn(int num);
   void ShowTraining();
   void ShowGrowth();
@@ -52,11 +50,13 @@ class Popup_Training : public engine::Component {
   void OnInit();
   void OnClickQuestionBtn();
   void Close();
+  void OnBackKey() override { Close(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
   // Row 0's button while the training tab shows, else null (the tutorial
   // arrow points at it).
   engine::Transform* attackBtn() const;
 
  private:
-  EscAction CloseAction();
   void RefreshStatPoint();
 };

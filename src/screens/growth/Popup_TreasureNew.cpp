@@ -2,7 +2,6 @@
 
 #include "screens/growth/GrowthTabStrip.h"
 
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"
@@ -37,6 +36,7 @@ void Popup_TreasureNew::Awake() {
 }
 
 void Popup_TreasureNew::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -55,14 +55,6 @@ void Popup_TreasureNew::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_TreasureNew::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_TreasureNew::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_TreasureNew::Init() {
   if (isInited) return;
   isInited = true;
@@ -72,14 +64,9 @@ void Popup_TreasureNew::Init() {
 }
 
 void Popup_TreasureNew::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    TreasureToast(PopupManager::kNotYet);
-    return;
-  }
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal();
   NeighbourServices::quests().SetQuestData(E_Quest::openTreasure, 1);
-  InputManager::Remove(CloseAction());
-  InputManager::Push(CloseAction());
   Show(E_InventoryItemType::treasure);
   RefreshAlarms();
 }
@@ -177,8 +164,6 @@ UI_TreasureBox* Popup_TreasureNew::GetBox(int idx) {
 void Popup_TreasureNew::OnClickCloseBtn() {
   for (UI_TreasureBox* box : items) box->StopHoldRoutine();
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::treasureOpen);
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "player/E_InventoryItemType.h"
 
 class ScreenBuilder;
@@ -19,7 +18,7 @@ class Transform;
 // item's copy can become a copy of another item of the group, and once the
 // whole group is maxed copies sell for diamonds. The rules are
 // TreasureRules'; the bonuses shown are the ones the stats apply.
-class Popup_TreasureNew : public engine::Component {
+class Popup_TreasureNew : public ModalScreen {
  public:
   static constexpr int kRowCount = 9;
   static constexpr int kShownRows = 8;
@@ -47,14 +46,15 @@ class Popup_TreasureNew : public engine::Component {
   void OnClickSellBtn(int idx);
   UI_TreasureBox* GetBox(int idx);
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void Init();
   static inline Popup_TreasureNew* instance_ = nullptr;
 };

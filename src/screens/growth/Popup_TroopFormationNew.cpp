@@ -147,17 +147,9 @@ void Popup_TroopFormationNew::Build(ScreenBuilder& ui) {
   for (UI_SkillInfo* info : leaderSkillInfos) info->onLevelUp = [this] { RefreshCurrency(); };
 }
 
-EscAction Popup_TroopFormationNew::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
 EscAction Popup_TroopFormationNew::TypeInformationCloseAction() {
   return InputManager::Action(this, "OnClickTypeInformationCloseBtn",
                               [this] { OnClickTypeInformationCloseBtn(); });
-}
-
-bool Popup_TroopFormationNew::isShown() const {
-  return gameObject()->activeSelf();
 }
 
 UserInfoInventory::TroopInfo& Popup_TroopFormationNew::nowTroopInfo() {
@@ -169,28 +161,19 @@ std::vector<int>& Popup_TroopFormationNew::GetOverridedSlot(int troopNum) {
 }
 
 void Popup_TroopFormationNew::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    CardScreenText::Toast(PopupManager::kNotYet);
-    return;
-  }
+  if (!PassGate()) return;
   Open();
 }
 
 void Popup_TroopFormationNew::Open() {
   UserInfo* record = CardScreenText::Record();
   if (!record) return;
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   isTutorialDone = false;
   scrollView->SetVertical(true);
   if (Navigation_TopCanvas* top = Navigations::top())
     top->SetDisplayType(E_UiDisplayType::troopFormation);
   isChanged = false;
-  // Pushed once per opening, however often the screen refreshes while open.
-  if (!pushed_) {
-    InputManager::Push(CloseAction());
-    pushed_ = true;
-  }
-  CardScreenText::Tap();
   record->inventory.Repair();
   nowTroopNum = std::clamp(record->user.nowTroop, 0, 3);
   tempTroops.clear();
@@ -546,10 +529,7 @@ void Popup_TroopFormationNew::OnClickClose() {
     run();
   }
   Quest(E_Quest::changeLeader, 0);
-  CardScreenText::Tap();
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
-  InputManager::Remove(CloseAction());
-  pushed_ = false;
   if (Navigation_TopCanvas* top = Navigations::top()) top->SetDisplayType(E_UiDisplayType::stage);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

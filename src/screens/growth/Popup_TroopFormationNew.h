@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "player/UserInfoInventory.h"
 
 class CardSlot;
@@ -32,7 +32,7 @@ class Transform;
 // panel with the chosen leader's five skills, or the card detail panel.
 // Closing after a change stores the current troop, saves, and has the stage
 // battle rebuild its party.
-class Popup_TroopFormationNew : public engine::Component {
+class Popup_TroopFormationNew : public ModalScreen {
  public:
   static constexpr int kSlotCount = 8;
   static constexpr int kLeaderTitle = 10108;
@@ -76,6 +76,9 @@ class Popup_TroopFormationNew : public engine::Component {
   // Opens without asking the popup gate.
   void Open();
   void OnClickClose();
+  void OnBackKey() override { OnClickClose(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
   void OnClickConfirmBtn() { OnClickClose(); }
   void OnClickTroopTapBtn(int troop);
   void OnClickLeader(int num);
@@ -106,7 +109,6 @@ class Popup_TroopFormationNew : public engine::Component {
   void Init();
   UserInfoInventory::TroopInfo& nowTroopInfo();
   void SetTroop(int troop) { nowTroopNum = troop; }
-  bool isShown() const;
   // The troop step of the tutorial (main quest 4): the arrow on the first owned card, then on
   // the first free slot once its detail shows, then on the close button once it is placed.
   void SetTutorial();
@@ -114,7 +116,6 @@ class Popup_TroopFormationNew : public engine::Component {
   static float ContentHeight(int cardCount);
 
  private:
-  EscAction CloseAction();
   EscAction TypeInformationCloseAction();
   UI_MiddleCard* NewTile();
   // Hands the cells of the shown rows to the pooled tiles.
@@ -126,5 +127,4 @@ class Popup_TroopFormationNew : public engine::Component {
   int lightIdx_ = 0;
   bool lightOn_ = false;
   engine::GameObject* tileParent_ = nullptr;
-  bool pushed_ = false;
 };

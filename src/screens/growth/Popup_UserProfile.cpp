@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "battle/BattleModeScreens.h"
 #include "core/BigNumber.h"
@@ -185,24 +183,10 @@ void Popup_UserProfile::Build(ScreenBuilder& ui) {
       });
 }
 
-EscAction Popup_UserProfile::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_UserProfile::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_UserProfile::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    ProfileToast(PopupManager::kNotYet);
-    return;
-  }
+  if (!PassGate()) return;
   NeighbourServices::ruleScreens().SetTutorial();
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   goTierAlarm->SetActive(TierReward::IsClaimable(DateTime::UtcNow()));
   ShowInfo();
 }
@@ -354,8 +338,7 @@ void Popup_UserProfile::OnClickTierBattleBtn() {
   }
   // The battle's own door checks the next tier's row; a refusal keeps the profile open.
   if (!BattleModeScreens::EnterTierBattle()) return;
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }
 
 void Popup_UserProfile::OnClickProlfile() {
@@ -366,6 +349,5 @@ void Popup_UserProfile::OnClickProlfile() {
 
 void Popup_UserProfile::OnClickCloseBtn() {
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::profile);
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Object.h"
 
 class Popup_ChangeProfileImage;
@@ -21,7 +20,7 @@ class Text;
 // The profile: the player's name, level and tier with the 24 stat lines
 // (info tab), and the ladder of tiers with the daily tier reward and the
 // door to the tier battle (tier tab). The reward rules are TierReward's.
-class Popup_UserProfile : public engine::Component {
+class Popup_UserProfile : public ModalScreen {
  public:
   static constexpr int kStatLines = 24;
   static constexpr int kTierRows = 5;
@@ -57,7 +56,6 @@ class Popup_UserProfile : public engine::Component {
   void Build(ScreenBuilder& ui);
 
   void Show();
-  bool isShown() const;
   void OnClickTab(int num);
   void ShowInfo();
   void ShowTierBattle();
@@ -69,9 +67,11 @@ class Popup_UserProfile : public engine::Component {
   void OnClickTierBattleBtn();
   void OnClickProlfile();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  private:
-  EscAction CloseAction();
   void FillHeader(bool colourTier);
   void FillLines();
   int TierRowCount() const;

@@ -153,13 +153,8 @@ void MetaScreens::Register() {
 }
 
 void MetaScreens::InstallHooks() {
-  PopupManager::RegisterScreen(
-      E_Popup::mailBox,
-      {[] { FindOrMake<Popup_MailBox>("Popup_MailBox")->Show(); },
-       [] {
-         if (IsShown<Popup_MailBox>()) engine::FindObjectOfType<Popup_MailBox>(true)->OnClickCloseBtn();
-       },
-       [] { return IsShown<Popup_MailBox>(); }});
+  PopupManager::Register<Popup_MailBox>(
+      E_Popup::mailBox, [] { return FindOrMake<Popup_MailBox>("Popup_MailBox"); });
   Navigation_TopCanvas::neighbours().showRanking = [] {
     FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
   };

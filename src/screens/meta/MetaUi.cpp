@@ -1,7 +1,5 @@
 #include "screens/meta/MetaUi.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include <cmath>
 #include <cstdio>
 
@@ -34,22 +32,6 @@ void MetaUi::Toast(int textId) {
     popups->ToastMessage(textId);
   else
     engine::Log::Error("toast " + std::to_string(textId) + ": no popup manager");
-}
-
-void MetaUi::Tap() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-}
-
-void MetaUi::Push(EscAction action) {
-  InputManager::Push(std::move(action));
-}
-
-void MetaUi::Remove(const EscAction& action) {
-  InputManager::Remove(action);
-}
-
-bool MetaUi::CanOpenPopup() {
-  return InputManager::CanOpenPopup();
 }
 
 std::string MetaUi::Grouped(long long value) {

@@ -3,26 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "app/EscAction.h"
-
 namespace engine {
 class Animator;
 class GameObject;
 }  // namespace engine
 
 // What the shop and greeting screens share: their texts from the string
-// table, toasts, the tap sound and the back-key stack, each a no-op with a
-// logged error where its manager is missing.
+// table and toasts, each a no-op with a logged error where its manager is
+// missing. Their life cycle (back key, tap, gate) is the modal-screen base's.
 class MetaUi {
  public:
   static std::string Text(int textId);
   static std::string Text(int textId, const std::vector<std::string>& values);
   static std::string ItemName(int itemIdx);
   static void Toast(int textId);
-  static void Tap();
-  static void Push(EscAction action);
-  static void Remove(const EscAction& action);
-  static bool CanOpenPopup();
   // An animator on the object answering the screens' cell parameters (the
   // triggers "Show", "reward", "afterreward", "notreward" and the bool
   // "isActive").

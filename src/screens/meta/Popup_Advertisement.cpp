@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Advertisement.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "screens/meta/MetaUi.h"
 #include "screens/meta/UI_AdvertisementBox.h"
@@ -25,32 +24,16 @@ void Popup_Advertisement::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_Advertisement::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_Advertisement::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Advertisement::Show() {
-  if (!MetaUi::CanOpenPopup()) {
-    MetaUi::Toast(21);
-    return;
-  }
+  if (!PassGate()) return;
   Open();
 }
 
 void Popup_Advertisement::Open() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
   for (UI_AdvertisementBox* box : boxes) box->Set();
 }
 
 void Popup_Advertisement::OnClickClose() {
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_AdvertisementBox;
 
 // The ad-buff popup: the four one-hour video buffs side by side.
-class Popup_Advertisement : public engine::Component {
+class Popup_Advertisement : public ModalScreen {
  public:
   std::vector<UI_AdvertisementBox*> boxes;
 
@@ -18,8 +17,9 @@ class Popup_Advertisement : public engine::Component {
   // Show past the popup gate.
   void Open();
   void OnClickClose();
-  bool isShown() const;
+  void OnBackKey() override { OnClickClose(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  private:
-  EscAction CloseAction();
 };

@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_AdvertisementDia.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
@@ -31,14 +30,6 @@ void Popup_AdvertisementDia::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_AdvertisementDia::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_AdvertisementDia::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 bool Popup_AdvertisementDia::IsCoolTime() const {
   return AdRewards::IsCoolTime();
 }
@@ -53,20 +44,14 @@ std::string Popup_AdvertisementDia::CooldownText(double secondsLeft) {
 }
 
 void Popup_AdvertisementDia::Show() {
-  if (!MetaUi::CanOpenPopup()) {
-    MetaUi::Toast(21);
-    return;
-  }
+  if (!PassGate()) return;
   Open();
 }
 
 void Popup_AdvertisementDia::Open() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
+  OpenModal({.tap = true});
   std::string amount = MetaUi::FloatText(RecordTables::CommonValue("AdRewardDiaAmount"));
   textDescription->SetText(MetaUi::Text(90049, {amount}));
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
   textDaily->SetText(MetaUi::Text(
       90050, {std::to_string(UserInfoManager::advertisement().GetTodayDia()),
               MetaUi::FloatText(RecordTables::CommonValue("AdRewardDiaCount"))}));
@@ -138,7 +123,5 @@ void Popup_AdvertisementDia::HideSpinner() {
 
 void Popup_AdvertisementDia::OnClickCloseBtn() {
   StopRoutine(timeRoutine);
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 
 class ScreenBuilder;
@@ -13,7 +12,7 @@ class Text;
 // The diamond-video popup: a video for diamonds, a few times a Korean day,
 // with a cool-down between two. The limit and the cool-down are the
 // record's rules (AdRewards), checked again at every grant.
-class Popup_AdvertisementDia : public engine::Component {
+class Popup_AdvertisementDia : public ModalScreen {
  public:
   engine::GameObject* goBtnOn = nullptr;
   engine::GameObject* goBtnOff = nullptr;
@@ -35,12 +34,13 @@ class Popup_AdvertisementDia : public engine::Component {
   void OnFailed();
   void OnClose();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
   // "m:s" without leading zeros.
   static std::string CooldownText(double secondsLeft);
 
  private:
-  EscAction CloseAction();
   engine::Routine IECoolTime();
   void HideSpinner();
 };

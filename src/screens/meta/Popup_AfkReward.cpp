@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_AfkReward.h"
 
-#include "app/InputManager.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
@@ -40,14 +39,6 @@ void Popup_AfkReward::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_AfkReward::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_AfkReward::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_AfkReward::Show() {
   const UserInfo::User* user = UserInfoManager::user();
   std::shared_ptr<DatabaseStage::StageData> stage;
@@ -58,10 +49,7 @@ void Popup_AfkReward::Show() {
     gameObject()->SetActive(false);
     return;
   }
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
   textTime->SetText(MetaUi::Text(90009, {"", MetaUi::Grouped(payout->minutes / 60),
                                          std::to_string(payout->minutes % 60)}));
   textGoldPerMin->SetText(MetaUi::Text(90007, {MetaUi::Grouped(stage->afk_gold_amount)}));
@@ -70,9 +58,7 @@ void Popup_AfkReward::Show() {
   rewards[1]->SetData({901, payout->exp});
 }
 
+// The attendance follows the idle reward, once it is closed.
 void Popup_AfkReward::OnClickClose() {
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
-  LaunchGreeting::OpenAttendance();
-  gameObject()->SetActive(false);
+  if (CloseModal()) LaunchGreeting::OpenAttendance();
 }

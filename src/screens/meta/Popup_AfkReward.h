@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -14,7 +13,7 @@ class Text;
 // The idle-reward popup: the time away (capped), the stage's gold and
 // experience per minute, and the two stacks paid for it when it opened.
 // Closing it leads into the attendance check.
-class Popup_AfkReward : public engine::Component {
+class Popup_AfkReward : public ModalScreen {
  public:
   engine::Text* textTime = nullptr;
   engine::Text* textGoldPerMin = nullptr;
@@ -25,8 +24,9 @@ class Popup_AfkReward : public engine::Component {
   // Pays and shows the reward; hides itself when nothing is due.
   void Show();
   void OnClickClose();
-  bool isShown() const;
+  void OnBackKey() override { OnClickClose(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  private:
-  EscAction CloseAction();
 };

@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Attendance.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "player/AttendanceRules.h"
@@ -39,19 +38,8 @@ void Popup_Attendance::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_Attendance::CloseAction() {
-  return InputManager::Action(this, "OnClickClose", [this] { OnClickClose(); });
-}
-
-bool Popup_Attendance::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Attendance::Open() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
 }
 
 void Popup_Attendance::SetCell(int cell, bool checked, const char* trigger) {
@@ -88,7 +76,5 @@ void Popup_Attendance::ShowWithoutReward() {
 
 void Popup_Attendance::OnClickClose() {
   NeighbourServices::funnelLog().LogNewUserEvent(7, "출석보상");
-  MetaUi::Remove(CloseAction());
-  MetaUi::Tap();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_RewardItem;
@@ -15,7 +14,7 @@ class GameObject;
 
 // The attendance popup: the seven days of the cycle with their diamonds,
 // today's day paid when it is due and lit, the days before marked taken.
-class Popup_Attendance : public engine::Component {
+class Popup_Attendance : public ModalScreen {
  public:
   static constexpr int kDays = 7;
 
@@ -33,10 +32,11 @@ class Popup_Attendance : public engine::Component {
   // The cycle as it stands, nothing paid.
   void ShowWithoutReward();
   void OnClickClose();
-  bool isShown() const;
+  void OnBackKey() override { OnClickClose(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(false); }
 
  private:
-  EscAction CloseAction();
   void Open();
   void SetCell(int cell, bool checked, const char* trigger);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "data/DatabaseStore/StoreData.h"
@@ -100,22 +99,12 @@ void Popup_BattlePass::Awake() {
 }
 
 void Popup_BattlePass::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
-EscAction Popup_BattlePass::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_BattlePass::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_BattlePass::Show() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
   InitScroll();
   OnClickTab(1);
   RefreshCurrency();
@@ -235,7 +224,5 @@ void Popup_BattlePass::RefreshAlarms() {
 void Popup_BattlePass::OnClickCloseBtn() {
   if (Navigations* frame = Navigations::Instance(); frame && frame->topCanvas)
     frame->topCanvas->RefreshAlarm(E_Alarm::battlePass);
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal();
 }

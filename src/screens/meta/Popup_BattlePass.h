@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "core/InventoryItemInfo.h"
 #include "engine/Vec2.h"
 
@@ -27,7 +26,7 @@ class Transform;
 // per grade, and on each step a free and a premium reward to claim one by
 // one or all at once, with badges where rewards wait. A long ladder is drawn
 // with nine step cells that move along as it scrolls.
-class Popup_BattlePass : public engine::Component {
+class Popup_BattlePass : public ModalScreen {
  public:
   static constexpr int boxDisplayCount = 9;
   static constexpr float kCellWidth = 150;
@@ -74,14 +73,13 @@ class Popup_BattlePass : public engine::Component {
   void RefreshCurrency();
   void RefreshAlarms();
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void ShowRewards(const std::vector<InventoryItemInfo>& rewards);
   static inline Popup_BattlePass* instance_ = nullptr;
 };

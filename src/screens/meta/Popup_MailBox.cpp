@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,10 +39,6 @@ void Popup_MailBox::Build(ScreenBuilder& ui) {
   scroll->onValueChanged.AddListener([this](engine::Vec2) { OnScroll(); });
 }
 
-EscAction Popup_MailBox::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool Popup_MailBox::isShown() const {
   return gameObject()->activeInHierarchy();
 }
@@ -56,17 +50,10 @@ void Popup_MailBox::ReportFailure(const std::string& what) {
 }
 
 void Popup_MailBox::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  bool wasShown = isShown();
+  if (!PassGate()) return;
   xMail->SetActive(false);
   receiveAllBtn->SetActive(true);
-  gameObject()->SetActive(true);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  // One back-key entry, however often it is opened.
-  if (!wasShown) InputManager::Push(CloseAction());
+  OpenModal({.tap = true});
   SetMailRefresh();
 }
 
@@ -242,8 +229,6 @@ void Popup_MailBox::OnClickCloseBtn() {
   // never be granted.
   if (isBusy()) return;
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::mail);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
   if (UI_DataLoading* cover = UI_DataLoading::Instance()) cover->Hide();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,10 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
 #include "core/DateTime.h"
 #include "core/InventoryItemInfo.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 #include "services/MailResult.h"
 
@@ -24,7 +23,7 @@ class Transform;
 // end marks mail received; the screen then grants what it marked, saves at
 // once and asks for the list again. Every wait has a deadline, so the
 // spinner never stays; a failure hides it and says so.
-class Popup_MailBox : public engine::Component {
+class Popup_MailBox : public ModalScreen {
  public:
   // Seconds of game time a mail call may take.
   static constexpr float kReplyWait = 10;
@@ -49,6 +48,9 @@ class Popup_MailBox : public engine::Component {
   void SetMailRefresh();
   void OnClickReceiveAllBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
   bool isShown() const;
   // A receipt is on its way: the box stays open until it is granted.
   bool isBusy() const;
@@ -66,7 +68,6 @@ class Popup_MailBox : public engine::Component {
   static void ReportFailure(const std::string& what);
 
  private:
-  EscAction CloseAction();
   void ReturnAllBox();
   UI_MailBox* SpawnBox();
   void OnCheckSuccess();

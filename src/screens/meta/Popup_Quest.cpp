@@ -1,7 +1,5 @@
 #include "screens/meta/Popup_Quest.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseQuest/DailyQuest.h"
 #include "data/DatabaseQuest/NormalQuest.h"
 #include "data/DatabaseQuest/QuestData.h"
@@ -10,7 +8,6 @@
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
-#include "frame/PopupManager.h"
 #include "player/QuestClaims.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
@@ -37,6 +34,7 @@ void Popup_Quest::Awake() {
 }
 
 void Popup_Quest::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -84,23 +82,9 @@ void Popup_Quest::Build(ScreenBuilder& ui) {
   }
 }
 
-EscAction Popup_Quest::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Quest::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Quest::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  // One back-key entry however often it is shown.
-  if (!isShown()) InputManager::Push(CloseAction());
-  gameObject()->SetActive(true);
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   OnClickTabBtn(kNormal);
   RefreshAlarm();
 }
@@ -193,8 +177,6 @@ void Popup_Quest::RefreshAlarm() {
 }
 
 void Popup_Quest::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
   if (Navigation_TopCanvas* top = Navigations::top()) top->RefreshAlarm(E_Alarm::quest);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ScreenBuilder;
 class UI_QuestBox;
@@ -17,7 +16,7 @@ class Transform;
 // fixed pool of rows moved between the two lists, the daily header row of
 // "finish the daily quests" and the tab badges. It opens on the repeatable
 // tab; the quest manager refreshes it while it shows.
-class Popup_Quest : public engine::Component {
+class Popup_Quest : public ModalScreen {
  public:
   static constexpr int kPoolSize = 16;
   static constexpr int kRowHeight = 110;
@@ -43,19 +42,20 @@ class Popup_Quest : public engine::Component {
   void Build(ScreenBuilder& ui);
 
   void Show();
-  bool isShown() const;
   void OnClickTabBtn(int num);
   void Refresh();
   void RefreshAlarm();
   void RefreshDailyHeader();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void ShowNormal();
   void ShowDaily();
   void RefreshNormal();

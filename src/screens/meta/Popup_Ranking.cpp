@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
@@ -38,24 +36,15 @@ void Popup_Ranking::Build(ScreenBuilder& ui) {
   scroll->onValueChanged.AddListener([this](engine::Vec2) { OnScroll(); });
 }
 
-EscAction Popup_Ranking::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool Popup_Ranking::isShown() const {
   return gameObject()->activeInHierarchy();
 }
 
 void Popup_Ranking::Show() {
-  if (!InputManager::CanOpenPopup()) {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(PopupManager::kNotYet);
-    return;
-  }
+  if (!PassGate()) return;
   FirebaseManager* client = FirebaseManager::Exists() ? FirebaseManager::Instance() : nullptr;
   if (!client || !client->isAuthInited) return;
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  if (!wasShown) InputManager::Push(CloseAction());
+  OpenModal();
   if (UI_DataLoading* cover = UI_DataLoading::Instance()) cover->StartNetworkGauge();
   myRankingBox->gameObject()->SetActive(false);
   isReceived = false;
@@ -185,11 +174,9 @@ void Popup_Ranking::OnClickDetailBtn(const RankingInfo& info) {
 }
 
 void Popup_Ranking::OnClickCloseBtn() {
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  InputManager::Remove(CloseAction());
   if (detailPopup && detailPopup->isShown()) detailPopup->OnClickCloseBtn();
   // A reply still on its way is for no one now.
   wait_.reset();
   if (UI_DataLoading* cover = UI_DataLoading::Instance()) cover->Hide();
-  gameObject()->SetActive(false);
+  CloseModal();
 }

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
 #include "services/RankingInfo.h"
@@ -23,7 +22,7 @@ class Transform;
 // row. A list of any length is shown with six rows that are moved and
 // refilled as it scrolls. The wait has its deadline; a late, failed or
 // unreadable reply shows nothing and says so.
-class Popup_Ranking : public engine::Component {
+class Popup_Ranking : public ModalScreen {
  public:
   static constexpr int boxDisplayCount = 6;
   static constexpr float kReplyWait = 10;
@@ -50,6 +49,7 @@ class Popup_Ranking : public engine::Component {
   bool isShown() const;
   void OnScroll();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
   void OnClickDetailBtn(const RankingInfo& info);
   // Lays out a reply as it arrived; false (with the reason) when it cannot
   // be read.
@@ -61,7 +61,6 @@ class Popup_Ranking : public engine::Component {
   void ScrollTo(float y);
 
  private:
-  EscAction CloseAction();
   void InitScroll();
   void SetMyInfo();
   int GetNowRow() const;

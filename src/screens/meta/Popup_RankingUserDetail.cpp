@@ -1,7 +1,5 @@
 #include "screens/meta/Popup_RankingUserDetail.h"
 
-#include "app/InputManager.h"
-#include "app/SoundManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/DatabaseUser/UserTierData.h"
@@ -62,10 +60,6 @@ void Popup_RankingUserDetail::Build(ScreenBuilder& ui) {
   });
 }
 
-EscAction Popup_RankingUserDetail::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool Popup_RankingUserDetail::isShown() const {
   return gameObject()->activeInHierarchy();
 }
@@ -81,10 +75,7 @@ void Popup_RankingUserDetail::Show(const RankingInfo* entry) {
     OnClickCloseBtn();
     return;
   }
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  if (!wasShown) InputManager::Push(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
+  OpenModal({.tap = true});
   const UserDataForRanking& data = *entry->data;
   UI_RankingBox::SetTier(textGrade, data.tier);
   textLevel->SetText(FrameText::Get(kLevelText, {std::to_string(data.level)}));
@@ -144,7 +135,5 @@ void Popup_RankingUserDetail::SetCard(int index, int value) {
 }
 
 void Popup_RankingUserDetail::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  gameObject()->SetActive(false);
+  CloseModal();
 }

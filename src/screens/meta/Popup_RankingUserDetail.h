@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "services/RankingInfo.h"
 
 class ScreenBuilder;
@@ -19,7 +18,7 @@ class Text;
 // level and name, the leader card, the equipped weapon and horse, and one
 // card per troop slot. Whatever the summary holds, a card, item or tier the
 // tables lack is left out, never trusted.
-class Popup_RankingUserDetail : public engine::Component {
+class Popup_RankingUserDetail : public ModalScreen {
  public:
   static constexpr int kSlots = 8;
   static constexpr int kLevelText = 11301;
@@ -36,12 +35,12 @@ class Popup_RankingUserDetail : public engine::Component {
 
   void Show(const RankingInfo* entry);
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
   bool isShown() const;
   // The cells shown now.
   int shownCards() const;
 
  private:
-  EscAction CloseAction();
   void SetLeader(const UserDataForRanking& data);
   void SetEquip(int index, int value);
   void SetCard(int index, int value);

@@ -1,7 +1,6 @@
 #include "screens/meta/Popup_Setting.h"
 
 #include "app/AddressSettings.h"
-#include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SupportMail.h"
 #include "app/SystemManager.h"
@@ -162,10 +161,6 @@ void Popup_Setting::Build(ScreenBuilder& ui) {
   sliderBgm->onValueChanged.AddListener([this](float rate) { OnSlideBgm(rate); });
 }
 
-EscAction Popup_Setting::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool Popup_Setting::isShown() const {
   return gameObject()->activeInHierarchy();
 }
@@ -187,11 +182,8 @@ void Popup_Setting::HideSpinner() {
 }
 
 void Popup_Setting::Show() {
-  if (!InputManager::CanOpenPopup()) return Toast(PopupManager::kNotYet);
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  SoundManager::Sfx(E_Sound::Effect_Tap);
-  if (!wasShown) InputManager::Push(CloseAction());
+  if (!PassGate()) return;
+  OpenModal({.tap = true});
   Refresh();
   if (UserInfoManager::Instance() && UserInfoManager::Instance()->userInfo())
     UserInfoManager::SaveNow();
@@ -352,14 +344,12 @@ void Popup_Setting::OnClickSleepModeBtn() {
 void Popup_Setting::OnClickCloseBtn() {
   // Logout and deletion end in quitting; their routines must not stop.
   if (leaving_ || deleting_) return;
-  SoundManager::Sfx(E_Sound::Effect_Tap);
   // A coupon or save wait ends with the popup: its spinner goes with it.
   if (couponRoutine || saveWaiting_) HideSpinner();
   couponRoutine = {};
   saveWaiting_ = false;
-  InputManager::Remove(CloseAction());
   engine::Preferences::Save();
-  gameObject()->SetActive(false);
+  CloseModal();
 }
 
 // Account operations ------------------------------------------------------

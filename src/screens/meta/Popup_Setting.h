@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "engine/Routine.h"
 
 class ReplyWait;
@@ -26,7 +25,7 @@ class Transform;
 // the server, linking a guest account, logout and deleting the account.
 // Every change is stored at once. Every back-end wait has a deadline, so the
 // spinner never stays; logout and a deletion end in quitting.
-class Popup_Setting : public engine::Component {
+class Popup_Setting : public ModalScreen {
  public:
   static constexpr float kCouponWait = 20;
   static constexpr float kSaveWait = 10;
@@ -83,6 +82,7 @@ class Popup_Setting : public engine::Component {
   void OnClickAttendanceBtn();
   void OnClickSleepModeBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
 
   // Account operations.
   void OnClickCoupon();
@@ -100,7 +100,6 @@ class Popup_Setting : public engine::Component {
   static std::function<void()>& showAttendanceWithoutReward();
 
  private:
-  EscAction CloseAction();
   void RefreshMuteFaces();
   void RefreshSliders();
   void Toast(int textIdx);

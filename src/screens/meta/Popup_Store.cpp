@@ -1,6 +1,5 @@
 #include "screens/meta/Popup_Store.h"
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
@@ -64,20 +63,12 @@ void Popup_Store::Awake() {
 }
 
 void Popup_Store::OnDestroy() {
+  ModalScreen::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
 }
 
-EscAction Popup_Store::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
-bool Popup_Store::isShown() const {
-  return gameObject()->activeSelf();
-}
-
 void Popup_Store::Show() {
-  if (!MetaUi::CanOpenPopup()) {
-    MetaUi::Toast(21);
+  if (!PassGate()) {
     gameObject()->SetActive(false);
     return;
   }
@@ -88,9 +79,7 @@ void Popup_Store::Open() {
   // The troop formation commits its changes before the store covers it.
   if (PopupManager::IsShown(E_Popup::troop)) PopupManager::CloseIfShown(E_Popup::troop);
   bool wasShown = isShown();
-  gameObject()->SetActive(true);
-  MetaUi::Tap();
-  if (!wasShown) MetaUi::Push(CloseAction());
+  OpenModal({.tap = true});
   Navigations* frame = Navigations::Instance();
   if (frame && frame->topCanvas) {
     if (!wasShown) oriType = frame->topCanvas->displayType;
@@ -165,12 +154,10 @@ bool Popup_Store::OnClickPurchaseBtn(int idx) {
 }
 
 void Popup_Store::OnClickCloseBtn() {
-  MetaUi::Tap();
-  MetaUi::Remove(CloseAction());
   if (Navigations* frame = Navigations::Instance(); frame && frame->topCanvas) {
     if (oriType != E_UiDisplayType::none) frame->topCanvas->SetDisplayType(oriType);
     frame->topCanvas->Refresh();
     frame->topCanvas->RefreshAdBuff();
   }
-  gameObject()->SetActive(false);
+  CloseModal();
 }

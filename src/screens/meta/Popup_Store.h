@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 #include "frame/E_UiDisplayType.h"
 
 class ScreenBuilder;
@@ -18,7 +17,7 @@ class GameObject;
 // product cells, its own currency counters, and buying with diamonds or
 // mileage within each product's limit. While it is open the top bar shows
 // its store layout; closing puts the bar back as it was.
-class Popup_Store : public engine::Component {
+class Popup_Store : public ModalScreen {
  public:
   static constexpr int kTabCount = 5;
   static constexpr int kNotSoldText = 124024;
@@ -49,14 +48,15 @@ class Popup_Store : public engine::Component {
   void RefreshProducts();
   bool OnClickPurchaseBtn(int idx);
   void OnClickCloseBtn();
-  bool isShown() const;
+  void OnBackKey() override { OnClickCloseBtn(); }
+  // The popup manager's opening.
+  void OpenByValue() override { Show(); }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  EscAction CloseAction();
   void ShowPage(int tab);
   void BuildPage(int tab);
   std::array<bool, kTabCount> pageBuilt_{};

@@ -32,20 +32,10 @@ void EnsureVideoPlayer() {
   AdmobManager::EnsurePlayer();
 }
 
+// The popup of the meta canvas, made on its first opening.
 template <class T>
-PopupManager::ScreenHooks StoreHooksFor(const char* name, std::function<void(T*)> show,
-                                   std::function<void(T*)> close) {
-  PopupManager::ScreenHooks hooks;
-  hooks.open = [name, show] { show(MetaCanvas::Screen<T>(name)); };
-  hooks.isShown = [] {
-    T* screen = engine::SceneManager::FindObjectOfType<T>(true);
-    return screen && screen->isShown();
-  };
-  hooks.closeIfShown = [close] {
-    T* screen = engine::SceneManager::FindObjectOfType<T>(true);
-    if (screen && screen->isShown()) close(screen);
-  };
-  return hooks;
+void RegisterOnCanvas(E_Popup popup, const char* name) {
+  PopupManager::Register<T>(popup, [name] { return MetaCanvas::Screen<T>(name); });
 }
 
 // The four ad-buff icons under the top bar's equipment, made with the first refresh; the
@@ -92,35 +82,20 @@ void InstallAdBuffTargets() {
 
 void StoreScreens::InstallOpeners() {
   InstallAdBuffTargets();
-  PopupManager::RegisterScreen(
-      E_Popup::store, StoreHooksFor<Popup_Store>("Popup_Store", [](Popup_Store* s) { s->Show(); },
-                                            [](Popup_Store* s) { s->OnClickCloseBtn(); }));
-  PopupManager::RegisterScreen(
-      E_Popup::advertisementBuff,
-      StoreHooksFor<Popup_Advertisement>(
-          "Popup_Advertisement",
-          [](Popup_Advertisement* s) {
-            EnsureVideoPlayer();
-            s->Show();
-          },
-          [](Popup_Advertisement* s) { s->OnClickClose(); }));
-  PopupManager::RegisterScreen(
-      E_Popup::advertisementDia,
-      StoreHooksFor<Popup_AdvertisementDia>(
-          "Popup_AdvertisementDia",
-          [](Popup_AdvertisementDia* s) {
-            EnsureVideoPlayer();
-            s->Show();
-          },
-          [](Popup_AdvertisementDia* s) { s->OnClickCloseBtn(); }));
-  PopupManager::RegisterScreen(
-      E_Popup::attendance,
-      StoreHooksFor<Popup_Attendance>("Popup_Attendance", [](Popup_Attendance* s) { s->Show(false); },
-                                 [](Popup_Attendance* s) { s->OnClickClose(); }));
-  PopupManager::RegisterScreen(
-      E_Popup::afkReward,
-      StoreHooksFor<Popup_AfkReward>("Popup_AfkReward", [](Popup_AfkReward* s) { s->Show(); },
-                                [](Popup_AfkReward* s) { s->OnClickClose(); }));
+  RegisterOnCanvas<Popup_Store>(E_Popup::store, "Popup_Store");
+  // The two ad popups show videos: the player is made before either opens.
+  PopupManager::Register<Popup_Advertisement>(E_Popup::advertisementBuff, [] {
+    auto* screen = MetaCanvas::Screen<Popup_Advertisement>("Popup_Advertisement");
+    EnsureVideoPlayer();
+    return screen;
+  });
+  PopupManager::Register<Popup_AdvertisementDia>(E_Popup::advertisementDia, [] {
+    auto* screen = MetaCanvas::Screen<Popup_AdvertisementDia>("Popup_AdvertisementDia");
+    EnsureVideoPlayer();
+    return screen;
+  });
+  RegisterOnCanvas<Popup_Attendance>(E_Popup::attendance, "Popup_Attendance");
+  RegisterOnCanvas<Popup_AfkReward>(E_Popup::afkReward, "Popup_AfkReward");
   // The settings' attendance button shows the days without taking one.
   Popup_Setting::showAttendanceWithoutReward() = [] {
     MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();

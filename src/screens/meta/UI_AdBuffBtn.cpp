@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "frame/ModalScreen.h"
 #include "frame/PopupManager.h"
 #include "player/AdRewards.h"
 #include "player/UserInfoManager.h"
@@ -54,10 +55,7 @@ engine::Routine UI_AdBuffBtn::IEGauge() {
 }
 
 void UI_AdBuffBtn::OnClickBtn() {
-  if (!MetaUi::CanOpenPopup()) {
-    MetaUi::Toast(21);
-    return;
-  }
+  if (!ModalScreen::PassGate()) return;
   if (PopupManager* popups = PopupManager::Instance())
     popups->OpenPopup(E_Popup::advertisementBuff);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
@@ -29,10 +28,6 @@ void UI_ChatBigBox::Build(ScreenBuilder& ui) {
   input->onSubmit.AddListener([this](const std::string&) { OnClickInputBtn(); });
 }
 
-EscAction UI_ChatBigBox::CloseAction() {
-  return InputManager::Action(this, "OnClickCloseBtn", [this] { OnClickCloseBtn(); });
-}
-
 bool UI_ChatBigBox::isShown() const {
   return gameObject()->activeInHierarchy();
 }
@@ -46,10 +41,8 @@ float UI_ChatBigBox::contentHeight() const {
 }
 
 void UI_ChatBigBox::Show() {
-  bool wasShown = isShown();
-  gameObject()->SetActive(true);
+  OpenModal();
   // The back key closes it too; one entry however often it is opened.
-  if (!wasShown) InputManager::Push(CloseAction());
   if (PhotonChatManager* chat = PhotonChatManager::Instance)
     for (const ChatData& line : chat->TakeQueued()) SetMessage(line);
 }
@@ -114,6 +107,5 @@ void UI_ChatBigBox::OnClickInputBtn() {
 }
 
 void UI_ChatBigBox::OnClickCloseBtn() {
-  InputManager::Remove(CloseAction());
-  gameObject()->SetActive(false);
+  CloseModal(false);
 }

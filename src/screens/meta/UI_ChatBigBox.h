@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/EscAction.h"
-#include "engine/Component.h"
+#include "frame/ModalScreen.h"
 
 class ChatData;
 class ScreenBuilder;
@@ -19,7 +18,7 @@ class Transform;
 // shown the oldest is reused. Lines that arrive while it is closed wait in
 // the chat manager and are shown, oldest first, when it opens. What the
 // player sends is shown only when the channel delivers it back.
-class UI_ChatBigBox : public engine::Component {
+class UI_ChatBigBox : public ModalScreen {
  public:
   static constexpr int kMaxRows = 50;
   static constexpr float kSystemStep = 70;
@@ -38,6 +37,7 @@ class UI_ChatBigBox : public engine::Component {
   void SetMessage(const ChatData& chat);
   void OnClickInputBtn();
   void OnClickCloseBtn();
+  void OnBackKey() override { OnClickCloseBtn(); }
   void RemoveAll();
   UI_ChatItem* GetItem();
   int spawnedItemCount() const;
@@ -48,7 +48,6 @@ class UI_ChatBigBox : public engine::Component {
   void Update() override;
 
  private:
-  EscAction CloseAction();
 
   engine::Transform* content_ = nullptr;
 };
