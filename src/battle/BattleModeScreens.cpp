@@ -86,17 +86,6 @@ void BattleModeScreens::Register() {
                           if (lobby->isShown()) lobby->OnClickCloseBtn();
                       },
                       [] { return Popup_Raid::Instance() && Popup_Raid::Instance()->isShown(); }});
-  Navigation_TopCanvas::neighbours().battleLobbyTab = [](int tab) {
-    Popup_Raid* lobby = Lobby();
-    if (!lobby->isShown()) lobby->Show(true);
-    lobby->OnClickTabBtn(tab);
-  };
-
-  Navigation_TopCanvas::neighbours().sweep = [] {
-    Popup_SweepBattle* sweep = Sweep();
-    if (!sweep->isShown()) sweep->Show();
-  };
-
   using Kind = ScreenRegistry::Kind;
   ScreenRegistry::Add({"Popup_Raid", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -127,4 +116,15 @@ void BattleModeScreens::Register() {
                        },
                        {"goBtns0", "goBtns1", "textPrice", "textTopDescription",
                         "textDescription"}});
+}
+
+void BattleModeScreens::OpenLobbyTab(int tab) {
+  Popup_Raid* lobby = Lobby();
+  if (!lobby->isShown()) lobby->Show(true);
+  lobby->OnClickTabBtn(tab);
+}
+
+void BattleModeScreens::OpenSweep() {
+  Popup_SweepBattle* sweep = Sweep();
+  if (!sweep->isShown()) sweep->Show();
 }

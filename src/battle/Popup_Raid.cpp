@@ -9,7 +9,7 @@
 #include "engine/Loop.h"
 #include "frame/E_UiDisplayType.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"

@@ -28,6 +28,7 @@
 #include "player/E_Currency.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
@@ -211,7 +212,7 @@ void StageBattle::StartNowStage() {
   record().user.lastPlayStage = nowStageData->idx;
   UserInfoManager::Save();
   if (!IsAfkRewarded) {
-    if (onFirstStageStart) onFirstStageStart();
+    SceneCommands::openers().GreetFirstStage();
     IsAfkRewarded = true;
   }
   myDistance = 0;

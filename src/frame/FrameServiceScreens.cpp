@@ -3,7 +3,7 @@
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/Log.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/UI_ChatSmallBox.h"

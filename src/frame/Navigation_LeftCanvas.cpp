@@ -2,7 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/UI_ChatSmallBox.h"
 #include "ui/ScreenBuilder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/E_Popup.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/ISkillBars.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
@@ -15,6 +15,7 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/FrameText.h"
 #include "frame/PopupManager.h"
+#include "player/SceneCommands.h"
 #include "frame/Popup_Reward.h"
 #include "frame/SleepModeManager.h"
 #include "frame/UI_BuffBox.h"
@@ -261,10 +262,7 @@ void Navigations::RefreshQuestPopup() {
   // The quest badge follows every change; a quest screen that is not open has nothing more.
   topCanvas->RefreshAlarm(E_Alarm::quest);
   if (!PopupManager::IsShown(E_Popup::quest)) return;
-  if (Navigation_TopCanvas::neighbours().refreshQuestPopup)
-    Navigation_TopCanvas::neighbours().refreshQuestPopup();
-  else
-    MissingNeighbour::Report("Popup_Quest.Refresh");
+  SceneCommands::refreshes().RefreshQuestPopup();
 }
 
 void Navigations::ShowQuestPopup() {

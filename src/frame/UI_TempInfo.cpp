@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "app/SoundManager.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 

@@ -58,11 +58,6 @@ void Add(const std::string& name, std::vector<std::string> members,
 }  // namespace
 
 void SkillBarScreens::Register() {
-  UI_SkillPanel::neighbours().showOpenSlot = [](std::function<void()> confirm,
-                                                std::function<void()> close) {
-    if (Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion())
-      question->ShowOpenSlot(std::move(confirm), std::move(close));
-  };
   Add<UI_SkillPanel>("UI_SkillPanel", {"skillCards0", "skillCards7"},
                      [](UI_SkillPanel& bar) { bar.Draw(Heroes(), 0); });
   Add<UI_SkillCard>("UI_SkillCard", {"imgTimeCount", "goPlusBtn", "goLockBtn"},

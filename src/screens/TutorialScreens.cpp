@@ -183,11 +183,4 @@ void TutorialScreens::Register() {
   InstallProfile();
   InstallAdvertisement();
   InstallRaid();
-  // The widget's tap on a running quest: the way there for a moment, or the quest screen.
-  UI_MainQuestMini::SetTutorialArrow([] {
-    QuestManager* quests = QuestManager::Instance();
-    if (!quests) return false;
-    quests->SetTutorialArrowForMoment();
-    return true;
-  });
 }

@@ -18,7 +18,7 @@
 #include "engine/TweenManager.h"
 #include "frame/E_Popup.h"
 #include "frame/FrameTest.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/Popup_Reward.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
@@ -32,6 +32,7 @@
 #include "frame/UI_TempInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/ChatData.h"
 #include "services/FirebaseManager.h"
@@ -61,7 +62,7 @@ class NavigationTest : public test::FrameTest {
     harness.Step();
   }
   void TearDown() override {
-    Navigation_TopCanvas::neighbours() = {};
+    SceneCommands::Clear();
     test::FrameTest::TearDown();
   }
 

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameTest.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/Popup_Loading.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
@@ -90,7 +90,7 @@ TEST_F(PopupManagerTest, RegisteredScreensOpenAndAnOpenProfileClosesFirst) {
                           E_Popup::sleepMode})
     popups->OpenPopup(nothing);
   EXPECT_EQ(calls, (std::vector<std::string>(4, "closeProfile")));
-  EXPECT_FALSE(harness.LogContains("not built yet"));
+  EXPECT_FALSE(harness.LogContains("not wired"));
 }
 
 TEST_F(PopupManagerTest, TheLoadingValueShowsTheTimedCoverForOneSecond) {

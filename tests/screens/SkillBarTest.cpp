@@ -201,7 +201,7 @@ TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
     Tap(top->imgAuto->gameObject());
     EXPECT_FALSE(battle->isAutoBattle());
   }
-  EXPECT_FALSE(harness.LogContains("not built yet: the battle's SetAutoBattle"));
+  EXPECT_FALSE(harness.LogContains("not wired: the battle's SetAutoBattle"));
 }
 
 TEST_F(SkillBarTest, TheDKeyMakesEverySkillUsableAtOnce) {
@@ -431,7 +431,7 @@ TEST_F(SkillBarTest, ALevelUpsOpeningPlaysOnItsSlotThroughTheFrame) {
   harness.Step(2);
   EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[5]->aniState(), "open");
   EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[4]->aniState(), "Idle");
-  EXPECT_FALSE(harness.LogContains("not built yet"));
+  EXPECT_FALSE(harness.LogContains("not wired"));
 }
 
 TEST_F(SkillBarTest, ALeaderButtonBeforeLeaderSkillsUnlockOnlySaysWhenTheyDo) {

@@ -69,9 +69,6 @@ Popup_Collection* CardScreens::Collection() {
 
 void CardScreens::Register() {
   using Kind = ScreenRegistry::Kind;
-  Navigation_TopCanvas::neighbours().refreshTroopSlots = [] {
-    if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
-  };
   PopupManager::RegisterScreen(
       E_Popup::troop, {[] { Troop()->Show(); },
                        [] {
@@ -86,9 +83,6 @@ void CardScreens::Register() {
          if (collectionScreen && collectionScreen->isShown()) collectionScreen->OnClickCloseBtn();
        },
        [] { return collectionScreen && collectionScreen->isShown(); }});
-  Popup_TroopFormationNew::openCompoundTab = [] {
-    Collection()->Show(Popup_Collection::E_Collection::compound);
-  };
 
   ScreenRegistry::Add({"Popup_Collection", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -337,4 +331,12 @@ void CardScreens::Register() {
                          return card->gameObject();
                        },
                        {"rect"}});
+}
+
+void CardScreens::RefreshTroopSlots() {
+  if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
+}
+
+void CardScreens::OpenCompoundTab() {
+  Collection()->Show(Popup_Collection::E_Collection::compound);
 }

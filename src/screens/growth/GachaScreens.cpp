@@ -231,9 +231,6 @@ void GachaScreens::InstallOpeners() {
            screen->OnClickCloseBtn();
        },
        [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
-  Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
-    EquipmentScreen()->Show(isWeapon);
-  };
   StageBattle::onEquipmentDrop = [] {
     if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
       screen->RefreshGetReward();
@@ -246,4 +243,8 @@ void GachaScreens::Register() {
   RegisterTreasure();
   RegisterQuestion();
   InstallOpeners();
+}
+
+void GachaScreens::OpenEquipment(bool isWeapon) {
+  EquipmentScreen()->Show(isWeapon);
 }

@@ -137,9 +137,6 @@ UI_MainQuestMini* MiniOnTopBar() {
 }
 
 void RegisterMainQuest() {
-  Navigation_TopCanvas::neighbours().showMainQuest = [] {
-    if (UI_MainQuestMini* mini = MiniOnTopBar()) mini->Show();
-  };
   ScreenRegistry::Add({"UI_MainQuestMini", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          engine::GameObject* place = engine::GameObject::Create("MainQuestPlace", canvas);
@@ -201,9 +198,6 @@ void RegisterProfile() {
          if (Profile() && Profile()->isShown()) Profile()->OnClickCloseBtn();
        },
        [] { return Profile() && Profile()->isShown(); }});
-  Navigation_TopCanvas::neighbours().profileTab = [](int tab) {
-    if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
-  };
   auto build = [](engine::GameObject* canvas, bool tier) {
     if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
     auto* popup = ScreenBuilder::Make<Popup_UserProfile>(canvas, "Popup_UserProfile");
@@ -296,9 +290,6 @@ void RegisterQuest() {
          if (Quest() && Quest()->isShown()) Quest()->OnClickCloseBtn();
        },
        [] { return Quest() && Quest()->isShown(); }});
-  Navigation_TopCanvas::neighbours().refreshQuestPopup = [] {
-    if (Quest() && Quest()->isShown()) Quest()->Refresh();
-  };
   auto build = [](engine::GameObject* canvas, int tab) {
     auto* popup = ScreenBuilder::Make<Popup_Quest>(canvas, "Popup_Quest");
     popup->gameObject()->SetActive(true);
@@ -324,4 +315,16 @@ void GrowthScreens::Register() {
   RegisterProfile();
   RegisterCompound();
   RegisterMainQuest();
+}
+
+void GrowthScreens::ShowMainQuest() {
+  if (UI_MainQuestMini* mini = MiniOnTopBar()) mini->Show();
+}
+
+void GrowthScreens::OpenProfileTab(int tab) {
+  if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
+}
+
+void GrowthScreens::RefreshQuestPopup() {
+  if (Quest() && Quest()->isShown()) Quest()->Refresh();
 }

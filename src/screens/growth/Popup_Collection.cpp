@@ -3,7 +3,7 @@
 #include "app/InputManager.h"
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/UI_TempInfo.h"

@@ -174,16 +174,18 @@ void MetaScreens::InstallHooks() {
          if (IsShown<Popup_MailBox>()) engine::FindObjectOfType<Popup_MailBox>(true)->OnClickCloseBtn();
        },
        [] { return IsShown<Popup_MailBox>(); }});
-  Navigation_TopCanvas::neighbours().showRanking = [] {
-    FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
-  };
-  Navigation_TopCanvas::neighbours().showSetting = [] {
-    FindOrMake<Popup_Setting>("Popup_Setting")->Show();
-  };
   Navigation_LeftCanvas::ChatPanel& chat = Navigation_LeftCanvas::chatPanel();
   chat.show = [] { FindOrMake<UI_ChatBigBox>("UI_ChatBigBox")->Show(); };
   chat.isActive = [] { return IsShown<UI_ChatBigBox>(); };
   chat.setMessage = [](const ChatData& line) {
     if (UI_ChatBigBox* panel = engine::FindObjectOfType<UI_ChatBigBox>(true)) panel->SetMessage(line);
   };
+}
+
+void MetaScreens::OpenRanking() {
+  FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
+}
+
+void MetaScreens::OpenSetting() {
+  FindOrMake<Popup_Setting>("Popup_Setting")->Show();
 }

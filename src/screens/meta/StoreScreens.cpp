@@ -121,15 +121,6 @@ void StoreScreens::InstallOpeners() {
       E_Popup::afkReward,
       StoreHooksFor<Popup_AfkReward>("Popup_AfkReward", [](Popup_AfkReward* s) { s->Show(); },
                                 [](Popup_AfkReward* s) { s->OnClickClose(); }));
-  // The settings' attendance button shows the days without taking one.
-  Popup_Setting::showAttendanceWithoutReward() = [] {
-    MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();
-  };
-  Navigation_TopCanvas::neighbours().showBattlePass = [] {
-    MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
-  };
-  Navigation_TopCanvas::neighbours().refreshAdBuffButtons = RefreshAdBuffButtons;
-  StageBattle::onFirstStageStart = LaunchGreeting::OnFirstStageStart;
 }
 
 namespace {
@@ -212,4 +203,16 @@ void RegisterStoreEntries() {
 void StoreScreens::Register() {
   RegisterStoreEntries();
   InstallOpeners();
+}
+
+void StoreScreens::OpenAttendanceWithoutReward() {
+  MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();
+}
+
+void StoreScreens::OpenBattlePass() {
+  MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
+}
+
+void StoreScreens::RefreshAdBuffIcons() {
+  RefreshAdBuffButtons();
 }
