@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "player/NeighbourServices.h"
 
 // Takes the calls the record's rules make while a record is grown offline (the sample record,

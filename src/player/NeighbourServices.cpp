@@ -1,5 +1,7 @@
 #include "player/NeighbourServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Loop.h"
 #include "player/MissingNeighbour.h"
 

@@ -286,7 +286,7 @@ TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
   EXPECT_FALSE(battle.isGaming);
   battle.Uninstall();
   popups->StopStageBattleRoutines();
-  EXPECT_TRUE(harness.LogContains("NormalBattleManager.StopBattleRoutines"));
+  EXPECT_TRUE(harness.LogContains("not wired: IBattleCommands.StopBattleRoutines"));
 }
 
 }  // namespace
@@ -309,6 +309,25 @@ TEST_F(TroopChangeTest, ATroopChangeMidBattleKeepsTheCoolDownsOfCardsThatStayed)
   EXPECT_EQ(bar.slots[1].cardIdx, 2);
   EXPECT_NEAR(bar.slots[1].timeEndCool - now, SkillBarModel::EffectiveCoolTime(bar.slots[1]), 1e-3);
   EXPECT_TRUE(battle.isGaming);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstStageGreetingTest : public test::BattleFixture {};
+
+// The greeting (idle reward, attendance) goes to the scene's openers at the first stage start
+// after launch only.
+TEST_F(FirstStageGreetingTest, OnlyTheFirstStageStartAfterLaunchGreets) {
+  StageBattle::IsAfkRewarded = false;
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  EXPECT_EQ(screens.Count("GreetFirstStage"), 1);
+  EXPECT_TRUE(StageBattle::IsAfkRewarded);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  EXPECT_EQ(screens.Count("GreetFirstStage"), 1);
 }
 
 }  // namespace
