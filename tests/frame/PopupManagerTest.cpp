@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameTest.h"
-#include "player/MissingNeighbour.h"
 #include "frame/Popup_Loading.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
 #include "services/ServiceScreens.h"
 
