@@ -66,7 +66,7 @@ UnwiredNeighbours& Unwired() {
   return unwired;
 }
 
-NeighbourServices::StandIns& Installed() {
+NeighbourServices::StandIns& InstalledNeighbours() {
   static NeighbourServices::StandIns state;
   static const bool hooked =
       (engine::Loop::AddResetHook([] { state = NeighbourServices::StandIns(); }), true);
@@ -77,7 +77,7 @@ NeighbourServices::StandIns& Installed() {
 // The installed neighbour, else the stand-in, else the reporter.
 template <class I>
 I& Reach(I* NeighbourServices::StandIns::*member) {
-  if (I* installed = Installed().*member) return *installed;
+  if (I* installed = InstalledNeighbours().*member) return *installed;
   if (I* standIn = NeighbourServices::standIns().*member) return *standIn;
   return Unwired();
 }
@@ -98,13 +98,27 @@ IRulesBattle& NeighbourServices::battle() { return Reach(&StandIns::battle); }
 IRulesScreens& NeighbourServices::ruleScreens() { return Reach(&StandIns::ruleScreens); }
 IFunnelLog& NeighbourServices::funnelLog() { return Reach(&StandIns::funnelLog); }
 
-void NeighbourServices::SetUploader(IRecordUploader* service) { Installed().uploader = service; }
-void NeighbourServices::SetEconomyLog(IEconomyLog* service) { Installed().economyLog = service; }
-void NeighbourServices::SetQuests(IQuestReporter* service) { Installed().quests = service; }
-void NeighbourServices::SetScreens(IPlayerScreens* service) { Installed().screens = service; }
-void NeighbourServices::SetFrame(IFrameScreens* service) { Installed().frame = service; }
-void NeighbourServices::SetBattle(IRulesBattle* service) { Installed().battle = service; }
-void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
-  Installed().ruleScreens = service;
+void NeighbourServices::SetUploader(IRecordUploader* service) {
+  InstalledNeighbours().uploader = service;
 }
-void NeighbourServices::SetFunnelLog(IFunnelLog* service) { Installed().funnelLog = service; }
+void NeighbourServices::SetEconomyLog(IEconomyLog* service) {
+  InstalledNeighbours().economyLog = service;
+}
+void NeighbourServices::SetQuests(IQuestReporter* service) {
+  InstalledNeighbours().quests = service;
+}
+void NeighbourServices::SetScreens(IPlayerScreens* service) {
+  InstalledNeighbours().screens = service;
+}
+void NeighbourServices::SetFrame(IFrameScreens* service) {
+  InstalledNeighbours().frame = service;
+}
+void NeighbourServices::SetBattle(IRulesBattle* service) {
+  InstalledNeighbours().battle = service;
+}
+void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
+  InstalledNeighbours().ruleScreens = service;
+}
+void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
+  InstalledNeighbours().funnelLog = service;
+}

@@ -41,15 +41,16 @@ class UnsetCommands : public IBattleCommands, public IScreenOpeners, public IScr
   static void Report(const char* what) { MissingNeighbour::Report(what); }
 };
 
-struct Installed {
+struct SceneCommandSet {
   IBattleCommands* battle = nullptr;
   IScreenOpeners* openers = nullptr;
   IScreenRefreshes* refreshes = nullptr;
 };
 
-Installed& State() {
-  static Installed state;
-  static const bool hooked = (engine::Loop::AddResetHook([] { state = Installed(); }), true);
+SceneCommandSet& InstalledCommands() {
+  static SceneCommandSet state;
+  static const bool hooked =
+      (engine::Loop::AddResetHook([] { state = SceneCommandSet(); }), true);
   (void)hooked;
   return state;
 }
@@ -68,22 +69,22 @@ UnsetCommands& Unset() {
 }  // namespace
 
 IBattleCommands& SceneCommands::battle() {
-  return State().battle ? *State().battle : Unset();
+  return InstalledCommands().battle ? *InstalledCommands().battle : Unset();
 }
 
 IScreenOpeners& SceneCommands::openers() {
-  return State().openers ? *State().openers : Unset();
+  return InstalledCommands().openers ? *InstalledCommands().openers : Unset();
 }
 
 IScreenRefreshes& SceneCommands::refreshes() {
-  return State().refreshes ? *State().refreshes : Unset();
+  return InstalledCommands().refreshes ? *InstalledCommands().refreshes : Unset();
 }
 
 bool SceneCommands::IsInstalled(Command command) {
   switch (command) {
-    case Command::battle: return State().battle != nullptr;
-    case Command::openers: return State().openers != nullptr;
-    case Command::refreshes: return State().refreshes != nullptr;
+    case Command::battle: return InstalledCommands().battle != nullptr;
+    case Command::openers: return InstalledCommands().openers != nullptr;
+    case Command::refreshes: return InstalledCommands().refreshes != nullptr;
   }
   return false;
 }
@@ -98,20 +99,20 @@ const char* SceneCommands::Name(Command command) {
 }
 
 void SceneCommands::InstallBattle(IBattleCommands* commands) {
-  State().battle = commands;
+  InstalledCommands().battle = commands;
 }
 
 void SceneCommands::UninstallBattle(const IBattleCommands* commands) {
-  if (State().battle == commands) State().battle = nullptr;
+  if (InstalledCommands().battle == commands) InstalledCommands().battle = nullptr;
 }
 
 void SceneCommands::InstallScreens(IScreenOpeners* openers, IScreenRefreshes* refreshes) {
-  State().openers = openers;
-  State().refreshes = refreshes;
+  InstalledCommands().openers = openers;
+  InstalledCommands().refreshes = refreshes;
 }
 
 void SceneCommands::Clear() {
-  State() = Installed();
+  InstalledCommands() = SceneCommandSet();
 }
 
 void SceneCommands::Declare(const std::string& scene, std::vector<Command> needs) {
