@@ -18,7 +18,6 @@
 #include "player/TierPromotion.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"

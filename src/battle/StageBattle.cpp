@@ -775,7 +775,7 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
     if (count <= 0) continue;
     info.inventory.AddInventoryItem(id, BigInteger(count));
     view().Drop(id, BigInteger(count), x, dropY);
-    if (id >= 201 && id <= 399 && onEquipmentDrop) onEquipmentDrop();
+    if (id >= 201 && id <= 399) SceneCommands::refreshes().RefreshEquipmentMarks();
   }
 }
 

@@ -31,8 +31,6 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   // Set at the first stage start after launch, which greets the player once
   // (idle reward, attendance) through the scene's openers.
   static inline bool IsAfkRewarded = false;
-  // A weapon or horse dropped: the equipment screen, when open, refreshes its new-item marks.
-  static inline std::function<void()> onEquipmentDrop;
 
   // Part of the state the display and the tests read.
   bool isBoss = false;

@@ -14,6 +14,8 @@ class IScreenRefreshes {
   // The quest screen's list, when it is open.
   virtual void RefreshQuestPopup() = 0;
   virtual void RefreshAdBuffButtons() = 0;
+  // A weapon or horse dropped: the equipment screen's new-item marks, when it is open.
+  virtual void RefreshEquipmentMarks() = 0;
   // The main-quest widget's tap on a running quest: points the way there for a moment; false
   // when there is no way to point (the widget opens the quest screen instead).
   virtual bool PointMainQuestForMoment() = 0;

@@ -32,6 +32,7 @@ class UnsetCommands : public IBattleCommands, public IScreenOpeners, public IScr
   void RefreshSkillSlotLevels() override { Report("IScreenRefreshes.RefreshSkillSlotLevels"); }
   void RefreshQuestPopup() override { Report("IScreenRefreshes.RefreshQuestPopup"); }
   void RefreshAdBuffButtons() override { Report("IScreenRefreshes.RefreshAdBuffButtons"); }
+  void RefreshEquipmentMarks() override { Report("IScreenRefreshes.RefreshEquipmentMarks"); }
   bool PointMainQuestForMoment() override {
     Report("IScreenRefreshes.PointMainQuestForMoment");
     return false;

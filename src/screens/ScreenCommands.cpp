@@ -86,6 +86,10 @@ void ScreenCommands::RefreshAdBuffButtons() {
   StoreScreens::RefreshAdBuffIcons();
 }
 
+void ScreenCommands::RefreshEquipmentMarks() {
+  GachaScreens::RefreshEquipmentMarks();
+}
+
 bool ScreenCommands::PointMainQuestForMoment() {
   QuestManager* quests = QuestManager::Instance();
   if (!quests) return false;

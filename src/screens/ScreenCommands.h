@@ -31,5 +31,6 @@ class ScreenCommands : public IScreenOpeners, public IScreenRefreshes {
   void RefreshSkillSlotLevels() override;
   void RefreshQuestPopup() override;
   void RefreshAdBuffButtons() override;
+  void RefreshEquipmentMarks() override;
   bool PointMainQuestForMoment() override;
 };

@@ -16,8 +16,6 @@
 #include "player/LeaderInfo.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
-#include "screens/growth/GachaScreens.h"
-#include "screens/growth/Popup_InventoryQuestion.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 

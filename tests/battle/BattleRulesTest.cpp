@@ -67,8 +67,6 @@ TEST_F(BattleRulesTest, ItemDropCountsIncludeTheMinimumAndExcludeTheMaximum) {
 
 TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
   battle.Begin();
-  int told = 0;
-  StageBattle::onEquipmentDrop = [&told] { ++told; };
   struct Case {
     int item;
     int tells;
@@ -81,11 +79,10 @@ TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
     drop.item_drop_max = 1;
     drop.item_drop_rate = 1;
     battle.nowDropDatas = {std::make_shared<DatabaseStage::ItemDrop>(drop)};
-    told = 0;
+    int before = screens.Count("RefreshEquipmentMarks");
     battle.AcquireDroppedRewards(false, 0, 0);
-    EXPECT_EQ(told, c.tells);
+    EXPECT_EQ(screens.Count("RefreshEquipmentMarks") - before, c.tells);
   }
-  StageBattle::onEquipmentDrop = nullptr;
 }
 
 TEST_F(BattleRulesTest, AHealAndTheMarkedBuffsShowTheirMarkOverTheLeaderForTwoSeconds) {

@@ -35,6 +35,7 @@ class RecordedSceneCommands : public IScreenOpeners, public IScreenRefreshes {
   void RefreshSkillSlotLevels() override { calls_.push_back("RefreshSkillSlotLevels"); }
   void RefreshQuestPopup() override { calls_.push_back("RefreshQuestPopup"); }
   void RefreshAdBuffButtons() override { calls_.push_back("RefreshAdBuffButtons"); }
+  void RefreshEquipmentMarks() override { calls_.push_back("RefreshEquipmentMarks"); }
   bool PointMainQuestForMoment() override {
     calls_.push_back("PointMainQuestForMoment");
     return false;

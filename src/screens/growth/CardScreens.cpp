@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "frame/E_Popup.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "core/InventoryItemInfo.h"

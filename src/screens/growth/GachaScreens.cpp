@@ -1,6 +1,5 @@
 #include "screens/growth/GachaScreens.h"
 
-#include "battle/StageBattle.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -231,10 +230,6 @@ void GachaScreens::InstallOpeners() {
            screen->OnClickCloseBtn();
        },
        [] { return Popup_TreasureNew::Instance() && Popup_TreasureNew::Instance()->isShown(); }});
-  StageBattle::onEquipmentDrop = [] {
-    if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
-      screen->RefreshGetReward();
-  };
 }
 
 void GachaScreens::Register() {
@@ -243,6 +238,11 @@ void GachaScreens::Register() {
   RegisterTreasure();
   RegisterQuestion();
   InstallOpeners();
+}
+
+void GachaScreens::RefreshEquipmentMarks() {
+  if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
+    screen->RefreshGetReward();
 }
 
 void GachaScreens::OpenEquipment(bool isWeapon) {

@@ -19,4 +19,6 @@ class GachaScreens {
   static Popup_InventoryQuestion* InventoryQuestion();
   // The equipment screen on its weapon or horse side.
   static void OpenEquipment(bool isWeapon);
+  // The equipment screen's new-item marks, when it is open.
+  static void RefreshEquipmentMarks();
 };

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frame/Navigation_LeftCanvas.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/MetaSamples.h"
