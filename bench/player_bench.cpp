@@ -22,6 +22,8 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
+#include "player/DiscardedCalls.h"
+#include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 
@@ -103,6 +105,8 @@ UserInfo GrownOnDemoData() {
 // Every stat from every source, the derived stats and both powers, on the demo tables.
 void BM_UpdateStatusGrownRecord(benchmark::State& state) {
   engine::Loop::Reset();
+  // The rules run alone: what they tell the battle and the screens goes nowhere.
+  NeighbourServices::standIns() = DiscardedCalls::StandIns();
   for (const AllTables::Entry& table : AllTables::List()) table.load(true);
   StatusManager* status = nullptr;
   UserInfoManager* manager = nullptr;

@@ -22,6 +22,7 @@
 #include "player/UserInfoManager.h"
 #include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
+#include "screens/ScreenCommands.h"
 #include "services/FirebaseManager.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScreenRegistry.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
   if (!options.open) engine::SceneManager::LoadScene(SceneNameText(SceneName::Intro_v1));
   if (options.open) {
     // A screen opened by name stands alone on an empty scene.
-    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+    engine::SceneManager::Register("Empty", [](engine::Scene&) { ScreenCommands::Install(); });
     engine::SceneManager::LoadScene("Empty");
     ScreenRegistry::Opened opened = ScreenRegistry::Open(*options.open);
     if (!opened.ok) {

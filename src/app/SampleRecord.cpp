@@ -22,9 +22,11 @@
 #include "player/E_LimitType.h"
 #include "player/DestructionProgress.h"
 #include "player/DestructionStages.h"
+#include "player/DiscardedCalls.h"
 #include "player/CardGrowth.h"
 #include "player/E_Quest.h"
 #include "player/E_StoreBuff.h"
+#include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
 #include "player/UserInfo.h"
@@ -197,6 +199,10 @@ void GrowCollections(UserInfo& record) {
 }  // namespace
 
 void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
+  // Grown offline: what the rules tell screens, logs and the back end that are not there yet
+  // is dropped on purpose, and the stand-ins before are put back after.
+  const NeighbourServices::StandIns kept = NeighbourServices::standIns();
+  NeighbourServices::standIns() = DiscardedCalls::StandIns();
   GrowLevel(record);
   GrowCurrencies(record);
   GrowCards(record);
@@ -208,6 +214,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   GrowQuests(record, quests);
   GrowShop(record);
   GrowDungeons(record);
+  NeighbourServices::standIns() = kept;
 }
 
 bool SampleRecord::Make(UserInfoManager& records, QuestManager& quests, std::string& error) {

@@ -14,12 +14,11 @@
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
-#include "frame/Navigation_TopCanvas.h"
-#include "frame/PopupManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
@@ -50,12 +49,11 @@ BattleManager::~BattleManager() {
 void BattleManager::Uninstall() {
   if (!installed_) return;
   NeighbourServices::SetBattle(nullptr);
-  PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
+  // A battle of the next scene may have installed itself already; only our own commands go.
+  SceneCommands::UninstallBattle(this);
   if (nowBattle_ != this) return;
   nowBattle_ = nullptr;
-  // A battle of the next scene may have installed itself already; only our own switch goes.
-  Navigation_TopCanvas::neighbours().setAutoBattle = nullptr;
 }
 
 StatusManager* BattleManager::Status() {
@@ -85,11 +83,10 @@ void BattleManager::LogPlayData(nlohmann::ordered_json data) {
 
 void BattleManager::Install() {
   NeighbourServices::SetBattle(this);
-  PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
+  // The top bar's automatic-play button and the watchdog reach whichever battle runs its scene.
+  SceneCommands::InstallBattle(this);
   installed_ = true;
   nowBattle_ = this;
-  // The top bar's automatic-play button switches whichever battle runs its scene.
-  Navigation_TopCanvas::neighbours().setAutoBattle = [this](bool on) { SetAutoBattle(on); };
 }
 
 IBattleView& BattleManager::view() {

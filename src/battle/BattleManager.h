@@ -24,6 +24,7 @@
 #include "core/E_Status.h"
 #include "player/E_CalculatedStatus.h"
 #include "player/E_Quest.h"
+#include "player/IBattleCommands.h"
 #include "player/IRulesBattle.h"
 #include "player/LeaderInfo.h"
 
@@ -59,7 +60,7 @@ class SkillData;
 //   `LogPlayData(keys)`;
 // - draw it with a component implementing IBattleView: BattleCardActor, BattleEffectLayer and
 //   UI_SkillCutin are the stage field's parts to reuse (StageBattleField shows how).
-class BattleManager : public IRulesBattle {
+class BattleManager : public IRulesBattle, public IBattleCommands {
  public:
   // Counters of a run, for reports and benchmarks.
   struct Report {
@@ -115,11 +116,11 @@ class BattleManager : public IRulesBattle {
   static E_StatusEffect BuffMarkOf(int skillIdx);
 
   bool isAutoBattle() const;
-  void SetAutoBattle(bool isOn);
+  void SetAutoBattle(bool isOn) override;
   void OnClickLeaderSkill(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& skill);
   // Stops the fight's routines (the connection watchdog does this while it asks); the main
   // slot keeps running so the caller's closing steps can follow.
-  void StopBattleRoutines();
+  void StopBattleRoutines() override;
   // The fight begins: the march, the leader's attack and the hero skills run from now, the
   // leader's skills too under auto battle.
   void StartFightRoutines();

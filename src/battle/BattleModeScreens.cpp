@@ -18,7 +18,6 @@
 #include "player/TierPromotion.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -80,16 +79,6 @@ void BattleModeScreens::Register() {
                                      : std::nullopt;
   });
   PopupManager::Register<Popup_Raid>(E_Popup::raid, [] { return Lobby(); });
-  Navigation_TopCanvas::neighbours().battleLobbyTab = [](int tab) {
-    Popup_Raid* lobby = Lobby();
-    if (!lobby->isShown()) lobby->Show(true);
-    lobby->OnClickTabBtn(tab);
-  };
-
-  Navigation_TopCanvas::neighbours().sweep = [] {
-    Popup_SweepBattle* sweep = Sweep();
-    if (!sweep->isShown()) sweep->Show();
-  };
 
   using Kind = ScreenRegistry::Kind;
   ScreenRegistry::Add({"Popup_Raid", Kind::Popup,
@@ -117,4 +106,15 @@ void BattleModeScreens::Register() {
                          sweep->Show();
                          return sweep->gameObject();
                        }});
+}
+
+void BattleModeScreens::OpenLobbyTab(int tab) {
+  Popup_Raid* lobby = Lobby();
+  if (!lobby->isShown()) lobby->Show(true);
+  lobby->OnClickTabBtn(tab);
+}
+
+void BattleModeScreens::OpenSweep() {
+  Popup_SweepBattle* sweep = Sweep();
+  if (!sweep->isShown()) sweep->Show();
 }

@@ -14,6 +14,9 @@ class BattleModeScreens {
   static class Popup_Raid* Lobby();
   static class Popup_StageSelect* StageSelect();
   static class Popup_SweepBattle* Sweep();
+  // The lobby on this tab, shown first when shut; the sweep, shown when shut.
+  static void OpenLobbyTab(int tab);
+  static void OpenSweep();
   // The profile's tier-battle door: the tier scene, or a refusal when there is no battle left.
   static bool EnterTierBattle();
 };

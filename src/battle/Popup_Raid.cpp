@@ -7,12 +7,12 @@
 #include "engine/Loop.h"
 #include "frame/E_UiDisplayType.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/UI_TempInfo.h"
 #include "player/LimitationManager.h"
+#include "player/MissingNeighbour.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 

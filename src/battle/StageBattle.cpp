@@ -28,6 +28,7 @@
 #include "player/E_Currency.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
@@ -211,7 +212,7 @@ void StageBattle::StartNowStage() {
   record().user.lastPlayStage = nowStageData->idx;
   UserInfoManager::Save();
   if (!IsAfkRewarded) {
-    if (onFirstStageStart) onFirstStageStart();
+    SceneCommands::openers().GreetFirstStage();
     IsAfkRewarded = true;
   }
   myDistance = 0;
@@ -774,7 +775,7 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
     if (count <= 0) continue;
     info.inventory.AddInventoryItem(id, BigInteger(count));
     view().Drop(id, BigInteger(count), x, dropY);
-    if (id >= 201 && id <= 399 && onEquipmentDrop) onEquipmentDrop();
+    if (id >= 201 && id <= 399) SceneCommands::refreshes().RefreshEquipmentMarks();
   }
 }
 

@@ -29,11 +29,8 @@ class StageData;
 class StageBattle : public BattleManager, public IStageBattleGate {
  public:
   // Set at the first stage start after launch, which greets the player once
-  // (idle reward, attendance) through the hook its screens install.
+  // (idle reward, attendance) through the scene's openers.
   static inline bool IsAfkRewarded = false;
-  static inline std::function<void()> onFirstStageStart;
-  // A weapon or horse dropped: the equipment screen, when open, refreshes its new-item marks.
-  static inline std::function<void()> onEquipmentDrop;
 
   // Part of the state the display and the tests read.
   bool isBoss = false;

@@ -12,7 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/MissingNeighbour.h"
+#include "player/SceneCommands.h"
 #include "frame/PopupManager.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
@@ -149,10 +149,5 @@ void UI_SkillCard::OnClickTroopBtn() {
 
 void UI_SkillCard::OnClickLock() {
   if (!CanOpenPopup()) return;
-  auto& ask = UI_SkillPanel::neighbours().showOpenSlot;
-  if (!ask) {
-    MissingNeighbour::Report("Popup_InventoryQuestion.ShowOpenSlot");
-    return;
-  }
-  ask([] { UI_SkillPanel::OpenSlot(); }, nullptr);
+  SceneCommands::openers().AskOpenSlot([] { UI_SkillPanel::OpenSlot(); }, nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 #include "battle/BattleManager.h"
 #include "battle/UI_LeaderSkillPanel.h"
 #include "battle/UI_SkillCard.h"
@@ -11,17 +10,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "frame/Navigation_BottomCanvas.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "player/CardGrowth.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
-
-UI_SkillPanel::Neighbours& UI_SkillPanel::neighbours() {
-  static Neighbours hooks;
-  return hooks;
-}
 
 void UI_SkillPanel::AttachToBottomBar() {
   Navigation_BottomCanvas* bottom = Navigations::bottom();
@@ -49,15 +43,11 @@ void UI_SkillPanel::Awake() {
   if (instance_ || !bottom || gameObject()->parent() != bottom->skillPanel) return;
   instance_ = this;
   bottom->SetSkillBars(this);
-  Navigation_TopCanvas::neighbours().refreshSkillSlotLevels = [] {
-    if (instance_) instance_->RefreshSlotLevel();
-  };
 }
 
 void UI_SkillPanel::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
-  Navigation_TopCanvas::neighbours().refreshSkillSlotLevels = nullptr;
   if (Navigation_BottomCanvas* bottom = Navigations::bottom())
     if (bottom->skillBars() == this) bottom->SetSkillBars(nullptr);
 }
@@ -115,7 +105,7 @@ void UI_SkillPanel::OpenSlot() {
     return;
   }
   if (PopupManager::IsShown(E_Popup::troop))
-    if (auto& refresh = Navigation_TopCanvas::neighbours().refreshTroopSlots) refresh();
+    SceneCommands::refreshes().RefreshTroopSlots();
   if (instance_) instance_->RefreshWithNew();
   if (popups) popups->ToastMessage(kSlotOpened);
 }

@@ -21,13 +21,6 @@ class UI_SkillPanel : public engine::Component, public ISkillBars {
   static constexpr int kSlotOpened = 10032;
   static constexpr float kRefreshDelay = 1.4f;
 
-  // What the bar reaches of the screens above this folder; installed by their owner.
-  struct Neighbours {
-    // The slot-opening question: its confirmation, then its close action.
-    std::function<void(std::function<void()>, std::function<void()>)> showOpenSlot;
-  };
-  static Neighbours& neighbours();
-
   static UI_SkillPanel* Instance() { return instance_; }
   // Builds the hero and the leader skill bars into the bottom bar once; later calls find them.
   static void AttachToBottomBar();

@@ -7,11 +7,6 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
-class TableDataManager;
-// The table manager's Instance. Defined beside the manager, which itself derives from
-// Singleton, so this header does not include it.
-TableDataManager* TableDataManagerInstance();
-
 // Base of the long-lived scene managers: one static accessor that finds the
 // one object of type T in the loaded scenes and runs its one-time set-up.
 // A second object of the same type destroys itself when it is created. The
@@ -35,9 +30,6 @@ class Singleton : public engine::Component {
     CreateInstance();
     return static_cast<bool>(_instance);
   }
-
-  // Shorthand for the table access manager's Instance.
-  static TableDataManager* table() { return TableDataManagerInstance(); }
 
   bool initialized = false;
 

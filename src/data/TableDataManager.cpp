@@ -63,10 +63,6 @@ using DatabaseSkill::SkillData;
 using DatabaseStage::StageData;
 using Tabrel::QX::RowLookup;
 
-TableDataManager* TableDataManagerInstance() {
-  return TableDataManager::Instance();
-}
-
 namespace {
 
 constexpr int kUnpayable = INT_MAX;

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "app/InputManager.h"
-#include "frame/E_Popup.h"
-#include "frame/MissingNeighbour.h"
-#include "frame/Navigation_TopCanvas.h"
-#include "frame/PopupManager.h"
+#include "player/SceneCommands.h"
 #include "frame/UI_DataLoading.h"
 
 FrameSceneScreens& FrameSceneScreens::Get() {
@@ -31,10 +28,5 @@ bool FrameSceneScreens::IsDataLoadingCoverShown() {
 }
 
 void FrameSceneScreens::OpenBattleLobby(int tab) {
-  if (Navigation_TopCanvas::neighbours().battleLobbyTab) {
-    Navigation_TopCanvas::neighbours().battleLobbyTab(tab);
-    return;
-  }
-  if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(E_Popup::raid);
-  MissingNeighbour::Report("Popup_Raid.OnClickTabBtn(" + std::to_string(tab) + ")");
+  SceneCommands::openers().OpenBattleLobbyTab(tab);
 }

@@ -3,12 +3,12 @@
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/Log.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/UI_ChatSmallBox.h"
 #include "frame/PopupManager.h"
 #include "frame/UI_DataLoading.h"
+#include "player/MissingNeighbour.h"
 
 FrameServiceScreens& FrameServiceScreens::Get() {
   static FrameServiceScreens screens;

@@ -2,8 +2,8 @@
 
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/UI_ChatSmallBox.h"
+#include "player/MissingNeighbour.h"
 #include "ui/ScreenBuilder.h"
 
 void Navigation_LeftCanvas::Build(ScreenBuilder& ui) {

@@ -25,13 +25,14 @@
 #include "frame/E_Popup.h"
 #include "app/SoundManager.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/PopupManager.h"
 #include "frame/UI_BuffBox.h"
 #include "frame/UI_NaviIcon.h"
 #include "player/E_Quest.h"
 #include "player/E_StoreBuff.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
 #include "ui/Palette.h"
@@ -113,11 +114,6 @@ void Pulse(engine::Component* target) {
 }
 
 }  // namespace
-
-Navigation_TopCanvas::Neighbours& Navigation_TopCanvas::neighbours() {
-  static Neighbours hooks;
-  return hooks;
-}
 
 // ---------------------------------------------------------------------------
 // Building
@@ -481,8 +477,7 @@ void Navigation_TopCanvas::RefreshExp(float rate) {
 }
 
 void Navigation_TopCanvas::RefreshAdBuff() {
-  // The buttons come with the advertisement screens; until then there are none.
-  if (neighbours().refreshAdBuffButtons) neighbours().refreshAdBuffButtons();
+  SceneCommands::refreshes().RefreshAdBuffButtons();
 }
 
 void Navigation_TopCanvas::SetFace() {
@@ -566,9 +561,7 @@ void Navigation_TopCanvas::RefreshMainQuest() {
   if (!InStage() || !UserInfoManager::user()) return;
   if (!UserInfoManager::quest().mainQuest) return;
   SetMainQuest(true);
-  // The widget's content comes with the quest screens; until then its place
-  // stays empty.
-  if (neighbours().showMainQuest) neighbours().showMainQuest();
+  SceneCommands::refreshes().ShowMainQuest();
 }
 
 void Navigation_TopCanvas::SetMainQuest(bool isOn) {
@@ -707,18 +700,12 @@ void Navigation_TopCanvas::OnClickProfileBtn() {
 
 void Navigation_TopCanvas::OnClickRankingBtn() {
   if (!PassPopupGate("랭킹")) return;
-  if (neighbours().showRanking)
-    neighbours().showRanking();
-  else
-    MissingNeighbour::Report("Popup_Ranking");
+  SceneCommands::openers().OpenRanking();
 }
 
 void Navigation_TopCanvas::OnClickSettingBtn() {
   if (!PassPopupGate("설정")) return;
-  if (neighbours().showSetting)
-    neighbours().showSetting();
-  else
-    MissingNeighbour::Report("Popup_Setting");
+  SceneCommands::openers().OpenSetting();
 }
 
 void Navigation_TopCanvas::OnClickEquipBtn(int num) {
@@ -732,18 +719,12 @@ void Navigation_TopCanvas::OnClickEquipBtn(int num) {
     return;
   }
   if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogMenuEvent("장비");
-  if (neighbours().showEquipment)
-    neighbours().showEquipment(num == 0);
-  else
-    MissingNeighbour::Report("Popup_EquipmentNew");
+  SceneCommands::openers().OpenEquipment(num == 0);
   SoundManager::Sfx(E_Sound::Effect_Tap);
 }
 
 void Navigation_TopCanvas::OnClickBattlePassBtn() {
-  if (neighbours().showBattlePass)
-    neighbours().showBattlePass();
-  else
-    MissingNeighbour::Report("Popup_BattlePass");
+  SceneCommands::openers().OpenBattlePass();
 }
 
 void Navigation_TopCanvas::OnClickProfileBtnForTierBattle() {
@@ -756,10 +737,7 @@ void Navigation_TopCanvas::OnClickProfileBtnForTierBattle() {
 
 void Navigation_TopCanvas::SetAfterTierBattle(bool) {
   OpenScreen(static_cast<int>(E_Popup::profile));
-  if (neighbours().profileTab)
-    neighbours().profileTab(1);
-  else
-    MissingNeighbour::Report("Popup_UserProfile (tab)");
+  SceneCommands::openers().OpenProfileTab(1);
 }
 
 void Navigation_TopCanvas::SetMenu(bool isOpen) {
@@ -791,8 +769,8 @@ void Navigation_TopCanvas::OnClickLevelUp() {
     return;
   }
   NeighbourServices::quests().SetQuestData(E_Quest::userLevel, user->nowLevel);
-  if (neighbours().refreshTroopSlots) neighbours().refreshTroopSlots();
-  if (neighbours().refreshSkillSlotLevels) neighbours().refreshSkillSlotLevels();
+  SceneCommands::refreshes().RefreshTroopSlots();
+  SceneCommands::refreshes().RefreshSkillSlotLevels();
   RefreshExp(kNoRate);
 }
 
@@ -807,10 +785,7 @@ void Navigation_TopCanvas::OnClickAutoBtn() {
   bool battleScene = scene == kStageScene || scene == "Raid_v2" || scene == "TierBattle_v1" ||
                      scene == "DestructionBattle_v1";
   if (battleScene) {
-    if (neighbours().setAutoBattle)
-      neighbours().setAutoBattle(!isAuto);
-    else
-      MissingNeighbour::Report("the battle's SetAutoBattle");
+    SceneCommands::battle().SetAutoBattle(!isAuto);
     if (scene == kStageScene) NeighbourServices::quests().SetQuestData(E_Quest::useAuto, 1);
   }
   RefreshAutoBtn();
@@ -818,10 +793,7 @@ void Navigation_TopCanvas::OnClickAutoBtn() {
 
 void Navigation_TopCanvas::OnClickSweepBtn() {
   if (!InStage()) return;
-  if (neighbours().sweep)
-    neighbours().sweep();
-  else
-    MissingNeighbour::Report("StageCanvas (sweep)");
+  SceneCommands::openers().OpenSweep();
 }
 
 // ---------------------------------------------------------------------------

@@ -49,25 +49,6 @@ class Navigation_TopCanvas : public engine::Component {
   // Above the full-screen popups.
   static constexpr int kOverlaySortingOrder = 900;
 
-  // What the bar's buttons reach of the battle and the screens above this
-  // folder; each is installed by its owner, and a missing one is reported.
-  struct Neighbours {
-    std::function<void(bool)> setAutoBattle;      // the running battle's switch
-    std::function<void()> sweep;                  // the stage screen's sweep button
-    std::function<void()> refreshTroopSlots;      // when the troop formation is open
-    std::function<void()> refreshSkillSlotLevels; // when the card skill bar shows
-    std::function<void()> showMainQuest;          // fills the main-quest widget
-    std::function<void()> refreshQuestPopup;      // when the quest screen is open
-    std::function<void()> refreshAdBuffButtons;
-    std::function<void()> showRanking;
-    std::function<void()> showSetting;
-    std::function<void()> showBattlePass;
-    std::function<void(int tab)> profileTab;      // the profile's tab after it opens
-    std::function<void(bool isWeapon)> showEquipment;
-    std::function<void(int tab)> battleLobbyTab;  // the battle lobby opened on a tab
-  };
-  static Neighbours& neighbours();
-
   // Members bound to the built tree.
   engine::Transform* originalCurrencyParent = nullptr;
   engine::Transform* overlayCurrencyParent = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/E_Popup.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/ISkillBars.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
@@ -20,8 +19,10 @@
 #include "frame/UI_BuffBox.h"
 #include "frame/UI_NaviIcon.h"
 #include "frame/UI_TempInfo.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/TutorialTargets.h"
 #include "frame/UI_TutorialArrow.h"
 #include "ui/ScreenBuilder.h"
@@ -261,10 +262,7 @@ void Navigations::RefreshQuestPopup() {
   // The quest badge follows every change; a quest screen that is not open has nothing more.
   topCanvas->RefreshAlarm(E_Alarm::quest);
   if (!PopupManager::IsShown(E_Popup::quest)) return;
-  if (Navigation_TopCanvas::neighbours().refreshQuestPopup)
-    Navigation_TopCanvas::neighbours().refreshQuestPopup();
-  else
-    MissingNeighbour::Report("Popup_Quest.Refresh");
+  SceneCommands::refreshes().RefreshQuestPopup();
 }
 
 void Navigations::ShowQuestPopup() {

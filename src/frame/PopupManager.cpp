@@ -9,14 +9,15 @@
 #include "frame/FrameServiceScreens.h"
 #include "app/SoundManager.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Loading.h"
 #include "frame/Popup_Question.h"
 #include "frame/Popup_Reward.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "services/ServiceScreens.h"
 #include "ui/ScreenBuilder.h"
 
@@ -249,22 +250,8 @@ void PopupManager::ShowNetworkSpinner() {
     MissingNeighbour::Report("UI_DataLoading (network spinner)");
 }
 
-namespace {
-std::function<void()>& StageBattleStopper() {
-  static std::function<void()> stop;
-  return stop;
-}
-}  // namespace
-
-void PopupManager::SetStageBattleStopper(std::function<void()> stop) {
-  StageBattleStopper() = std::move(stop);
-}
-
 void PopupManager::StopStageBattleRoutines() {
-  if (StageBattleStopper())
-    StageBattleStopper()();
-  else
-    MissingNeighbour::Report("NormalBattleManager.StopBattleRoutines");
+  SceneCommands::battle().StopBattleRoutines();
 }
 
 void PopupManager::ShowExitQuestion() {

@@ -95,9 +95,8 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   void ShowConnectionQuestion(std::function<void()> onConfirm,
                               std::function<void()> onCancel) override;
   void ShowNetworkSpinner() override;
+  // Through the running battle's commands (SceneCommands).
   void StopStageBattleRoutines() override;
-  // The stage battle hands over how its routines are stopped while it runs; empty takes it back.
-  static void SetStageBattleStopper(std::function<void()> stop);
   // IEscapeScreens
   void ShowExitQuestion() override;
 

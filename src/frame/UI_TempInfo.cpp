@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 

@@ -1,78 +1,124 @@
 #include "player/NeighbourServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Loop.h"
-#include "player/RecordedCalls.h"
-#include "player/RecordedRuleCalls.h"
+#include "player/MissingNeighbour.h"
 
 namespace {
 
-struct InstalledNeighbours {
-  IRecordUploader* uploader = nullptr;
-  IEconomyLog* economyLog = nullptr;
-  IQuestReporter* quests = nullptr;
-  IPlayerScreens* screens = nullptr;
-  IFrameScreens* frame = nullptr;
-  IRulesBattle* battle = nullptr;
-  IRulesScreens* ruleScreens = nullptr;
-  IFunnelLog* funnelLog = nullptr;
+// Behind every neighbour nobody installed: the call is reported by name and has no effect
+// (callbacks are never run).
+class UnwiredNeighbours : public IRecordUploader,
+                          public IEconomyLog,
+                          public IQuestReporter,
+                          public IPlayerScreens,
+                          public IFrameScreens,
+                          public IRulesBattle,
+                          public IRulesScreens,
+                          public IFunnelLog {
+ public:
+  void SaveUserData(const std::string&, std::function<void()>, std::function<void()>) override {
+    Report("IRecordUploader.SaveUserData");
+  }
+  void LogDiaData(nlohmann::ordered_json) override { Report("IEconomyLog.LogDiaData"); }
+  void LogPearlData(nlohmann::ordered_json) override { Report("IEconomyLog.LogPearlData"); }
+  void LogScrollData(nlohmann::ordered_json) override { Report("IEconomyLog.LogScrollData"); }
+  void SetQuestData(E_Quest, int) override { Report("IQuestReporter.SetQuestData"); }
+  void RefreshTopBar() override { Report("IPlayerScreens.RefreshTopBar"); }
+  void RefreshExp(int) override { Report("IPlayerScreens.RefreshExp"); }
+  void RefreshAdBuff() override { Report("IPlayerScreens.RefreshAdBuff"); }
+  void AddNewCard(int) override { Report("IPlayerScreens.AddNewCard"); }
+  void AddNewEquipment(int) override { Report("IPlayerScreens.AddNewEquipment"); }
+  void RefreshTreasureBadge() override { Report("IPlayerScreens.RefreshTreasureBadge"); }
+  void ShowLevelUp(int, int, const std::vector<InventoryItemInfo>&) override {
+    Report("IPlayerScreens.ShowLevelUp");
+  }
+  void OpenSkillSlot(int) override { Report("IPlayerScreens.OpenSkillSlot"); }
+  void ShowConnectionQuestion(std::function<void()>, std::function<void()>) override {
+    Report("IFrameScreens.ShowConnectionQuestion");
+  }
+  void ShowNetworkSpinner() override { Report("IFrameScreens.ShowNetworkSpinner"); }
+  void StopStageBattleRoutines() override { Report("IFrameScreens.StopStageBattleRoutines"); }
+  void RefreshStatus() override { Report("IRulesBattle.RefreshStatus"); }
+  void RefreshLeaderSkillPanel() override { Report("IRulesBattle.RefreshLeaderSkillPanel"); }
+  void RefreshBossIconLock() override { Report("IRulesBattle.RefreshBossIconLock"); }
+  void SetTutorial() override { Report("IRulesScreens.SetTutorial"); }
+  void RefreshMainQuest() override { Report("IRulesScreens.RefreshMainQuest"); }
+  void HideMainQuest() override { Report("IRulesScreens.HideMainQuest"); }
+  void RefreshQuestPopup() override { Report("IRulesScreens.RefreshQuestPopup"); }
+  void ShowQuestPopup() override { Report("IRulesScreens.ShowQuestPopup"); }
+  void ShowReward(const std::vector<InventoryItemInfo>&, int) override {
+    Report("IRulesScreens.ShowReward");
+  }
+  void CloseBuffBox() override { Report("IRulesScreens.CloseBuffBox"); }
+  void SetIconAvailable(const std::string&, bool) override {
+    Report("IRulesScreens.SetIconAvailable");
+  }
+  void LogNewUserEvent(int, const std::string&) override { Report("IFunnelLog.LogNewUserEvent"); }
+
+ private:
+  static void Report(const char* what) { MissingNeighbour::Report(what); }
 };
 
-InstalledNeighbours& Neighbours() {
-  static InstalledNeighbours state;
+UnwiredNeighbours& Unwired() {
+  static UnwiredNeighbours unwired;
+  return unwired;
+}
+
+NeighbourServices::StandIns& InstalledNeighbours() {
+  static NeighbourServices::StandIns state;
   static const bool hooked =
-      (engine::Loop::AddResetHook([] { state = InstalledNeighbours(); }), true);
+      (engine::Loop::AddResetHook([] { state = NeighbourServices::StandIns(); }), true);
   (void)hooked;
   return state;
 }
 
+// The installed neighbour, else the stand-in, else the reporter.
+template <class I>
+I& Reach(I* NeighbourServices::StandIns::*member) {
+  if (I* installed = InstalledNeighbours().*member) return *installed;
+  if (I* standIn = NeighbourServices::standIns().*member) return *standIn;
+  return Unwired();
+}
+
 }  // namespace
 
-IRecordUploader& NeighbourServices::uploader() {
-  return Neighbours().uploader ? *Neighbours().uploader : RecordedCalls::Instance();
-}
-IEconomyLog& NeighbourServices::economyLog() {
-  return Neighbours().economyLog ? *Neighbours().economyLog : RecordedCalls::Instance();
-}
-IQuestReporter& NeighbourServices::quests() {
-  return Neighbours().quests ? *Neighbours().quests : RecordedCalls::Instance();
-}
-IPlayerScreens& NeighbourServices::screens() {
-  return Neighbours().screens ? *Neighbours().screens : RecordedCalls::Instance();
-}
-IFrameScreens& NeighbourServices::frame() {
-  return Neighbours().frame ? *Neighbours().frame : RecordedCalls::Instance();
-}
-IRulesBattle& NeighbourServices::battle() {
-  return Neighbours().battle ? *Neighbours().battle : RecordedRuleCalls::Instance();
-}
-IRulesScreens& NeighbourServices::ruleScreens() {
-  return Neighbours().ruleScreens ? *Neighbours().ruleScreens : RecordedRuleCalls::Instance();
-}
-IFunnelLog& NeighbourServices::funnelLog() {
-  return Neighbours().funnelLog ? *Neighbours().funnelLog : RecordedRuleCalls::Instance();
+NeighbourServices::StandIns& NeighbourServices::standIns() {
+  static StandIns standIns;
+  return standIns;
 }
 
+IRecordUploader& NeighbourServices::uploader() { return Reach(&StandIns::uploader); }
+IEconomyLog& NeighbourServices::economyLog() { return Reach(&StandIns::economyLog); }
+IQuestReporter& NeighbourServices::quests() { return Reach(&StandIns::quests); }
+IPlayerScreens& NeighbourServices::screens() { return Reach(&StandIns::screens); }
+IFrameScreens& NeighbourServices::frame() { return Reach(&StandIns::frame); }
+IRulesBattle& NeighbourServices::battle() { return Reach(&StandIns::battle); }
+IRulesScreens& NeighbourServices::ruleScreens() { return Reach(&StandIns::ruleScreens); }
+IFunnelLog& NeighbourServices::funnelLog() { return Reach(&StandIns::funnelLog); }
+
 void NeighbourServices::SetUploader(IRecordUploader* service) {
-  Neighbours().uploader = service;
+  InstalledNeighbours().uploader = service;
 }
 void NeighbourServices::SetEconomyLog(IEconomyLog* service) {
-  Neighbours().economyLog = service;
+  InstalledNeighbours().economyLog = service;
 }
 void NeighbourServices::SetQuests(IQuestReporter* service) {
-  Neighbours().quests = service;
+  InstalledNeighbours().quests = service;
 }
 void NeighbourServices::SetScreens(IPlayerScreens* service) {
-  Neighbours().screens = service;
+  InstalledNeighbours().screens = service;
 }
 void NeighbourServices::SetFrame(IFrameScreens* service) {
-  Neighbours().frame = service;
+  InstalledNeighbours().frame = service;
 }
 void NeighbourServices::SetBattle(IRulesBattle* service) {
-  Neighbours().battle = service;
+  InstalledNeighbours().battle = service;
 }
 void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
-  Neighbours().ruleScreens = service;
+  InstalledNeighbours().ruleScreens = service;
 }
 void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
-  Neighbours().funnelLog = service;
+  InstalledNeighbours().funnelLog = service;
 }

@@ -12,9 +12,10 @@
 // Where the player record, the system manager and the stat, quest and unlock
 // managers reach the subsystems built on top of them (back-end client, quest
 // manager, screens, stage battle). Each neighbour installs itself when it
-// exists; until then the calls go to a stand-in that records them
-// (RecordedCalls, RecordedRuleCalls). Installed pointers are not owned and
-// are cleared at engine reset.
+// exists. A call while none is installed goes to the stand-in set for it
+// (tests put recording doubles there); with none, it is reported as unwired
+// (MissingNeighbour) and does nothing. Installed pointers are not owned and
+// are cleared at engine reset; stand-ins outlive it.
 class NeighbourServices {
  public:
   static IRecordUploader& uploader();
@@ -26,7 +27,7 @@ class NeighbourServices {
   static IRulesScreens& ruleScreens();
   static IFunnelLog& funnelLog();
 
-  // Null puts the stand-in back.
+  // Null takes the installed one away.
   static void SetUploader(IRecordUploader* service);
   static void SetEconomyLog(IEconomyLog* service);
   static void SetQuests(IQuestReporter* service);
@@ -35,4 +36,17 @@ class NeighbourServices {
   static void SetBattle(IRulesBattle* service);
   static void SetRuleScreens(IRulesScreens* service);
   static void SetFunnelLog(IFunnelLog* service);
+
+  // What calls reach while nothing is installed; each null member reports instead.
+  struct StandIns {
+    IRecordUploader* uploader = nullptr;
+    IEconomyLog* economyLog = nullptr;
+    IQuestReporter* quests = nullptr;
+    IPlayerScreens* screens = nullptr;
+    IFrameScreens* frame = nullptr;
+    IRulesBattle* battle = nullptr;
+    IRulesScreens* ruleScreens = nullptr;
+    IFunnelLog* funnelLog = nullptr;
+  };
+  static StandIns& standIns();
 };

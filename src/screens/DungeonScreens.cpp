@@ -13,7 +13,9 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
+#include "screens/ScreenCommands.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -28,6 +30,7 @@ engine::GameObject* BuildDungeonField(const char* canvasName, engine::Color grou
     if (!StatusManager::Exists()) rules->AddComponent<StatusManager>();
     if (!QuestManager::Instance()) rules->AddComponent<QuestManager>();
   }
+  ScreenCommands::Install();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas(canvasName, 0);
   engine::GameObject* field = engine::GameObject::Create("Field", canvas);
   field->transform().MakeRect();
@@ -68,6 +71,8 @@ void DungeonScreens::RegisterScenes() {
   engine::SceneManager::Register(SceneNameText(SceneName::DestructionBattle_v1), BuildDestruction);
   engine::SceneManager::Register(SceneNameText(SceneName::AttributeStoneBattle_v1),
                                  BuildAttributeStone);
+  for (SceneName scene : {SceneName::DestructionBattle_v1, SceneName::AttributeStoneBattle_v1})
+    SceneCommands::Declare(SceneNameText(scene), {SceneCommands::Command::battle, SceneCommands::Command::openers, SceneCommands::Command::refreshes});
 }
 
 void DungeonScreens::Register() {

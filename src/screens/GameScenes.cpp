@@ -25,10 +25,12 @@
 #include "frame/UI_DataLoading.h"
 #include "player/LimitationManager.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/DungeonScreens.h"
 #include "screens/ModeScenes.h"
+#include "screens/ScreenCommands.h"
 #include "screens/StageField.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -78,6 +80,7 @@ void BuildStage(engine::Scene&) {
     if (!StatusManager::Exists()) rules->AddComponent<StatusManager>();
     if (!QuestManager::Instance()) rules->AddComponent<QuestManager>();
   }
+  ScreenCommands::Install();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
   engine::GameObject* field = engine::GameObject::Create("Field", canvas);
   field->transform().MakeRect();
@@ -100,6 +103,10 @@ void BuildStage(engine::Scene&) {
 void GameScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Intro_v1), BuildIntro);
   engine::SceneManager::Register(SceneNameText(SceneName::Stage_v1), BuildStage);
+  // The start-up has no bars; the stage has the top bar and its battle.
+  SceneCommands::Declare(SceneNameText(SceneName::Intro_v1), {});
+  SceneCommands::Declare(SceneNameText(SceneName::Stage_v1),
+                         {SceneCommands::Command::battle, SceneCommands::Command::openers, SceneCommands::Command::refreshes});
   DungeonScreens::RegisterScenes();
   ModeScenes::Register();
 }

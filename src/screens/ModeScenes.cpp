@@ -11,7 +11,9 @@
 #include "frame/PopupManager.h"
 #include "frame/SleepModeManager.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
+#include "screens/ScreenCommands.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -25,6 +27,7 @@ engine::GameObject* BattleCanvas(const char* name) {
     if (!StatusManager::Exists()) rules->AddComponent<StatusManager>();
     if (!QuestManager::Instance()) rules->AddComponent<QuestManager>();
   }
+  ScreenCommands::Install();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas(name, 0);
   canvas->AddComponent<engine::Image>()->SetColor(Palette::Hex(0x1C1A28));
   PopupManager::Create();
@@ -58,6 +61,8 @@ ScreenRegistry::Entry SceneEntry(SceneName scene, std::vector<std::string> membe
 void ModeScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::Raid_v2), BuildRaid);
   engine::SceneManager::Register(SceneNameText(SceneName::TierBattle_v1), BuildTier);
+  for (SceneName scene : {SceneName::Raid_v2, SceneName::TierBattle_v1})
+    SceneCommands::Declare(SceneNameText(scene), {SceneCommands::Command::battle, SceneCommands::Command::openers, SceneCommands::Command::refreshes});
 }
 
 void ModeScenes::RegisterEntries() {

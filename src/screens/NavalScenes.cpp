@@ -16,6 +16,8 @@
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/SleepModeManager.h"
+#include "player/SceneCommands.h"
+#include "screens/ScreenCommands.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UI_CardFace.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kNavalSortingOrder = 200;
 
 void BuildNaval(engine::Scene&) {
+  ScreenCommands::Install();
   engine::GameObject* canvas = ScreenBuilder::CreateCanvas("NavalCanvas", kNavalSortingOrder);
   ScreenBuilder::Make<NavalBattleField>(canvas, "NavalBattleField");
   PopupManager::Create();
@@ -60,6 +63,8 @@ engine::GameObject* Built(engine::GameObject* canvas, const char* name) {
 
 void NavalScenes::Register() {
   engine::SceneManager::Register(SceneNameText(SceneName::NavalBattle_v1), BuildNaval);
+  // The naval modes run their own fight, which the top bar does not switch.
+  SceneCommands::Declare(SceneNameText(SceneName::NavalBattle_v1), {SceneCommands::Command::openers, SceneCommands::Command::refreshes});
 }
 
 void NavalScenes::RegisterEntries() {

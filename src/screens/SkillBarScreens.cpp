@@ -16,8 +16,6 @@
 #include "player/LeaderInfo.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
-#include "screens/growth/GachaScreens.h"
-#include "screens/growth/Popup_InventoryQuestion.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 
@@ -56,11 +54,6 @@ void Add(const std::string& name, std::function<void(T&)> fill) {
 }  // namespace
 
 void SkillBarScreens::Register() {
-  UI_SkillPanel::neighbours().showOpenSlot = [](std::function<void()> confirm,
-                                                std::function<void()> close) {
-    if (Popup_InventoryQuestion* question = GachaScreens::InventoryQuestion())
-      question->ShowOpenSlot(std::move(confirm), std::move(close));
-  };
   Add<UI_SkillPanel>("UI_SkillPanel",
                      [](UI_SkillPanel& bar) { bar.Draw(Heroes(), 0); });
   Add<UI_SkillCard>("UI_SkillCard",

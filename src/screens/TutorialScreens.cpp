@@ -11,7 +11,6 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "player/QuestManager.h"
 #include "player/TutorialTargets.h"
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
@@ -22,7 +21,6 @@
 #include "screens/growth/Popup_UserProfile.h"
 #include "screens/meta/Popup_Advertisement.h"
 #include "screens/meta/UI_AdvertisementBox.h"
-#include "screens/meta/UI_MainQuestMini.h"
 
 namespace {
 
@@ -183,11 +181,4 @@ void TutorialScreens::Register() {
   InstallProfile();
   InstallAdvertisement();
   InstallRaid();
-  // The widget's tap on a running quest: the way there for a moment, or the quest screen.
-  UI_MainQuestMini::SetTutorialArrow([] {
-    QuestManager* quests = QuestManager::Instance();
-    if (!quests) return false;
-    quests->SetTutorialArrowForMoment();
-    return true;
-  });
 }

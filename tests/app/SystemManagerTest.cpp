@@ -8,7 +8,7 @@
 #include "engine/TweenManager.h"
 #include "engine/render/Screen.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/UserInfoManager.h"
 #include "support/Harness.h"
 

@@ -43,8 +43,8 @@ TEST(AutoPlayMetaTest, MailRankingChatAndSettingsAreVisitedAndCounted) {
   // No button of these reached a screen that is not there.
   std::ifstream out(dir / "out.txt");
   std::string log((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-  for (const char* missing : {"not built yet: Popup_MailBox", "not built yet: Popup_Ranking",
-                              "not built yet: Popup_Setting", "not built yet: UI_ChatBigBox"})
+  for (const char* missing : {"not wired: Popup_MailBox", "not wired: Popup_Ranking",
+                              "not wired: Popup_Setting", "not wired: UI_ChatBigBox"})
     EXPECT_EQ(log.find(missing), std::string::npos) << missing;
 }
 

@@ -29,6 +29,7 @@ void BattleFixture::SetUp() {
   limits->boss = true;
   limits->leaderSkill = true;
   status->UpdateStatus();
+  screens.Install();
   battle.Install();
   harness.ClearLog();
 }

@@ -4,12 +4,14 @@
 
 #include "battle/StageBattle.h"
 #include "player/RulesFixture.h"
+#include "support/RecordedSceneCommands.h"
 
 namespace test {
 
 // The stage battle over the shipped demo data: every table loaded, the record, stat, quest and
 // unlock managers of a new player whose troop holds two cards, the boss and leader skills
-// unlocked, the random source seeded, and a battle installed that the test steps at 60 fps.
+// unlocked, the random source seeded, and a battle installed that the test steps at 60 fps;
+// what it asks of the screens is recorded.
 class BattleFixture : public RulesFixture {
  protected:
   static constexpr float kStep = 1.0f / 60.0f;
@@ -26,6 +28,8 @@ class BattleFixture : public RulesFixture {
   void MakeBossEndless();
 
   StageBattle battle;
+  // The screens the battle reaches, recorded: the rules run here without them.
+  RecordedSceneCommands screens;
 };
 
 }  // namespace test

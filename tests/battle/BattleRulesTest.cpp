@@ -67,8 +67,6 @@ TEST_F(BattleRulesTest, ItemDropCountsIncludeTheMinimumAndExcludeTheMaximum) {
 
 TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
   battle.Begin();
-  int told = 0;
-  StageBattle::onEquipmentDrop = [&told] { ++told; };
   struct Case {
     int item;
     int tells;
@@ -81,11 +79,10 @@ TEST_F(BattleRulesTest, OnlyAWeaponOrHorseDropTellsTheEquipmentScreen) {
     drop.item_drop_max = 1;
     drop.item_drop_rate = 1;
     battle.nowDropDatas = {std::make_shared<DatabaseStage::ItemDrop>(drop)};
-    told = 0;
+    int before = screens.Count("RefreshEquipmentMarks");
     battle.AcquireDroppedRewards(false, 0, 0);
-    EXPECT_EQ(told, c.tells);
+    EXPECT_EQ(screens.Count("RefreshEquipmentMarks") - before, c.tells);
   }
-  StageBattle::onEquipmentDrop = nullptr;
 }
 
 TEST_F(BattleRulesTest, AHealAndTheMarkedBuffsShowTheirMarkOverTheLeaderForTwoSeconds) {
@@ -286,7 +283,7 @@ TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
   EXPECT_FALSE(battle.isGaming);
   battle.Uninstall();
   popups->StopStageBattleRoutines();
-  EXPECT_TRUE(harness.LogContains("NormalBattleManager.StopBattleRoutines"));
+  EXPECT_TRUE(harness.LogContains("not wired: IBattleCommands.StopBattleRoutines"));
 }
 
 }  // namespace
@@ -309,6 +306,25 @@ TEST_F(TroopChangeTest, ATroopChangeMidBattleKeepsTheCoolDownsOfCardsThatStayed)
   EXPECT_EQ(bar.slots[1].cardIdx, 2);
   EXPECT_NEAR(bar.slots[1].timeEndCool - now, SkillBarModel::EffectiveCoolTime(bar.slots[1]), 1e-3);
   EXPECT_TRUE(battle.isGaming);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstStageGreetingTest : public test::BattleFixture {};
+
+// The greeting (idle reward, attendance) goes to the scene's openers at the first stage start
+// after launch only.
+TEST_F(FirstStageGreetingTest, OnlyTheFirstStageStartAfterLaunchGreets) {
+  StageBattle::IsAfkRewarded = false;
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  EXPECT_EQ(screens.Count("GreetFirstStage"), 1);
+  EXPECT_TRUE(StageBattle::IsAfkRewarded);
+  battle.Begin();
+  ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
+  EXPECT_EQ(screens.Count("GreetFirstStage"), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigations.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
 #include "ui/UI_RewardItem.h"

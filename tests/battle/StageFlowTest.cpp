@@ -10,7 +10,7 @@
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 
 namespace {
 

@@ -128,13 +128,11 @@ TEST_F(TableDataManagerLoadTest, LanguageFollowsThePreferenceElseTheDevice) {
   }
 }
 
-// The manager base's shorthand reaches the table manager from any manager class.
-class OtherManager : public Singleton<OtherManager> {};
-
-TEST_F(TableDataManagerLoadTest, EveryManagerReachesTheTablesThroughTable) {
+// Managers reach the tables through the table manager's own accessor (the manager base in
+// core knows nothing of the tables).
+TEST_F(TableDataManagerLoadTest, TheTablesAreReachedThroughTheManagersInstance) {
   TableDataManager& manager = Build("allsets");
-  EXPECT_EQ(OtherManager::table(), &manager);
-  EXPECT_EQ(TableDataManager::table(), &manager);
+  EXPECT_EQ(TableDataManager::Instance(), &manager);
 }
 
 }  // namespace

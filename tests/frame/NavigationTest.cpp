@@ -18,7 +18,6 @@
 #include "engine/TweenManager.h"
 #include "frame/E_Popup.h"
 #include "frame/FrameTest.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Popup_Reward.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
@@ -31,7 +30,9 @@
 #include "frame/UI_NaviIcon.h"
 #include "frame/UI_TempInfo.h"
 #include "player/LimitationManager.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/ChatData.h"
 #include "services/FirebaseManager.h"
@@ -62,7 +63,7 @@ class NavigationTest : public test::FrameTest {
     harness.Step();
   }
   void TearDown() override {
-    Navigation_TopCanvas::neighbours() = {};
+    SceneCommands::Clear();
     test::FrameTest::TearDown();
   }
 

@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameTest.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Popup_Loading.h"
 #include "frame/RecordingPopup.h"
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
 #include "services/ServiceScreens.h"
 
@@ -98,7 +98,7 @@ TEST_F(PopupManagerTest, RegisteredScreensOpenAndAnOpenProfileClosesFirst) {
   // The first reopening closed the profile shown before it too.
   EXPECT_EQ(Profile::Count("close profile"), 5);
   EXPECT_EQ(Quest::calls, (std::vector<std::string>{"quest"}));
-  EXPECT_FALSE(harness.LogContains("not built yet"));
+  EXPECT_FALSE(harness.LogContains("not wired"));
 }
 
 TEST_F(PopupManagerTest, ShownAndCloseAskTheRegisteredPopup) {

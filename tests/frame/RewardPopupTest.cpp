@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameTest.h"
 #include "frame/Popup_Reward.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "ui/UI_CardFace.h"
 #include "ui/UI_RewardItem.h"
 

@@ -2,7 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "engine/Clock.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

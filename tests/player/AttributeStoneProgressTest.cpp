@@ -4,7 +4,7 @@
 
 #include "RecordTestSupport.h"
 #include "player/AttributeStoneProgress.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Card, slot, leader-skill and collection growth: prices, caps, refusals and one save each.
 
 #include "player/CardGrowth.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 

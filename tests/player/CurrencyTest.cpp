@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

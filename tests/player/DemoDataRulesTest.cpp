@@ -6,7 +6,7 @@
 #include "data/DatabaseQuest/MainQuest.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/DatabaseDestructionBattle/DestructionBattleStoneStageData.h"
 #include "player/DestructionProgress.h"
 #include "player/DestructionStages.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

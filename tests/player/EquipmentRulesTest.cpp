@@ -6,7 +6,7 @@
 #include "ShippedDataTest.h"
 #include "data/DatabaseEquipment/EquipGradeData.h"
 #include "player/EquipmentRules.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/Random.h"
 #include "player/GachaRules.h"
 #include "player/RecordChanges.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

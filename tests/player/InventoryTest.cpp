@@ -3,7 +3,7 @@
 #include "RecordTestSupport.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

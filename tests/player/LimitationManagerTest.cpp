@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "player/RecordedCalls.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "player/MailGrant.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/UserInfoManager.h"
 
 namespace playertest {

@@ -7,7 +7,7 @@
 #include "core/DateTime.h"
 #include "player/QuestClaims.h"
 #include "player/RecordChanges.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/Clock.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordedCalls.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

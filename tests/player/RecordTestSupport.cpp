@@ -19,7 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/SaveProblems.h"
 
 namespace playertest {

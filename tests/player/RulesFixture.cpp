@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/RecordedCalls.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedCalls.h"
+#include "support/RecordedRuleCalls.h"
 
 namespace test {
 

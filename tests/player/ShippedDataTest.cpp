@@ -9,7 +9,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "player/RecordChanges.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace playertest {
 

@@ -12,7 +12,7 @@
 #include "player/BattlePassRules.h"
 #include "player/E_LimitType.h"
 #include "player/IdleReward.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/StorePurchase.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/Clock.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

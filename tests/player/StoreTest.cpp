@@ -2,7 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "player/E_LimitType.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 namespace {
 

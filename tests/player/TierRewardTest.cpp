@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "player/RecordChanges.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/RulesFixture.h"
 #include "player/TierReward.h"
 

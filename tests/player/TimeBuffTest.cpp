@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 
 namespace {

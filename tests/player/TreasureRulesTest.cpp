@@ -7,7 +7,7 @@
 #include "RulesFixture.h"
 #include "data/Database/CommonData.h"
 #include "engine/Random.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/TreasureRules.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 #include "player/RulesFixture.h"
 #include "player/TutorialTargets.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "player/NeighbourServices.h"
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 #include "player/SaveFile.h"
 #include "player/SaveProblems.h"
 

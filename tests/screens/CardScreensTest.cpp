@@ -303,7 +303,7 @@ TEST_F(CardScreensTest, TheCompoundTabShowsTheCompoundPageInsideTheCollection) {
   Popup_Collection* collection = CardScreens::Collection();
   collection->Show(Popup_Collection::E_Collection::compound);
   harness.Step(1);
-  EXPECT_FALSE(harness.LogContains("not built yet"));
+  EXPECT_FALSE(harness.LogContains("not wired"));
   auto* page = collection->compoundPopup->GetComponentInChildren<Popup_Collection_Compound>();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->gameObject()->activeInHierarchy());

@@ -26,6 +26,7 @@
 #include "frame/Popup_Reward.h"
 #include "frame/ToastMessage.h"
 #include "player/DestructionProgress.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 #include "support/Harness.h"
@@ -216,14 +217,14 @@ TEST_F(DungeonTabsTest, TheTopBarsAutomaticPlayReachesTheDestructionBattleWhileI
       ScreenBuilder::Make<UI_DestructionBattleCanvas>(canvas, "UI_DestructionBattleCanvas");
   harness.Step();
   ASSERT_TRUE(destruction->StartDestruction(E_Destruction::gold, 1));
-  ASSERT_TRUE(Navigation_TopCanvas::neighbours().setAutoBattle);
-  Navigation_TopCanvas::neighbours().setAutoBattle(true);
+  ASSERT_TRUE(SceneCommands::IsInstalled(SceneCommands::Command::battle));
+  SceneCommands::battle().SetAutoBattle(true);
   EXPECT_TRUE(destruction->manager().isAutoBattle());
-  Navigation_TopCanvas::neighbours().setAutoBattle(false);
+  SceneCommands::battle().SetAutoBattle(false);
   EXPECT_FALSE(destruction->manager().isAutoBattle());
   engine::GameObject::Destroy(destruction->gameObject());
   harness.Step();
-  EXPECT_FALSE(Navigation_TopCanvas::neighbours().setAutoBattle);
+  EXPECT_FALSE(SceneCommands::IsInstalled(SceneCommands::Command::battle));
 }
 
 TEST_F(DungeonTabsTest, TheStonesDropsLieOnTheGroundAndScrollWithIt) {

@@ -23,6 +23,7 @@
 #include "player/GachaRules.h"
 #include "player/LimitationManager.h"
 #include "player/UserInfoManager.h"
+#include "screens/ScreenCommands.h"
 #include "screens/growth/GachaScreens.h"
 #include "screens/growth/Popup_EquipmentNew.h"
 #include "screens/growth/Popup_Gacha.h"
@@ -69,6 +70,7 @@ class GrowthScreensTest : public ::testing::Test {
     ASSERT_EQ(records->Init(1), UserInfoManager::InitResult::Created);
     PopupManager::Create();
     GachaScreens::InstallOpeners();
+    ScreenCommands::Install();
     input->isStopEscape = false;
     limits->gachaCard = limits->gachaWeapon = limits->gachaHorse = limits->gachaTreasure = true;
     record().user.diaCount = BigInteger(100000);

@@ -47,6 +47,7 @@
 #include "player/CardInfo.h"
 #include "player/E_StoreBuff.h"
 #include "player/LimitationManager.h"
+#include "player/MissingNeighbour.h"
 #include "player/IEconomyLog.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
@@ -189,20 +190,27 @@ TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
   // The switch lives where the game keeps it, which the top bar reads.
   if (!SystemManager::Exists()) ScreenHost::managers()->AddComponent<SystemManager>();
   record().store.storeBuffs[static_cast<size_t>(E_StoreBuff::buffAuto)] = true;
-  for (const char* scene : {"Stage_v1", "TierBattle_v1", "Raid_v2", "DestructionBattle_v1"}) {
-    SCOPED_TRACE(scene);
-    Fight(scene);
+  struct Case {
+    const char* scene;
+    bool switches;  // the attribute-stone battle keeps its own pace
+  };
+  for (const Case& c : {Case{"Stage_v1", true}, Case{"TierBattle_v1", true},
+                        Case{"Raid_v2", true}, Case{"DestructionBattle_v1", true},
+                        Case{"AttributeStoneBattle_v1", false}}) {
+    SCOPED_TRACE(c.scene);
+    Fight(c.scene);
     BattleManager* battle = BattleManager::nowBattle();
     ASSERT_NE(battle, nullptr);
     battle->SetAutoBattle(false);
     Navigation_TopCanvas* top = Navigations::top();
     ASSERT_NE(top, nullptr);
     Tap(top->imgAuto->gameObject());
-    EXPECT_TRUE(battle->isAutoBattle());
+    EXPECT_EQ(battle->isAutoBattle(), c.switches);
+    battle->SetAutoBattle(true);
     Tap(top->imgAuto->gameObject());
-    EXPECT_FALSE(battle->isAutoBattle());
+    EXPECT_EQ(battle->isAutoBattle(), !c.switches);
   }
-  EXPECT_FALSE(harness.LogContains("not built yet: the battle's SetAutoBattle"));
+  EXPECT_EQ(MissingNeighbour::Count("IBattleCommands.SetAutoBattle"), 0);
 }
 
 TEST_F(SkillBarTest, TheDKeyMakesEverySkillUsableAtOnce) {
@@ -432,7 +440,7 @@ TEST_F(SkillBarTest, ALevelUpsOpeningPlaysOnItsSlotThroughTheFrame) {
   harness.Step(2);
   EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[5]->aniState(), "open");
   EXPECT_EQ(UI_SkillPanel::Instance()->skillCards[4]->aniState(), "Idle");
-  EXPECT_FALSE(harness.LogContains("not built yet"));
+  EXPECT_FALSE(harness.LogContains("not wired"));
 }
 
 TEST_F(SkillBarTest, ALeaderButtonBeforeLeaderSkillsUnlockOnlySaysWhenTheyDo) {

@@ -12,6 +12,7 @@
 #include "frame/FrameTest.h"
 #include "player/AdRewards.h"
 #include "player/UserInfoManager.h"
+#include "screens/ScreenCommands.h"
 #include "screens/meta/LaunchGreeting.h"
 #include "screens/meta/MetaCanvas.h"
 #include "screens/meta/Popup_AdvertisementDia.h"
@@ -42,6 +43,7 @@ class StoreScreensTest : public test::FrameTest {
     records = holder->AddComponent<UserInfoManager>();
     records->Init(1);
     StoreScreens::InstallOpeners();
+    ScreenCommands::Install();
     harness.Step();
   }
   UserInfo::User& user() { return *UserInfoManager::user(); }

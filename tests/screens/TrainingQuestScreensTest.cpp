@@ -241,6 +241,6 @@ TEST_F(TrainingQuestScreensTest, ClosingTheTrainingHelpBringsTheStampGlowBack) {
   EXPECT_FALSE(popup->stampPanel->goPlasma->activeSelf());
   UI_TempInfo::Instance()->OnClickCloseBtn();
   EXPECT_TRUE(popup->stampPanel->goPlasma->activeSelf());
-  EXPECT_FALSE(harness->LogContains("not built yet"));
+  EXPECT_FALSE(harness->LogContains("not wired"));
   popup->Close();
 }

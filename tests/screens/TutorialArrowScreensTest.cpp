@@ -18,6 +18,7 @@
 #include "frame/PopupManager.h"
 #include "frame/UI_NaviIcon.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/TutorialStep.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
@@ -151,7 +152,7 @@ TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheC
 // The frame's menu button and the top bar's ad-buff icons: the steps and the moment kinds that
 // name them point at the controls themselves.
 TEST_F(TutorialArrowScreensTest, TheMenuAndAdBuffStepsPointAtTheirControls) {
-  if (auto refresh = Navigation_TopCanvas::neighbours().refreshAdBuffButtons) refresh();
+  SceneCommands::refreshes().RefreshAdBuffButtons();
   harness->Step(1);
   struct Case {
     int step;

@@ -3,10 +3,9 @@
 namespace test {
 
 // What the screen catalog's registration leaves behind that the engine's reset does not take:
-// the registry itself (which the catalog fills only when empty) and the hooks the screens
-// install on lower folders' statics (the top bar's neighbours, the first stage's greeting, the
-// compound tab, the setting screen's attendance). A test world clears them at its start and
-// end, so a test sees only what it installed itself, whatever ran before it.
+// the registry itself (which the catalog fills only when empty), and the scene commands a
+// scene installed. A test world clears them at its start and end, so a test sees only what
+// it installed itself, whatever ran before it.
 class CatalogHooks {
  public:
   static void Clear();

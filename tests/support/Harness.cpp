@@ -11,6 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "support/CatalogHooks.h"
+#include "support/RecordedCalls.h"
+#include "support/RecordedRuleCalls.h"
 
 namespace test {
 
@@ -26,6 +28,9 @@ Harness::Harness() {
   // ScreenCatalog::RegisterAll put them back.
   CatalogHooks::Clear();
   engine::Random::Seed(12345);
+  // Calls to neighbours a test did not build are recorded, not lost.
+  RecordedCalls::Instance();
+  RecordedRuleCalls::Instance();
   // A test that stopped halfway may have left its own clock or screen.
   engine::Clock::UseSystemClock();
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);

@@ -11,6 +11,7 @@
 #include "frame/PopupManager.h"
 #include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
+#include "screens/ScreenCommands.h"
 #include "support/Harness.h"
 #include "ui/ScreenHost.h"
 #include "ui/UiArt.h"
@@ -21,6 +22,8 @@ void ScreenWorld::Prepare() {
   engine::Files::SetResourcesPath(KINGDOMS_SOURCE_ASSETS);
   Tabrel::QX::TableSetCache::Clear();
   ScreenCatalog::RegisterAll();
+  // What every scene's composition root installs.
+  ScreenCommands::Install();
   UiArt::Install();
 }
 

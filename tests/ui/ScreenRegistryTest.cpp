@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/StageBattle.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
-#include "frame/Navigation_TopCanvas.h"
+#include "player/SceneCommands.h"
 #include "screens/ScreenCatalog.h"
+#include "screens/ScreenCommands.h"
 #include "support/Harness.h"
 #include "ui/ScreenBuilder.h"
 
@@ -172,24 +172,22 @@ TEST_F(ScreenRegistryTest, OpeningASceneLoadsIt) {
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Tiny");
 }
 
-// The catalog fills only an empty registry, and a reset takes the openers it installs: each
-// world starts empty, without the hooks of the one before, so the catalog's second filling
-// installs them again.
+// The catalog fills only an empty registry, and a reset takes the scene commands installed
+// beside it: each world starts empty, without the commands of the one before.
 TEST(ScreenRegistryWorldTest, EachTestWorldStartsEmptySoTheCatalogFillsItAgain) {
   {
     test::Harness first;
     ScreenCatalog::RegisterAll();
     ASSERT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
-    ASSERT_TRUE(Navigation_TopCanvas::neighbours().showBattlePass);
-    ASSERT_TRUE(StageBattle::onFirstStageStart);
+    ScreenCommands::Install();
+    ASSERT_TRUE(SceneCommands::IsInstalled(SceneCommands::Command::openers));
   }
   test::Harness second;
   EXPECT_TRUE(ScreenRegistry::Entries().empty());
-  EXPECT_FALSE(Navigation_TopCanvas::neighbours().showBattlePass);
-  EXPECT_FALSE(StageBattle::onFirstStageStart);
+  EXPECT_FALSE(SceneCommands::IsInstalled(SceneCommands::Command::openers));
+  EXPECT_FALSE(SceneCommands::IsInstalled(SceneCommands::Command::refreshes));
   ScreenCatalog::RegisterAll();
   EXPECT_NE(ScreenRegistry::Find("Popup_AfkReward"), nullptr);
-  EXPECT_TRUE(Navigation_TopCanvas::neighbours().showBattlePass);
 }
 
 }  // namespace

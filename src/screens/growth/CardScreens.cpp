@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "frame/E_Popup.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "core/InventoryItemInfo.h"
@@ -69,14 +68,8 @@ Popup_Collection* CardScreens::Collection() {
 
 void CardScreens::Register() {
   using Kind = ScreenRegistry::Kind;
-  Navigation_TopCanvas::neighbours().refreshTroopSlots = [] {
-    if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
-  };
   PopupManager::Register<Popup_TroopFormationNew>(E_Popup::troop, [] { return Troop(); });
   PopupManager::Register<Popup_Collection>(E_Popup::collection, [] { return Collection(); });
-  Popup_TroopFormationNew::openCompoundTab = [] {
-    Collection()->Show(Popup_Collection::E_Collection::compound);
-  };
 
   ScreenRegistry::Add({"Popup_Collection", Kind::Popup,
                        [](engine::GameObject* canvas) {
@@ -305,4 +298,12 @@ void CardScreens::Register() {
                          card->Refresh(0);
                          return card->gameObject();
                        }});
+}
+
+void CardScreens::RefreshTroopSlots() {
+  if (troopScreen && troopScreen->isShown()) troopScreen->RefreshSlot();
+}
+
+void CardScreens::OpenCompoundTab() {
+  Collection()->Show(Popup_Collection::E_Collection::compound);
 }

@@ -12,6 +12,10 @@ class CardScreens {
   // The screen of the running scene, made on first use.
   static Popup_TroopFormationNew* Troop();
   static Popup_Collection* Collection();
+  // The troop formation's slots redrawn, when it is open.
+  static void RefreshTroopSlots();
+  // The collection on its compound tab.
+  static void OpenCompoundTab();
   // Canvas order of these screens: over the navigation bars (which would
   // take the presses on the lower rows of their lists), under the dialogs.
   static constexpr int kSortingOrder = 110;

@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/CardGrowth.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardScreenText.h"
 #include "screens/growth/GachaScreens.h"
@@ -115,6 +115,6 @@ void CardSlot::BuySlot(Popup_TroopFormationNew* popup) {
   }
   if (r != CardGrowth::Result::ok) return;
   if (popup && popup->isShown()) popup->RefreshSlot();
-  if (auto& refresh = Navigation_TopCanvas::neighbours().refreshSkillSlotLevels) refresh();
+  SceneCommands::refreshes().RefreshSkillSlotLevels();
   CardScreenText::Toast(kOpenedToast);
 }

@@ -1,6 +1,5 @@
 #include "screens/growth/GachaScreens.h"
 
-#include "battle/StageBattle.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -188,13 +187,6 @@ void GachaScreens::InstallOpeners() {
   PopupManager::Register<Popup_Gacha>(E_Popup::gacha, [] { return GachaScreen(); });
   PopupManager::Register<Popup_EquipmentNew>(E_Popup::equipment, [] { return EquipmentScreen(); });
   PopupManager::Register<Popup_TreasureNew>(E_Popup::treasure, [] { return TreasureScreen(); });
-  Navigation_TopCanvas::neighbours().showEquipment = [](bool isWeapon) {
-    EquipmentScreen()->Show(isWeapon);
-  };
-  StageBattle::onEquipmentDrop = [] {
-    if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
-      screen->RefreshGetReward();
-  };
 }
 
 void GachaScreens::Register() {
@@ -203,4 +195,13 @@ void GachaScreens::Register() {
   RegisterTreasure();
   RegisterQuestion();
   InstallOpeners();
+}
+
+void GachaScreens::RefreshEquipmentMarks() {
+  if (Popup_EquipmentNew* screen = Popup_EquipmentNew::Instance(); screen && screen->isShown())
+    screen->RefreshGetReward();
+}
+
+void GachaScreens::OpenEquipment(bool isWeapon) {
+  EquipmentScreen()->Show(isWeapon);
 }

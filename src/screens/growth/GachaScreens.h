@@ -17,4 +17,8 @@ class GachaScreens {
   static engine::GameObject* Canvas();
   // The price question of the stage scene, made on first use.
   static Popup_InventoryQuestion* InventoryQuestion();
+  // The equipment screen on its weapon or horse side.
+  static void OpenEquipment(bool isWeapon);
+  // The equipment screen's new-item marks, when it is open.
+  static void RefreshEquipmentMarks();
 };

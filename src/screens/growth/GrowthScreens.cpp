@@ -127,9 +127,6 @@ UI_MainQuestMini* MiniOnTopBar() {
 }
 
 void RegisterMainQuest() {
-  Navigation_TopCanvas::neighbours().showMainQuest = [] {
-    if (UI_MainQuestMini* mini = MiniOnTopBar()) mini->Show();
-  };
   ScreenRegistry::Add({"UI_MainQuestMini", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          engine::GameObject* place = engine::GameObject::Create("MainQuestPlace", canvas);
@@ -177,9 +174,6 @@ void RegisterLevelUp() {
 void RegisterProfile() {
   PopupManager::Register<Popup_UserProfile>(
       E_Popup::profile, [] { return GrowthPopups::Get(Profile(), "Popup_UserProfile"); });
-  Navigation_TopCanvas::neighbours().profileTab = [](int tab) {
-    if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
-  };
   auto build = [](engine::GameObject* canvas, bool tier) {
     if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
     auto* popup = ScreenBuilder::Make<Popup_UserProfile>(canvas, "Popup_UserProfile");
@@ -257,9 +251,6 @@ void RegisterCompound() {
 void RegisterQuest() {
   PopupManager::Register<Popup_Quest>(
       E_Popup::quest, [] { return GrowthPopups::Get(Quest(), "Popup_Quest"); });
-  Navigation_TopCanvas::neighbours().refreshQuestPopup = [] {
-    if (Quest() && Quest()->isShown()) Quest()->Refresh();
-  };
   auto build = [](engine::GameObject* canvas, int tab) {
     auto* popup = ScreenBuilder::Make<Popup_Quest>(canvas, "Popup_Quest");
     popup->gameObject()->SetActive(true);
@@ -282,4 +273,16 @@ void GrowthScreens::Register() {
   RegisterProfile();
   RegisterCompound();
   RegisterMainQuest();
+}
+
+void GrowthScreens::ShowMainQuest() {
+  if (UI_MainQuestMini* mini = MiniOnTopBar()) mini->Show();
+}
+
+void GrowthScreens::OpenProfileTab(int tab) {
+  if (Profile() && Profile()->isShown()) Profile()->OnClickTab(tab);
+}
+
+void GrowthScreens::RefreshQuestPopup() {
+  if (Quest() && Quest()->isShown()) Quest()->Refresh();
 }

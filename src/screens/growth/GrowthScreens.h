@@ -2,9 +2,15 @@
 
 // Registers the growth and quest screens (training and stamps, quests and
 // the main-quest widgets, level-up, profile, card compound): their entries
-// in the screen registry, how the popup manager opens them and the top
-// bar's hooks they answer.
+// in the screen registry, how the popup manager opens them and what the
+// scene's commands ask of them.
 class GrowthScreens {
  public:
   static void Register();
+  // Fills the top bar's main-quest widget, made on first use.
+  static void ShowMainQuest();
+  // The open profile switched to this tab; nothing while it is shut.
+  static void OpenProfileTab(int tab);
+  // The quest screen's list, when it is open.
+  static void RefreshQuestPopup();
 };

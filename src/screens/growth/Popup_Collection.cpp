@@ -2,11 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "frame/E_Alarm.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/UI_TempInfo.h"
 #include "player/E_Quest.h"
+#include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"

@@ -40,9 +40,6 @@ class Popup_TroopFormationNew : public ModalScreen {
   static constexpr float kRowHeight = -260;
   static constexpr float kTileScale = 0.8f;
 
-  // Opens the collection popup on its compound tab; installed by the screens.
-  static inline std::function<void()> openCompoundTab;
-
   engine::Transform* rtInfoBtn = nullptr;
   int nowTroopNum = 0;
   std::array<engine::Text*, 3> textStoneCount{};

@@ -20,6 +20,7 @@
 #include "player/CardGrowth.h"
 #include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/CardScreenText.h"
@@ -316,7 +317,7 @@ void UI_TroopFormationDescription::EnforcementUp() {
 void UI_TroopFormationDescription::OnClickCompoundBtn() {
   if (popup) popup->OnClickClose();
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(E_Popup::collection);
-  if (auto& compound = Popup_TroopFormationNew::openCompoundTab) compound();
+  SceneCommands::openers().OpenCompoundTab();
 }
 
 void UI_TroopFormationDescription::RefreshCardSkill() {

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "frame/Navigation_LeftCanvas.h"
-#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/MetaSamples.h"
@@ -155,16 +154,18 @@ void MetaScreens::Register() {
 void MetaScreens::InstallHooks() {
   PopupManager::Register<Popup_MailBox>(
       E_Popup::mailBox, [] { return FindOrMake<Popup_MailBox>("Popup_MailBox"); });
-  Navigation_TopCanvas::neighbours().showRanking = [] {
-    FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
-  };
-  Navigation_TopCanvas::neighbours().showSetting = [] {
-    FindOrMake<Popup_Setting>("Popup_Setting")->Show();
-  };
   Navigation_LeftCanvas::ChatPanel& chat = Navigation_LeftCanvas::chatPanel();
   chat.show = [] { FindOrMake<UI_ChatBigBox>("UI_ChatBigBox")->Show(); };
   chat.isActive = [] { return IsShown<UI_ChatBigBox>(); };
   chat.setMessage = [](const ChatData& line) {
     if (UI_ChatBigBox* panel = engine::FindObjectOfType<UI_ChatBigBox>(true)) panel->SetMessage(line);
   };
+}
+
+void MetaScreens::OpenRanking() {
+  FindOrMake<Popup_Ranking>("Popup_Ranking")->Show();
+}
+
+void MetaScreens::OpenSetting() {
+  FindOrMake<Popup_Setting>("Popup_Setting")->Show();
 }

@@ -10,5 +10,7 @@ class MetaScreens {
   // The openers of the popup manager, the top bar and the left bar; again
   // after an engine reset (tests).
   static void InstallHooks();
+  static void OpenRanking();
+  static void OpenSetting();
   static constexpr int kSortingOrder = 300;
 };

@@ -17,13 +17,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
-#include "frame/MissingNeighbour.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/Popup_Question.h"
 #include "frame/SleepModeManager.h"
 #include "frame/UI_DataLoading.h"
+#include "player/MissingNeighbour.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
 #include "services/ReplyValue.h"
@@ -55,11 +56,6 @@ SystemManager* System() {
 }
 
 }  // namespace
-
-std::function<void()>& Popup_Setting::showAttendanceWithoutReward() {
-  static std::function<void()> show;
-  return show;
-}
 
 void Popup_Setting::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
@@ -328,10 +324,7 @@ void Popup_Setting::OnClickContactBtn() {
 }
 
 void Popup_Setting::OnClickAttendanceBtn() {
-  if (showAttendanceWithoutReward())
-    showAttendanceWithoutReward()();
-  else
-    MissingNeighbour::Report("Popup_Attendance (ShowWithoutReward)");
+  SceneCommands::openers().OpenAttendanceWithoutReward();
 }
 
 void Popup_Setting::OnClickSleepModeBtn() {

@@ -95,9 +95,6 @@ class Popup_Setting : public ModalScreen {
   void OnConfirm();
   // The address the support button opens.
   static std::string SupportAddress();
-  // The attendance popup's seven-day view that grants nothing; installed by
-  // the attendance screen.
-  static std::function<void()>& showAttendanceWithoutReward();
 
  private:
   void RefreshMuteFaces();

@@ -1,6 +1,5 @@
 #include "screens/meta/StoreScreens.h"
 
-#include "battle/StageBattle.h"
 #include "core/DateTime.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -8,14 +7,12 @@
 #include "frame/PopupManager.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
-#include "screens/meta/LaunchGreeting.h"
 #include "screens/meta/MetaCanvas.h"
 #include "screens/meta/Popup_AdvertisementDia.h"
 #include "screens/meta/Popup_Advertisement.h"
 #include "screens/meta/Popup_AfkReward.h"
 #include "screens/meta/Popup_Attendance.h"
 #include "screens/meta/Popup_BattlePass.h"
-#include "screens/meta/Popup_Setting.h"
 #include "screens/meta/Popup_Store.h"
 #include "screens/meta/UI_AdBuffBtn.h"
 #include "screens/meta/UI_CurrencyItem.h"
@@ -96,15 +93,6 @@ void StoreScreens::InstallOpeners() {
   });
   RegisterOnCanvas<Popup_Attendance>(E_Popup::attendance, "Popup_Attendance");
   RegisterOnCanvas<Popup_AfkReward>(E_Popup::afkReward, "Popup_AfkReward");
-  // The settings' attendance button shows the days without taking one.
-  Popup_Setting::showAttendanceWithoutReward() = [] {
-    MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();
-  };
-  Navigation_TopCanvas::neighbours().showBattlePass = [] {
-    MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
-  };
-  Navigation_TopCanvas::neighbours().refreshAdBuffButtons = RefreshAdBuffButtons;
-  StageBattle::onFirstStageStart = LaunchGreeting::OnFirstStageStart;
 }
 
 namespace {
@@ -177,4 +165,16 @@ void RegisterStoreEntries() {
 void StoreScreens::Register() {
   RegisterStoreEntries();
   InstallOpeners();
+}
+
+void StoreScreens::OpenAttendanceWithoutReward() {
+  MetaCanvas::Screen<Popup_Attendance>("Popup_Attendance")->ShowWithoutReward();
+}
+
+void StoreScreens::OpenBattlePass() {
+  MetaCanvas::Screen<Popup_BattlePass>("Popup_BattlePass")->Show();
+}
+
+void StoreScreens::RefreshAdBuffIcons() {
+  RefreshAdBuffButtons();
 }

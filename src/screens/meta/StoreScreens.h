@@ -10,4 +10,9 @@ class StoreScreens {
   // How the popup manager, the top bar and the stage battle reach the
   // screens; Register installs them, a test world installs them again.
   static void InstallOpeners();
+  // The settings' attendance button: the days shown without taking one.
+  static void OpenAttendanceWithoutReward();
+  static void OpenBattlePass();
+  // The top bar's ad-buff icons, made with the first refresh.
+  static void RefreshAdBuffIcons();
 };

@@ -4,7 +4,6 @@
 #include "core/InventoryItemInfo.h"
 #include "data/DatabaseQuest/MainQuest.h"
 #include "engine/GameObject.h"
-#include "engine/Loop.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -12,26 +11,12 @@
 #include "frame/PopupManager.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/MainQuestText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_RewardItem.h"
-
-namespace {
-
-std::function<bool()>& TutorialArrow() {
-  static std::function<bool()> arrow;
-  static const bool hooked = (engine::Loop::AddResetHook([] { arrow = nullptr; }), true);
-  (void)hooked;
-  return arrow;
-}
-
-}  // namespace
-
-void UI_MainQuestMini::SetTutorialArrow(std::function<bool()> pointForMoment) {
-  TutorialArrow() = std::move(pointForMoment);
-}
 
 void UI_MainQuestMini::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
@@ -93,6 +78,6 @@ void UI_MainQuestMini::OnClickBtn() {
     return;
   }
   // The arrow shows the way when there is one; else the quest screen.
-  if (TutorialArrow() && TutorialArrow()()) return;
+  if (SceneCommands::refreshes().PointMainQuestForMoment()) return;
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(E_Popup::quest);
 }

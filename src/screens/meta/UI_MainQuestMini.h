@@ -29,11 +29,6 @@ class UI_MainQuestMini : public engine::Component {
   engine::Text* textGauge = nullptr;
   engine::Text* textProcess = nullptr;
 
-  // The tutorial arrow, once it exists: points for a moment at the control
-  // the open step needs and answers true, or false when the step has none.
-  // Without it a tap on an open step opens the quest screen.
-  static void SetTutorialArrow(std::function<bool()> pointForMoment);
-
   void Build(ScreenBuilder& ui);
   void Show();
   void Get() { Show(); }

@@ -19,6 +19,7 @@
 #include "frame/ToastMessage.h"
 #include "frame/UI_DataLoading.h"
 #include "player/UserInfoManager.h"
+#include "screens/ScreenCommands.h"
 #include "screens/meta/MetaScreens.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -52,6 +53,8 @@ void MetaScreensFixture::SetUp() {
   popups = PopupManager::Create();
   UI_DataLoading::Create();
   MetaScreens::InstallHooks();
+  // What the scene's composition root installs.
+  ScreenCommands::Install();
   firebase = FirebaseManager::Instance();
   firebase->InitFirebase();
   firebase->InitDatabase();

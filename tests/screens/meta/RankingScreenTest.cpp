@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
+#include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/Popup_Ranking.h"
 #include "screens/meta/Popup_RankingUserDetail.h"
@@ -53,7 +54,7 @@ class RankingScreenTest : public MetaScreensFixture {
     return RankingInfo::UserDataJson(data);
   }
   Popup_Ranking* Open() {
-    Navigation_TopCanvas::neighbours().showRanking();
+    SceneCommands::openers().OpenRanking();
     Settle(4);
     return engine::FindObjectOfType<Popup_Ranking>(true);
   }
@@ -137,7 +138,7 @@ TEST_F(RankingScreenTest, AnUnreadableOrLateReplyShowsNothingAndSaysSo) {
   transport->Clear();
   transport->FailFunction("fun_getStageRanking", Fault::NoAnswer);
   ranking->OnClickCloseBtn();
-  Navigation_TopCanvas::neighbours().showRanking();
+  SceneCommands::openers().OpenRanking();
   Settle(2);
   EXPECT_TRUE(ranking->isShown());
   EXPECT_TRUE(SpinnerShown());

@@ -19,6 +19,7 @@
 #include "frame/PopupManager.h"
 #include "frame/Popup_Question.h"
 #include "player/QuestManager.h"
+#include "player/SceneCommands.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/Popup_Attendance.h"
@@ -36,7 +37,7 @@ using Fault = FaultyTransport::Fault;
 class SettingScreenTest : public MetaScreensFixture {
  protected:
   Popup_Setting* Open() {
-    Navigation_TopCanvas::neighbours().showSetting();
+    SceneCommands::openers().OpenSetting();
     Settle();
     return engine::FindObjectOfType<Popup_Setting>(true);
   }
@@ -180,7 +181,7 @@ TEST_F(SettingScreenTest, SaveToServerHasItsDeadline) {
 TEST_F(SettingScreenTest, SwitchesStoreAtOnceAndEachOpeningIsOneBackKeyEntry) {
   engine::GameObject::Create("System")->AddComponent<SystemManager>();
   Popup_Setting* setting = Open();
-  Navigation_TopCanvas::neighbours().showSetting();
+  SceneCommands::openers().OpenSetting();
   EXPECT_EQ(input->StackCount(), 1);
   bool damage = SystemManager::Instance()->isHpDamageOn;
   setting->OnClickDamageBtn();
@@ -223,7 +224,7 @@ TEST_F(SettingScreenTest, MuteButtonsAndSlidersStoreAtOnceAndASliderUnmutes) {
   EXPECT_TRUE(setting->goBgmBtns[1]->activeSelf());
   // Opening again never changes a setting.
   setting->OnClickCloseBtn();
-  Navigation_TopCanvas::neighbours().showSetting();
+  SceneCommands::openers().OpenSetting();
   EXPECT_NEAR(engine::Preferences::GetFloat("sfxVolume", -1), 0.4f, 1e-5);
   EXPECT_FLOAT_EQ(setting->sliderSfx->value(), 0.4f);
 }
@@ -243,7 +244,7 @@ TEST_F(SettingScreenTest, ClosingDuringAWaitLeavesNoSpinnerAndLogoutCannotBeClos
   EXPECT_FALSE(setting->isShown());
   EXPECT_FALSE(SpinnerShown());
 
-  Navigation_TopCanvas::neighbours().showSetting();
+  SceneCommands::openers().OpenSetting();
   setting->OnClickLogoutBtn();
   input->UpdateEscapeKey(false);
   EXPECT_TRUE(setting->isShown());  // the logout goes on to its quit

@@ -7,9 +7,9 @@
 #include "player/IRulesBattle.h"
 #include "player/IRulesScreens.h"
 
-// Stands in for the battle, screens and back end that the stat, quest and unlock rules call
-// while those are not built or not loaded: a call has no effect and is recorded, so tests and
-// the log can see it was made.
+// A test double for what the stat, quest and unlock rules reach of the battle, the screens and
+// the back end: set as their stand-in the first time it is asked for (Instance); a call made
+// while no real neighbour is installed has no effect and is recorded for the test to read.
 class RecordedRuleCalls : public IRulesBattle, public IRulesScreens, public IFunnelLog {
  public:
   struct Call {

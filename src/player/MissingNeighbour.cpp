@@ -1,4 +1,4 @@
-#include "frame/MissingNeighbour.h"
+#include "player/MissingNeighbour.h"
 
 #include <map>
 
@@ -18,10 +18,16 @@ std::map<std::string, int>& Counts() {
 
 void MissingNeighbour::Report(const std::string& what) {
   int& count = Counts()[what];
-  if (count++ == 0) engine::Log::Error("not built yet: " + what);
+  if (count++ == 0) engine::Log::Error("not wired: " + what);
 }
 
 int MissingNeighbour::Count(const std::string& what) {
   auto it = Counts().find(what);
   return it == Counts().end() ? 0 : it->second;
+}
+
+std::vector<std::string> MissingNeighbour::Reported() {
+  std::vector<std::string> names;
+  for (const auto& [name, count] : Counts()) names.push_back(name);
+  return names;
 }

@@ -1,13 +1,20 @@
-#include "player/RecordedCalls.h"
+#include "support/RecordedCalls.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Loop.h"
+#include "player/NeighbourServices.h"
 
 RecordedCalls& RecordedCalls::Instance() {
   static RecordedCalls instance;
   static const bool hooked = (engine::Loop::AddResetHook([] { instance.Clear(); }), true);
   (void)hooked;
+  NeighbourServices::StandIns& standIns = NeighbourServices::standIns();
+  standIns.uploader = &instance;
+  standIns.economyLog = &instance;
+  standIns.quests = &instance;
+  standIns.screens = &instance;
+  standIns.frame = &instance;
   return instance;
 }
 

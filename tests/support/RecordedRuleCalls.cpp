@@ -1,11 +1,16 @@
-#include "player/RecordedRuleCalls.h"
+#include "support/RecordedRuleCalls.h"
 
 #include "engine/Loop.h"
+#include "player/NeighbourServices.h"
 
 RecordedRuleCalls& RecordedRuleCalls::Instance() {
   static RecordedRuleCalls instance;
   static const bool hooked = (engine::Loop::AddResetHook([] { instance.Clear(); }), true);
   (void)hooked;
+  NeighbourServices::StandIns& standIns = NeighbourServices::standIns();
+  standIns.battle = &instance;
+  standIns.ruleScreens = &instance;
+  standIns.funnelLog = &instance;
   return instance;
 }
 

@@ -9,9 +9,9 @@
 #include "player/IQuestReporter.h"
 #include "player/IRecordUploader.h"
 
-// Stands in for every neighbour that is not built yet: a call has no effect
-// and reports no result (callbacks are never run), and is recorded so tests
-// and the log can see it was made.
+// A test double for the record's neighbours: set as their stand-in the first time it is asked
+// for (Instance), so a call made while no real neighbour is installed has no effect, reports no
+// result (callbacks are never run), and is recorded for the test to read.
 class RecordedCalls : public IRecordUploader,
                       public IEconomyLog,
                       public IQuestReporter,
