@@ -37,7 +37,7 @@ void AdRewards::GrantBuff(E_Ad buff, bool useFree) {
   UserInfo::Advertisement& ads = UserInfoManager::advertisement();
   ads.SetBuffPlay(buff);
   if (useFree) ads.SetBuffUsed(buff);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
 }
 
@@ -91,7 +91,7 @@ bool AdRewards::GrantDia() {
   RecordChanges::Batch oneSave;
   UserInfoManager::advertisement().SetTodayDia(1);
   if (UserInfo::User* user = UserInfoManager::user()) user->AddCurrency(E_Currency::Dia, amount);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(5, amount));
   return true;
 }

@@ -28,7 +28,7 @@ AttendanceRules::Taken AttendanceRules::Take() {
   user->lastAttendanceDate = DateTime::UtcNow();
   user->attendanceCount = taken.count + 1;
   user->AddCurrency(E_Currency::Dia, DayReward(taken.count + 1));
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   taken.paidNow = true;
   return taken;
 }

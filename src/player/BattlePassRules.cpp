@@ -78,7 +78,7 @@ std::vector<InventoryItemInfo> BattlePassRules::Claim(int stepIdx, bool isFree) 
   }
   if (!CanClaim(*it->second, isFree)) return granted;
   RecordChanges::Batch oneSave;
-  if (Take(*it->second, isFree, granted)) RecordChanges::ChangedNow();
+  if (Take(*it->second, isFree, granted)) RecordChanges::ChangedNow(RecordChangeKind::quests);
   return granted;
 }
 
@@ -89,6 +89,6 @@ std::vector<InventoryItemInfo> BattlePassRules::ClaimAll(int passIdx) {
     if (CanClaim(*step, true)) Take(*step, true, granted);
     if (CanClaim(*step, false)) Take(*step, false, granted);
   }
-  if (!granted.empty()) RecordChanges::ChangedNow();
+  if (!granted.empty()) RecordChanges::ChangedNow(RecordChangeKind::quests);
   return granted;
 }

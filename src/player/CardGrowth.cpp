@@ -55,7 +55,7 @@ CardGrowth::Result CardGrowth::LevelUp(UserInfo& record, CardInfo& card) {
   RecordChanges::Batch batch;
   record.user.AddCurrency(p.levelUpCurrency, BigInteger(0) - p.levelUpPrice);
   card.level += 1;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return Result::ok;
 }
 
@@ -183,7 +183,7 @@ CardGrowth::Result CardGrowth::AdvanceRelationship(UserInfo& record,
   if (!CanAdvance(stored, MinimumEnforcement(record, row))) return Result::notReady;
   RecordChanges::Batch batch;
   record.inventory.SetRelationship(row.idx, stored + 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return Result::ok;
 }
 
@@ -194,7 +194,7 @@ CardGrowth::Result CardGrowth::AdvanceEquipCollection(
   if (!CanAdvance(stored, MinimumEnforcement(record, row))) return Result::notReady;
   RecordChanges::Batch batch;
   record.inventory.SetEquipCollection(row.idx, stored + 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return Result::ok;
 }
 

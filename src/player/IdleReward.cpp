@@ -30,6 +30,6 @@ std::optional<IdleReward::Payout> IdleReward::Pay(const DatabaseStage::StageData
   UserInfo::Inventory& inventory = UserInfoManager::inventory();
   inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Gold), payout.gold);
   inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Exp), payout.exp);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::currency);
   return payout;
 }

@@ -94,7 +94,7 @@ void UserInfoInventory::SetRelationship(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     relationships.push_back(RelationshipInfo{idx, level});
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 void UserInfoInventory::SetEquipCollection(int idx, int level) {
@@ -102,7 +102,7 @@ void UserInfoInventory::SetEquipCollection(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     equipCollections.push_back(EquipCollectionInfo{idx, level});
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 void UserInfoInventory::AddCard(int cardIdx, int count) {
@@ -130,7 +130,7 @@ void UserInfoInventory::AddCard(int cardIdx, int count) {
     NeighbourServices::screens().AddNewCard(cardIdx);
     cards.emplace_back(cardIdx, 1, count == 1 ? 0 : count);
   }
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 void UserInfoInventory::AddEquipment(E_InventoryItemType kind, int itemIdx,
@@ -185,10 +185,8 @@ void UserInfoInventory::AddInventoryItem(int itemIdx, const BigInteger& count) {
     default:
       break;
   }
-  if (itemIdx == static_cast<int>(E_Currency::Dia))
-    RecordChanges::ChangedNow();
-  else
-    RecordChanges::Changed();
+  // A currency reports its own change, saved by its rule.
+  if (kind != E_InventoryItemType::currency) RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 bool UserInfoInventory::IsExistCompound() const {

@@ -173,10 +173,47 @@ void UserInfoManager::ClearNewRecordPreferences() {
   engine::Preferences::Save();
 }
 
+UserInfoManager::SaveHold::SaveHold() {
+  ++holdDepth_;
+}
+
+UserInfoManager::SaveHold::~SaveHold() {
+  if (--holdDepth_ > 0) return;
+  bool now = heldNow_, later = heldLater_;
+  heldNow_ = heldLater_ = false;
+  if (now)
+    SaveNow();
+  else if (later)
+    Save();
+}
+
+bool UserInfoManager::SavesAtOnce(const std::vector<RecordChange>& changes) {
+  for (const RecordChange& change : changes) {
+    if (change.save == RecordSave::atOnce) return true;
+    if (change.save == RecordSave::later) continue;
+    if (change.kind == RecordChangeKind::progress) return true;
+    if (change.kind == RecordChangeKind::currency &&
+        (change.Touches(E_Currency::Dia) || change.Touches(E_Currency::Pearl)))
+      return true;
+  }
+  return false;
+}
+
+void UserInfoManager::OnRecordChanges(const std::vector<RecordChange>& changes) {
+  if (SavesAtOnce(changes))
+    SaveNow();
+  else
+    Save();
+}
+
 bool UserInfoManager::SaveNow() {
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("SaveNow: no player record is loaded");
     return false;
+  }
+  if (holdDepth_ > 0) {
+    heldNow_ = true;
+    return true;
   }
   return instance_->WriteNow();
 }
@@ -200,9 +237,12 @@ bool UserInfoManager::WriteNow() {
 }
 
 void UserInfoManager::Save() {
-  NeighbourServices::screens().RefreshTopBar();
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("Save: no player record is loaded");
+    return;
+  }
+  if (holdDepth_ > 0) {
+    heldLater_ = true;
     return;
   }
   instance_->RequestSave();

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "player/IRecordChanges.h"
+#include "player/RecordChange.h"
 #include "player/UserDataForRanking.h"
 #include "player/UserInfo.h"
 
@@ -20,13 +22,28 @@
 // the record is also saved when the application quits and when the window
 // loses focus.
 //
-// Delayed saves: a request starts a save 30 s of game time later; requests
-// while one is pending ride along with it. An immediate save holds the
-// pending one off until 5 s after it. A request is never dropped.
+// The save policy: a change of diamonds, pearls or progress, or one its
+// operation needs on disk (a purchase, a claim), is written at once; any
+// other change asks for a delayed save. Delayed saves: a request starts a
+// save 30 s of game time later; requests while one is pending ride along
+// with it. An immediate save holds the pending one off until 5 s after it. A
+// request is never dropped.
 class UserInfoManager : public engine::Component, public IRecordChanges {
  public:
   static constexpr double kSaveDelay = 30;  // seconds of game time
   static constexpr double kSaveGuard = 5;   // after an immediate save
+
+  // While one lives, writes wait and happen once when the last one ends: for
+  // an operation whose changes span frames but must reach the disk together
+  // (a first clear's rewards and the stage it clears). The quit and focus
+  // writes do not wait.
+  class SaveHold {
+   public:
+    SaveHold();
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+  };
 
   enum class InitResult {
     Loaded,              // the slot's file was read
@@ -79,10 +96,12 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   // Writes the record now: stamps version and save date, keeps the previous
   // file as backup. A failed write is logged and reported (SaveProblems); the
   // record in memory keeps its previous save date. False when nothing was
-  // written.
+  // written. Under a SaveHold the write waits for its end (true).
   static bool SaveNow();
-  // Delayed save request (see above); refreshes the top bar every time.
+  // Delayed save request (see above).
   static void Save();
+  // The policy above: whether these changes are written at once.
+  static bool SavesAtOnce(const std::vector<RecordChange>& changes);
   // The local part of deleting the account.
   void DeleteAcount();
   void SaveToServer();
@@ -99,8 +118,7 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   void OnDestroy() override;
 
   // The record's parts report here (through RecordChanges).
-  void OnRecordChanged() override { Save(); }
-  void OnRecordChangedNow() override { SaveNow(); }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override;
 
  private:
   bool WriteNow();
@@ -111,5 +129,8 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static void ClearNewRecordPreferences();
 
   static inline UserInfoManager* instance_ = nullptr;
+  static inline int holdDepth_ = 0;
+  static inline bool heldNow_ = false;
+  static inline bool heldLater_ = false;
   int quitCallback_ = 0;
 };

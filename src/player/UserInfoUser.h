@@ -106,6 +106,15 @@ class UserInfoUser {
   // Raises openSlotCount to what the level opens; never lowers it.
   void RefreshCardSlotOpen();
   bool IsEnterableStage(int stageIdx) const { return highestStage >= stageIdx; }
+  // Raises the highest stage reached (saved at once, as progress); a stage
+  // not above it changes nothing.
+  void ReachStage(int stageIdx);
+  // Where play resumes; rides along with the next delayed save.
+  void SetLastPlayStage(int stageIdx);
+  void SetDisplayName(const std::string& name);
+  void SetProfileImage(const std::string& path);
+  // The troop played with (0-based).
+  void SetNowTroop(int troop);
   std::shared_ptr<DatabaseStage::StageData> GetGoalStage() const;
 
   void Write(RecordWriter& writer) const;

@@ -536,8 +536,7 @@ void Popup_TroopFormationNew::OnClickClose() {
     std::vector<std::pair<int, float>> coolTimes;
     StageBattleField* field = StageBattleField::Instance();
     if (field) coolTimes = field->battle().skillPanel.GetCoolTimeList(static_cast<float>(field->battle().now()));
-    record->user.nowTroop = nowTroopNum;
-    UserInfoManager::Save();
+    record->user.SetNowTroop(nowTroopNum);
     if (field) field->battle().OnCloseTroopFormation(coolTimes);
   }
   if (onClose) {
