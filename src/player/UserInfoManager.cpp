@@ -227,6 +227,7 @@ bool UserInfoManager::WriteNow() {
   std::string error;
   bool written = SaveFile::Write(GetFullFilePath(u.server), _userInfo->ToJsonText(), &error);
   saveTime = engine::Time::timeAsDouble() + kSaveGuard;
+  if (written) ++writeCount;
   if (!written) {
     u.version = previousVersion;
     u.saveDate = previousSaveDate;

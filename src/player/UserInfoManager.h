@@ -62,6 +62,8 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   // Game time until which a pending delayed save waits.
   double saveTime = 0;
   engine::RoutineHandle saveRoutine;
+  // Files written since the manager started (the saves' count, for checks).
+  int writeCount = 0;
 
   static UserInfoManager* Instance() { return instance_; }
   // Null while no record is loaded (or there is no manager).
