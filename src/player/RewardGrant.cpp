@@ -33,6 +33,10 @@ const RewardGrant::Reason RewardGrant::kDiamondStore{"diamond store", 0, 0, 6, f
 const RewardGrant::Reason RewardGrant::kMileageStore{"mileage store", 0, 0, 0, false, false};
 const RewardGrant::Reason RewardGrant::kMainQuest{"main quest", 2, 0, 1, false, false};
 const RewardGrant::Reason RewardGrant::kTierReward{"tier reward", 0, 6, 5, false, false};
+const RewardGrant::Reason RewardGrant::kBattlePass{"battle pass", 0, 0, 0, false, false};
+const RewardGrant::Reason RewardGrant::kDiamondVideo{"diamond video", 5, 0, 0, false, false};
+const RewardGrant::Reason RewardGrant::kAttendance{"attendance", 0, 0, 0, false, false};
+const RewardGrant::Reason RewardGrant::kIdleReward{"idle reward", 0, 0, 0, false, false};
 const RewardGrant::Reason RewardGrant::kDailyQuest{"daily quest", 3, 2, 2, false, false};
 const RewardGrant::Reason RewardGrant::kNormalQuest{"quest", 4, 4, 0, false, false};
 

@@ -39,6 +39,10 @@ class RewardGrant {
   static const Reason kMileageStore;
   static const Reason kMainQuest;
   static const Reason kTierReward;
+  static const Reason kBattlePass;
+  static const Reason kDiamondVideo;
+  static const Reason kAttendance;
+  static const Reason kIdleReward;
   static const Reason kDailyQuest;
   static const Reason kNormalQuest;
 

@@ -173,20 +173,6 @@ void UserInfoManager::ClearNewRecordPreferences() {
   engine::Preferences::Save();
 }
 
-UserInfoManager::SaveHold::SaveHold() {
-  ++holdDepth_;
-}
-
-UserInfoManager::SaveHold::~SaveHold() {
-  if (--holdDepth_ > 0) return;
-  bool now = heldNow_, later = heldLater_;
-  heldNow_ = heldLater_ = false;
-  if (now)
-    SaveNow();
-  else if (later)
-    Save();
-}
-
 bool UserInfoManager::SavesAtOnce(const std::vector<RecordChange>& changes) {
   for (const RecordChange& change : changes) {
     if (change.save == RecordSave::atOnce) return true;
@@ -210,10 +196,6 @@ bool UserInfoManager::SaveNow() {
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("SaveNow: no player record is loaded");
     return false;
-  }
-  if (holdDepth_ > 0) {
-    heldNow_ = true;
-    return true;
   }
   return instance_->WriteNow();
 }
@@ -240,10 +222,6 @@ bool UserInfoManager::WriteNow() {
 void UserInfoManager::Save() {
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("Save: no player record is loaded");
-    return;
-  }
-  if (holdDepth_ > 0) {
-    heldLater_ = true;
     return;
   }
   instance_->RequestSave();

@@ -33,18 +33,6 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static constexpr double kSaveDelay = 30;  // seconds of game time
   static constexpr double kSaveGuard = 5;   // after an immediate save
 
-  // While one lives, writes wait and happen once when the last one ends: for
-  // an operation whose changes span frames but must reach the disk together
-  // (a first clear's rewards and the stage it clears). The quit and focus
-  // writes do not wait.
-  class SaveHold {
-   public:
-    SaveHold();
-    ~SaveHold();
-    SaveHold(const SaveHold&) = delete;
-    SaveHold& operator=(const SaveHold&) = delete;
-  };
-
   enum class InitResult {
     Loaded,              // the slot's file was read
     Created,             // the slot had no save: a new record, saved at once
@@ -98,7 +86,7 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   // Writes the record now: stamps version and save date, keeps the previous
   // file as backup. A failed write is logged and reported (SaveProblems); the
   // record in memory keeps its previous save date. False when nothing was
-  // written. Under a SaveHold the write waits for its end (true).
+  // written.
   static bool SaveNow();
   // Delayed save request (see above).
   static void Save();
@@ -131,8 +119,6 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static void ClearNewRecordPreferences();
 
   static inline UserInfoManager* instance_ = nullptr;
-  static inline int holdDepth_ = 0;
-  static inline bool heldNow_ = false;
-  static inline bool heldLater_ = false;
+
   int quitCallback_ = 0;
 };

@@ -78,19 +78,6 @@ TEST_F(SavePolicyTest, ABatchOfKindsIsOneWrite) {
   EXPECT_EQ(manager->writeCount, before + 1);
 }
 
-TEST_F(SavePolicyTest, AHoldWritesOnceWhenItEnds) {
-  const int before = manager->writeCount;
-  {
-    UserInfoManager::SaveHold hold;
-    RecordChanges::CurrencyChanged(E_Currency::Dia);
-    StepSeconds(1);
-    RecordChanges::Changed(K::progress);
-    EXPECT_TRUE(UserInfoManager::SaveNow());
-    EXPECT_EQ(manager->writeCount, before);
-  }
-  EXPECT_EQ(manager->writeCount, before + 1);
-}
-
 TEST_F(SavePolicyTest, SubscribersHearTheirKindsAfterTheSaveAndMayLeaveWhileTold) {
   std::vector<K> heard;
   int second = 0;
