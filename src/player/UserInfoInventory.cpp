@@ -105,6 +105,22 @@ void UserInfoInventory::SetEquipCollection(int idx, int level) {
   RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
+void UserInfoInventory::PlaceCard(int troop, int slot, int cardIdx) {
+  if (troop < 0 || troop >= static_cast<int>(troops.size())) return;
+  std::vector<int>& slots = troops[static_cast<size_t>(troop)].slots;
+  if (cardIdx != 0)
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+      if (i != slot && slots[static_cast<size_t>(i)] == cardIdx) slots[static_cast<size_t>(i)] = 0;
+  if (slot >= 0 && slot < static_cast<int>(slots.size())) slots[static_cast<size_t>(slot)] = cardIdx;
+  RecordChanges::Changed(RecordChangeKind::troop);
+}
+
+void UserInfoInventory::SetTroopLeader(int troop, int leader) {
+  if (troop < 0 || troop >= static_cast<int>(troops.size())) return;
+  troops[static_cast<size_t>(troop)].leader = leader;
+  RecordChanges::Changed(RecordChangeKind::troop);
+}
+
 void UserInfoInventory::AddCard(int cardIdx, int count) {
   if (cardIdx == 0) return;
   bool found = false;
