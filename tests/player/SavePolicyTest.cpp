@@ -10,8 +10,8 @@
 namespace playertest {
 namespace {
 
-using K = RecordChangeKind;
-using S = RecordSave;
+using Kind = RecordChangeKind;
+using When = RecordSave;
 
 struct PolicyCase {
   RecordChange change;
@@ -19,21 +19,21 @@ struct PolicyCase {
 };
 
 const PolicyCase kPolicy[] = {
-    {{K::currency, S::byKind, {E_Currency::Dia}}, true},
-    {{K::currency, S::byKind, {E_Currency::Pearl}}, true},
-    {{K::currency, S::byKind, {E_Currency::Gold, E_Currency::Pearl}}, true},
-    {{K::currency, S::byKind, {E_Currency::Gold}}, false},
-    {{K::currency, S::byKind, {E_Currency::Exp}}, false},
-    {{K::currency, S::byKind, {}}, false},
-    {{K::progress, S::byKind, {}}, true},
-    {{K::progress, S::later, {}}, false},
-    {{K::inventory, S::byKind, {}}, false},
-    {{K::troop, S::byKind, {}}, false},
-    {{K::profile, S::byKind, {}}, false},
-    {{K::quests, S::byKind, {}}, false},
-    {{K::mail, S::byKind, {}}, false},
-    {{K::quests, S::atOnce, {}}, true},
-    {{K::currency, S::later, {E_Currency::Dia}}, false},
+    {{Kind::currency, When::byKind, {E_Currency::Dia}}, true},
+    {{Kind::currency, When::byKind, {E_Currency::Pearl}}, true},
+    {{Kind::currency, When::byKind, {E_Currency::Gold, E_Currency::Pearl}}, true},
+    {{Kind::currency, When::byKind, {E_Currency::Gold}}, false},
+    {{Kind::currency, When::byKind, {E_Currency::Exp}}, false},
+    {{Kind::currency, When::byKind, {}}, false},
+    {{Kind::progress, When::byKind, {}}, true},
+    {{Kind::progress, When::later, {}}, false},
+    {{Kind::inventory, When::byKind, {}}, false},
+    {{Kind::troop, When::byKind, {}}, false},
+    {{Kind::profile, When::byKind, {}}, false},
+    {{Kind::quests, When::byKind, {}}, false},
+    {{Kind::mail, When::byKind, {}}, false},
+    {{Kind::quests, When::atOnce, {}}, true},
+    {{Kind::currency, When::later, {E_Currency::Dia}}, false},
 };
 
 TEST(SavePolicyRuleTest, DiamondsPearlsAndProgressAtOnceTheRestLater) {
@@ -69,8 +69,8 @@ TEST_F(SavePolicyTest, ABatchOfKindsIsOneWrite) {
     RecordChanges::Batch batch;
     RecordChanges::CurrencyChanged(E_Currency::Dia);
     RecordChanges::CurrencyChanged(E_Currency::Pearl);
-    RecordChanges::Changed(K::progress);
-    RecordChanges::Changed(K::inventory);
+    RecordChanges::Changed(Kind::progress);
+    RecordChanges::Changed(Kind::inventory);
     EXPECT_EQ(manager->writeCount, before);
   }
   EXPECT_EQ(manager->writeCount, before + 1);
@@ -79,19 +79,19 @@ TEST_F(SavePolicyTest, ABatchOfKindsIsOneWrite) {
 }
 
 TEST_F(SavePolicyTest, SubscribersHearTheirKindsAfterTheSaveAndMayLeaveWhileTold) {
-  std::vector<K> heard;
+  std::vector<Kind> heard;
   int second = 0;
-  int first = RecordChanges::Subscribe({K::currency}, [&](const RecordChange& change) {
+  int first = RecordChanges::Subscribe({Kind::currency}, [&](const RecordChange& change) {
     heard.push_back(change.kind);
     RecordChanges::Unsubscribe(second);
   });
-  second = RecordChanges::Subscribe({K::currency, K::troop},
+  second = RecordChanges::Subscribe({Kind::currency, Kind::troop},
                                     [&](const RecordChange& change) { heard.push_back(change.kind); });
-  RecordChanges::Changed(K::inventory);
+  RecordChanges::Changed(Kind::inventory);
   RecordChanges::CurrencyChanged(E_Currency::Gold);
-  RecordChanges::Changed(K::troop);
+  RecordChanges::Changed(Kind::troop);
   RecordChanges::Unsubscribe(first);
-  EXPECT_EQ(heard, std::vector<K>{K::currency});
+  EXPECT_EQ(heard, std::vector<Kind>{Kind::currency});
 }
 
 }  // namespace
