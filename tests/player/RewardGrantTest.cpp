@@ -40,6 +40,8 @@ TEST_F(RewardGrantTest, EveryReasonLogsEachCurrencyOnceWithItsSource) {
       {&RewardGrant::kMileageStore, 0, 0, 0}, {&RewardGrant::kMainQuest, 2, 0, 1},
       {&RewardGrant::kTierReward, 0, 6, 5},   {&RewardGrant::kDailyQuest, 3, 2, 2},
       {&RewardGrant::kNormalQuest, 4, 4, 0},
+      {&RewardGrant::kBattlePass, 0, 0, 0},   {&RewardGrant::kDiamondVideo, 5, 0, 0},
+      {&RewardGrant::kAttendance, 0, 0, 0},   {&RewardGrant::kIdleReward, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason->name);
