@@ -1,5 +1,7 @@
 #include "player/RewardGrant.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DatabaseCard/CardData.h"
 #include "engine/Log.h"
 #include "player/E_Currency.h"
