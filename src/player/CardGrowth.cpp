@@ -1,6 +1,7 @@
 #include "player/CardGrowth.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "data/Database/CommonData.h"
 #include "data/DatabaseCard/CardData.h"
