@@ -29,6 +29,7 @@
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/SceneCommands.h"
+#include "player/RewardGrant.h"
 #include "player/StatusManager.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
@@ -96,13 +97,13 @@ void StageBattle::Begin() {
   isGaming = false;
   UserInfo& info = record();
   auto row = TableDataManager::Instance()->GetStageDataByIdx(info.user.lastPlayStage);
-  if (info.user.lastPlayStage == 0) info.user.lastPlayStage = 1;
+  if (info.user.lastPlayStage == 0) info.user.SetLastPlayStage(1);
   row = TableDataManager::Instance()->GetStageDataByIdx(info.user.lastPlayStage);
   if (!row) {
     engine::Log::Error("StageBattle: the last played stage " +
                        std::to_string(info.user.lastPlayStage) +
                        " has no StageData row; starting from stage 1");
-    info.user.lastPlayStage = 1;
+    info.user.SetLastPlayStage(1);
     row = TableDataManager::Instance()->GetStageDataByIdx(1);
   }
   if (!row) {
@@ -141,7 +142,7 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
   bool opening = false;
   if (row->idx > info.user.highestStage) {
     if (row->idx != 1) ReportQuest(E_Quest::stageClear, 1);
-    info.user.highestStage = row->idx;
+    info.user.ReachStage(row->idx);
     AskStageRanking();
     opening = row->stage == 1;
   }
@@ -209,8 +210,7 @@ void StageBattle::StartNowStage() {
   view().Progress(0);
   if (StatusManager* s = Status()) s->UpdateStatus();
   RefreshStatus();
-  record().user.lastPlayStage = nowStageData->idx;
-  UserInfoManager::Save();
+  record().user.SetLastPlayStage(nowStageData->idx);
   if (!IsAfkRewarded) {
     SceneCommands::openers().GreetFirstStage();
     IsAfkRewarded = true;
@@ -620,9 +620,9 @@ void StageBattle::SetGameClear() {
         NeighbourServices::funnelLog().LogNewUserEvent(22, "1챕터클리어웹툰");
       std::vector<InventoryItemInfo> rewards = GetRewards();
       if (!rewards.empty()) {
-        // Every reward is granted, whatever number of cells the dialog has to show them.
-        for (const InventoryItemInfo& reward : rewards) record().inventory.AddInventoryItem(reward);
-        LogFirstClearDiamonds(rewards);
+        // Every reward is granted, whatever number of cells the dialog has to show them: one
+        // operation, so the top bar shows them now and the record is written once.
+        RewardGrant::Grant(rewards, RewardGrant::kFirstClear);
         clearDialogRewards = rewards;
         isClearDialogOpen = true;
         clearDialogConfirmed_ = false;
@@ -649,19 +649,6 @@ void StageBattle::ConfirmClearDialog() {
   GameClearBossBattle();
 }
 
-void StageBattle::LogFirstClearDiamonds(const std::vector<InventoryItemInfo>& rewards) {
-  BigInteger total(0);
-  for (const InventoryItemInfo& reward : rewards) {
-    if (reward.idx != static_cast<int>(E_Currency::Dia)) continue;
-    total = total + reward.count;
-    if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogDiaGet(reward.count);
-  }
-  // One gain record for every diamond stack of the clear, so a second stack is not lost.
-  if (total > BigInteger(0))
-    NeighbourServices::economyLog().LogDiaData(
-        IEconomyLog::GainRecord(kFirstClearDiaSource, total));
-}
-
 std::vector<InventoryItemInfo> StageBattle::GetRewards() const {
   std::vector<InventoryItemInfo> rewards;
   if (!nowStageData) return rewards;
@@ -683,8 +670,8 @@ void StageBattle::GameClearBossBattle() {
   auto* table = TableDataManager::Instance();
   UserInfo& info = record();
   if (nowStageData->idx >= info.user.highestStage) {
-    info.user.highestStage = nowStageData->idx;
-    UserInfoManager::SaveNow();
+    // Reached when the stage started: the clear itself was saved with its rewards.
+    info.user.ReachStage(nowStageData->idx);
     // The table's last stage leads to no next chapter: it is played again in place.
     if (table->GetNextStage(nowStageData->idx) && table->IsLastStageOfChapter(nowStageData->idx))
       view().ChapterTransition();
@@ -755,12 +742,10 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
     gold = gold * BigInteger(5);
     exp = exp * BigInteger(5);
   }
-  UserInfo& info = record();
-  info.inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Gold), gold);
-  info.inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Exp), exp);
-  view().Drop(static_cast<int>(E_InventoryItem::Gold), gold, x, dropY);
-  view().Drop(static_cast<int>(E_InventoryItem::Exp), exp, x, dropY);
-
+  std::vector<InventoryItemInfo> drops;
+  for (const InventoryItemInfo& stack : {InventoryItemInfo(static_cast<int>(E_InventoryItem::Gold), gold),
+                                         InventoryItemInfo(static_cast<int>(E_InventoryItem::Exp), exp)})
+    if (stack.count > BigInteger(0)) drops.push_back(stack);
   for (const auto& drop : nowDropDatas) {
     float rate = drop->item_drop_rate;
     const int id = drop->currency_type;
@@ -773,8 +758,17 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
                     ? drop->item_drop_min
                     : engine::Random::Range(drop->item_drop_min, drop->item_drop_max);
     if (count <= 0) continue;
-    info.inventory.AddInventoryItem(id, BigInteger(count));
-    view().Drop(id, BigInteger(count), x, dropY);
+    drops.emplace_back(id, BigInteger(count));
+  }
+  RewardGrant::Grant(drops, RewardGrant::kBattleDrop);
+  // The gold and experience cells show even an empty amount, as they always did.
+  view().Drop(static_cast<int>(E_InventoryItem::Gold), gold, x, dropY);
+  view().Drop(static_cast<int>(E_InventoryItem::Exp), exp, x, dropY);
+  for (size_t i = 0; i < drops.size(); ++i) {
+    const int id = drops[i].idx;
+    if (id == static_cast<int>(E_InventoryItem::Gold) || id == static_cast<int>(E_InventoryItem::Exp))
+      continue;
+    view().Drop(id, drops[i].count, x, dropY);
     if (id >= 201 && id <= 399) SceneCommands::refreshes().RefreshEquipmentMarks();
   }
 }

@@ -104,7 +104,6 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void OnLeaderDead() override;
 
  private:
-  static constexpr int kFirstClearDiaSource = 1;
   // The ranking answer is waited for this long, as every ranking call is.
   static constexpr float kRankingTimeout = 10;
   enum class Outcome { none, cleared, failed };
@@ -120,7 +119,6 @@ class StageBattle : public BattleManager, public IStageBattleGate {
   void SetGameClear();
   void GameClearBossBattle();
   // The analytics events and the economy log of a first clear's diamonds.
-  void LogFirstClearDiamonds(const std::vector<InventoryItemInfo>& rewards);
   void StartBattleRoutine();
   // A button unlocked by the last tier promotion plays its activation once.
   void PlayTierActivation();

@@ -424,7 +424,7 @@ void Navigation_TopCanvas::SetNormalBattle() {
   SetDisplayType(E_UiDisplayType::stage);
   RefreshAdBuff();
   UserInfo::User* user = UserInfoManager::user();
-  if (user && (!user->displayName || user->displayName->empty())) user->displayName = "";
+  if (user && !user->displayName) user->SetDisplayName("");
   textName->SetText(user && user->displayName ? *user->displayName : "");
   SetFace();
   RefreshAutoBtn();
@@ -484,7 +484,7 @@ void Navigation_TopCanvas::SetFace() {
   UserInfo::User* user = UserInfoManager::user();
   if (!user) return;
   if (!user->profileImagePath || user->profileImagePath->empty())
-    user->profileImagePath = kDefaultFace;
+    user->SetProfileImage(kDefaultFace);
   std::shared_ptr<const engine::Sprite> face;
   if (IllustManager* illust = IllustManager::Instance())
     face = illust->GetSmallHeroSprite(*user->profileImagePath);

@@ -23,6 +23,7 @@
 #include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
 #include "player/SceneCommands.h"
+#include "player/RecordChanges.h"
 #include "player/TutorialTargets.h"
 #include "frame/UI_TutorialArrow.h"
 #include "ui/ScreenBuilder.h"
@@ -119,6 +120,9 @@ void Navigations::Awake() {
   NeighbourServices::SetScreens(this);
   NeighbourServices::SetRuleScreens(this);
   InstallTutorialTargets();
+  recordSubscription_ = RecordChanges::Subscribe(
+      {RecordChangeKind::currency, RecordChangeKind::progress, RecordChangeKind::profile},
+      [this](const RecordChange& change) { OnRecordChange(change); });
 }
 
 void Navigations::MakeBars() {
@@ -157,6 +161,7 @@ void Navigations::Start() {
 
 void Navigations::OnDestroy() {
   if (instance_ != this) return;
+  RecordChanges::Unsubscribe(recordSubscription_);
   instance_ = nullptr;
   isLoaded = false;
   NeighbourServices::SetScreens(nullptr);
@@ -207,6 +212,12 @@ void Navigations::SetNavigationMode(E_NavigationMode navigationMode) {
 
 void Navigations::RefreshTopBar() {
   topCanvas->Refresh();
+}
+
+void Navigations::OnRecordChange(const RecordChange& change) {
+  if (!topCanvas) return;
+  topCanvas->Refresh();
+  if (change.Touches(E_Currency::Exp)) RefreshExp(-1);
 }
 
 void Navigations::RefreshExp(int value) {

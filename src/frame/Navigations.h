@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "frame/E_NavigationMode.h"
 #include "player/IPlayerScreens.h"
+#include "player/RecordChange.h"
 #include "player/IRulesScreens.h"
 
 class Navigation_BottomCanvas;
@@ -74,7 +75,10 @@ class Navigations : public engine::Component, public IPlayerScreens, public IRul
  private:
   void MakeBars();
   void SetIdleWatch(bool isOn);
+  // The top bar's displays and the experience bar follow the record's changes.
+  void OnRecordChange(const RecordChange& change);
 
   bool duplicate_ = false;
+  int recordSubscription_ = 0;
   static inline Navigations* instance_ = nullptr;
 };

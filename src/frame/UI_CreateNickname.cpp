@@ -148,7 +148,7 @@ void UI_CreateNickname::OnReceivedData() {
   if (!result) return;
   if (*result != 0) return Alert(90017);
   isEnter = true;
-  if (UserInfo::User* user = UserInfoManager::user()) user->displayName = nowNickname;
+  if (UserInfo::User* user = UserInfoManager::user()) user->SetDisplayName(nowNickname);
   UserInfoManager::SaveNow();
   if (FirebaseManager::Exists()) FirebaseManager::Instance()->SetNicknameInServer(nowNickname);
   Alert(90019, onComplete);

@@ -6,11 +6,11 @@
 #include "engine/Log.h"
 #include "player/E_Currency.h"
 #include "player/E_StoreBuff.h"
-#include "player/NeighbourServices.h"
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void AdRewards::GrantBuff(E_Ad buff, bool useFree) {
   UserInfo::Advertisement& ads = UserInfoManager::advertisement();
   ads.SetBuffPlay(buff);
   if (useFree) ads.SetBuffUsed(buff);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   if (StatusManager::Exists()) StatusManager::Instance()->UpdateStatus();
 }
 
@@ -90,8 +90,7 @@ bool AdRewards::GrantDia() {
   BigInteger amount = DiaAmount();
   RecordChanges::Batch oneSave;
   UserInfoManager::advertisement().SetTodayDia(1);
-  if (UserInfo::User* user = UserInfoManager::user()) user->AddCurrency(E_Currency::Dia, amount);
-  RecordChanges::ChangedNow();
-  NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(5, amount));
+  RewardGrant::Grant({{static_cast<int>(E_Currency::Dia), amount}}, RewardGrant::kDiamondVideo);
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return true;
 }

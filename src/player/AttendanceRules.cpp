@@ -5,6 +5,7 @@
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 bool AttendanceRules::IsDue() {
   const UserInfo::User* user = UserInfoManager::user();
@@ -27,8 +28,9 @@ AttendanceRules::Taken AttendanceRules::Take() {
   RecordChanges::Batch oneSave;
   user->lastAttendanceDate = DateTime::UtcNow();
   user->attendanceCount = taken.count + 1;
-  user->AddCurrency(E_Currency::Dia, DayReward(taken.count + 1));
-  RecordChanges::ChangedNow();
+  RewardGrant::Grant({{static_cast<int>(E_Currency::Dia), BigInteger(DayReward(taken.count + 1))}},
+                     RewardGrant::kAttendance);
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   taken.paidNow = true;
   return taken;
 }

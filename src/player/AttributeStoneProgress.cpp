@@ -43,6 +43,6 @@ std::vector<InventoryItemInfo> AttributeStoneProgress::PayWin(UserInfoUser& user
     user.attributeStoneHighScore.Set(element, killCount);
   else if (killCount > *best)
     *best = killCount;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
   return rewards;
 }

@@ -7,6 +7,7 @@
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 using DatabaseStore::BattlePassData;
 using DatabaseStore::BattlePassRewardData;
@@ -56,7 +57,7 @@ bool BattlePassRules::CanClaim(const BattlePassRewardData& step, bool isFree) {
 }
 
 bool BattlePassRules::Take(const BattlePassRewardData& step, bool isFree,
-                           std::vector<InventoryItemInfo>& granted) {
+                           std::vector<InventoryItemInfo>& taken) {
   const std::optional<InventoryItemInfo>& reward = isFree ? step.free_reward : step.premium_reward;
   if (!reward || UserInfo::Inventory::GetItemType(reward->idx) == E_InventoryItemType::none) {
     engine::Log::Error("battle-pass step " + std::to_string(step.idx) + ": its " +
@@ -64,8 +65,7 @@ bool BattlePassRules::Take(const BattlePassRewardData& step, bool isFree,
     return false;
   }
   UserInfoManager::store().SetReceived(step.idx, isFree);
-  UserInfoManager::inventory().AddInventoryItem(*reward);
-  AddUpReward(granted, *reward);
+  taken.push_back(*reward);
   return true;
 }
 
@@ -78,17 +78,26 @@ std::vector<InventoryItemInfo> BattlePassRules::Claim(int stepIdx, bool isFree) 
   }
   if (!CanClaim(*it->second, isFree)) return granted;
   RecordChanges::Batch oneSave;
-  if (Take(*it->second, isFree, granted)) RecordChanges::ChangedNow();
+  std::vector<InventoryItemInfo> taken;
+  if (!Take(*it->second, isFree, taken)) return granted;
+  for (const InventoryItemInfo& item : RewardGrant::Grant(taken, RewardGrant::kBattlePass))
+    AddUpReward(granted, item);
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return granted;
 }
 
 std::vector<InventoryItemInfo> BattlePassRules::ClaimAll(int passIdx) {
   std::vector<InventoryItemInfo> granted;
   RecordChanges::Batch oneSave;
+  std::vector<InventoryItemInfo> taken;
   for (const Step& step : Steps(passIdx)) {
-    if (CanClaim(*step, true)) Take(*step, true, granted);
-    if (CanClaim(*step, false)) Take(*step, false, granted);
+    if (CanClaim(*step, true)) Take(*step, true, taken);
+    if (CanClaim(*step, false)) Take(*step, false, taken);
   }
-  if (!granted.empty()) RecordChanges::ChangedNow();
+  if (taken.empty()) return granted;
+  // Each stack as itself: a card's first copy becomes the card.
+  for (const InventoryItemInfo& item : RewardGrant::Grant(taken, RewardGrant::kBattlePass))
+    AddUpReward(granted, item);
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return granted;
 }

@@ -32,8 +32,8 @@ class BattlePassRules {
   static std::vector<InventoryItemInfo> ClaimAll(int passIdx);
 
  private:
-  // Flags the reward and grants it; false (nothing changes) for an item the
-  // record cannot hold.
+  // Flags the reward received and adds it to what the claim grants; false
+  // (nothing changes) for an item the record cannot hold.
   static bool Take(const DatabaseStore::BattlePassRewardData& step, bool isFree,
-                   std::vector<InventoryItemInfo>& granted);
+                   std::vector<InventoryItemInfo>& taken);
 };

@@ -134,7 +134,7 @@ CardCompound::Result CardCompound::Compound(std::vector<Set>& sets, std::vector<
     }
   }
   for (int card : drawn) inventory.AddCard(card, 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   results = std::move(drawn);
   return Result::Done;
 }

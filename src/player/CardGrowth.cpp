@@ -1,6 +1,7 @@
 #include "player/CardGrowth.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "data/Database/CommonData.h"
 #include "data/DatabaseCard/CardData.h"
@@ -55,7 +56,7 @@ CardGrowth::Result CardGrowth::LevelUp(UserInfo& record, CardInfo& card) {
   RecordChanges::Batch batch;
   record.user.AddCurrency(p.levelUpCurrency, BigInteger(0) - p.levelUpPrice);
   card.level += 1;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return Result::ok;
 }
 
@@ -183,7 +184,7 @@ CardGrowth::Result CardGrowth::AdvanceRelationship(UserInfo& record,
   if (!CanAdvance(stored, MinimumEnforcement(record, row))) return Result::notReady;
   RecordChanges::Batch batch;
   record.inventory.SetRelationship(row.idx, stored + 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return Result::ok;
 }
 
@@ -194,7 +195,7 @@ CardGrowth::Result CardGrowth::AdvanceEquipCollection(
   if (!CanAdvance(stored, MinimumEnforcement(record, row))) return Result::notReady;
   RecordChanges::Batch batch;
   record.inventory.SetEquipCollection(row.idx, stored + 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return Result::ok;
 }
 

@@ -90,7 +90,7 @@ void CardStampRules::FillEmptyStamp(CardInfo& card, int upgradeLevel) {
       Roll(card.stamps[i], Group(card));
       changed = true;
     }
-  if (changed) RecordChanges::Changed();
+  if (changed) RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 bool CardStampRules::ToggleLock(CardInfo& card, int order) {
@@ -98,6 +98,6 @@ bool CardStampRules::ToggleLock(CardInfo& card, int order) {
   StampBoxInfo& box = card.stamps[order];
   if (box.idx == 0) return false;
   box.isLocked = !box.isLocked;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return true;
 }

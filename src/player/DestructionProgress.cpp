@@ -42,7 +42,7 @@ void DestructionProgress::RefreshPlayDate(DestructionUserInfo& info, const DateT
   if (info.todayCount == 0 && info.todayInitCount == 0) return;
   info.todayCount = 0;
   info.todayInitCount = 0;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
 }
 
 bool DestructionProgress::HasPlaysLeft(const DestructionUserInfo& info) {
@@ -60,7 +60,7 @@ int DestructionProgress::Enter(UserInfoUser& user, E_Destruction kind, int stage
     return kClearFirst;
   info.lastPlayDate = now;
   info.lastPlayStage = stageNum;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
   return 0;
 }
 
@@ -84,7 +84,7 @@ void DestructionProgress::PayWin(UserInfoUser& user, E_Destruction kind, const B
   user.AddCurrency(DestructionStages::GetReward(kind), reward);
   SpendScroll(user, kind);
   CountPlay(Info(user, kind), now);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
 }
 
 DestructionProgress::SweepResult DestructionProgress::Sweep(UserInfoUser& user,
@@ -112,7 +112,7 @@ DestructionProgress::SweepResult DestructionProgress::Sweep(UserInfoUser& user,
   NeighbourServices::quests().SetQuestData(E_Quest::destructionSuccess, 1);
   SpendScroll(user, kind);
   CountPlay(info, now);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
   return result;
 }
 
@@ -133,7 +133,7 @@ int DestructionProgress::BuyReset(UserInfoUser& user, E_Destruction kind, const 
   info.todayInitCount += 1;
   // The reset belongs to today: a later day clears it again.
   info.lastPlayDate = now;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
   return 0;
 }
 

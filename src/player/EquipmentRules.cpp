@@ -119,7 +119,7 @@ int EquipmentRules::Enforce(UserInfo& record, int itemIdx) {
   if (entry->count < step.price) return kTooFewCopiesToUpgrade;
   ++entry->enforcement;
   entry->count -= std::max(step.price, 0);
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return 0;
 }
 
@@ -161,6 +161,6 @@ int EquipmentRules::Equip(UserInfo& record, int itemIdx) {
   NeighbourServices::quests().SetQuestData(
       IsHorse(itemIdx) ? E_Quest::equipAnotherHorse : E_Quest::equipAnotherWeapon, 1);
   slot = itemIdx;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return 0;
 }

@@ -284,7 +284,7 @@ GachaRules::Draw GachaRules::Buy(UserInfo& record, E_Gacha type, int order) {
 
   // Spent diamonds and the granted items reach the disk together, at once.
   RecordChanges::Batch batch;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   CountQuests(type, draw.count);
   nlohmann::ordered_json log = nlohmann::ordered_json::object();
   log["type"] = 2;
@@ -310,7 +310,7 @@ GachaRules::Claim GachaRules::ClaimLevelRewards(UserInfo& record, E_Gacha type) 
   }
   // Spent diamonds and the granted items reach the disk together, at once.
   RecordChanges::Batch batch;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   int first = std::max(last + 1, 2);
   int end = std::min(level, TopLevel(type));
   for (int k = first; k <= end; ++k) {

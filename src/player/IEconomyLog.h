@@ -12,6 +12,8 @@ class IEconomyLog {
   virtual void LogDiaData(nlohmann::ordered_json record) = 0;
   virtual void LogPearlData(nlohmann::ordered_json record) = 0;
   virtual void LogScrollData(nlohmann::ordered_json record) = 0;
+  // The analytics event of diamonds gained by a stage's first clear.
+  virtual void LogDiaGet(const BigInteger& count) = 0;
 
   // The record of a gain: kind 1, what it came from, and the amount.
   static nlohmann::ordered_json GainRecord(int typeId, const BigInteger& amount);

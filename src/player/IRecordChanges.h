@@ -1,12 +1,14 @@
 #pragma once
 
-// What hears that a part of the player record changed: the record's manager,
+#include <vector>
+
+#include "player/RecordChange.h"
+
+// What hears that parts of the player record changed: the record's manager,
 // which decides when the change reaches the disk.
 class IRecordChanges {
  public:
   virtual ~IRecordChanges() = default;
-  // A change that can wait for the next delayed save.
-  virtual void OnRecordChanged() = 0;
-  // A change that must reach the disk at once (a purchase, a claim).
-  virtual void OnRecordChangedNow() = 0;
+  // The changes of one operation, one per kind.
+  virtual void OnRecordChanges(const std::vector<RecordChange>& changes) = 0;
 };

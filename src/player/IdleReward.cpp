@@ -8,6 +8,7 @@
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 std::optional<int> IdleReward::IdleMinutes(const DateTime& lastSave, const DateTime& now,
                                            int maxMinutes) {
@@ -27,9 +28,9 @@ std::optional<IdleReward::Payout> IdleReward::Pay(const DatabaseStage::StageData
                 BigInteger(*minutes) * BigInteger(stage.afk_exp_amount)};
   manager->lastSaveDate = DateTime::MinValue();
   RecordChanges::Batch oneSave;
-  UserInfo::Inventory& inventory = UserInfoManager::inventory();
-  inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Gold), payout.gold);
-  inventory.AddInventoryItem(static_cast<int>(E_InventoryItem::Exp), payout.exp);
-  RecordChanges::ChangedNow();
+  RewardGrant::Grant({{static_cast<int>(E_InventoryItem::Gold), payout.gold},
+                      {static_cast<int>(E_InventoryItem::Exp), payout.exp}},
+                     RewardGrant::kIdleReward);
+  RecordChanges::ChangedNow(RecordChangeKind::currency);
   return payout;
 }

@@ -10,16 +10,9 @@
 #include "player/NeighbourServices.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 namespace {
-
-constexpr int kPearl = 117;
-constexpr int kDiamond = 101;
-constexpr int kScroll = 121;
-
-nlohmann::ordered_json GainLog(int typeId, const BigInteger& count) {
-  return {{"type", 1}, {"type_id", typeId}, {"count", count.ToString()}};
-}
 
 QuestClaims::RowView View(QuestInfo* record, int goal, int amount, bool daily) {
   QuestClaims::RowView view;
@@ -64,11 +57,8 @@ bool QuestClaims::ClaimDaily(int kind) {
   if (!record || record->stateNum != 1) return false;
   record->stateNum = 2;
   NeighbourServices::quests().SetQuestData(static_cast<E_Quest>(kCompleteDailyQuest), 1);
-  BigInteger amount(row->quest_reward_amount);
-  if (row->quest_reward_idx == kScroll) NeighbourServices::economyLog().LogScrollData(GainLog(2, amount));
-  if (row->quest_reward_idx == kPearl) NeighbourServices::economyLog().LogPearlData(GainLog(2, amount));
-  if (row->quest_reward_idx == kDiamond) NeighbourServices::economyLog().LogDiaData(GainLog(3, amount));
-  UserInfoManager::inventory().AddInventoryItem(row->quest_reward_idx, amount);
+  RewardGrant::Grant({{row->quest_reward_idx, BigInteger(row->quest_reward_amount)}},
+                     RewardGrant::kDailyQuest);
   CheckDailyQuestAll();
   return true;
 }
@@ -83,9 +73,7 @@ bool QuestClaims::ClaimNormal(int kind) {
   record->stateNum = 0;
   if (completions <= 0) return false;
   BigInteger total = BigInteger(row->quest_reward_amount) * BigInteger(completions);
-  if (row->quest_reward_idx == kPearl) NeighbourServices::economyLog().LogPearlData(GainLog(4, total));
-  if (row->quest_reward_idx == kDiamond) NeighbourServices::economyLog().LogDiaData(GainLog(4, total));
-  UserInfoManager::inventory().AddInventoryItem(row->quest_reward_idx, total);
+  RewardGrant::Grant({{row->quest_reward_idx, total}}, RewardGrant::kNormalQuest);
   return true;
 }
 

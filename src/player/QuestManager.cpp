@@ -19,12 +19,11 @@
 #include "player/TutorialStep.h"
 #include "player/TutorialTargets.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 namespace {
 
 constexpr int kRewardTitleText = 70010;
-constexpr int kScrollItem = 121;
-constexpr int kDiamondItem = 101;
 
 UserInfo* Record() {
   UserInfoManager* manager = UserInfoManager::Instance();
@@ -267,15 +266,7 @@ void QuestManager::OnClickRewardMain() {
   main->stateNum = 2;
   InventoryItemInfo reward(step->quest_reward_idx, BigInteger(step->quest_reward_amount));
   NeighbourServices::ruleScreens().ShowReward({reward}, kRewardTitleText);
-  record->inventory.AddInventoryItem(reward);
-  nlohmann::ordered_json log = {
-      {"type", 1}, {"type_id", 1}, {"count", std::to_string(step->quest_reward_amount)}};
-  if (reward.idx == kScrollItem) {
-    NeighbourServices::economyLog().LogScrollData(log);
-  } else if (reward.idx == kDiamondItem) {
-    log["type_id"] = 2;
-    NeighbourServices::economyLog().LogDiaData(log);
-  }
+  RewardGrant::Grant({reward}, RewardGrant::kMainQuest);
   SetNextMainQuest();
 }
 

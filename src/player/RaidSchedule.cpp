@@ -25,7 +25,7 @@ bool RaidSchedule::ResetIfNewDay(UserInfoUser& user, const DateTime& now) {
   if (KoreanCalendar::IsSameDayInKorea(user.lastRaidDate, now)) return false;
   if (user.raidTodayCount == 0) return false;
   user.raidTodayCount = 0;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::quests);
   return true;
 }
 
@@ -42,6 +42,6 @@ bool RaidSchedule::Enter(UserInfoUser& user, const DateTime& now) {
   if (!HasEntryLeft(user)) return false;
   user.raidTodayCount += 1;
   user.lastRaidDate = now;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return true;
 }

@@ -75,7 +75,7 @@ StampRules::ChangeResult StampRules::Reroll(int tab, int slot) {
   }
   UserInfoManager::user()->AddCurrency(E_Currency::Dice, -price);
   NeighbourServices::quests().SetQuestData(E_Quest::changeStamp, 1);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return ChangeResult::Done;
 }
 
@@ -84,6 +84,6 @@ bool StampRules::ToggleLock(int tab, int managedIdx) {
   StampBoxInfo* box = BoxAt(tab, slot, UserInfoTraining::GetBoxOrder(managedIdx));
   if (!box) return false;
   box->isLocked = box->idx != 0 && !box->isLocked;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return true;
 }

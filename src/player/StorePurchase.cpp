@@ -14,6 +14,7 @@
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 using DatabaseStore::StoreData;
 
@@ -106,12 +107,15 @@ StorePurchase::Result StorePurchase::Buy(int productIdx) {
 
   RecordChanges::Batch oneSave;
   user->AddCurrency(price, -row->sell_price_count);
+  std::vector<InventoryItemInfo> contents;
   for (const auto& item : row->package_product)
-    user->AddCurrency(static_cast<E_Currency>(item->idx), item->count);
+    if (item) contents.push_back(*item);
+  RewardGrant::Grant(contents, price == E_Currency::Dia ? RewardGrant::kDiamondStore
+                                                        : RewardGrant::kMileageStore);
   GrantStoreBuff(productIdx);
   store.SetPurchaseLimitInfo(productIdx);
   if (price == E_Currency::Dia) WriteLogs(*row);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return Result::Bought;
 }
 
@@ -132,11 +136,8 @@ void StorePurchase::GrantStoreBuff(int productIdx) {
   }
 }
 
-// Scroll contents log their gain; the price is logged once, whatever the contents.
+// The price is logged once, whatever the contents (their gains are the grant's).
 void StorePurchase::WriteLogs(const StoreData& row) {
-  for (const auto& item : row.package_product)
-    if (item->idx == static_cast<int>(E_Currency::Scroll))
-      NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(6, item->count));
   if (int source = StoreSpendSource(row))
     NeighbourServices::economyLog().LogDiaData(StoreSpendRecord(source, row.sell_price_count));
 }

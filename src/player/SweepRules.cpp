@@ -35,7 +35,7 @@ bool SweepRules::ResetIfNewDay(UserInfoUser& user, const DateTime& now) {
   if (user.sweepAdTodayCount == 0 && user.sweepDiaTodayCount == 0) return false;
   user.sweepAdTodayCount = 0;
   user.sweepDiaTodayCount = 0;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::quests);
   return true;
 }
 
@@ -106,6 +106,6 @@ SweepRules::Result SweepRules::Play(UserInfo& info, bool isAd,
     user.sweepDiaTodayCount += 1;
   user.lastSweepDate = now;
   // The day's count must reach the disk with the diamonds, whatever the rewards asked for.
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return Result::done;
 }

@@ -22,5 +22,5 @@ int TierPromotion::AfterTierBattleActivate(int newTier, int previous) {
 
 void TierPromotion::Promote(UserInfoUser& user, const DatabaseStage::TierBattleData& battle) {
   user.userTier = battle.tier;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::progress);
 }

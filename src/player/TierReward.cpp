@@ -9,6 +9,7 @@
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 std::vector<InventoryItemInfo> TierReward::DailyReward(const DatabaseUser::UserTierData& row) {
   std::vector<InventoryItemInfo> stacks;
@@ -37,18 +38,7 @@ std::vector<InventoryItemInfo> TierReward::Claim(const DateTime& now) {
   // The claim first: a pearl grant saves at once and must carry it.
   user->lastRewardedTierDate = now;
   user->lastRewardedTierLevel = row->idx;
-  for (const InventoryItemInfo& stack : stacks) {
-    UserInfoManager::inventory().AddInventoryItem(stack);
-    if (stack.idx == kPearl || stack.idx == kScroll) {
-      nlohmann::ordered_json log = {{"type", 1},
-                                    {"type_id", stack.idx == kPearl ? 6 : 5},
-                                    {"count", stack.count.ToString()}};
-      if (stack.idx == kPearl)
-        NeighbourServices::economyLog().LogPearlData(log);
-      else
-        NeighbourServices::economyLog().LogScrollData(log);
-    }
-  }
+  RewardGrant::Grant(stacks, RewardGrant::kTierReward);
   NeighbourServices::quests().SetQuestData(E_Quest::receiveTierReward, 1);
   return stacks;
 }

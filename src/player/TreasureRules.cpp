@@ -57,7 +57,7 @@ TreasureRules::Result TreasureRules::LevelUp(UserInfo& record, int idx) {
     ++entry->level;
   }
   --entry->count;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::inventory);
   return result;
 }
 
@@ -88,7 +88,7 @@ TreasureRules::Result TreasureRules::Exchange(UserInfo& record, int idx) {
   record.inventory.AddInventoryItem(result.target, BigInteger(1));
   // The list may have grown; find the item again.
   record.inventory.GetInventoryItem(KindOf(idx), idx)->count -= 1;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
   return result;
 }
 

@@ -94,7 +94,7 @@ void UserInfoInventory::SetRelationship(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     relationships.push_back(RelationshipInfo{idx, level});
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 void UserInfoInventory::SetEquipCollection(int idx, int level) {
@@ -102,7 +102,23 @@ void UserInfoInventory::SetEquipCollection(int idx, int level) {
     entry->level = std::max(entry->level, level);
   else
     equipCollections.push_back(EquipCollectionInfo{idx, level});
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
+}
+
+void UserInfoInventory::PlaceCard(int troop, int slot, int cardIdx) {
+  if (troop < 0 || troop >= static_cast<int>(troops.size())) return;
+  std::vector<int>& slots = troops[static_cast<size_t>(troop)].slots;
+  if (cardIdx != 0)
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+      if (i != slot && slots[static_cast<size_t>(i)] == cardIdx) slots[static_cast<size_t>(i)] = 0;
+  if (slot >= 0 && slot < static_cast<int>(slots.size())) slots[static_cast<size_t>(slot)] = cardIdx;
+  RecordChanges::Changed(RecordChangeKind::troop);
+}
+
+void UserInfoInventory::SetTroopLeader(int troop, int leader) {
+  if (troop < 0 || troop >= static_cast<int>(troops.size())) return;
+  troops[static_cast<size_t>(troop)].leader = leader;
+  RecordChanges::Changed(RecordChangeKind::troop);
 }
 
 void UserInfoInventory::AddCard(int cardIdx, int count) {
@@ -130,7 +146,7 @@ void UserInfoInventory::AddCard(int cardIdx, int count) {
     NeighbourServices::screens().AddNewCard(cardIdx);
     cards.emplace_back(cardIdx, 1, count == 1 ? 0 : count);
   }
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 void UserInfoInventory::AddEquipment(E_InventoryItemType kind, int itemIdx,
@@ -185,10 +201,8 @@ void UserInfoInventory::AddInventoryItem(int itemIdx, const BigInteger& count) {
     default:
       break;
   }
-  if (itemIdx == static_cast<int>(E_Currency::Dia))
-    RecordChanges::ChangedNow();
-  else
-    RecordChanges::Changed();
+  // A currency reports its own change, saved by its rule.
+  if (kind != E_InventoryItemType::currency) RecordChanges::Changed(RecordChangeKind::inventory);
 }
 
 bool UserInfoInventory::IsExistCompound() const {

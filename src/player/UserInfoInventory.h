@@ -59,6 +59,10 @@ class UserInfoInventory {
   // Adds the entry or raises its level (never lowers it); delayed save.
   void SetRelationship(int idx, int level);
   void SetEquipCollection(int idx, int level);
+  // Troop operations (troop 0-based; out of range changes nothing). A card
+  // placed in a slot leaves any other slot of that troop; 0 empties the slot.
+  void PlaceCard(int troop, int slot, int cardIdx);
+  void SetTroopLeader(int troop, int leader);
 
   // Adds copies of a card: an absent card or a placeholder becomes owned at
   // level 1 (a count of exactly 1 is used up by that); a new card granted

@@ -173,6 +173,25 @@ void UserInfoManager::ClearNewRecordPreferences() {
   engine::Preferences::Save();
 }
 
+bool UserInfoManager::SavesAtOnce(const std::vector<RecordChange>& changes) {
+  for (const RecordChange& change : changes) {
+    if (change.save == RecordSave::atOnce) return true;
+    if (change.save == RecordSave::later) continue;
+    if (change.kind == RecordChangeKind::progress) return true;
+    if (change.kind == RecordChangeKind::currency &&
+        (change.Touches(E_Currency::Dia) || change.Touches(E_Currency::Pearl)))
+      return true;
+  }
+  return false;
+}
+
+void UserInfoManager::OnRecordChanges(const std::vector<RecordChange>& changes) {
+  if (SavesAtOnce(changes))
+    SaveNow();
+  else
+    Save();
+}
+
 bool UserInfoManager::SaveNow() {
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("SaveNow: no player record is loaded");
@@ -190,6 +209,7 @@ bool UserInfoManager::WriteNow() {
   std::string error;
   bool written = SaveFile::Write(GetFullFilePath(u.server), _userInfo->ToJsonText(), &error);
   saveTime = engine::Time::timeAsDouble() + kSaveGuard;
+  if (written) ++writeCount;
   if (!written) {
     u.version = previousVersion;
     u.saveDate = previousSaveDate;
@@ -200,7 +220,6 @@ bool UserInfoManager::WriteNow() {
 }
 
 void UserInfoManager::Save() {
-  NeighbourServices::screens().RefreshTopBar();
   if (!instance_ || !instance_->_userInfo) {
     engine::Log::Warning("Save: no player record is loaded");
     return;

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "player/IRecordChanges.h"
+#include "player/RecordChange.h"
 #include "player/UserDataForRanking.h"
 #include "player/UserInfo.h"
 
@@ -20,9 +22,12 @@
 // the record is also saved when the application quits and when the window
 // loses focus.
 //
-// Delayed saves: a request starts a save 30 s of game time later; requests
-// while one is pending ride along with it. An immediate save holds the
-// pending one off until 5 s after it. A request is never dropped.
+// The save policy: a change of diamonds, pearls or progress, or one its
+// operation needs on disk (a purchase, a claim), is written at once; any
+// other change asks for a delayed save. Delayed saves: a request starts a
+// save 30 s of game time later; requests while one is pending ride along
+// with it. An immediate save holds the pending one off until 5 s after it. A
+// request is never dropped.
 class UserInfoManager : public engine::Component, public IRecordChanges {
  public:
   static constexpr double kSaveDelay = 30;  // seconds of game time
@@ -45,6 +50,8 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   // Game time until which a pending delayed save waits.
   double saveTime = 0;
   engine::RoutineHandle saveRoutine;
+  // Files written since the manager started (the saves' count, for checks).
+  int writeCount = 0;
 
   static UserInfoManager* Instance() { return instance_; }
   // Null while no record is loaded (or there is no manager).
@@ -81,8 +88,10 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   // record in memory keeps its previous save date. False when nothing was
   // written.
   static bool SaveNow();
-  // Delayed save request (see above); refreshes the top bar every time.
+  // Delayed save request (see above).
   static void Save();
+  // The policy above: whether these changes are written at once.
+  static bool SavesAtOnce(const std::vector<RecordChange>& changes);
   // The local part of deleting the account.
   void DeleteAcount();
   void SaveToServer();
@@ -99,8 +108,7 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   void OnDestroy() override;
 
   // The record's parts report here (through RecordChanges).
-  void OnRecordChanged() override { Save(); }
-  void OnRecordChangedNow() override { SaveNow(); }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override;
 
  private:
   bool WriteNow();
@@ -111,5 +119,6 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static void ClearNewRecordPreferences();
 
   static inline UserInfoManager* instance_ = nullptr;
+
   int quitCallback_ = 0;
 };

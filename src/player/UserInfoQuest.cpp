@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "player/RecordChanges.h"
+
 namespace {
 
 QuestInfo* FindQuest(std::vector<QuestInfo>& list, int questIdx) {
@@ -57,4 +59,10 @@ UserInfoQuest UserInfoQuest::FromJson(const RecordJson::Json& json, const std::s
   RecordJson::ReadList(json, "normalList", quest.normalList, path);
   RecordJson::Read(json, "isTutorialDone", quest.isTutorialDone, path);
   return quest;
+}
+
+void UserInfoQuest::AddNormalQuest(const QuestInfo& quest) {
+  if (GetNormalQuest(quest.idx)) return;
+  normalList.push_back(quest);
+  RecordChanges::Changed(RecordChangeKind::quests);
 }

@@ -21,6 +21,8 @@ class UserInfoQuest {
 
   // The first entry with that quest kind, or null.
   QuestInfo* GetNormalQuest(int questIdx);
+  // Adds a normal quest the record does not hold yet; one it holds stays.
+  void AddNormalQuest(const QuestInfo& quest);
   QuestInfo* GetDailyQuest(int questIdx);
   // Some entry waits for its reward (state 1).
   bool IsExistNormalQuestToReward() const;

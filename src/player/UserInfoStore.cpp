@@ -12,6 +12,7 @@
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
+#include "player/RewardGrant.h"
 
 using DatabaseStore::BattlePassData;
 using DatabaseStore::BattlePassRewardData;
@@ -126,16 +127,10 @@ bool UserInfoStore::SetPurchase(int productIdx) {
   if (!row) return false;
   // The contents, the product's flags and its count reach the file in one save.
   RecordChanges::Batch oneSave;
-  for (const auto& item : row->package_product) {
-    if (!item) continue;
-    UserInfoManager::inventory().AddInventoryItem(item->idx, item->count);
-    if (item->idx == 101)
-      NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(7, item->count));
-    if (item->idx == 117)
-      NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(3, item->count));
-    if (item->idx == 121)
-      NeighbourServices::economyLog().LogScrollData(IEconomyLog::GainRecord(1, item->count));
-  }
+  std::vector<InventoryItemInfo> contents;
+  for (const auto& item : row->package_product)
+    if (item) contents.push_back(*item);
+  RewardGrant::Grant(contents, RewardGrant::kStorePackage);
   if (row->type == kBattlePassProductType) {
     bool found = false;
     for (const auto& pass : BattlePassData::BattlePassDataList) {
@@ -163,7 +158,7 @@ bool UserInfoStore::SetPurchase(int productIdx) {
     SetPurchaseLimitInfo(productIdx);
   }
   isIapPlayer = true;
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::quests);
   return true;
 }
 

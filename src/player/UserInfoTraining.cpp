@@ -15,7 +15,7 @@ void UserInfoTraining::SetTrainingLevel(E_Status kind, int level) {
     found = true;
   }
   if (!found) trainings.push_back(TrainingInfo{static_cast<int>(kind), level});
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::profile);
 }
 
 int UserInfoTraining::GetTrainingLevel(E_Status kind) const {
@@ -32,7 +32,7 @@ int& UserInfoTraining::LeaderSkillEntry(int skillIdx) {
 
 void UserInfoTraining::SetLeaderSkillLevel(int skillIdx, int level) {
   LeaderSkillEntry(skillIdx) = level < 1 ? 1 : level;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::profile);
 }
 
 int UserInfoTraining::GetLeaderSkillLevel(int skillIdx) {
@@ -87,14 +87,14 @@ void UserInfoTraining::SetLock(int tab, int managedIdx, bool isLocked) {
   StampBoxInfo* box = Box(tab, managedIdx);
   if (!box) return;
   box->isLocked = isLocked;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::profile);
 }
 
 void UserInfoTraining::SetStamp(int tab, int managedIdx, int abilityIdx) {
   StampBoxInfo* box = Box(tab, managedIdx);
   if (!box) return;
   box->idx = abilityIdx;
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::profile);
 }
 
 bool UserInfoTraining::IsExistEmptyStampSpace() const {
@@ -140,4 +140,9 @@ UserInfoTraining UserInfoTraining::FromJson(const RecordJson::Json& json, const 
   RecordJson::ReadFixedArray(json, "stamps", training.stamps, path);
   RecordJson::Read(json, "nowStampTab", training.nowStampTab, path);
   return training;
+}
+
+void UserInfoTraining::SetStampTab(int tab) {
+  nowStampTab = tab;
+  RecordChanges::Changed(RecordChangeKind::profile);
 }

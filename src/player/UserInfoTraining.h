@@ -50,6 +50,8 @@ class UserInfoTraining {
   // refused with an error.
   void SetLock(int tab, int managedIdx, bool isLocked);
   void SetStamp(int tab, int managedIdx, int abilityIdx);
+  // The stamp tab the stamp panel opens on.
+  void SetStampTab(int tab);
   // Whether the selected page has an empty box that the player's tier
   // allows (the training badge).
   bool IsExistEmptyStampSpace() const;

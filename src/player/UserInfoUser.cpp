@@ -120,11 +120,11 @@ void UserInfoUser::AddCurrency(E_Currency currency, const BigInteger& amount) {
     case E_Currency::Dia:
     case E_Currency::Pearl:
       *BigBalance(currency) += amount;
-      RecordChanges::ChangedNow();
+      RecordChanges::CurrencyChanged(currency);
       return;
     case E_Currency::Exp:
       AddExp(amount);
-      break;
+      return;
     case E_Currency::Mileage:
     case E_Currency::Stat: {
       int& balance = currency == E_Currency::Mileage ? mileageCount : statPointCount;
@@ -141,7 +141,7 @@ void UserInfoUser::AddCurrency(E_Currency currency, const BigInteger& amount) {
       if (BigInteger* balance = BigBalance(currency)) *balance += amount;
       break;
   }
-  RecordChanges::Changed();
+  RecordChanges::CurrencyChanged(currency);
 }
 
 bool UserInfoUser::IsPurchasableInBi(E_Currency currency, const BigInteger& count) const {
@@ -189,8 +189,8 @@ void UserInfoUser::AddExp(int exp) {
 void UserInfoUser::AddExp(const BigInteger& exp) {
   totalExp += exp;
   nowExp += exp;
-  RecordChanges::Changed();
-  NeighbourServices::screens().RefreshExp(-1);
+  // The experience bar listens for this.
+  RecordChanges::CurrencyChanged(E_Currency::Exp);
 }
 
 bool UserInfoUser::LevelUp() {
@@ -229,7 +229,7 @@ bool UserInfoUser::LevelUp() {
       NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(1, entry.count));
     AddCurrency(static_cast<E_Currency>(entry.idx), entry.count);
   }
-  RecordChanges::Changed();
+  RecordChanges::Changed(RecordChangeKind::currency);
   NeighbourServices::screens().ShowLevelUp(oldLevel, nowLevel, rewards);
   int slotsBefore = OpenSlotsAt(oldLevel);
   int slotsAfter = OpenSlotsAt(nowLevel);
@@ -376,4 +376,30 @@ UserInfoUser UserInfoUser::FromJson(const RecordJson::Json& json, const std::str
   RJ::ReadBig(json, "scrollCount", u.scrollCount, path);
   RJ::ReadBig(json, "diceCount", u.diceCount, path);
   return u;
+}
+
+void UserInfoUser::ReachStage(int stageIdx) {
+  if (stageIdx <= highestStage) return;
+  highestStage = stageIdx;
+  RecordChanges::Changed(RecordChangeKind::progress);
+}
+
+void UserInfoUser::SetLastPlayStage(int stageIdx) {
+  lastPlayStage = stageIdx;
+  RecordChanges::Report(RecordChange{RecordChangeKind::progress, RecordSave::later, {}});
+}
+
+void UserInfoUser::SetDisplayName(const std::string& name) {
+  displayName = name;
+  RecordChanges::Changed(RecordChangeKind::profile);
+}
+
+void UserInfoUser::SetProfileImage(const std::string& path) {
+  profileImagePath = path;
+  RecordChanges::Changed(RecordChangeKind::profile);
+}
+
+void UserInfoUser::SetNowTroop(int troop) {
+  nowTroop = troop;
+  RecordChanges::Changed(RecordChangeKind::troop);
 }

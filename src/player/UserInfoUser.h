@@ -22,8 +22,9 @@ class UserTierData;
 }
 
 // The profile, currencies and progress part of the player record
-// (UserInfo::User). Currency changes save the record by their rule: diamonds
-// and pearls at once, everything else with a delayed save. Amounts are
+// (UserInfo::User). Every change is reported with the currencies it moved;
+// the record's manager saves diamonds and pearls at once, everything else
+// with a delayed save. Amounts are
 // signed; nothing clamps at zero, callers test with IsPurchasable first.
 class UserInfoUser {
  public:
@@ -77,7 +78,7 @@ class UserInfoUser {
   // The user-tier row of userTier; null (with an error logged) when missing.
   std::shared_ptr<DatabaseUser::UserTierData> nowTierData() const;
 
-  // Adds a signed amount to a currency and saves by its rule. An amount that
+  // Adds a signed amount to a currency and reports it. An amount that
   // would leave the range of an int balance (mileage, stat points) is refused
   // with an error and changes nothing.
   void AddCurrency(E_Currency currency, int amount);
@@ -94,7 +95,7 @@ class UserInfoUser {
   std::string GetDividedString(E_Currency currency) const;
 
   // Adds to the total and the current experience (never a level: see
-  // LevelUp) and asks for a delayed save.
+  // LevelUp) and reports an experience change (the experience bar hears it).
   void AddExp(int exp);
   void AddExp(const BigInteger& exp);
   // Gains every level the experience covers, pays their rewards once, shows
@@ -106,6 +107,15 @@ class UserInfoUser {
   // Raises openSlotCount to what the level opens; never lowers it.
   void RefreshCardSlotOpen();
   bool IsEnterableStage(int stageIdx) const { return highestStage >= stageIdx; }
+  // Raises the highest stage reached (saved at once, as progress); a stage
+  // not above it changes nothing.
+  void ReachStage(int stageIdx);
+  // Where play resumes; rides along with the next delayed save.
+  void SetLastPlayStage(int stageIdx);
+  void SetDisplayName(const std::string& name);
+  void SetProfileImage(const std::string& path);
+  // The troop played with (0-based).
+  void SetNowTroop(int troop);
   std::shared_ptr<DatabaseStage::StageData> GetGoalStage() const;
 
   void Write(RecordWriter& writer) const;

@@ -198,7 +198,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void LogMenuEvent(const std::string& value);
   void LogGoldKey(bool isDia);
   // Diamonds of a stage's first clear: a whole number while it fits, else its digits as text.
-  void LogDiaGet(const BigInteger& count);
+  void LogDiaGet(const BigInteger& count) override;
 
  protected:
   void Awake() override;

@@ -23,8 +23,9 @@ class CountingListener : public IRecordChanges {
  public:
   int changed = 0;
   int changedNow = 0;
-  void OnRecordChanged() override { ++changed; }
-  void OnRecordChangedNow() override { ++changedNow; }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+    if (UserInfoManager::SavesAtOnce(changes)) { ++changedNow; } else { ++changed; }
+  }
 };
 
 class ModeRulesTest : public BattleFixture {

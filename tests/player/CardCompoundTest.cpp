@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "player/CardCompound.h"
 #include "player/RecordChanges.h"
+#include "player/UserInfoManager.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ TEST_F(CardCompoundTest, ACompoundHappensWhollyAtThePressWithOneSave) {
   struct Watch : IRecordChanges {
     int* now;
     int* later;
-    void OnRecordChanged() override { ++*later; }
-    void OnRecordChangedNow() override { ++*now; }
+    void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+      if (UserInfoManager::SavesAtOnce(changes)) { ++*now; } else { ++*later; }
+    }
   } watch;
   watch.now = &immediate;
   watch.later = &later;

@@ -14,6 +14,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "player/RecordChanges.h"
+#include "player/UserInfoManager.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ class CountingChanges : public IRecordChanges {
  public:
   int changed = 0;
   int changedNow = 0;
-  void OnRecordChanged() override { ++changed; }
-  void OnRecordChangedNow() override { ++changedNow; }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+    if (UserInfoManager::SavesAtOnce(changes)) { ++changedNow; } else { ++changed; }
+  }
 };
 
 class CardGrowthTest : public test::RulesFixture {

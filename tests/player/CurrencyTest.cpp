@@ -2,6 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "support/RecordedCalls.h"
+#include "player/RecordChanges.h"
 
 namespace {
 
@@ -48,11 +49,17 @@ TEST_F(CurrencyTest, DiamondsAndPearlsSaveAtOnceTheOthersAfterTheDelay) {
 
 TEST_F(CurrencyTest, ExperienceIsAddedWithoutALevel) {
   playertest::AddLevel(2, "5");
+  // The experience bar listens for currency changes that touch experience.
+  std::vector<RecordChange> heard;
+  int id = RecordChanges::Subscribe({RecordChangeKind::currency},
+                                    [&](const RecordChange& change) { heard.push_back(change); });
   user().AddCurrency(E_Currency::Exp, 10);
+  RecordChanges::Unsubscribe(id);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_TRUE(heard[0].Touches(E_Currency::Exp));
   EXPECT_EQ(user().nowExp, BigInteger(10));
   EXPECT_EQ(user().totalExp, BigInteger(10));
   EXPECT_EQ(user().nowLevel, 1);
-  EXPECT_EQ(calls().Details("RefreshExp"), std::vector<std::string>{"-1"});
 }
 
 TEST_F(CurrencyTest, BigAmountsStayBigOnEveryPath) {

@@ -8,6 +8,7 @@
 #include "player/QuestClaims.h"
 #include "player/RecordChanges.h"
 #include "support/RecordedCalls.h"
+#include "player/UserInfoManager.h"
 #include "player/RulesFixture.h"
 
 namespace {
@@ -79,8 +80,9 @@ TEST_F(QuestClaimsTest, ADailyClaimIsMarkedBeforeItsDiamondsSave) {
   struct Watch : IRecordChanges {
     int* state;
     UserInfo* info;
-    void OnRecordChanged() override {}
-    void OnRecordChangedNow() override { *state = info->quest.GetDailyQuest(3)->stateNum; }
+    void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+      if (UserInfoManager::SavesAtOnce(changes)) { *state = info->quest.GetDailyQuest(3)->stateNum; }
+    }
   } watch;
   watch.state = &stateAtSave;
   watch.info = &record();

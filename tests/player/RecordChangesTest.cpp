@@ -1,6 +1,7 @@
 // The record's parts report their changes to whoever listens, never to their manager directly.
 
 #include "player/RecordChanges.h"
+#include "player/UserInfoManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@ class CountingListener : public IRecordChanges {
  public:
   int changed = 0;
   int changedNow = 0;
-  void OnRecordChanged() override { ++changed; }
-  void OnRecordChangedNow() override { ++changedNow; }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+    if (UserInfoManager::SavesAtOnce(changes)) { ++changedNow; } else { ++changed; }
+  }
 };
 
 TEST(RecordChangesTest, APartReportsToTheInstalledListener) {
@@ -22,7 +24,7 @@ TEST(RecordChangesTest, APartReportsToTheInstalledListener) {
   UserInfoTraining training;
   training.SetTrainingLevel(E_Status::attackDamageIncrease, 3);
   training.SetLeaderSkillLevel(2, 4);
-  RecordChanges::ChangedNow();
+  RecordChanges::ChangedNow(RecordChangeKind::profile);
   RecordChanges::SetListener(nullptr);
   EXPECT_EQ(listener.changed, 2);
   EXPECT_EQ(listener.changedNow, 1);
@@ -46,9 +48,9 @@ TEST(RecordChangesTest, ABatchReportsItsChangesOnceWhenTheOutermostEnds) {
       RecordChanges::Batch outer;
       {
         RecordChanges::Batch inner;
-        for (int i = 0; i < c.changed; ++i) RecordChanges::Changed();
+        for (int i = 0; i < c.changed; ++i) RecordChanges::Changed(RecordChangeKind::inventory);
       }
-      for (int i = 0; i < c.changedNow; ++i) RecordChanges::ChangedNow();
+      for (int i = 0; i < c.changedNow; ++i) RecordChanges::ChangedNow(RecordChangeKind::quests);
       EXPECT_EQ(listener.changed + listener.changedNow, 0);
     }
     RecordChanges::SetListener(nullptr);

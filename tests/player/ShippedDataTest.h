@@ -4,6 +4,7 @@
 
 #include "RecordTestSupport.h"
 #include "player/IRecordChanges.h"
+#include "player/UserInfoManager.h"
 
 namespace playertest {
 
@@ -12,8 +13,9 @@ class SaveCounter : public IRecordChanges {
  public:
   int later = 0;
   int now = 0;
-  void OnRecordChanged() override { ++later; }
-  void OnRecordChangedNow() override { ++now; }
+  void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+    if (UserInfoManager::SavesAtOnce(changes)) { ++now; } else { ++later; }
+  }
 };
 
 // The growth rules over the shipped tables (a case changes the rows it needs): the table

@@ -6,6 +6,7 @@
 
 #include "player/RecordChanges.h"
 #include "support/RecordedCalls.h"
+#include "player/UserInfoManager.h"
 #include "player/RulesFixture.h"
 #include "player/TierReward.h"
 
@@ -61,8 +62,8 @@ TEST_F(TierRewardTest, TheClaimIsWrittenBeforeThePearlsSave) {
     UserInfo* info = nullptr;
     int levelAtSave = -1;
     DateTime dateAtSave;
-    void OnRecordChanged() override {}
-    void OnRecordChangedNow() override {
+    void OnRecordChanges(const std::vector<RecordChange>& changes) override {
+      if (!UserInfoManager::SavesAtOnce(changes)) return;
       levelAtSave = info->user.lastRewardedTierLevel;
       dateAtSave = info->user.lastRewardedTierDate;
     }

@@ -280,7 +280,8 @@ TEST_F(UserInfoManagerTest, DelayedSaveWritesThirtySecondsOfGameTimeLater) {
   EXPECT_TRUE(TakeWrite());
   StepSeconds(60);
   EXPECT_FALSE(TakeWrite());
-  EXPECT_GE(RecordedCalls::Instance().Count("RefreshTopBar"), 2);
+  // The top bar follows the record's changes, not the saves.
+  EXPECT_EQ(RecordedCalls::Instance().Count("RefreshTopBar"), 0);
 }
 
 TEST_F(UserInfoManagerTest, DelayedSaveStandsStillWhileTheGameDoes) {

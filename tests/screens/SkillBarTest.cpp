@@ -70,6 +70,7 @@ class PearlLog : public IEconomyLog {
   void LogDiaData(nlohmann::ordered_json) override {}
   void LogPearlData(nlohmann::ordered_json record) override { pearls.push_back(std::move(record)); }
   void LogScrollData(nlohmann::ordered_json) override {}
+  void LogDiaGet(const BigInteger&) override {}
 };
 
 class SkillBarTest : public ::testing::Test {

@@ -49,6 +49,9 @@ void RecordedCalls::LogPearlData(nlohmann::ordered_json record) {
 void RecordedCalls::LogScrollData(nlohmann::ordered_json record) {
   Record("LogScrollData", record.dump());
 }
+void RecordedCalls::LogDiaGet(const BigInteger& count) {
+  Record("LogDiaGet", count.ToString());
+}
 void RecordedCalls::SetQuestData(E_Quest kind, int value) {
   Record("SetQuestData", std::to_string(static_cast<int>(kind)) + ":" + std::to_string(value));
 }

@@ -35,6 +35,7 @@ class RecordedCalls : public IRecordUploader,
   void LogDiaData(nlohmann::ordered_json record) override;
   void LogPearlData(nlohmann::ordered_json record) override;
   void LogScrollData(nlohmann::ordered_json record) override;
+  void LogDiaGet(const BigInteger& count) override;
   void SetQuestData(E_Quest kind, int value) override;
   void RefreshTopBar() override;
   void RefreshExp(int value) override;

@@ -9,7 +9,6 @@
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
-#include "player/RecordChanges.h"
 #include "player/UserInfoManager.h"
 #include "screens/growth/GrowthText.h"
 #include "screens/meta/UI_ProfileImageBox.h"
@@ -91,10 +90,7 @@ void Popup_ChangeProfileImage::OnClickItem(const std::string& path) {
 }
 
 void Popup_ChangeProfileImage::OnClickOkBtn() {
-  if (UserInfo::User* user = UserInfoManager::user()) {
-    user->profileImagePath = nowSelectedPath;
-    RecordChanges::Changed();
-  }
+  if (UserInfo::User* user = UserInfoManager::user()) user->SetProfileImage(nowSelectedPath);
   if (onChanged) onChanged();
   if (Navigation_TopCanvas* top = Navigations::top()) top->SetFace();
   PortraitToast(kChangedText);

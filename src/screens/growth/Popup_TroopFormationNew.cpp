@@ -374,11 +374,8 @@ void Popup_TroopFormationNew::RefreshLeaderInfo() {
 
 void Popup_TroopFormationNew::ChangeAppointmentInfo(int slotNum, int cardIdx) {
   isChanged = true;
-  std::vector<int>& troop = GetOverridedSlot(nowTroopNum);
-  if (cardIdx != 0)
-    for (int i = 0; i < static_cast<int>(troop.size()); ++i)
-      if (i != slotNum && troop[i] == cardIdx) troop[i] = 0;
-  if (slotNum >= 0 && slotNum < static_cast<int>(troop.size())) troop[slotNum] = cardIdx;
+  if (UserInfo* record = CardScreenText::Record())
+    record->inventory.PlaceCard(nowTroopNum, slotNum, cardIdx);
   RefreshSlot();
 }
 
@@ -462,7 +459,8 @@ void Popup_TroopFormationNew::OnClickLeader(int num) {
   Quest(E_Quest::changeLeader, 1);
   SoundManager::Sfx(E_Sound::Effect_ChangeSlot);
   isChanged = true;
-  nowTroopInfo().leader = num;
+  if (UserInfo* record = CardScreenText::Record())
+    record->inventory.SetTroopLeader(nowTroopNum, num);
   RefreshLeaderInfo();
 }
 
@@ -519,8 +517,7 @@ void Popup_TroopFormationNew::OnClickClose() {
     std::vector<std::pair<int, float>> coolTimes;
     StageBattleField* field = StageBattleField::Instance();
     if (field) coolTimes = field->battle().skillPanel.GetCoolTimeList(static_cast<float>(field->battle().now()));
-    record->user.nowTroop = nowTroopNum;
-    UserInfoManager::Save();
+    record->user.SetNowTroop(nowTroopNum);
     if (field) field->battle().OnCloseTroopFormation(coolTimes);
   }
   if (onClose) {

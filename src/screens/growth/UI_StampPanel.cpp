@@ -95,7 +95,7 @@ void UI_StampPanel::OnClickTab(int order) {
   for (int i = 0; i < kPageCount; ++i) goTab[i]->SetActive(i == order);
   nowSelectedTab = order;
   OnClickSlot(nowSelectedSlot < 0 ? 0 : nowSelectedSlot);
-  UserInfoManager::training().nowStampTab = order;
+  UserInfoManager::training().SetStampTab(order);
 }
 
 void UI_StampPanel::OnClickSlot(int order) {

@@ -117,7 +117,7 @@ void Popup_Quest::ShowNormal() {
     }
     const auto& data = table[k];
     if (!quests.GetNormalQuest(data->quest_idx))
-      quests.normalList.push_back(QuestManager::GetNormalQuestInfo(data->quest_idx));
+      quests.AddNormalQuest(QuestManager::GetNormalQuestInfo(data->quest_idx));
     row->transform().SetParent(normalContent, false);
     row->transform().SetSiblingIndex(k);
     row->gameObject()->SetActive(true);
