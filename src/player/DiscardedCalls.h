@@ -26,6 +26,7 @@ class DiscardedCalls : public IRecordUploader,
   void LogDiaData(nlohmann::ordered_json) override {}
   void LogPearlData(nlohmann::ordered_json) override {}
   void LogScrollData(nlohmann::ordered_json) override {}
+  void LogDiaGet(const BigInteger&) override {}
   void SetQuestData(E_Quest, int) override {}
   void RefreshTopBar() override {}
   void RefreshExp(int) override {}

@@ -24,6 +24,7 @@ class UnwiredNeighbours : public IRecordUploader,
   void LogDiaData(nlohmann::ordered_json) override { Report("IEconomyLog.LogDiaData"); }
   void LogPearlData(nlohmann::ordered_json) override { Report("IEconomyLog.LogPearlData"); }
   void LogScrollData(nlohmann::ordered_json) override { Report("IEconomyLog.LogScrollData"); }
+  void LogDiaGet(const BigInteger&) override { Report("IEconomyLog.LogDiaGet"); }
   void SetQuestData(E_Quest, int) override { Report("IQuestReporter.SetQuestData"); }
   void RefreshTopBar() override { Report("IPlayerScreens.RefreshTopBar"); }
   void RefreshExp(int) override { Report("IPlayerScreens.RefreshExp"); }
