@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/SystemManager.h"
 #include "battle/PlayDataRecord.h"
 #include "battle/SkillDirection.h"
 #include "core/BigNumber.h"
@@ -14,16 +13,15 @@
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
-#include "frame/Navigation_TopCanvas.h"
-#include "frame/PopupManager.h"
 #include "player/ActionData.h"
+#include "player/IBattleBackEnd.h"
+#include "player/IBattleHost.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -50,12 +48,9 @@ BattleManager::~BattleManager() {
 void BattleManager::Uninstall() {
   if (!installed_) return;
   NeighbourServices::SetBattle(nullptr);
-  PopupManager::SetStageBattleStopper(nullptr);
   installed_ = false;
-  if (nowBattle_ != this) return;
-  nowBattle_ = nullptr;
-  // A battle of the next scene may have installed itself already; only our own switch goes.
-  Navigation_TopCanvas::neighbours().setAutoBattle = nullptr;
+  // A battle of the next scene may have installed itself already.
+  if (nowBattle_ == this) nowBattle_ = nullptr;
 }
 
 StatusManager* BattleManager::Status() {
@@ -78,18 +73,16 @@ float BattleManager::Buff(E_CalculatedStatus status) {
 }
 
 void BattleManager::LogPlayData(nlohmann::ordered_json data) {
-  if (!FirebaseManager::Exists()) return;
-  PlayDataRecord::Complete(data);
-  FirebaseManager::Instance()->LogPlayData(std::move(data));
+  IBattleBackEnd* backEnd = NeighbourServices::battleBackEnd();
+  if (!backEnd) return;
+  PlayDataRecord::Complete(data, backEnd->UserId());
+  backEnd->LogPlayData(std::move(data));
 }
 
 void BattleManager::Install() {
   NeighbourServices::SetBattle(this);
-  PopupManager::SetStageBattleStopper([this] { StopBattleRoutines(); });
   installed_ = true;
   nowBattle_ = this;
-  // The top bar's automatic-play button switches whichever battle runs its scene.
-  Navigation_TopCanvas::neighbours().setAutoBattle = [this](bool on) { SetAutoBattle(on); };
 }
 
 IBattleView& BattleManager::view() {
@@ -101,11 +94,13 @@ UserInfo& BattleManager::record() {
 }
 
 float BattleManager::timeMultiplier() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->TimeMultiplier() : 1.0f;
 }
 
 float BattleManager::timeScale() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->TimeScale() : 1.0f;
 }
 
 void BattleManager::At(float delay, int owner, BattleSchedule::Action action) {
@@ -451,9 +446,9 @@ void BattleManager::LeaderSwing() {
     if (!leader().IsLivingState()) return;
     std::vector<BattleCard*> targets = FindEnemiesInAttackRange(settings.enemyAttackAreaXPos);
     E_Attack type = E_Attack::normal;
-    if (settings.criticalSkillNum >= 0 && leaderSkillPanel.CanRatePassive(nowF()))
+    if (settings.criticalSkillNum >= 0 && leaderSkillPanel.CanRatePassive(nowF(), random()))
       type = E_Attack::rateAttack;
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+    E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
     if (critical != E_Critical::normal) view().ShakeCamera(leader().x < 0, false);
     for (BattleCard* target : targets)
       if (target->CanDamage()) Hit(leader(), *target, type, critical, nullptr, nullptr, 0);
@@ -563,7 +558,7 @@ void BattleManager::AreaSkill(BattleCard& follower,
     BattleCard* self = CardById(id);
     if (!self) return;
     float range = mode.GetRange(static_cast<float>(skill->effect_range));
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+    E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
     std::vector<int> targets;
     for (BattleCard* target : FindEnemiesInAttackRange(range)) targets.push_back(target->id);
     AreaSkillStrike(id, skill, std::move(targets), critical, std::max(1, skill->repeat_count));
@@ -654,7 +649,8 @@ void BattleManager::StepProjectiles(float deltaTime) {
 }
 
 bool BattleManager::CutinsOn() const {
-  return SystemManager::Exists() && SystemManager::Instance()->isCutinOn;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host && host->IsCutinOn();
 }
 
 void BattleManager::ShowCutin(const BattleCard& card, E_Leader type, int order,
@@ -779,7 +775,7 @@ void BattleManager::UseLeaderSkillNow(
     UserInfo& info = record();
     auto first = [](const std::vector<float>& list) { return list.empty() ? 0.0f : list[0]; };
     if (kind == 1) {
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+      E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
       LeaderAttackSkillStrike(skill, critical, std::max(1, skill->repeat_count));
     } else if (kind == 2) {
       SetActionDelay(1);
@@ -837,12 +833,13 @@ E_StatusEffect BattleManager::BuffMarkOf(int skillIdx) {
 }
 
 bool BattleManager::isAutoBattle() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->isAutoBattle : ownAutoBattle_;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->IsAutoBattle() : ownAutoBattle_;
 }
 
 void BattleManager::SetAutoBattle(bool isOn) {
-  if (SystemManager::Exists())
-    SystemManager::Instance()->isAutoBattle = isOn;
+  if (IBattleHost* host = NeighbourServices::battleHost())
+    host->SetAutoBattle(isOn);
   else
     ownAutoBattle_ = isOn;
   routines_.leaderSkill = isOn;

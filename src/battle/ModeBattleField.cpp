@@ -5,6 +5,7 @@
 #include "app/SystemManager.h"
 #include "battle/BattleEffectLayer.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleSceneLinks.h"
 #include "battle/UI_SkillPanel.h"
 #include "data/DataSet.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,7 @@ void ModeBattleField::Update() {
     if (LimitationManager* limits = LimitationManager::Instance()) limits->Refresh();
     battle().SetView(this);
     battle().SetClock(engine::Time::timeAsDouble());
-    battle().Install();
+    BattleSceneLinks::Link(battle());
     UI_SkillPanel::AttachToBottomBar();
     if (!BeginMode()) {
       LeaveToStage();
@@ -62,7 +63,7 @@ void ModeBattleField::LateUpdate() {
 }
 
 void ModeBattleField::OnDestroy() {
-  battle().Uninstall();
+  BattleSceneLinks::Unlink(battle());
 }
 
 void ModeBattleField::LeaveToStage() {

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "battle/Naval_Popup_Lobby.h"
-#include "battle/Naval_Popup_Result.h"
-#include "battle/Naval_TopCanvas.h"
 #include "engine/Log.h"
 
 NavalBattleManager::NavalBattleManager() {
@@ -31,7 +28,7 @@ void NavalBattleManager::Begin() {
 }
 
 void NavalBattleManager::ShowLobby() {
-  if (lobby) lobby->Show();
+  if (navalView) navalView->ShowLobby();
 }
 
 void NavalBattleManager::StageStart() {
@@ -40,10 +37,7 @@ void NavalBattleManager::StageStart() {
   isGameOver = false;
   isGaming = true;
   ++naval.stagesStarted;
-  if (topCanvas) {
-    topCanvas->SetStage();
-    topCanvas->ShowNewStage(kStageBanner);
-  }
+  if (navalView) navalView->ShowStageStart(kStageBanner);
   ReturnAllShips();
   SpawnMyShip();
   IETimeRoutine(kStageSeconds);
@@ -52,7 +46,7 @@ void NavalBattleManager::StageStart() {
 
 void NavalBattleManager::ShowTime(int second) {
   clockShown = second;
-  if (topCanvas) topCanvas->SetTime(second);
+  if (navalView) navalView->ShowClock(second);
 }
 
 void NavalBattleManager::IETimeRoutine(float timeCount) {
@@ -106,7 +100,7 @@ void NavalBattleManager::SetGameOver(bool isTimeOut) {
   routines_.time = false;
   ++naval.losses;
   if (isTimeOut) ++naval.timeOuts;
-  if (result) result->ShowLose();
+  if (navalView) navalView->ShowLose();
 }
 
 void NavalBattleManager::DeadListener(bool isMine) {
@@ -120,7 +114,7 @@ void NavalBattleManager::DeadListener(bool isMine) {
 }
 
 void NavalBattleManager::GetDamageCards() {
-  if (topCanvas) topCanvas->GetDamageCards();
+  if (navalView) navalView->ShowDamageCards();
 }
 
 void NavalBattleManager::SpawnMyShip() {

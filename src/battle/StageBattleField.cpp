@@ -12,6 +12,7 @@
 #include "app/SystemManager.h"
 #include "battle/BattleCardActor.h"
 #include "battle/BattleEffectLayer.h"
+#include "battle/BattleSceneLinks.h"
 #include "battle/Popup_ChapterTitle.h"
 #include "battle/Popup_StageClear.h"
 #include "battle/Popup_StageFail.h"
@@ -163,7 +164,7 @@ void StageBattleField::Awake() {
   dropPainter_.SetParent(goDrops);
   battle_ = std::make_unique<StageBattle>();
   battle_->SetView(this);
-  battle_->Install();
+  BattleSceneLinks::Link(*battle_);
   if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorialOff();
   TutorialTargets::Install("aniBossBtn", [] {
     return instance_ ? TutorialTargets::Of(instance_->btnBoss) : std::nullopt;
@@ -175,7 +176,7 @@ void StageBattleField::Start() {
 }
 
 void StageBattleField::OnDestroy() {
-  if (battle_) battle_->Uninstall();
+  if (battle_) BattleSceneLinks::Unlink(*battle_);
   if (instance_ == this) {
     instance_ = nullptr;
     TutorialTargets::Install("aniBossBtn", nullptr);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/SceneLoader.h"
+#include "battle/BattleSceneLinks.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,12 +27,12 @@ void UI_AttributeStoneBattleCanvas::Build(ScreenBuilder& ui) {
 void UI_AttributeStoneBattleCanvas::Awake() {
   battle_ = std::make_unique<AttributeStoneBattleManager>();
   battle_->SetView(this);
-  battle_->Install();
+  BattleSceneLinks::Link(*battle_);
 }
 
 void UI_AttributeStoneBattleCanvas::OnDestroy() {
   UI_DungeonBattleCanvas::OnDestroy();
-  if (battle_) battle_->Uninstall();
+  if (battle_) BattleSceneLinks::Unlink(*battle_);
 }
 
 void UI_AttributeStoneBattleCanvas::StartBattle(E_Attribute type) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneLoader.h"
+#include "battle/BattleSceneLinks.h"
 #include "engine/Time.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -26,12 +27,12 @@ void UI_DestructionBattleCanvas::Build(ScreenBuilder& ui) {
 void UI_DestructionBattleCanvas::Awake() {
   battle_ = std::make_unique<DestructionBattleManager>();
   battle_->SetView(this);
-  battle_->Install();
+  BattleSceneLinks::Link(*battle_);
 }
 
 void UI_DestructionBattleCanvas::OnDestroy() {
   UI_DungeonBattleCanvas::OnDestroy();
-  if (battle_) battle_->Uninstall();
+  if (battle_) BattleSceneLinks::Unlink(*battle_);
 }
 
 bool UI_DestructionBattleCanvas::StartDestruction(E_Destruction type, int num) {

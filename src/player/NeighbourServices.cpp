@@ -15,6 +15,10 @@ struct InstalledNeighbours {
   IRulesBattle* battle = nullptr;
   IRulesScreens* ruleScreens = nullptr;
   IFunnelLog* funnelLog = nullptr;
+  IBattleHost* battleHost = nullptr;
+  IBattleBackEnd* battleBackEnd = nullptr;
+  IPopupGate* popupGate = nullptr;
+  IStageBattleGate* stageBattleGate = nullptr;
 };
 
 InstalledNeighbours& Neighbours() {
@@ -75,4 +79,29 @@ void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
 }
 void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
   Neighbours().funnelLog = service;
+}
+
+IBattleHost* NeighbourServices::battleHost() {
+  return Neighbours().battleHost;
+}
+IBattleBackEnd* NeighbourServices::battleBackEnd() {
+  return Neighbours().battleBackEnd;
+}
+IPopupGate* NeighbourServices::popupGate() {
+  return Neighbours().popupGate;
+}
+IStageBattleGate* NeighbourServices::stageBattleGate() {
+  return Neighbours().stageBattleGate;
+}
+void NeighbourServices::SetBattleHost(IBattleHost* service) {
+  Neighbours().battleHost = service;
+}
+void NeighbourServices::SetBattleBackEnd(IBattleBackEnd* service) {
+  Neighbours().battleBackEnd = service;
+}
+void NeighbourServices::SetPopupGate(IPopupGate* service) {
+  Neighbours().popupGate = service;
+}
+void NeighbourServices::SetStageBattleGate(IStageBattleGate* gate) {
+  Neighbours().stageBattleGate = gate;
 }

@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 
+#include "battle/BattleSceneLinks.h"
 #include "data/AllTables.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/TableDataManager.h"
@@ -29,12 +30,12 @@ void BattleFixture::SetUp() {
   limits->boss = true;
   limits->leaderSkill = true;
   status->UpdateStatus();
-  battle.Install();
+  BattleSceneLinks::Link(battle);
   harness.ClearLog();
 }
 
 void BattleFixture::TearDown() {
-  battle.Uninstall();
+  BattleSceneLinks::Unlink(battle);
   Tabrel::QX::TableSetCache::Clear();
 }
 

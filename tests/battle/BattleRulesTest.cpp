@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/BattleSceneLinks.h"
 #include "battle/LeaderSkillBarModel.h"
 #include "battle/SkillBarModel.h"
 #include "data/DatabaseCard/CardData.h"
@@ -15,6 +16,7 @@
 #include "data/TableDataManager.h"
 #include "engine/Random.h"
 #include "player/ActionData.h"
+#include "player/CardBaseData.h"
 
 namespace {
 
@@ -213,9 +215,9 @@ TEST_F(BattleRulesTest, TheRatePassiveFiresByItsChanceAndWaitsOutItsCoolDown) {
     int fired = 0;
     for (int i = 0; i < 100; ++i) {
       const float now = 1 + 3.0f * static_cast<float>(i);
-      if (bar.CanRatePassive(now)) {
+      if (bar.CanRatePassive(now, engine::Random::Engine())) {
         ++fired;
-        EXPECT_FALSE(bar.CanRatePassive(now + 1.9f));
+        EXPECT_FALSE(bar.CanRatePassive(now + 1.9f, engine::Random::Engine()));
       }
     }
     EXPECT_GE(fired, c.expectedMin) << c.probability;
@@ -260,7 +262,7 @@ TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
                                   run.report.stagesCleared,
                                   static_cast<long long>(record().user.goldCount.ToDouble())};
   };
-  battle.Uninstall();
+  BattleSceneLinks::Unlink(battle);
   const auto first = play(5);
   record().user.goldCount = BigInteger(0);
   record().user.lastPlayStage = 1;
@@ -271,6 +273,7 @@ TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
 
 }  // namespace
 
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/PopupManager.h"
 
 namespace {
@@ -284,7 +287,7 @@ TEST_F(BattleStopperTest, TheWatchdogsStopReachesTheInstalledBattle) {
   ASSERT_TRUE(popups);
   popups->StopStageBattleRoutines();
   EXPECT_FALSE(battle.isGaming);
-  battle.Uninstall();
+  BattleSceneLinks::Unlink(battle);
   popups->StopStageBattleRoutines();
   EXPECT_TRUE(harness.LogContains("NormalBattleManager.StopBattleRoutines"));
 }
@@ -309,6 +312,74 @@ TEST_F(TroopChangeTest, ATroopChangeMidBattleKeepsTheCoolDownsOfCardsThatStayed)
   EXPECT_EQ(bar.slots[1].cardIdx, 2);
   EXPECT_NEAR(bar.slots[1].timeEndCool - now, SkillBarModel::EffectiveCoolTime(bar.slots[1]), 1e-3);
   EXPECT_TRUE(battle.isGaming);
+}
+
+}  // namespace
+
+namespace {
+
+class BattleRandomTest : public test::BattleFixture {};
+
+// A battle handed a source of its own draws its drops from it: the same seed pays the same,
+// and the game's shared source does not move for them.
+TEST_F(BattleRandomTest, TheRulesDrawFromTheSourceTheyAreGiven) {
+  battle.Begin();
+  DatabaseStage::ItemDrop::ItemDropList.clear();
+  battle.nowDropDatas.clear();
+  auto paid = [this](uint64_t seed) {
+    engine::Random::Source own(seed);
+    battle.SetRandom(own);
+    const BigInteger before = Currency(102);
+    for (int i = 0; i < 20; ++i) battle.AcquireDroppedRewards(false, 3, 0);
+    battle.SetRandom(engine::Random::Engine());
+    return Currency(102) - before;
+  };
+  engine::Random::Seed(3);
+  const engine::Random::Source shared = engine::Random::Engine();
+  const BigInteger first = paid(7);
+  EXPECT_EQ(paid(7), first);
+  EXPECT_TRUE(engine::Random::Engine() == shared);
+}
+
+// Choosing an enemy's picture is a cosmetic draw: with the draw given, the shared source does
+// not move, and a blank name is never chosen.
+TEST_F(BattleRandomTest, AnEnemysPictureTakesTheDrawItIsGiven) {
+  DatabaseStage::EnemyData row{};
+  row.character_img1_name = "a";
+  row.character_img2_name = "b";
+  row.character_img3_name = " ";
+  engine::Random::Seed(3);
+  const engine::Random::Source shared = engine::Random::Engine();
+  const struct {
+    uint32_t draw;
+    const char* picture;
+  } cases[] = {{0, "a"}, {1, "b"}, {2, "a"}, {7, "b"}};
+  for (const auto& c : cases) EXPECT_EQ(CardBaseData(row, c.draw).character_img_name, c.picture);
+  EXPECT_TRUE(engine::Random::Engine() == shared);
+}
+
+class BattleLinksTest : public test::BattleFixture {};
+
+// A battle of the next scene links itself before the last one goes: unlinking the old one
+// leaves the watchdog's stop and the top bar's switch with the new one.
+TEST_F(BattleLinksTest, UnlinkingTheOldBattleLeavesTheNewOnesLinks) {
+  PopupManager* popups = PopupManager::Create();
+  ASSERT_TRUE(popups);
+  StageBattle next;
+  BattleSceneLinks::Link(next);
+  BattleSceneLinks::Unlink(battle);
+  next.Begin();
+  ASSERT_TRUE(RunUntil([&] {
+    next.Step(kStep);
+    return next.isGaming;
+  }, 3));
+  popups->StopStageBattleRoutines();
+  EXPECT_FALSE(next.isGaming);
+  ASSERT_TRUE(Navigation_TopCanvas::neighbours().setAutoBattle);
+  Navigation_TopCanvas::neighbours().setAutoBattle(true);
+  EXPECT_TRUE(next.isAutoBattle());
+  BattleSceneLinks::Unlink(next);
+  EXPECT_FALSE(Navigation_TopCanvas::neighbours().setAutoBattle);
 }
 
 }  // namespace
