@@ -333,7 +333,7 @@ void StageBattle::SpawnEnemyCards() {
   auto* table = TableDataManager::Instance();
   const int group = nowStageData->group_idx;
   if (spawnCount > nowStageData->enemy_wave_count) {
-    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal);
+    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal, random());
     if (!row) {
       engine::Log::Error("StageBattle: enemy group " + std::to_string(group) +
                          " has no normal enemy to size the camp of stage " +
@@ -349,7 +349,7 @@ void StageBattle::SpawnEnemyCards() {
   }
   ++report.wavesSpawned;
   for (int order = 0; order < nowStageData->normal_enemy_count; ++order) {
-    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal);
+    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal, random());
     if (!row) {
       engine::Log::Error("StageBattle: enemy group " + std::to_string(group) +
                          " has no normal enemy for a wave of stage " +
@@ -523,7 +523,7 @@ void StageBattle::StartBossBattle() {
   if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();
   ResetAllSkill();
   auto row = TableDataManager::Instance()->GetEnemyCardByGroupIdx(nowStageData->group_idx,
-                                                                  E_EnemyRank::boss);
+                                                                  E_EnemyRank::boss, random());
   if (!row)
     engine::Log::Error("StageBattle: enemy group " + std::to_string(nowStageData->group_idx) +
                        " has no boss for stage " + std::to_string(nowStageData->idx) +

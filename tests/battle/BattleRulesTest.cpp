@@ -383,3 +383,35 @@ TEST_F(BattleLinksTest, UnlinkingTheOldBattleLeavesTheNewOnesLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleOwnSourceTest : public test::BattleFixture {};
+
+// A stage played on a source of its own plays the same whatever the shared source holds: the
+// waves' enemies, drops and criticals all come from the battle's source.
+TEST_F(BattleOwnSourceTest, AStageOnItsOwnSourceIgnoresTheSharedOne) {
+  auto play = [this](uint64_t shared) {
+    engine::Random::Seed(shared);
+    engine::Random::Source own(5);
+    StageBattle run;
+    run.SetRandom(own);
+    run.SetAutoBoss(true);
+    run.Install();
+    run.Begin();
+    for (int i = 0; i < 60 * 90; ++i) run.Step(kStep);
+    run.Uninstall();
+    return std::vector<long long>{run.report.kills, run.report.wavesSpawned,
+                                  run.report.stagesCleared,
+                                  static_cast<long long>(record().user.goldCount.ToDouble())};
+  };
+  BattleSceneLinks::Unlink(battle);
+  const auto first = play(1);
+  record().user.goldCount = BigInteger(0);
+  record().user.lastPlayStage = 1;
+  record().user.highestStage = 0;
+  const auto second = play(2);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
