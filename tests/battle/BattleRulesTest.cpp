@@ -399,11 +399,18 @@ TEST_F(BattleOwnSourceTest, AStageOnItsOwnSourceIgnoresTheSharedOne) {
     run.SetAutoBoss(true);
     run.Install();
     run.Begin();
-    for (int i = 0; i < 60 * 90; ++i) run.Step(kStep);
+    // The enemies on the field, sampled every half second, and what the run paid.
+    std::vector<long long> seen;
+    for (int i = 0; i < 60 * 180; ++i) {
+      run.Step(kStep);
+      if (i % 30 == 0)
+        for (const BattleCard* card : run.enemyCards())
+          if (card->enemyData) seen.push_back(card->enemyData->idx);
+    }
     run.Uninstall();
-    return std::vector<long long>{run.report.kills, run.report.wavesSpawned,
-                                  run.report.stagesCleared,
-                                  static_cast<long long>(record().user.goldCount.ToDouble())};
+    seen.insert(seen.end(), {run.report.kills, run.report.wavesSpawned, run.report.stagesCleared,
+                             static_cast<long long>(record().user.goldCount.ToDouble())});
+    return seen;
   };
   BattleSceneLinks::Unlink(battle);
   const auto first = play(1);
