@@ -62,6 +62,7 @@ void BM_StageHourHeadless(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
     StageBattle battle;
+    battle.SetRandom(world.random);
     battle.Install();
     battle.SetAutoBoss(true);
     battle.SetAutoBattle(true);
@@ -86,6 +87,7 @@ BENCHMARK(BM_StageHourHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_FrameMidWave(benchmark::State& state) {
   World world;
   StageBattle battle;
+  battle.SetRandom(world.random);
   battle.Install();
   battle.Begin();
   while (battle.report.wavesSpawned < 1 || battle.enemyCards().empty()) battle.Step(kStep);
@@ -196,6 +198,7 @@ void PlayModeHour(benchmark::State& state, Start start) {
     int frame = 0;
     while (frame < frames) {
       Mode mode;
+      mode.SetRandom(world.random);
       mode.Install();
       mode.SetAutoBattle(true);
       if (!start(mode, world)) break;

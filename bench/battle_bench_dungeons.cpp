@@ -58,6 +58,7 @@ void PlayHour(benchmark::State& state, Start start) {
         if (battle && battle->outcome == DungeonBattle::Outcome::won) ++wins;
         if (battle) battle->Uninstall();
         battle = std::make_unique<Battle>();
+        battle->SetRandom(world.random);
         battle->Install();
         battle->SetAutoBattle(true);
         start(*battle);

@@ -1,18 +1,18 @@
 #include "app/InputManager.h"
 
 #include "app/IEscapeScreens.h"
-#include "app/IStageBattleGate.h"
+#include "player/IStageBattleGate.h"
 #include "app/SceneLoader.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "player/NeighbourServices.h"
 
 namespace {
 
 struct Neighbours {
   IEscapeScreens* screens = nullptr;
-  IStageBattleGate* gate = nullptr;
   std::function<void()> listener;
 };
 
@@ -30,11 +30,11 @@ void InputManager::SetEscapeScreens(IEscapeScreens* screens) {
 }
 
 void InputManager::SetStageBattleGate(IStageBattleGate* gate) {
-  State().gate = gate;
+  NeighbourServices::SetStageBattleGate(gate);
 }
 
 IStageBattleGate* InputManager::StageBattleGate() {
-  return State().gate;
+  return NeighbourServices::stageBattleGate();
 }
 
 void InputManager::SetStackListener(std::function<void()> listener) {
@@ -42,11 +42,17 @@ void InputManager::SetStackListener(std::function<void()> listener) {
 }
 
 void InputManager::Awake() {
-  if (!instance_) instance_ = this;
+  if (!instance_) {
+    instance_ = this;
+    NeighbourServices::SetPopupGate(this);
+  }
 }
 
 void InputManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) {
+    instance_ = nullptr;
+    NeighbourServices::SetPopupGate(nullptr);
+  }
 }
 
 void InputManager::Update() {
@@ -112,7 +118,7 @@ void InputManager::CloseAll(bool isForce) {
 bool InputManager::canOpenPopup() const {
   if (isStopEscape) return false;
   if (!SceneLoader::InStageScene()) return false;
-  const IStageBattleGate* gate = State().gate;
+  const IStageBattleGate* gate = NeighbourServices::stageBattleGate();
   if (!gate) return true;
   if (gate->IsBoss()) return false;
   return gate->BossBannedTime() < engine::Time::time();

@@ -8,6 +8,7 @@
 #include "app/EscAction.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "player/IPopupGate.h"
 
 class IEscapeScreens;
 class IStageBattleGate;
@@ -18,7 +19,7 @@ class IStageBattleGate;
 // nothing stacked in the stage scene it asks whether to quit. It also answers
 // whether a menu may open a screen now (canOpenPopup) and carries the switch
 // with which battles and the gacha block the back key and the menus.
-class InputManager : public engine::Component {
+class InputManager : public engine::Component, public IPopupGate {
  public:
   static constexpr const char* kStageScene = "Stage_v1";
 
@@ -50,7 +51,7 @@ class InputManager : public engine::Component {
   int StackCount() const { return static_cast<int>(stackEscAction.size()); }
   const std::vector<EscAction>& stack() const { return stackEscAction; }
 
-  bool canOpenPopup() const;
+  bool canOpenPopup() const override;
 
   // The same on the running instance; nothing (and false) without one.
   static void Push(EscAction action);

@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "app/ICameraManager.h"
-#include "app/IStageBattleGate.h"
+#include "player/IStageBattleGate.h"
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
 #include "engine/render/Screen.h"
@@ -93,6 +93,15 @@ void SystemManager::Awake() {
   isShakeOn = engine::Preferences::GetInt("isShakeOn", 1) == 1;
   // The battle runs unattended for long stretches.
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+}
+
+void SystemManager::Initialize() {
+  // The battle rules reach the speed factors and switches through this.
+  NeighbourServices::SetBattleHost(this);
+}
+
+void SystemManager::OnDestroy() {
+  if (NeighbourServices::battleHost() == this) NeighbourServices::SetBattleHost(nullptr);
 }
 
 void SystemManager::SetScreen() {

@@ -12,6 +12,7 @@
 #include "engine/Color.h"
 #include "engine/Routine.h"
 #include "engine/Vec3.h"
+#include "player/IBattleHost.h"
 
 class CardManager;
 class ICameraManager;
@@ -30,7 +31,7 @@ class Transform;
 // it between its walking and standing framings. It keeps the display awake.
 // The battle references (active battle, card and stage managers) are filled
 // by the battle once it exists.
-class SystemManager : public Singleton<SystemManager> {
+class SystemManager : public Singleton<SystemManager>, public IBattleHost {
  public:
   static constexpr float rgbConvertMultiplier = 0.00392f;
   static constexpr float checkInterval = 5.0f;
@@ -159,8 +160,21 @@ class SystemManager : public Singleton<SystemManager> {
   // Uploads the record and quits, after at most about 11 s of real time.
   void SaveAndQuit();
 
+  // IBattleHost
+  float TimeMultiplier() const override { return nowTimeMultiplier; }
+  float TimeScale() const override { return nowTimeScale; }
+  bool IsCutinOn() const override { return isCutinOn; }
+  bool IsAutoBattle() const override { return isAutoBattle; }
+  void SetAutoBattle(bool isOn) override { isAutoBattle = isOn; }
+  int AfterTierBattleActivate() const override { return afterTierBattleActivate; }
+  void SetAfterTierBattleActivate(int button) override { afterTierBattleActivate = button; }
+  CardManager* RunningCardManager() const override { return cardManager; }
+  void SetRunningCardManager(CardManager* cards) override { cardManager = cards; }
+
  protected:
   void Awake() override;
+  void Initialize() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

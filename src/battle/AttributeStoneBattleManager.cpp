@@ -96,9 +96,10 @@ void AttributeStoneBattleManager::SpawnEnemyCard(const BigInteger& hp, float x) 
   card->maxHp = hp;
   card->nowHp = hp;
   Stone& stone = stones_[card->id];
-  const int bundles = engine::Random::Range(bundleCountForRandom.first, bundleCountForRandom.second);
-  stone.dropCount =
-      engine::Random::Range(stoneDropAmountForRandom.first, stoneDropAmountForRandom.second);
+  const int bundles =
+      engine::Random::Range(random(), bundleCountForRandom.first, bundleCountForRandom.second);
+  stone.dropCount = engine::Random::Range(random(), stoneDropAmountForRandom.first,
+                                          stoneDropAmountForRandom.second);
   stone.drops.Init(hp, bundles);
   stone.lastHp = hp;
   SetUnbeatable(*card, 0.5f);
@@ -114,7 +115,7 @@ void AttributeStoneBattleManager::OnEnemyHpChanged(BattleCard& card) {
     int stones = 0;
     int dias = 0;
     for (int k = 0; k < crossed; ++k) {
-      if (engine::Random::Range(0, 10000) < diaRate)
+      if (engine::Random::Range(random(), 0, 10000) < diaRate)
         dias += stone.dropCount;
       else
         stones += stone.dropCount;

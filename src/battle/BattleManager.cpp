@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/SystemManager.h"
 #include "battle/PlayDataRecord.h"
 #include "battle/SkillDirection.h"
 #include "core/BigNumber.h"
@@ -15,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "player/ActionData.h"
+#include "player/IBattleBackEnd.h"
+#include "player/IBattleHost.h"
 #include "player/CardInfo.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
@@ -22,7 +23,6 @@
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -76,9 +76,10 @@ float BattleManager::Buff(E_CalculatedStatus status) {
 }
 
 void BattleManager::LogPlayData(nlohmann::ordered_json data) {
-  if (!FirebaseManager::Exists()) return;
-  PlayDataRecord::Complete(data);
-  FirebaseManager::Instance()->LogPlayData(std::move(data));
+  IBattleBackEnd* backEnd = NeighbourServices::battleBackEnd();
+  if (!backEnd) return;
+  PlayDataRecord::Complete(data, backEnd->UserId());
+  backEnd->LogPlayData(std::move(data));
 }
 
 void BattleManager::Install() {
@@ -98,11 +99,13 @@ UserInfo& BattleManager::record() {
 }
 
 float BattleManager::timeMultiplier() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeMultiplier : 1.0f;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->TimeMultiplier() : 1.0f;
 }
 
 float BattleManager::timeScale() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->nowTimeScale : 1.0f;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->TimeScale() : 1.0f;
 }
 
 void BattleManager::At(float delay, int owner, BattleSchedule::Action action) {
@@ -448,9 +451,9 @@ void BattleManager::LeaderSwing() {
     if (!leader().IsLivingState()) return;
     std::vector<BattleCard*> targets = FindEnemiesInAttackRange(settings.enemyAttackAreaXPos);
     E_Attack type = E_Attack::normal;
-    if (settings.criticalSkillNum >= 0 && leaderSkillPanel.CanRatePassive(nowF()))
+    if (settings.criticalSkillNum >= 0 && leaderSkillPanel.CanRatePassive(nowF(), random()))
       type = E_Attack::rateAttack;
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+    E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
     if (critical != E_Critical::normal) view().ShakeCamera(leader().x < 0, false);
     for (BattleCard* target : targets)
       if (target->CanDamage()) Hit(leader(), *target, type, critical, nullptr, nullptr, 0);
@@ -560,7 +563,7 @@ void BattleManager::AreaSkill(BattleCard& follower,
     BattleCard* self = CardById(id);
     if (!self) return;
     float range = mode.GetRange(static_cast<float>(skill->effect_range));
-    E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+    E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
     std::vector<int> targets;
     for (BattleCard* target : FindEnemiesInAttackRange(range)) targets.push_back(target->id);
     AreaSkillStrike(id, skill, std::move(targets), critical, std::max(1, skill->repeat_count));
@@ -651,7 +654,8 @@ void BattleManager::StepProjectiles(float deltaTime) {
 }
 
 bool BattleManager::CutinsOn() const {
-  return SystemManager::Exists() && SystemManager::Instance()->isCutinOn;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host && host->IsCutinOn();
 }
 
 void BattleManager::ShowCutin(const BattleCard& card, E_Leader type, int order,
@@ -776,7 +780,7 @@ void BattleManager::UseLeaderSkillNow(
     UserInfo& info = record();
     auto first = [](const std::vector<float>& list) { return list.empty() ? 0.0f : list[0]; };
     if (kind == 1) {
-      E_Critical critical = Status() ? Status()->RollCritical() : E_Critical::normal;
+      E_Critical critical = Status() ? Status()->RollCritical(random()) : E_Critical::normal;
       LeaderAttackSkillStrike(skill, critical, std::max(1, skill->repeat_count));
     } else if (kind == 2) {
       SetActionDelay(1);
@@ -834,12 +838,13 @@ E_StatusEffect BattleManager::BuffMarkOf(int skillIdx) {
 }
 
 bool BattleManager::isAutoBattle() const {
-  return SystemManager::Exists() ? SystemManager::Instance()->isAutoBattle : ownAutoBattle_;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->IsAutoBattle() : ownAutoBattle_;
 }
 
 void BattleManager::SetAutoBattle(bool isOn) {
-  if (SystemManager::Exists())
-    SystemManager::Instance()->isAutoBattle = isOn;
+  if (IBattleHost* host = NeighbourServices::battleHost())
+    host->SetAutoBattle(isOn);
   else
     ownAutoBattle_ = isOn;
   routines_.leaderSkill = isOn;

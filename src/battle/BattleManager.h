@@ -22,6 +22,7 @@
 #include "battle/StageBattleSettings.h"
 #include "core/E_Leader.h"
 #include "core/E_Status.h"
+#include "engine/Random.h"
 #include "player/E_CalculatedStatus.h"
 #include "player/E_Quest.h"
 #include "player/IBattleCommands.h"
@@ -43,7 +44,9 @@ class SkillData;
 //
 // One Step is one frame: the due delayed steps first, then the routine slots in a fixed order
 // (march, leader attack, hero skills, leader skills, time limit), then the skill bars' clocks.
-// Rules draws use the shared random source; picture choices use the cosmetic stream.
+// Rules draws use the random source the battle is given (the game's shared one unless its owner
+// sets another, as the benchmarks and the balance tool do); picture choices and effect places
+// use the cosmetic stream, so drawing them never moves the rules' draws.
 //
 // How a mode derives (the stage battle is the full example):
 // - set `mode` (its kind and how far a reach counts) in the constructor;
@@ -95,7 +98,11 @@ class BattleManager : public IRulesBattle, public IBattleCommands {
   BattleManager& operator=(const BattleManager&) = delete;
 
   void SetView(IBattleView* view) { view_ = view; }
-  // Installs this battle where the stat rules and the connection watchdog find the running one.
+  // The source of the rules' draws; not owned.
+  void SetRandom(engine::Random::Source& source) { random_ = &source; }
+  engine::Random::Source& random() const { return *random_; }
+  // Installs this battle where the stat rules find the running one and as the scene's battle
+  // commands (the top bar's automatic play, the watchdog's stop).
   virtual void Install();
   virtual void Uninstall();
   // The battle installed last and still running its scene, or null: what the bottom bar's
@@ -290,6 +297,7 @@ class BattleManager : public IRulesBattle, public IBattleCommands {
   LeaderInfo leaderInfo_;
   BattleCard* boss_ = nullptr;
   std::mt19937 cosmetic_{12345};
+  engine::Random::Source* random_ = &engine::Random::Engine();
   std::vector<std::unique_ptr<SkillProjectile>> projectiles_;
 
  private:

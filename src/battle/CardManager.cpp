@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
-#include "app/SystemManager.h"
+#include "player/IBattleHost.h"
+#include "player/NeighbourServices.h"
 
 CardManager* CardManager::Instance() {
-  return SystemManager::Exists() ? SystemManager::Instance()->cardManager : nullptr;
+  const IBattleHost* host = NeighbourServices::battleHost();
+  return host ? host->RunningCardManager() : nullptr;
 }
 
 CardManager::CardManager() {
   leader_.id = 1;
   camp_.id = 2;
-  if (SystemManager::Exists()) SystemManager::Instance()->cardManager = this;
+  if (IBattleHost* host = NeighbourServices::battleHost()) host->SetRunningCardManager(this);
 }
 
 CardManager::~CardManager() {
-  if (!SystemManager::Exists()) return;
-  SystemManager* system = SystemManager::Instance();
-  if (system->cardManager == this) system->cardManager = nullptr;
+  IBattleHost* host = NeighbourServices::battleHost();
+  if (host && host->RunningCardManager() == this) host->SetRunningCardManager(nullptr);
 }
 
 BattleCard& CardManager::SpawnLeaderCard() {

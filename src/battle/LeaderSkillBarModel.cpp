@@ -108,10 +108,10 @@ float LeaderSkillBarModel::GetPassiveSkill(E_Status type, const UserInfo& record
   return 0;
 }
 
-bool LeaderSkillBarModel::CanRatePassive(float now) {
+bool LeaderSkillBarModel::CanRatePassive(float now, engine::Random::Source& random) {
   if (!ratePassiveSkillData) return false;
   if (!(now > ratePassiveAvailableTime)) return false;
-  int roll = engine::Random::Range(0, 10000);
+  int roll = engine::Random::Range(random, 0, 10000);
   if (!(ratePassiveSkillData->probability_10000 > static_cast<float>(roll))) return false;
   ratePassiveAvailableTime = now + ratePassiveSkillData->cooltime_second;
   return true;

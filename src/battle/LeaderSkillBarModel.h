@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/E_Status.h"
+#include "engine/Random.h"
 
 class BattleMode;
 class LeaderInfo;
@@ -55,7 +56,7 @@ class LeaderSkillBarModel {
   // The buff passive's value for a stat, at the level of the leader's fifth skill.
   float GetPassiveSkill(E_Status type, const UserInfo& record) const;
   // Rolls the rate passive with the rules' random source; a success starts its cool-down.
-  bool CanRatePassive(float now);
+  bool CanRatePassive(float now, engine::Random::Source& random);
   // The leader's buff skill shows its time on button num, when its row has a buff duration.
   void WingBuff(int num, float duration, float now);
   // Plays the activation of button num after a tier promotion unlocked it.

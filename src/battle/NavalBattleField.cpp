@@ -76,9 +76,7 @@ void NavalBattleField::Build(ScreenBuilder& ui) {
 void NavalBattleField::Awake() {
   instance_ = this;
   battle_.SetView(this);
-  battle_.topCanvas = topCanvas;
-  battle_.lobby = lobby;
-  battle_.result = result;
+  battle_.navalView = this;
   topCanvas->battleManager = &battle_;
   lobby->battleManager = &battle_;
   result->battleManager = &battle_;
@@ -91,6 +89,36 @@ void NavalBattleField::Awake() {
     pool.Init();
     effectLayer->effects.effects.push_back(std::move(pool));
   }
+}
+
+void NavalBattleField::ShowLobby() {
+  if (lobby) lobby->Show();
+}
+
+void NavalBattleField::ShowStageStart(const char* banner) {
+  if (!topCanvas) return;
+  topCanvas->SetStage();
+  topCanvas->ShowNewStage(banner);
+}
+
+void NavalBattleField::ShowClock(int second) {
+  if (topCanvas) topCanvas->SetTime(second);
+}
+
+void NavalBattleField::ShowDamageCards() {
+  if (topCanvas) topCanvas->GetDamageCards();
+}
+
+void NavalBattleField::ShowLose() {
+  if (result) result->ShowLose();
+}
+
+void NavalBattleField::ShowResultCountDown(int second) {
+  if (result) result->ShowCountDown(second);
+}
+
+void NavalBattleField::ResultCountDownEnded() {
+  if (result) result->CountDownEnded();
 }
 
 void NavalBattleField::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/IBattleView.h"
+#include "battle/INavalBattleView.h"
 #include "battle/NavalBattleManager.h"
 #include "engine/Component.h"
 
@@ -20,7 +21,7 @@ class Image;
 // The naval scene's field: it owns the naval battle, steps it once per frame on the game clock
 // and draws the sea, the ships with their HP bars and flames, the arrows in flight and their
 // impacts, under the top bar, the lobby and the result popup, which it hands to the battle.
-class NavalBattleField : public engine::Component, public IBattleView {
+class NavalBattleField : public engine::Component, public IBattleView, public INavalBattleView {
  public:
   static NavalBattleField* Instance() { return instance_; }
 
@@ -35,6 +36,14 @@ class NavalBattleField : public engine::Component, public IBattleView {
 
   // IBattleView
   void Effect(const EffectRequest& effect) override;
+  // INavalBattleView
+  void ShowLobby() override;
+  void ShowStageStart(const char* banner) override;
+  void ShowClock(int second) override;
+  void ShowDamageCards() override;
+  void ShowLose() override;
+  void ShowResultCountDown(int second) override;
+  void ResultCountDownEnded() override;
 
   // Field pixels of a naval world position.
   static float PixelX(float x) { return x * 40.0f; }

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "battle/Naval_Popup_Lobby.h"
-#include "battle/Naval_Popup_Result.h"
-#include "battle/Naval_TopCanvas.h"
 #include "engine/Log.h"
 
 NavalBattleManager::NavalBattleManager() {
@@ -35,11 +32,11 @@ void NavalBattleManager::StartResultCountDown() {
   resultCounting_ = true;
   for (int n = 3; n >= 1; --n)
     At(static_cast<float>(3 - n), kDisplay, [this, n] {
-      if (result) result->ShowCountDown(n);
+      if (navalView) navalView->ShowResultCountDown(n);
     });
   At(3, kDisplay, [this] {
     resultCounting_ = false;
-    if (result) result->CountDownEnded();
+    if (navalView) navalView->ResultCountDownEnded();
   });
 }
 
@@ -49,7 +46,7 @@ void NavalBattleManager::StopResultCountDown() {
 }
 
 void NavalBattleManager::ShowLobby() {
-  if (lobby) lobby->Show();
+  if (navalView) navalView->ShowLobby();
 }
 
 void NavalBattleManager::StageStart() {
@@ -58,10 +55,7 @@ void NavalBattleManager::StageStart() {
   isGameOver = false;
   isGaming = true;
   ++naval.stagesStarted;
-  if (topCanvas) {
-    topCanvas->SetStage();
-    topCanvas->ShowNewStage(kStageBanner);
-  }
+  if (navalView) navalView->ShowStageStart(kStageBanner);
   ReturnAllShips();
   SpawnMyShip();
   IETimeRoutine(kStageSeconds);
@@ -70,7 +64,7 @@ void NavalBattleManager::StageStart() {
 
 void NavalBattleManager::ShowTime(int second) {
   clockShown = second;
-  if (topCanvas) topCanvas->SetTime(second);
+  if (navalView) navalView->ShowClock(second);
 }
 
 void NavalBattleManager::IETimeRoutine(float timeCount) {
@@ -124,7 +118,7 @@ void NavalBattleManager::SetGameOver(bool isTimeOut) {
   routines_.time = false;
   ++naval.losses;
   if (isTimeOut) ++naval.timeOuts;
-  if (result) result->ShowLose();
+  if (navalView) navalView->ShowLose();
 }
 
 void NavalBattleManager::DeadListener(bool isMine) {
@@ -138,7 +132,7 @@ void NavalBattleManager::DeadListener(bool isMine) {
 }
 
 void NavalBattleManager::GetDamageCards() {
-  if (topCanvas) topCanvas->GetDamageCards();
+  if (navalView) navalView->ShowDamageCards();
 }
 
 void NavalBattleManager::SpawnMyShip() {

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "battle/INavalBattleView.h"
 #include "battle/NavalArrowManager.h"
 #include "battle/ShipObject.h"
 #include "player/ShipInfo.h"
-
-class Naval_TopCanvas;
-class Naval_Popup_Lobby;
-class Naval_Popup_Result;
 
 // The naval mini-game on the battle base: the player's ship duels one enemy ship after another
 // with arrow volleys under a 20-second clock. A sunk enemy brings the next (the two enemy
@@ -25,9 +22,8 @@ class NavalBattleManager : public BattleManager {
   // The running naval battle; ships and screens reach it through this.
   static inline NavalBattleManager* navalBattleManager = nullptr;
 
-  Naval_TopCanvas* topCanvas = nullptr;
-  Naval_Popup_Lobby* lobby = nullptr;
-  Naval_Popup_Result* result = nullptr;
+  // The lobby, top bar and result popup; null in a battle without screens.
+  INavalBattleView* navalView = nullptr;
   bool isFireOn = false;
   ShipObject myShip;
   std::array<ShipObject, 2> enemyShips;

@@ -12,7 +12,6 @@
 #include "player/StatusManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -24,11 +23,11 @@ std::string Join(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-void PlayDataRecord::Complete(nlohmann::ordered_json& data) {
+void PlayDataRecord::Complete(nlohmann::ordered_json& data, const std::string& userId) {
   UserInfoManager* records = UserInfoManager::Instance();
   if (!records || !records->userInfo()) return;
   UserInfo& info = *records->userInfo();
-  data["user_id"] = FirebaseManager::Exists() ? FirebaseManager::Instance()->GetUserId() : "";
+  data["user_id"] = userId;
   data["stage"] = info.user.highestStage;
   data["level"] = info.user.nowLevel;
   data["tier"] = info.user.userTier;

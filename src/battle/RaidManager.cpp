@@ -9,9 +9,10 @@
 #include "engine/Log.h"
 #include "player/QuestManager.h"
 #include "player/ActionData.h"
+#include "player/IBattleBackEnd.h"
+#include "player/NeighbourServices.h"
 #include "player/RaidSchedule.h"
 #include "player/StatusManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -176,8 +177,8 @@ void RaidManager::GameOver(E_FailReason /*type*/) {
   endTime = nowF();
   view().Music("");
   At(timeMultiplier(), kMainSlot, [this] {
-    if (FirebaseManager::Exists())
-      FirebaseManager::Instance()->SendMyWorldRanking(score);
+    if (IBattleBackEnd* backEnd = NeighbourServices::battleBackEnd())
+      backEnd->SendMyWorldRanking(score);
     else
       engine::Log::Error("raid score not submitted: no back-end client");
     nlohmann::ordered_json log;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/InputManager.h"
-#include "app/SystemManager.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
@@ -21,11 +19,13 @@
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "frame/PopupManager.h"
 #include "player/QuestManager.h"
 #include "player/ActionData.h"
 #include "player/CardInfo.h"
 #include "player/E_Currency.h"
+#include "player/IBattleBackEnd.h"
+#include "player/IBattleHost.h"
+#include "player/IPopupGate.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
 #include "player/SceneCommands.h"
@@ -34,7 +34,6 @@
 #include "player/TutorialTargets.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
-#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ StageBattle::StageBattle() {
 
 void StageBattle::Install() {
   BattleManager::Install();
-  InputManager::SetStageBattleGate(this);
+  NeighbourServices::SetStageBattleGate(this);
   gateInstalled_ = true;
   // The boss step of the tutorial waits for the camp and not for a running fight.
   TutorialTargets::Install("stage.bossReady", [this] {
@@ -70,7 +69,7 @@ void StageBattle::AllowTutorial() {
 
 void StageBattle::Uninstall() {
   if (gateInstalled_) TutorialTargets::Install("stage.bossReady", nullptr);
-  if (gateInstalled_) InputManager::SetStageBattleGate(nullptr);
+  if (gateInstalled_) NeighbourServices::SetStageBattleGate(nullptr);
   gateInstalled_ = false;
   BattleManager::Uninstall();
 }
@@ -171,9 +170,9 @@ void StageBattle::StartNewStage(int chapterNumber, int stageNumber) {
 }
 
 void StageBattle::AskStageRanking() {
-  if (!FirebaseManager::Exists()) return;
-  FirebaseManager* client = FirebaseManager::Instance();
-  const int rankBefore = client->myStageRanking;
+  IBattleBackEnd* client = NeighbourServices::battleBackEnd();
+  if (!client) return;
+  const int rankBefore = client->MyStageRanking();
   client->GetMyStageRanking();
   WaitStageRanking(rankBefore, nowF() + kRankingTimeout);
 }
@@ -181,8 +180,9 @@ void StageBattle::AskStageRanking() {
 void StageBattle::WaitStageRanking(int rankBefore, float until) {
   schedule_.CancelOwner(kRanking);
   At(0.1f, kRanking, [this, rankBefore, until] {
-    if (!FirebaseManager::Exists()) return;
-    if (FirebaseManager::Instance()->myStageRanking != rankBefore) {
+    const IBattleBackEnd* client = NeighbourServices::battleBackEnd();
+    if (!client) return;
+    if (client->MyStageRanking() != rankBefore) {
       view().StageRankingArrived();
       return;
     }
@@ -228,13 +228,13 @@ void StageBattle::StartNowStage() {
 }
 
 void StageBattle::PlayTierActivation() {
-  if (!SystemManager::Exists()) return;
-  const int button = SystemManager::Instance()->afterTierBattleActivate;
+  if (!NeighbourServices::battleHost()) return;
+  const int button = NeighbourServices::battleHost()->AfterTierBattleActivate();
   if (button != 1 && button != 2) return;
   leaderSkillPanel.SetAfterTierBattleActivateSkill(button, nowF());
   // Played once: the mark goes when the button is lit.
   At(2 * LeaderSkillBarModel::kActivateStep, kLeaderSkill, [] {
-    if (SystemManager::Exists()) SystemManager::Instance()->afterTierBattleActivate = 0;
+    if (IBattleHost* host = NeighbourServices::battleHost()) host->SetAfterTierBattleActivate(0);
   });
 }
 
@@ -334,7 +334,7 @@ void StageBattle::SpawnEnemyCards() {
   auto* table = TableDataManager::Instance();
   const int group = nowStageData->group_idx;
   if (spawnCount > nowStageData->enemy_wave_count) {
-    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal);
+    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal, random());
     if (!row) {
       engine::Log::Error("StageBattle: enemy group " + std::to_string(group) +
                          " has no normal enemy to size the camp of stage " +
@@ -350,7 +350,7 @@ void StageBattle::SpawnEnemyCards() {
   }
   ++report.wavesSpawned;
   for (int order = 0; order < nowStageData->normal_enemy_count; ++order) {
-    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal);
+    auto row = table->GetEnemyCardByGroupIdx(group, E_EnemyRank::normal, random());
     if (!row) {
       engine::Log::Error("StageBattle: enemy group " + std::to_string(group) +
                          " has no normal enemy for a wave of stage " +
@@ -369,15 +369,8 @@ void StageBattle::SpawnEnemyCards() {
 void StageBattle::InitEnemyByStage(BattleCard& card,
                                    const std::shared_ptr<DatabaseStage::EnemyData>& row) {
   card.Reset(E_Card::normalEnemy);
-  // The picture is a cosmetic draw: the rules' random source is left where it was.
-  auto saved = engine::Random::Engine();
-  card.baseData = CardBaseData(*row);
-  engine::Random::Engine() = saved;
-  std::vector<std::string> pictures;
-  for (const std::string* name :
-       {&row->character_img1_name, &row->character_img2_name, &row->character_img3_name})
-    if (!name->empty()) pictures.push_back(*name);
-  if (!pictures.empty()) card.baseData.character_img_name = pictures[cosmetic_() % pictures.size()];
+  // The picture is a cosmetic draw: the rules' random source does not move for it.
+  card.baseData = CardBaseData(*row, static_cast<uint32_t>(cosmetic_()));
   card.enemyData = row;
   BigInteger hp = BigNumber::MultiplyWithFloat(ParseAmount(row->hp, "hp", row->idx),
                                                1 - Buff(E_Status::normalEnemyHealthPowerReduce));
@@ -390,9 +383,7 @@ void StageBattle::InitEnemyByStage(BattleCard& card,
 void StageBattle::InitBossByStage(BattleCard& card,
                                   const std::shared_ptr<DatabaseStage::EnemyData>& row) {
   card.Reset(E_Card::bossEnemy);
-  auto saved = engine::Random::Engine();
-  card.baseData = CardBaseData(*row);
-  engine::Random::Engine() = saved;
+  card.baseData = CardBaseData(*row, static_cast<uint32_t>(cosmetic_()));
   card.enemyData = row;
   card.defaultHealthPower = ParseAmount(row->hp, "hp", row->idx);
   card.defaultAttackPower = ParseAmount(row->atk, "atk", row->idx);
@@ -507,8 +498,9 @@ void StageBattle::SetAfterCamp() {
 
 void StageBattle::OnClickBossBtn() {
   if (LimitationManager::Instance() && !LimitationManager::Instance()->boss) return;
-  if (InputManager::Instance() && !InputManager::Instance()->canOpenPopup()) return;
-  if (!InputManager::Instance() && (isBoss || nowF() < bossBannedTime)) return;
+  const IPopupGate* gate = NeighbourServices::popupGate();
+  if (gate && !gate->canOpenPopup()) return;
+  if (!gate && (isBoss || nowF() < bossBannedTime)) return;
   if (isCampClear && !isDoingTransition) StartBossBattle();
 }
 
@@ -532,7 +524,7 @@ void StageBattle::StartBossBattle() {
   if (QuestManager* quests = QuestManager::Instance()) quests->SetTutorial();
   ResetAllSkill();
   auto row = TableDataManager::Instance()->GetEnemyCardByGroupIdx(nowStageData->group_idx,
-                                                                  E_EnemyRank::boss);
+                                                                  E_EnemyRank::boss, random());
   if (!row)
     engine::Log::Error("StageBattle: enemy group " + std::to_string(nowStageData->group_idx) +
                        " has no boss for stage " + std::to_string(nowStageData->idx) +
@@ -654,10 +646,10 @@ std::vector<InventoryItemInfo> StageBattle::GetRewards() const {
   if (!nowStageData) return rewards;
   for (const auto& drop : DatabaseStage::ItemDrop::ItemDropList) {
     if (drop->drop_idx != nowStageData->first_clear_reward) continue;
-    if (!(engine::Random::Value() < drop->item_drop_rate)) continue;
+    if (!(engine::Random::Value(random()) < drop->item_drop_rate)) continue;
     int count = drop->item_drop_min == drop->item_drop_max
                     ? drop->item_drop_min
-                    : engine::Random::Range(drop->item_drop_min, drop->item_drop_max);
+                    : engine::Random::Range(random(), drop->item_drop_min, drop->item_drop_max);
     rewards.emplace_back(drop->currency_type, BigInteger(count));
   }
   return rewards;
@@ -735,7 +727,7 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
   const float dropY = isCamp ? y - 1 : y;
   const int lo = static_cast<int>(std::trunc(g * static_cast<float>(nowStageData->gold_drop_min)));
   const int hi = static_cast<int>(std::trunc(g * static_cast<float>(nowStageData->gold_drop_max)));
-  BigInteger gold(engine::Random::Range(lo, hi + 1));
+  BigInteger gold(engine::Random::Range(random(), lo, hi + 1));
   BigInteger exp(
       static_cast<long long>(std::trunc(e * static_cast<float>(nowStageData->exp_drop))));
   if (isCamp) {
@@ -753,10 +745,10 @@ void StageBattle::AcquireDroppedRewards(bool isCamp, float x, float y) {
       rate *= 1 + Buff(E_Status::itemDropIncrease);
     else if (id >= 201 && id <= 399)
       rate *= 1 + Buff(E_Status::equipmentDropIncrease);
-    if (!(rate > engine::Random::Value())) continue;
+    if (!(rate > engine::Random::Value(random()))) continue;
     int count = drop->item_drop_min == drop->item_drop_max
                     ? drop->item_drop_min
-                    : engine::Random::Range(drop->item_drop_min, drop->item_drop_max);
+                    : engine::Random::Range(random(), drop->item_drop_min, drop->item_drop_max);
     if (count <= 0) continue;
     drops.emplace_back(id, BigInteger(count));
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IStageBattleGate.h"
+#include "player/IStageBattleGate.h"
 #include "battle/BattleManager.h"
 #include "battle/E_FailReason.h"
 #include "core/InventoryItemInfo.h"

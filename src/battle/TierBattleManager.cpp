@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "app/SystemManager.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseStage/TierBattleData.h"
 #include "data/DatabaseStage/TierBattleEnemyData.h"
 #include "data/TableDataManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "player/IBattleHost.h"
+#include "player/NeighbourServices.h"
 #include "player/QuestManager.h"
 #include "player/RecordTables.h"
 #include "player/StatusManager.h"
@@ -111,10 +112,8 @@ void TierBattleManager::SpawnEnemyCard(
   BattleCard* card = TakeEnemy();
   const bool boss = data->rank != 1;
   card->Reset(boss ? E_Card::tierBoss : E_Card::tierEnemy);
-  // The picture is a cosmetic draw: the rules' random source is left where it was.
-  auto saved = engine::Random::Engine();
-  card->baseData = CardBaseData(*data);
-  engine::Random::Engine() = saved;
+  // The picture is a cosmetic draw: the rules' random source does not move for it.
+  card->baseData = CardBaseData(*data, static_cast<uint32_t>(cosmetic_()));
   float offset = order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
   card->x = settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order);
   card->y = settings.firstEnemySpawnY + offset;
@@ -218,10 +217,9 @@ void TierBattleManager::SetGameClear() {
     if (card->IsLivingState()) ExhaustEnemy(*card);
   UserInfoUser& user = record().user;
   TierPromotion::Promote(user, *nowBattleData);
-  if (SystemManager::Exists()) {
-    int& mark = SystemManager::Instance()->afterTierBattleActivate;
-    mark = TierPromotion::AfterTierBattleActivate(user.userTier, mark);
-  }
+  if (IBattleHost* host = NeighbourServices::battleHost())
+    host->SetAfterTierBattleActivate(
+        TierPromotion::AfterTierBattleActivate(user.userTier, host->AfterTierBattleActivate()));
   isClear = true;
   ReportQuest(E_Quest::tierUp, 1);
   ReportQuest(E_Quest::tierLevelUpByIdx, user.userTier);

@@ -84,9 +84,11 @@ int DrawWeighted(const std::vector<std::pair<int, int>>& itemsAndRates, int fall
 }
 
 template <class Row>
-std::shared_ptr<Row> PickUniform(const std::vector<std::shared_ptr<Row>>& rows) {
+std::shared_ptr<Row> PickUniform(const std::vector<std::shared_ptr<Row>>& rows,
+                                 engine::Random::Source& random = engine::Random::Engine()) {
   if (rows.empty()) return nullptr;
-  return rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
+  return rows[static_cast<size_t>(
+      engine::Random::Range(random, 0, static_cast<int>(rows.size())))];
 }
 
 const std::string& LanguageColumn(const StringData& row, E_Language language) {
@@ -551,10 +553,15 @@ std::shared_ptr<CardData> TableDataManager::GetRandomCardByIii(
 
 std::shared_ptr<DatabaseStage::EnemyData> TableDataManager::GetEnemyCardByGroupIdx(
     int group, E_EnemyRank rank) const {
+  return GetEnemyCardByGroupIdx(group, rank, engine::Random::Engine());
+}
+
+std::shared_ptr<DatabaseStage::EnemyData> TableDataManager::GetEnemyCardByGroupIdx(
+    int group, E_EnemyRank rank, engine::Random::Source& random) const {
   std::vector<std::shared_ptr<DatabaseStage::EnemyData>> enemies;
   for (const auto& row : DatabaseStage::EnemyData::EnemyDataList)
     if (row->group_idx == group && row->rank == static_cast<int>(rank)) enemies.push_back(row);
-  return PickUniform(enemies);
+  return PickUniform(enemies, random);
 }
 
 // ---- Skill tooltips ------------------------------------------------------------------------

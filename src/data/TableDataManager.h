@@ -9,6 +9,7 @@
 #include "core/E_Leader.h"
 #include "core/E_Status.h"
 #include "core/Singleton.h"
+#include "engine/Random.h"
 #include "data/E_EnemyRank.h"
 #include "data/E_Grade.h"
 #include "data/E_InventoryItem.h"
@@ -144,6 +145,9 @@ class TableDataManager : public Singleton<TableDataManager> {
   std::shared_ptr<DatabaseCard::CardData> GetRandomCardByIii(const InventoryItemInfo& item) const;
   std::shared_ptr<DatabaseStage::EnemyData> GetEnemyCardByGroupIdx(int group,
                                                                    E_EnemyRank rank) const;
+  // The same draw from a given source (a battle's own).
+  std::shared_ptr<DatabaseStage::EnemyData> GetEnemyCardByGroupIdx(
+      int group, E_EnemyRank rank, engine::Random::Source& random) const;
 
   // Skill tooltips: the tooltip text with the skill's values at a level put in.
   std::string GetSkillString(const DatabaseSkill::SkillData& skill, int level);

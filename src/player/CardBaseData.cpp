@@ -22,6 +22,16 @@ bool IsBlank(const std::string& text) {
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// The pictures an enemy may show. Rows fill the second name before the third; a row that
+// leaves the second blank still never gets a blank picture.
+std::vector<const std::string*> EnemyPictures(const std::string& img1, const std::string& img2,
+                                              const std::string& img3) {
+  std::vector<const std::string*> names = {&img1};
+  if (!IsBlank(img2)) names.push_back(&img2);
+  if (!IsBlank(img3)) names.push_back(&img3);
+  return names;
+}
+
 }  // namespace
 
 CardBaseData::CardBaseData(const LeaderInfo& leader) : cardType(E_Card::myLeader) {
@@ -70,23 +80,34 @@ CardBaseData::CardBaseData(const DatabaseCard::CardData& row)
       attribute(static_cast<E_Attribute>(row.attribute)),
       character_img_name(row.character_img_name) {}
 
-CardBaseData::CardBaseData(const DatabaseStage::EnemyData& row)
+CardBaseData::CardBaseData(const DatabaseStage::EnemyData& row) : CardBaseData(row, 0u) {
+  character_img_name =
+      PickEnemyPicture(row.character_img1_name, row.character_img2_name, row.character_img3_name);
+}
+
+CardBaseData::CardBaseData(const DatabaseStage::TierBattleEnemyData& row)
+    : CardBaseData(row, 0u) {
+  character_img_name =
+      PickEnemyPicture(row.character_img1_name, row.character_img2_name, row.character_img3_name);
+}
+
+CardBaseData::CardBaseData(const DatabaseStage::EnemyData& row, uint32_t pictureDraw)
     : cardType(row.rank == 1 ? E_Card::normalEnemy : E_Card::bossEnemy),
       idx(row.idx),
       grade(row.rank == 1 ? E_Grade::enemy : E_Grade::boss),
       nationality(static_cast<E_Nationality>(row.nationality)),
       attribute(static_cast<E_Attribute>(row.attribute)),
       character_img_name(PickEnemyPicture(row.character_img1_name, row.character_img2_name,
-                                          row.character_img3_name)) {}
+                                          row.character_img3_name, pictureDraw)) {}
 
-CardBaseData::CardBaseData(const DatabaseStage::TierBattleEnemyData& row)
+CardBaseData::CardBaseData(const DatabaseStage::TierBattleEnemyData& row, uint32_t pictureDraw)
     : cardType(row.rank == 1 ? E_Card::tierEnemy : E_Card::tierBoss),
       idx(row.idx),
       grade(row.rank == 1 ? E_Grade::enemy : E_Grade::boss),
       nationality(static_cast<E_Nationality>(row.nationality)),
       attribute(static_cast<E_Attribute>(row.attribute)),
       character_img_name(PickEnemyPicture(row.character_img1_name, row.character_img2_name,
-                                          row.character_img3_name)) {}
+                                          row.character_img3_name, pictureDraw)) {}
 
 bool CardBaseData::isBoss() const {
   return cardType == E_Card::myLeader || cardType == E_Card::bossEnemy ||
@@ -102,11 +123,13 @@ E_Nationality CardBaseData::LeaderNationality(int leaderIdx) {
 
 std::string CardBaseData::PickEnemyPicture(const std::string& img1, const std::string& img2,
                                            const std::string& img3) {
-  // Rows fill the second name before the third; a row that leaves the second blank still never
-  // gets a blank picture.
-  std::vector<const std::string*> names = {&img1};
-  if (!IsBlank(img2)) names.push_back(&img2);
-  if (!IsBlank(img3)) names.push_back(&img3);
+  const auto names = EnemyPictures(img1, img2, img3);
   int k = engine::Random::Range(0, static_cast<int>(names.size()));
   return *names[k];
+}
+
+std::string CardBaseData::PickEnemyPicture(const std::string& img1, const std::string& img2,
+                                           const std::string& img3, uint32_t draw) {
+  const auto names = EnemyPictures(img1, img2, img3);
+  return *names[draw % names.size()];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/E_Grade.h"
@@ -41,9 +42,12 @@ class CardBaseData {
   // error logged).
   explicit CardBaseData(const CardInfo& card);
   explicit CardBaseData(const DatabaseCard::CardData& row);
-  // Enemies draw one of their up to three pictures.
+  // Enemies draw one of their up to three pictures from the shared random source...
   explicit CardBaseData(const DatabaseStage::EnemyData& row);
   explicit CardBaseData(const DatabaseStage::TierBattleEnemyData& row);
+  // ...or take the draw of the caller's own stream (a battle's cosmetic one).
+  CardBaseData(const DatabaseStage::EnemyData& row, uint32_t pictureDraw);
+  CardBaseData(const DatabaseStage::TierBattleEnemyData& row, uint32_t pictureDraw);
 
   bool isBoss() const;
 
@@ -52,4 +56,7 @@ class CardBaseData {
   // One of up to three pictures, uniformly; a blank second or third name is no choice.
   static std::string PickEnemyPicture(const std::string& img1, const std::string& img2,
                                       const std::string& img3);
+  // The same choice made by a given draw.
+  static std::string PickEnemyPicture(const std::string& img1, const std::string& img2,
+                                      const std::string& img3, uint32_t draw);
 };

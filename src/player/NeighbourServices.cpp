@@ -123,3 +123,35 @@ void NeighbourServices::SetRuleScreens(IRulesScreens* service) {
 void NeighbourServices::SetFunnelLog(IFunnelLog* service) {
   InstalledNeighbours().funnelLog = service;
 }
+
+namespace {
+
+// What the battle rules ask of the application, the back end and the input gate: no stand-in.
+struct BattleNeighbours {
+  IBattleHost* battleHost = nullptr;
+  IBattleBackEnd* battleBackEnd = nullptr;
+  IPopupGate* popupGate = nullptr;
+  IStageBattleGate* stageBattleGate = nullptr;
+};
+
+BattleNeighbours& Battle() {
+  static BattleNeighbours state;
+  static const bool hooked = (engine::Loop::AddResetHook([] { state = BattleNeighbours(); }), true);
+  (void)hooked;
+  return state;
+}
+
+}  // namespace
+
+IBattleHost* NeighbourServices::battleHost() { return Battle().battleHost; }
+IBattleBackEnd* NeighbourServices::battleBackEnd() { return Battle().battleBackEnd; }
+IPopupGate* NeighbourServices::popupGate() { return Battle().popupGate; }
+IStageBattleGate* NeighbourServices::stageBattleGate() { return Battle().stageBattleGate; }
+void NeighbourServices::SetBattleHost(IBattleHost* service) { Battle().battleHost = service; }
+void NeighbourServices::SetBattleBackEnd(IBattleBackEnd* service) {
+  Battle().battleBackEnd = service;
+}
+void NeighbourServices::SetPopupGate(IPopupGate* service) { Battle().popupGate = service; }
+void NeighbourServices::SetStageBattleGate(IStageBattleGate* gate) {
+  Battle().stageBattleGate = gate;
+}

@@ -9,6 +9,11 @@
 #include "player/IRulesBattle.h"
 #include "player/IRulesScreens.h"
 
+class IBattleBackEnd;
+class IBattleHost;
+class IPopupGate;
+class IStageBattleGate;
+
 // Where the player record, the system manager and the stat, quest and unlock
 // managers reach the subsystems built on top of them (back-end client, quest
 // manager, screens, stage battle). Each neighbour installs itself when it
@@ -49,4 +54,15 @@ class NeighbourServices {
     IFunnelLog* funnelLog = nullptr;
   };
   static StandIns& standIns();
+  // What the battle rules ask of the application, the back end and the input gate; these have
+  // no stand-in: null means there is none, and the battle does without.
+  static IBattleHost* battleHost();
+  static IBattleBackEnd* battleBackEnd();
+  static IPopupGate* popupGate();
+  // The stage battle, as the popup gate reads it.
+  static IStageBattleGate* stageBattleGate();
+  static void SetBattleHost(IBattleHost* service);
+  static void SetBattleBackEnd(IBattleBackEnd* service);
+  static void SetPopupGate(IPopupGate* service);
+  static void SetStageBattleGate(IStageBattleGate* gate);
 };

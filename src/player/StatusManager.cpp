@@ -709,9 +709,14 @@ void StatusManager::CalculateMyAttackDamage(ActionData& action) const {
 }
 
 E_Critical StatusManager::RollCritical() const {
+  return RollCritical(engine::Random::Engine());
+}
+
+E_Critical StatusManager::RollCritical(engine::Random::Source& random) const {
   float criticalRate = GetBuffValue(S::criticalRateIncrease);
-  float r = engine::Random::Value();
-  bool fatal = criticalRate >= 1 && engine::Random::Value() < GetBuffValue(S::fatalRateIncrease);
+  float r = engine::Random::Value(random);
+  bool fatal =
+      criticalRate >= 1 && engine::Random::Value(random) < GetBuffValue(S::fatalRateIncrease);
   if (fatal) return E_Critical::fatal;
   if (r < criticalRate) return E_Critical::critical;
   return E_Critical::normal;

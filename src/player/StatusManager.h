@@ -6,6 +6,7 @@
 #include "core/BigInteger.h"
 #include "core/E_Status.h"
 #include "core/Singleton.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "player/E_Advantage.h"
 #include "player/E_Attribute.h"
@@ -95,8 +96,10 @@ class StatusManager : public Singleton<StatusManager> {
   // Writes the target's health change (negative) for a hit of the party into the action.
   void CalculateMyAttackDamage(ActionData& action) const;
   // The rolls of one swing or skill of the party, from the kept critical and fatal rates: a
-  // fatal hit only once the critical rate has reached 1. Uses the shared random source.
+  // fatal hit only once the critical rate has reached 1. Uses the shared random source, or the
+  // one given.
   E_Critical RollCritical() const;
+  E_Critical RollCritical(engine::Random::Source& random) const;
 
  private:
   // Brackets a computation that reads the record: the outermost pass looks up the owned rows

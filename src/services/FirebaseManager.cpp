@@ -167,6 +167,7 @@ void FirebaseManager::Initialize() {
   NeighbourServices::SetEconomyLog(this);
   // The rules' new-player funnel steps (main quest, chapters) are analytics events of ours.
   NeighbourServices::SetFunnelLog(this);
+  NeighbourServices::SetBattleBackEnd(this);
 }
 
 void FirebaseManager::Update() {
@@ -181,6 +182,7 @@ void FirebaseManager::OnDestroy() {
     NeighbourServices::SetEconomyLog(nullptr);
   if (&NeighbourServices::funnelLog() == static_cast<IFunnelLog*>(this))
     NeighbourServices::SetFunnelLog(nullptr);
+  if (NeighbourServices::battleBackEnd() == this) NeighbourServices::SetBattleBackEnd(nullptr);
   if (app) engine::Device::SetReachabilityProvider(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "core/BigInteger.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
+#include "player/IBattleBackEnd.h"
 #include "player/IEconomyLog.h"
 #include "player/IFunnelLog.h"
 #include "player/IRecordUploader.h"
@@ -39,7 +40,8 @@
 class FirebaseManager : public Singleton<FirebaseManager>,
                         public IRecordUploader,
                         public IEconomyLog,
-                        public IFunnelLog {
+                        public IFunnelLog,
+                        public IBattleBackEnd {
  public:
   enum class E_Function {
     fun_getUserMailBox = 0,
@@ -143,6 +145,9 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void SetGuestToGpgs2(const std::string& authCode, Action onFailed, Action onSuccess);
   void Logout();
   std::string GetUserId() const;
+  // IBattleBackEnd
+  std::string UserId() const override { return GetUserId(); }
+  int MyStageRanking() const override { return myStageRanking; }
   std::string GetUserEmail() const;
 
   // The instance of nowServer; before a slot is chosen, of the loaded
@@ -166,9 +171,9 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void ReceiveMailBox(const std::string& idx, ReplyAction onSuccess, Action onFailed);
   void ReceiveAllMailBox(ReplyAction onSuccess, Action onFailed);
   void GetStageRanking(ReplyAction onSuccess, Action onFailed);
-  void GetMyStageRanking();
+  void GetMyStageRanking() override;
   void GetWorldRanking(ReplyAction onSuccess, Action onFailed);
-  void SendMyWorldRanking(const BigInteger& score);
+  void SendMyWorldRanking(const BigInteger& score) override;
   // The world-rank request with the score 0, which never lowers a kept
   // score; nothing calls it.
   void GetMyWorldRanking();
@@ -185,7 +190,7 @@ class FirebaseManager : public Singleton<FirebaseManager>,
   void OnSuccessGetUserMailBox(const nlohmann::json& reply);
   void OnFailGetUserMailBox();
 
-  void LogPlayData(nlohmann::ordered_json data);
+  void LogPlayData(nlohmann::ordered_json data) override;
   void LogDiaData(nlohmann::ordered_json data) override;
   void LogPearlData(nlohmann::ordered_json data) override;
   void LogScrollData(nlohmann::ordered_json data) override;

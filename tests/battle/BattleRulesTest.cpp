@@ -15,6 +15,7 @@
 #include "data/TableDataManager.h"
 #include "engine/Random.h"
 #include "player/ActionData.h"
+#include "player/CardBaseData.h"
 
 namespace {
 
@@ -210,9 +211,9 @@ TEST_F(BattleRulesTest, TheRatePassiveFiresByItsChanceAndWaitsOutItsCoolDown) {
     int fired = 0;
     for (int i = 0; i < 100; ++i) {
       const float now = 1 + 3.0f * static_cast<float>(i);
-      if (bar.CanRatePassive(now)) {
+      if (bar.CanRatePassive(now, engine::Random::Engine())) {
         ++fired;
-        EXPECT_FALSE(bar.CanRatePassive(now + 1.9f));
+        EXPECT_FALSE(bar.CanRatePassive(now + 1.9f, engine::Random::Engine()));
       }
     }
     EXPECT_GE(fired, c.expectedMin) << c.probability;
@@ -268,6 +269,8 @@ TEST_F(BattleRulesTest, TheSameSeedPlaysTheSameStage) {
 
 }  // namespace
 
+#include "frame/Navigation_TopCanvas.h"
+#include "player/SceneCommands.h"
 #include "frame/PopupManager.h"
 
 namespace {
@@ -325,6 +328,109 @@ TEST_F(FirstStageGreetingTest, OnlyTheFirstStageStartAfterLaunchGreets) {
   battle.Begin();
   ASSERT_TRUE(RunUntil([&] { return battle.isGaming; }, 3));
   EXPECT_EQ(screens.Count("GreetFirstStage"), 1);
+}
+
+class BattleRandomTest : public test::BattleFixture {};
+
+// A battle handed a source of its own draws its drops from it: the same seed pays the same,
+// and the game's shared source does not move for them.
+TEST_F(BattleRandomTest, TheRulesDrawFromTheSourceTheyAreGiven) {
+  battle.Begin();
+  DatabaseStage::ItemDrop::ItemDropList.clear();
+  battle.nowDropDatas.clear();
+  auto paid = [this](uint64_t seed) {
+    engine::Random::Source own(seed);
+    battle.SetRandom(own);
+    const BigInteger before = Currency(102);
+    for (int i = 0; i < 20; ++i) battle.AcquireDroppedRewards(false, 3, 0);
+    battle.SetRandom(engine::Random::Engine());
+    return Currency(102) - before;
+  };
+  engine::Random::Seed(3);
+  const engine::Random::Source shared = engine::Random::Engine();
+  const BigInteger first = paid(7);
+  EXPECT_EQ(paid(7), first);
+  EXPECT_TRUE(engine::Random::Engine() == shared);
+}
+
+// Choosing an enemy's picture is a cosmetic draw: with the draw given, the shared source does
+// not move, and a blank name is never chosen.
+TEST_F(BattleRandomTest, AnEnemysPictureTakesTheDrawItIsGiven) {
+  DatabaseStage::EnemyData row{};
+  row.character_img1_name = "a";
+  row.character_img2_name = "b";
+  row.character_img3_name = " ";
+  engine::Random::Seed(3);
+  const engine::Random::Source shared = engine::Random::Engine();
+  const struct {
+    uint32_t draw;
+    const char* picture;
+  } cases[] = {{0, "a"}, {1, "b"}, {2, "a"}, {7, "b"}};
+  for (const auto& c : cases) EXPECT_EQ(CardBaseData(row, c.draw).character_img_name, c.picture);
+  EXPECT_TRUE(engine::Random::Engine() == shared);
+}
+
+class BattleLinksTest : public test::BattleFixture {};
+
+// A battle of the next scene links itself before the last one goes: unlinking the old one
+// leaves the watchdog's stop and the top bar's switch with the new one.
+TEST_F(BattleLinksTest, UnlinkingTheOldBattleLeavesTheNewOnesLinks) {
+  PopupManager* popups = PopupManager::Create();
+  ASSERT_TRUE(popups);
+  StageBattle next;
+  next.Install();
+  battle.Uninstall();
+  next.Begin();
+  ASSERT_TRUE(RunUntil([&] {
+    next.Step(kStep);
+    return next.isGaming;
+  }, 3));
+  popups->StopStageBattleRoutines();
+  EXPECT_FALSE(next.isGaming);
+  ASSERT_TRUE(SceneCommands::IsInstalled(SceneCommands::Command::battle));
+  SceneCommands::battle().SetAutoBattle(true);
+  EXPECT_TRUE(next.isAutoBattle());
+  next.Uninstall();
+  EXPECT_FALSE(SceneCommands::IsInstalled(SceneCommands::Command::battle));
+}
+
+}  // namespace
+
+namespace {
+
+class BattleOwnSourceTest : public test::BattleFixture {};
+
+// A stage played on a source of its own plays the same whatever the shared source holds: the
+// waves' enemies, drops and criticals all come from the battle's source.
+TEST_F(BattleOwnSourceTest, AStageOnItsOwnSourceIgnoresTheSharedOne) {
+  auto play = [this](uint64_t shared) {
+    engine::Random::Seed(shared);
+    engine::Random::Source own(5);
+    StageBattle run;
+    run.SetRandom(own);
+    run.SetAutoBoss(true);
+    run.Install();
+    run.Begin();
+    // The enemies on the field, sampled every half second, and what the run paid.
+    std::vector<long long> seen;
+    for (int i = 0; i < 60 * 180; ++i) {
+      run.Step(kStep);
+      if (i % 30 == 0)
+        for (const BattleCard* card : run.enemyCards())
+          if (card->enemyData) seen.push_back(card->enemyData->idx);
+    }
+    run.Uninstall();
+    seen.insert(seen.end(), {run.report.kills, run.report.wavesSpawned, run.report.stagesCleared,
+                             static_cast<long long>(record().user.goldCount.ToDouble())});
+    return seen;
+  };
+  battle.Uninstall();
+  const auto first = play(1);
+  record().user.goldCount = BigInteger(0);
+  record().user.lastPlayStage = 1;
+  record().user.highestStage = 0;
+  const auto second = play(2);
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace

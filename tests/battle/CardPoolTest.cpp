@@ -65,6 +65,8 @@ TEST(CardPoolTest, TheDestructionSwitchDestroysTheFreeEnemyCards) {
 
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
+#include "battle/StageBattle.h"
+#include "player/NeighbourServices.h"
 #include "support/Harness.h"
 
 namespace {
@@ -86,6 +88,33 @@ TEST(CardPoolTest, TheSystemManagerHoldsTheLastCardManagerWhileItLives) {
     EXPECT_EQ(CardManager::Instance(), &second);
   }
   EXPECT_EQ(CardManager::Instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle reaches the system manager only while it lives: once it goes, the speed factors
+// and switches are a bare battle's again (no dangling manager), and a new one takes over.
+TEST(BattleHostTest, TheBattleFollowsTheSystemManagerOnlyWhileItLives) {
+  test::Harness harness;
+  SystemManager* system = nullptr;
+  harness.BuildScene("Stage_v1", [&system](engine::Scene&) {
+    system = engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+  });
+  ASSERT_EQ(NeighbourServices::battleHost(), system);
+  StageBattle battle;
+  battle.SetAutoBattle(true);
+  EXPECT_TRUE(system->isAutoBattle);
+  engine::GameObject::Destroy(system->gameObject());
+  harness.Step();
+  EXPECT_EQ(NeighbourServices::battleHost(), nullptr);
+  EXPECT_FALSE(battle.isAutoBattle());
+  battle.SetAutoBattle(true);
+  EXPECT_TRUE(battle.isAutoBattle());
+  SystemManager* next = engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+  EXPECT_EQ(NeighbourServices::battleHost(), next);
+  EXPECT_FALSE(battle.isAutoBattle());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The back-key stack: the back key closes the topmost screen, on the bare
 // stage scene it asks whether to quit, and the popup gate.
 
-#include "app/IStageBattleGate.h"
+#include "player/IStageBattleGate.h"
 #include "app/SceneLoader.h"
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"

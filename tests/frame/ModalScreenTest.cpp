@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IStageBattleGate.h"
+#include "player/IStageBattleGate.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"

@@ -39,6 +39,20 @@ TEST(LayeringCheckTest, RefusesIncludesThatRunUpwards) {
       {"src/main.cpp", "tests/support/Harness.h", false},
       {"src/player/UserInfo.cpp", "../app/SystemManager.h", false},
       {"src/player/UserInfo.cpp", "UserInfo.h", true},
+      // The battle's rules stay below its views, the screens and the engine's controls.
+      {"src/battle/rules/stage/StageBattle.cpp", "player/NeighbourServices.h", true},
+      {"src/battle/rules/stage/StageBattle.cpp", "battle/rules/shared/BattleManager.h", true},
+      {"src/battle/rules/stage/StageBattle.cpp", "engine/Random.h", true},
+      {"src/battle/rules/stage/StageBattle.cpp", "engine/ui/Text.h", false},
+      {"src/battle/rules/stage/StageBattle.cpp", "battle/views/stage/StageBattleField.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "ui/Palette.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "frame/PopupManager.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "app/SystemManager.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "services/FirebaseManager.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "screens/GameScenes.h", false},
+      {"src/battle/rules/shared/BattleManager.cpp", "autoplay/AutoPlayer.h", false},
+      {"src/battle/views/stage/StageBattleField.cpp", "engine/ui/Text.h", true},
+      {"src/battle/views/stage/StageBattleField.cpp", "frame/PopupManager.h", true},
       // Folders without a rule are not checked.
       {"tests/player/UserInfoTest.cpp", "battle/BaseCardObject.h", true},
   };

@@ -41,3 +41,20 @@ TEST(ProgramsTest, EveryToolAnswersHelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The balance tool's play of the stage rules needs no scene of the game and repeats exactly
+// for a seed; a bad number of minutes is refused.
+TEST(ProgramsTest, TheBalancePlayRepeatsForItsSeed) {
+  const test::ProgramRun first = test::ProgramRun::Of(KINGDOMS_BALANCE_PROGRAM, "--play 1 --seed 3");
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("highest stage "), std::string::npos) << first.output;
+  const test::ProgramRun second =
+      test::ProgramRun::Of(KINGDOMS_BALANCE_PROGRAM, "--play 1 --seed 3");
+  EXPECT_EQ(second.output, first.output);
+  for (const char* bad : {"--play 0", "--play x", "--play -2", "--play 1 --seed 1.5"})
+    EXPECT_EQ(test::ProgramRun::Of(KINGDOMS_BALANCE_PROGRAM, bad).status, 2) << bad;
+}
+
+}  // namespace

@@ -1,17 +1,24 @@
 // kingdoms-balance: prints, per chapter of the stage road, the enemies' HP and the gold paid
 // against the attack power a player reaches by then (the model is described in
-// BalanceEstimate.h), so a reader can see whether the curve has a wall or runs away.
+// BalanceEstimate.h), so a reader can see whether the curve has a wall or runs away. With
+// --play it plays the stage battle's rules instead for that many game minutes from a new
+// player's record (BalancePlay.h) and prints how far the player got.
 //
-//   kingdoms-balance [--assets DIR]   (default: the source tree's assets/)
+//   kingdoms-balance [--assets DIR] [--play MINUTES [--seed N]]
+//   (default assets: the source tree's assets/; default seed 1)
 
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "BalanceEstimate.h"
+#include "BalancePlay.h"
 #include "data/AllTables.h"
 #include "data/TableLoadErrors.h"
 #include "data/TableSetCache.h"
@@ -45,22 +52,51 @@ std::string Range(double from, double to) {
   return Short(from) + ">" + Short(to);
 }
 
+constexpr const char* kUsage = "usage: kingdoms-balance [--assets DIR] [--play MINUTES [--seed N]]\n";
+
+// A positive number of minutes or a seed from the command line; nothing when it is not one.
+std::optional<double> Number(const std::string& text) {
+  try {
+    size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used != text.size() || !(value >= 0) || std::isinf(value)) return std::nullopt;
+    return value;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path assets = KINGDOMS_SOURCE_ASSETS;
+  std::optional<double> playMinutes;
+  uint64_t seed = 1;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--assets" && i + 1 < argc) {
       assets = argv[++i];
+    } else if (arg == "--play" && i + 1 < argc) {
+      playMinutes = Number(argv[++i]);
+      if (!playMinutes || *playMinutes <= 0) {
+        std::fprintf(stderr, "kingdoms-balance: --play takes a positive number of minutes\n");
+        return 2;
+      }
+    } else if (arg == "--seed" && i + 1 < argc) {
+      const std::optional<double> value = Number(argv[++i]);
+      if (!value || *value != std::floor(*value) || *value > 1e15) {
+        std::fprintf(stderr, "kingdoms-balance: --seed takes a whole number\n");
+        return 2;
+      }
+      seed = static_cast<uint64_t>(*value);
     } else if (arg == "--help" || arg == "-h") {
-      std::printf("usage: kingdoms-balance [--assets DIR]\n");
+      std::printf("%s", kUsage);
       return 0;
     } else if (arg == "--version") {
       std::printf("kingdoms-balance %s\n", KINGDOMS_VERSION);
       return 0;
     } else {
-      std::fprintf(stderr, "usage: kingdoms-balance [--assets DIR]\n");
+      std::fprintf(stderr, "%s", kUsage);
       return 2;
     }
   }
@@ -75,12 +111,24 @@ int main(int argc, char** argv) {
   engine::Files::SetResourcesPath(assets);
   for (const AllTables::Entry& table : AllTables::List()) table.load(true);
   Tabrel::QX::TableSetCache::Clear();
-  std::filesystem::remove_all(scratch);
   if (Tabrel::QX::TableLoadErrors::Any()) {
+    std::filesystem::remove_all(scratch);
     for (const auto& error : Tabrel::QX::TableLoadErrors::All())
       std::fprintf(stderr, "%s\n", error.message.c_str());
     return 1;
   }
+  if (playMinutes) {
+    // The played record is saved in the scratch folder, which goes with it.
+    const BalancePlay::Result played = BalancePlay::Run(*playMinutes, seed);
+    std::filesystem::remove_all(scratch);
+    std::printf(
+        "Played %g game minutes (seed %llu): highest stage %d, stages cleared %d, failures %d,"
+        " kills %d, gold %s\n",
+        *playMinutes, static_cast<unsigned long long>(seed), played.highestStage,
+        played.stagesCleared, played.failures, played.kills, Short(played.gold).c_str());
+    return 0;
+  }
+  std::filesystem::remove_all(scratch);
 
   BalanceEstimate estimate;
   auto lines = estimate.Run();

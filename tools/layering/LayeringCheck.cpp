@@ -18,6 +18,13 @@ bool StartsWithFolder(const std::string& path, const std::string& folder) {
          path[folder.size()] == '/';
 }
 
+// The refused prefix an include falls under, or null.
+const std::string* RefusedPrefix(const LayeringRule& rule, const std::string& include) {
+  for (const std::string& prefix : rule.mayNotInclude)
+    if (StartsWithFolder(include, prefix)) return &prefix;
+  return nullptr;
+}
+
 // The quoted path of an #include line, or empty.
 std::string QuotedInclude(const std::string& line) {
   size_t i = line.find_first_not_of(" \t");
@@ -68,6 +75,9 @@ std::vector<LayeringViolation> LayeringCheck::CheckText(const std::string& relat
         rule->mayInclude.end())
       found.push_back(
           {relative, number, include, rule->folder + " may not include " + first + "/"});
+    else if (const std::string* refused = RefusedPrefix(*rule, include))
+      found.push_back(
+          {relative, number, include, rule->folder + " may not include " + *refused + "/"});
   }
   return found;
 }
