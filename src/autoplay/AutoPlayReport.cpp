@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "autoplay/AutoPlayCounters.h"
-#include "battle/StageBattleField.h"
+#include "battle/views/stage/StageBattleField.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 

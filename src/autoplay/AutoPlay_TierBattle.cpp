@@ -2,7 +2,7 @@
 
 #include "autoplay/AutoPlayCounters.h"
 #include "autoplay/AutoPlayer.h"
-#include "battle/TierBattle_TopCanvas.h"
+#include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "core/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "autoplay/AutoPlayCounters.h"
-#include "battle/BattleManager.h"
-#include "battle/Popup_Webtoon.h"
-#include "battle/StageBattleField.h"
+#include "battle/rules/shared/BattleManager.h"
+#include "battle/views/stage/Popup_Webtoon.h"
+#include "battle/views/stage/StageBattleField.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

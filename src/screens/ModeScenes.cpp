@@ -1,8 +1,8 @@
 #include "screens/ModeScenes.h"
 
 #include "app/SceneName.h"
-#include "battle/Raid_TopCanvas.h"
-#include "battle/TierBattle_TopCanvas.h"
+#include "battle/views/modes/Raid_TopCanvas.h"
+#include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"

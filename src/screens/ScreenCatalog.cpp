@@ -1,8 +1,8 @@
 #include "screens/ScreenCatalog.h"
 
-#include "battle/BattleModeScreens.h"
-#include "battle/BattleScreens.h"
-#include "battle/StageFlowScreens.h"
+#include "battle/views/shared/BattleModeScreens.h"
+#include "battle/views/stage/BattleScreens.h"
+#include "battle/views/stage/StageFlowScreens.h"
 #include "frame/FrameNavigation.h"
 #include "frame/FramePopups.h"
 #include "frame/StartupScreens.h"

@@ -1,7 +1,7 @@
 #include "screens/ScreenCommands.h"
 
-#include "battle/BattleModeScreens.h"
-#include "battle/UI_SkillPanel.h"
+#include "battle/views/shared/BattleModeScreens.h"
+#include "battle/views/shared/UI_SkillPanel.h"
 #include "player/QuestManager.h"
 #include "player/SceneCommands.h"
 #include "screens/growth/CardScreens.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "battle/LeaderSkillBarModel.h"
-#include "battle/SkillBarModel.h"
-#include "battle/UI_LeaderSkillCard.h"
-#include "battle/UI_LeaderSkillPanel.h"
-#include "battle/UI_SkillCard.h"
-#include "battle/UI_SkillIcon.h"
-#include "battle/UI_SkillPanel.h"
+#include "battle/rules/shared/LeaderSkillBarModel.h"
+#include "battle/rules/shared/SkillBarModel.h"
+#include "battle/views/shared/UI_LeaderSkillCard.h"
+#include "battle/views/shared/UI_LeaderSkillPanel.h"
+#include "battle/views/shared/UI_SkillCard.h"
+#include "battle/views/shared/UI_SkillIcon.h"
+#include "battle/views/shared/UI_SkillPanel.h"
 #include "core/E_Leader.h"
 #include "engine/GameObject.h"
 #include "player/LeaderInfo.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/Popup_Raid.h"
-#include "battle/UI_DestructionBox.h"
-#include "battle/UI_DestructionPanel.h"
-#include "battle/UI_RaidSLobby.h"
+#include "battle/views/modes/Popup_Raid.h"
+#include "battle/views/modes/UI_DestructionBox.h"
+#include "battle/views/modes/UI_DestructionPanel.h"
+#include "battle/views/modes/UI_RaidSLobby.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"

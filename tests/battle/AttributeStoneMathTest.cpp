@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/AttributeStoneDrops.h"
-#include "battle/AttributeStoneHp.h"
+#include "battle/rules/modes/AttributeStoneDrops.h"
+#include "battle/rules/modes/AttributeStoneHp.h"
 
 namespace {
 

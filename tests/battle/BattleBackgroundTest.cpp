@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/BattleFixture.h"
-#include "battle/IBattleView.h"
+#include "battle/rules/shared/IBattleView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/DamageText.h"
+#include "battle/views/shared/DamageText.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "player/RulesFixture.h"
 #include "support/RecordedSceneCommands.h"
 

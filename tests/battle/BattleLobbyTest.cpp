@@ -7,9 +7,9 @@
 
 #include "app/InputManager.h"
 #include "battle/BattleFixture.h"
-#include "battle/Popup_Raid.h"
-#include "battle/UI_RaidSLobby.h"
-#include "battle/UI_RaidSRankingBox.h"
+#include "battle/views/modes/Popup_Raid.h"
+#include "battle/views/modes/UI_RaidSLobby.h"
+#include "battle/views/modes/UI_RaidSRankingBox.h"
 #include "data/DatabaseStage/RaidData.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/LeaderSkillBarModel.h"
-#include "battle/SkillBarModel.h"
+#include "battle/rules/shared/LeaderSkillBarModel.h"
+#include "battle/rules/shared/SkillBarModel.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseSkill/SkillData.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/CardManager.h"
+#include "battle/rules/shared/CardManager.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(CardPoolTest, TheDestructionSwitchDestroysTheFreeEnemyCards) {
 
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "player/NeighbourServices.h"
 #include "support/Harness.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/Popup_ChapterTitle.h"
-#include "battle/Popup_Webtoon.h"
-#include "battle/StageBattleField.h"
+#include "battle/views/stage/Popup_ChapterTitle.h"
+#include "battle/views/stage/Popup_Webtoon.h"
+#include "battle/views/stage/StageBattleField.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"

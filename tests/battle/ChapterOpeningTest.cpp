@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/Popup_ChapterTitle.h"
-#include "battle/Popup_Webtoon.h"
+#include "battle/views/stage/Popup_ChapterTitle.h"
+#include "battle/views/stage/Popup_Webtoon.h"
 #include "data/DatabaseStage/ChapterData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/BattleCard.h"
-#include "battle/BattleCardActor.h"
-#include "battle/BattleFieldPainter.h"
+#include "battle/rules/shared/BattleCard.h"
+#include "battle/views/shared/BattleCardActor.h"
+#include "battle/views/shared/BattleFieldPainter.h"
 #include "battle/BattleFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/DropFieldPainter.h"
-#include "battle/DropManager.h"
+#include "battle/views/stage/DropFieldPainter.h"
+#include "battle/rules/stage/DropManager.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
 #include "engine/ui/Image.h"

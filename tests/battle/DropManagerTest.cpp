@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/DropManager.h"
+#include "battle/rules/stage/DropManager.h"
 
 namespace {
 

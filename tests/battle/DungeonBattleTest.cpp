@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "battle/AttributeStoneBattleManager.h"
-#include "battle/AttributeStoneHp.h"
+#include "battle/rules/modes/AttributeStoneBattleManager.h"
+#include "battle/rules/modes/AttributeStoneHp.h"
 #include "battle/BattleFixture.h"
-#include "battle/DestructionBattleManager.h"
+#include "battle/rules/modes/DestructionBattleManager.h"
 #include "data/Database/CommonData.h"
 #include "data/DatabaseAttributeStoneBattle/BattleData.h"
 #include "data/DatabaseDestructionBattle/DestructionBattleGoldStageData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/EffectManager.h"
+#include "battle/views/shared/EffectManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/BattleFixture.h"
-#include "battle/BattleCard.h"
+#include "battle/rules/shared/BattleCard.h"
 #include "data/DatabaseCard/CardData.h"
 #include "player/CardInfo.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/IBattleView.h"
-#include "battle/RaidManager.h"
-#include "battle/TierBattleManager.h"
+#include "battle/rules/shared/IBattleView.h"
+#include "battle/rules/modes/RaidManager.h"
+#include "battle/rules/modes/TierBattleManager.h"
 #include "data/DatabaseStage/RaidData.h"
 #include "data/DatabaseStage/TierBattleEnemyData.h"
 #include "engine/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "battle/BattleFixture.h"
-#include "battle/BattleManager.h"
+#include "battle/rules/shared/BattleManager.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "engine/GameObject.h"
 #include "player/StatusManager.h"

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "battle/BattleCardActor.h"
-#include "battle/BattleFieldPainter.h"
+#include "battle/views/shared/BattleCardActor.h"
+#include "battle/views/shared/BattleFieldPainter.h"
 #include "battle/BattleFixture.h"
-#include "battle/Raid_TopCanvas.h"
-#include "battle/TierBattle_TopCanvas.h"
+#include "battle/views/modes/Raid_TopCanvas.h"
+#include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"

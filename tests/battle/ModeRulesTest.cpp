@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/RaidRankingResult.h"
-#include "battle/StageSelectLayout.h"
+#include "battle/views/modes/RaidRankingResult.h"
+#include "battle/views/stage/StageSelectLayout.h"
 #include "data/DatabaseStage/RaidData.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseStage/TierBattleData.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "battle/NavalArrowManager.h"
-#include "battle/NavalBattleManager.h"
-#include "battle/Naval_HpBar.h"
+#include "battle/rules/naval/NavalArrowManager.h"
+#include "battle/rules/naval/NavalBattleManager.h"
+#include "battle/rules/naval/Naval_HpBar.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
-#include "battle/RaidManager.h"
-#include "battle/UI_RaidSLobby.h"
+#include "battle/rules/modes/RaidManager.h"
+#include "battle/views/modes/UI_RaidSLobby.h"
 #include "data/AllTables.h"
 #include "data/DatabaseStage/RaidData.h"
 #include "data/TableDataManager.h"

@@ -7,9 +7,9 @@
 
 #include "app/SystemManager.h"
 #include "battle/BattleFixture.h"
-#include "battle/LeaderSkillBarModel.h"
-#include "battle/SkillBarModel.h"
-#include "battle/UI_LeaderSkillCard.h"
+#include "battle/rules/shared/LeaderSkillBarModel.h"
+#include "battle/rules/shared/SkillBarModel.h"
+#include "battle/views/shared/UI_LeaderSkillCard.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "engine/GameObject.h"
 

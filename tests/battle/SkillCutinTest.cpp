@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/SkillCutin.h"
-#include "battle/SkillDirection.h"
+#include "battle/views/shared/SkillCutin.h"
+#include "battle/rules/shared/SkillDirection.h"
 
 namespace {
 

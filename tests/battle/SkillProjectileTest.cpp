@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "battle/SkillProjectile.h"
+#include "battle/rules/shared/SkillProjectile.h"
 #include "data/DatabaseSkill/SkillData.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "battle/BattleFixture.h"
-#include "battle/IBattleView.h"
+#include "battle/rules/shared/IBattleView.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"

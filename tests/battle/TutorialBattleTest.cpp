@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/DestructionBattleManager.h"
-#include "battle/IDungeonBattleView.h"
+#include "battle/rules/modes/DestructionBattleManager.h"
+#include "battle/rules/dungeons/IDungeonBattleView.h"
 #include "engine/GameObject.h"
 #include "player/QuestManager.h"
 #include "player/TutorialTargets.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "battle/BaseCardObject.h"
+#include "battle/views/shared/BaseCardObject.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/RaidData.h"

@@ -1,6 +1,6 @@
 // The headless player's card task presses through the troop and collection screens.
 
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "autoplay/AutoPlay_Cards.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "autoplay/AutoPlay_GrowthReset.h"
 #include "autoplay/AutoPlay_TroopTabs.h"
 #include "autoplay/AutoPlayer.h"
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "data/TableSetCache.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -11,7 +11,7 @@
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
 #include "app/SceneName.h"
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "data/TableSetCache.h"
 #include "engine/Clock.h"
 #include "engine/SceneManager.h"

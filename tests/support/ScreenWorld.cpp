@@ -2,7 +2,7 @@
 
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

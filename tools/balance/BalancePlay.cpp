@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/StageBattle.h"
+#include "battle/rules/stage/StageBattle.h"
 #include "data/DataSet.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"

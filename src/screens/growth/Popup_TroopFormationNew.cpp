@@ -5,8 +5,8 @@
 
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
-#include "battle/StageBattle.h"
-#include "battle/StageBattleField.h"
+#include "battle/rules/stage/StageBattle.h"
+#include "battle/views/stage/StageBattleField.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseUser/LeaderData.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/SystemManager.h"
-#include "battle/BattleModeScreens.h"
+#include "battle/views/shared/BattleModeScreens.h"
 #include "core/BigNumber.h"
 #include "core/NumberText.h"
 #include "data/Database/StatusData.h"

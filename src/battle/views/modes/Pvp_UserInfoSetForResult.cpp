@@ -1,0 +1,67 @@
+#include "battle/views/modes/Pvp_UserInfoSetForResult.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/E_CardElement.h"
+#include "app/ResourceLoader.h"
+#include "data/DatabaseCard/CardData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+void Pvp_UserInfoSetForResult::Build(ScreenBuilder& ui) {
+  ui.Root().Children([&] {
+    ui.Panel("Box").At(UiAlign::Center).Size(620, 190).Children([&] {
+      ui.Image("Face").At(UiAlign::Left, 16, 0).Size(140, 140).Color(Palette::PanelBorder())
+          .Bind("imgFace", imgFace);
+      ui.Label("Lv", "", Palette::kSmallSize).At(UiAlign::TopLeft, 172, -14).Size(90, 30)
+          .TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleLeft).Bind("textLv", textLv);
+      ui.Label("Name", "", Palette::kSmallSize + 4).At(UiAlign::TopLeft, 262, -14).Size(340, 30)
+          .Bold().Align(engine::TextAnchor::MiddleLeft).Bind("textUserName", textUserName);
+      ui.Label("RankCaption", "RANK", Palette::kSmallSize).At(UiAlign::TopLeft, 172, -52)
+          .Size(80, 28).TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft);
+      ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 256, -52).Size(120, 28)
+          .Align(engine::TextAnchor::MiddleLeft).Bind("textRank", textRank);
+      ui.Label("PlusRank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 380, -52).Size(220, 28)
+          .TextColor(Palette::Good()).Bind("textPlusRank", textPlusRank);
+      ui.Label("ScoreCaption", "SCORE", Palette::kSmallSize).At(UiAlign::TopLeft, 172, -86)
+          .Size(80, 28).TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft);
+      ui.Label("Score", "", Palette::kSmallSize).At(UiAlign::TopLeft, 256, -86).Size(120, 28)
+          .Align(engine::TextAnchor::MiddleLeft).Bind("textScore", textScore);
+      ui.Label("PlusScore", "", Palette::kSmallSize).At(UiAlign::TopLeft, 380, -86).Size(220, 28)
+          .TextColor(Palette::Good()).Bind("textPlusScore", textPlusScore);
+      ui.Label("PlusLeaderboard", "", Palette::kSmallSize).At(UiAlign::TopLeft, 380, -120)
+          .Size(220, 28).TextColor(Palette::Info()).Bind("textPlusLeaderboard", textPlusLeaderboard);
+      ui.Label("Speech", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 172, 14).Size(430, 28)
+          .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft)
+          .Bind("textSpeech", textSpeech);
+    });
+  });
+}
+
+void Pvp_UserInfoSetForResult::SetUser(const Pvp_UserInfo& userInfo, bool isWin) {
+  // The player's own numbers, not stand-ins; the face is one of the first card rows.
+  const auto& cards = DatabaseCard::CardData::CardDataList;
+  const int rows = std::min<int>(kFaceRows, static_cast<int>(cards.size()));
+  ResourceLoader* loader = ResourceLoader::Instance();
+  if (rows > 0 && loader) {
+    const int row = std::clamp(userInfo.faceIdx, 0, rows - 1);
+    auto sprite = cards[static_cast<size_t>(row)]
+                      ? loader->GetCardElementMiniSprite(*cards[static_cast<size_t>(row)],
+                                                         E_CardElement::illust)
+                      : nullptr;
+    // Without its picture the face keeps its plain frame rather than a white square.
+    if (sprite) {
+      imgFace->SetSprite(sprite);
+      imgFace->SetColor(Palette::Hex(0xFFFFFF));
+    }
+  }
+  textLv->SetText("Lv." + std::to_string(userInfo.level));
+  textUserName->SetText(userInfo.name);
+  textRank->SetText(std::to_string(userInfo.rank));
+  textScore->SetText(std::to_string(userInfo.score));
+  textSpeech->SetText(isWin ? userInfo.winString : userInfo.loseString);
+}

@@ -1,0 +1,137 @@
+#include "battle/views/shared/BattleFieldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/SystemManager.h"
+#include "battle/rules/shared/BattleCard.h"
+#include "battle/views/shared/BattleCardActor.h"
+#include "battle/rules/shared/BattleManager.h"
+#include "battle/views/shared/DamageText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/Palette.h"
+#include "ui/ScreenBuilder.h"
+
+BattleCardActor* BattleFieldPainter::ActorFor(int cardId) {
+  auto it = actors_.find(cardId);
+  if (it != actors_.end()) return it->second;
+  BattleCardActor* actor = nullptr;
+  if (!actorPool_.empty()) {
+    actor = actorPool_.back();
+    actorPool_.pop_back();
+  } else {
+    actor = ScreenBuilder::Make<BattleCardActor>(world_, "Card");
+  }
+  actor->cardId = cardId;
+  actors_[cardId] = actor;
+  return actor;
+}
+
+void BattleFieldPainter::Draw(BattleManager& b) {
+  if (!world_) return;
+  const float now = static_cast<float>(b.now());
+  std::vector<BattleCard*> cards;
+  if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
+  for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
+  if (BattleCard* camp = b.campCard()) cards.push_back(camp);
+  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
+  std::set<int> shown;
+  for (BattleCard* card : cards) {
+    shown.insert(card->id);
+    ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
+  }
+  for (auto it = actors_.begin(); it != actors_.end();) {
+    if (shown.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second->gameObject()->SetActive(false);
+    actorPool_.push_back(it->second);
+    it = actors_.erase(it);
+  }
+  for (Floating& number : numbers_) {
+    if (!number.text->gameObject()->activeSelf()) continue;
+    if (now >= number.until) {
+      number.text->gameObject()->SetActive(false);
+      continue;
+    }
+    const float rise = (kNumberLife - (number.until - now)) / kNumberLife * kNumberRise;
+    auto& t = number.text->gameObject()->transform();
+    t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
+  }
+}
+
+BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(float baseX, float baseY, float now,
+                                                          int& lane) {
+  bool used[kLanes] = {};
+  Floating* oldest = nullptr;
+  for (Floating& number : numbers_) {
+    if (!number.text->gameObject()->activeSelf() || now >= number.until) continue;
+    if (std::fabs(number.baseX - baseX) >= kNearX || std::fabs(number.baseY - baseY) >= kLaneStep)
+      continue;
+    used[number.lane] = true;
+    if (!oldest || number.until < oldest->until) oldest = &number;
+  }
+  lane = -1;
+  for (int i = 0; i < kLanes && lane < 0; ++i)
+    if (!used[i]) lane = i;
+  if (lane < 0) {
+    // Every lane is taken: the oldest number of this spot gives way.
+    lane = oldest->lane;
+    return oldest;
+  }
+  for (Floating& number : numbers_)
+    if (!number.text->gameObject()->activeSelf() || now >= number.until) return &number;
+  if (static_cast<int>(numbers_.size()) >= kNumberPool) return nullptr;
+  engine::GameObject* go = engine::GameObject::Create("Number", world_);
+  go->transform().MakeRect();
+  go->transform().SetSizeDelta({200, 40});
+  auto* text = go->AddComponent<engine::Text>();
+  text->SetFontSize(Palette::kBodySize);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetFontStyle(engine::Text::FontStyle::Bold);
+  numbers_.push_back({text, 0, 0, 0, 0, 0});
+  return &numbers_.back();
+}
+
+void BattleFieldPainter::Number(const BattleCard& target, const BigInteger& change, E_Attack type,
+                                E_Critical critical, float now) {
+  if (!world_) return;
+  if (SystemManager::Exists() && !SystemManager::Instance()->isHpDamageOn) return;
+  const float baseX = PixelX(target.x);
+  // Over a card drawn larger the lanes start higher, clear of its taller picture.
+  const float grown = std::max(0.0f, BattleCardActor::ScaleOf(target.cardType) - 1.0f);
+  const float baseY = PixelY(target.y) + kNumberBase + grown * kCardHalfHeight;
+  int lane = 0;
+  Floating* slot = SlotFor(baseX, baseY, now, lane);
+  if (!slot) return;
+  slot->text->gameObject()->SetActive(true);
+  slot->text->SetText(DamageText::ShortForm(change));
+  slot->text->SetColor(NumberColor(type, critical));
+  slot->until = now + kNumberLife;
+  slot->baseX = baseX;
+  slot->baseY = baseY;
+  slot->lane = lane;
+  slot->y = baseY + kLaneStep * static_cast<float>(lane);
+  // Lanes lean left and right in turn so two close numbers do not read as one.
+  const float shift = lane == 0 ? 0.0f : (lane % 2 == 1 ? kLaneShift : -kLaneShift);
+  auto& t = slot->text->gameObject()->transform();
+  t.SetAnchoredPosition({baseX + shift, slot->y});
+  // Drawn over the cards, whichever actor was made last.
+  t.SetSiblingIndex(t.parent() ? t.parent()->childCount() - 1 : 0);
+}
+
+engine::Color BattleFieldPainter::NumberColor(E_Attack type, E_Critical critical) {
+  // The critical and fatal looks keep their own colour; only the plain look turns green
+  // for a heal.
+  if (critical == E_Critical::fatal) return Palette::Bad();
+  if (critical == E_Critical::critical) return Palette::Gold();
+  return type == E_Attack::heal ? Palette::Good() : Palette::Text();
+}
+
+void BattleFieldPainter::Attacked(const BattleCard& card, float now) {
+  auto it = actors_.find(card.id);
+  if (it != actors_.end()) it->second->Attacked(now);
+}
