@@ -41,7 +41,7 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
     std::function<void()> closeIfShown;
     // Whether the screen is shown now (the top bar's profile button closes
     // an open profile instead of opening it).
-    std::function<bool()> isShown;
+    std::function<bool()> isShown = nullptr;
   };
 
   static PopupManager* Instance() { return instance_; }

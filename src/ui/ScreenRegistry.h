@@ -33,7 +33,7 @@ class ScreenRegistry {
     // canvas is then unused) and returns null.
     std::function<engine::GameObject*(engine::GameObject* canvas)> build;
     // The members the screen binds (see ScreenMembers).
-    std::vector<std::string> members;
+    std::vector<std::string> members = {};
   };
 
   struct Opened {
