@@ -27,26 +27,16 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
 #include <nlohmann/json.hpp>
 
+#include "BareServer.h"
+#include "PlainClient.h"
 #include "backend/HttpServer.h"
 #include "backend/Service.h"
 #include "StreamCrowd.h"
 
 namespace {
 
-namespace beast = boost::beast;
-namespace http = boost::beast::http;
-namespace net = boost::asio;
-using net::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 100000;
@@ -157,49 +147,13 @@ void BM_StageRankingWithNewStageAmong100000Players(benchmark::State& state) {
 BENCHMARK(BM_StageRankingWithNewStageAmong100000Players)->Unit(benchmark::kMillisecond);
 
 
-// One plain client on a kept-alive connection, blocking.
-class PlainClient {
- public:
-  explicit PlainClient(int port) : stream_(io_) {
-    stream_.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
-    stream_.socket().set_option(tcp::no_delay(true));
-  }
-  // The status, or 0 when the connection broke.
-  int Request(http::verb verb, const std::string& target, const std::string& token,
-              const std::string& body = std::string()) {
-    http::request<http::string_body> request{verb, target, 11};
-    request.set(http::field::host, "127.0.0.1");
-    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-    if (verb != http::verb::get) {
-      request.set(http::field::content_type, "application/json");
-      request.body() = body;
-    }
-    request.prepare_payload();
-    beast::error_code error;
-    http::write(stream_, request, error);
-    if (error) return 0;
-    http::response<http::string_body> response;
-    http::read(stream_, buffer_, response, error);
-    if (error) return 0;
-    last_ = std::move(response.body());
-    return response.result_int();
-  }
-  const std::string& last() const { return last_; }
-
- private:
-  net::io_context io_;
-  beast::tcp_stream stream_;
-  beast::flat_buffer buffer_;
-  std::string last_;
-};
-
 struct Player {
   std::string uid;
   std::string token;
 };
 
 Player SignInOverHttp(PlainClient& client) {
-  client.Request(http::verb::post, "/v1/auth/anonymous", "", "{}");
+  client.Request(PlainClient::Method::Post, "/v1/auth/anonymous", "", "{}");
   nlohmann::json session = nlohmann::json::parse(client.last());
   return {session["uid"], session["token"]};
 }
@@ -228,12 +182,12 @@ PlainLoad RunPlainLoad(int port, const std::vector<Player>& players, int request
       for (int i = 0; i < requestsPerClient; ++i) {
         auto sent = Clock::now();
         int status =
-            i % 3 == 0 ? client.Request(http::verb::get, "/v1/db/1/user_data/" + player.uid,
+            i % 3 == 0 ? client.Request(PlainClient::Method::Get, "/v1/db/1/user_data/" + player.uid,
                                         player.token)
             : i % 3 == 1
-                ? client.Request(http::verb::post, "/v1/functions/fun_getMyStageRanking",
+                ? client.Request(PlainClient::Method::Post, "/v1/functions/fun_getMyStageRanking",
                                  player.token, ranking)
-                : client.Request(http::verb::put, "/v1/db/1/device_id/" + player.uid,
+                : client.Request(PlainClient::Method::Put, "/v1/db/1/device_id/" + player.uid,
                                  player.token, "\"bench-device-" + std::to_string(i) + "\"");
         times[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         if (status != 200) ++failures;
@@ -259,75 +213,11 @@ std::vector<Player> SignInPlayers(int port, int count) {
   std::vector<Player> players;
   for (int i = 0; i < count; ++i) {
     players.push_back(SignInOverHttp(client));
-    client.Request(http::verb::put, "/v1/db/1/user_data/" + players.back().uid,
+    client.Request(PlainClient::Method::Put, "/v1/db/1/user_data/" + players.back().uid,
                    players.back().token, R"({"totalExp":100,"displayName":"bench"})");
   }
   return players;
 }
-
-// The yardstick: a bare Boost.Beast server with as many threads as ours,
-// answering every request at once with a fixed reply of the size of a
-// cloud-save read. It does no routing, no JSON and no storage, so what it
-// answers is the most the client, the sockets and Beast allow here.
-class BareServer {
- public:
-  explicit BareServer(std::size_t threads)
-      : io_(static_cast<int>(threads)), acceptor_(io_, {net::ip::make_address("127.0.0.1"), 0}) {
-    Accept();
-    for (std::size_t i = 0; i < threads; ++i) {
-      threads_.emplace_back([this] {
-        auto work = net::make_work_guard(io_);
-        io_.run();
-      });
-    }
-  }
-  ~BareServer() {
-    io_.stop();
-    for (std::thread& thread : threads_) thread.join();
-  }
-  int port() const { return acceptor_.local_endpoint().port(); }
-
- private:
-  struct Session : std::enable_shared_from_this<Session> {
-    explicit Session(tcp::socket socket) : stream(std::move(socket)) {}
-    void Read() {
-      request = {};
-      http::async_read(stream, buffer, request,
-                       [self = shared_from_this()](beast::error_code error, std::size_t) {
-                         if (!error) self->Answer();
-                       });
-    }
-    void Answer() {
-      response = {http::status::ok, request.version()};
-      response.set(http::field::content_type, "application/json; charset=utf-8");
-      response.keep_alive(request.keep_alive());
-      response.body() = R"({"value":{"displayName":"bench","totalExp":100}})";
-      response.prepare_payload();
-      http::async_write(stream, response,
-                        [self = shared_from_this()](beast::error_code error, std::size_t) {
-                          if (!error) self->Read();
-                        });
-    }
-    beast::tcp_stream stream;
-    beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    http::response<http::string_body> response;
-  };
-
-  void Accept() {
-    acceptor_.async_accept(net::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
-      if (!error) {
-        socket.set_option(tcp::no_delay(true));
-        std::make_shared<Session>(std::move(socket))->Read();
-      }
-      Accept();
-    });
-  }
-
-  net::io_context io_;
-  tcp::acceptor acceptor_;
-  std::vector<std::thread> threads_;
-};
 
 void BM_HttpRequestsPerSecondWith8Clients(benchmark::State& state) {
   constexpr int kClients = 8;
@@ -469,7 +359,7 @@ void BM_TenThousandOpenStreams(benchmark::State& state) {
     PlainClient sender(server.port());
     for (int round = 1; round <= kFanOuts; ++round) {
       auto sent = Clock::now();
-      sender.Request(http::verb::post, "/v1/chat/orvendel1", users[0].token,
+      sender.Request(PlainClient::Method::Post, "/v1/chat/orvendel1", users[0].token,
                      R"({"name":"bench","msg":"fan-out )" + std::to_string(round) + R"("})");
       while (crowd.Reached(round) < opened) std::this_thread::sleep_for(std::chrono::microseconds(200));
       double millis = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
@@ -481,7 +371,7 @@ void BM_TenThousandOpenStreams(benchmark::State& state) {
     std::thread chatter([&] {
       PlainClient client(server.port());
       while (chatting) {
-        client.Request(http::verb::post, "/v1/chat/orvendel1", users[1].token,
+        client.Request(PlainClient::Method::Post, "/v1/chat/orvendel1", users[1].token,
                        R"({"name":"bench","msg":"meanwhile"})");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }

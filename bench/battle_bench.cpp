@@ -117,7 +117,7 @@ StageBattleField* FieldMidWave() {
 
 void BM_DrawnFrameMidWave(benchmark::State& state) {
   World world;
-  StageBattleField* field = FieldMidWave();
+  FieldMidWave();  // drawn from the scene
   std::string error;
   auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720, error);
   if (!renderer) {

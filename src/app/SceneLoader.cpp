@@ -82,8 +82,9 @@ engine::Routine SceneLoader::IEOpenLobby(int tab) {
   co_await engine::WaitFrames{2};
   ISceneLoaderScreens* screens = Screens("OpenBattleLobby");
   if (!screens) co_return;
-  co_await engine::WaitWhile{[] {
+  engine::WaitWhile coverShown{[] {
     return installedScreens && installedScreens->IsDataLoadingCoverShown();
   }};
+  co_await coverShown;
   if (installedScreens) installedScreens->OpenBattleLobby(tab);
 }

@@ -19,9 +19,12 @@ class Singleton : public engine::Component {
   static T* Instance() {
     CreateInstance();
     T* found = _instance.get();
-    if (!found)
-      engine::Log::Error(std::string("Singleton: no active object of type ") + typeid(T).name() +
-                         " in the loaded scenes");
+    if (!found) {
+      // Appended, not chained with +: g++ 12 misreads the chained temporaries as out of bounds.
+      std::string message = "Singleton: no active object of type ";
+      message.append(typeid(T).name()).append(" in the loaded scenes");
+      engine::Log::Error(message);
+    }
     return found;
   }
 

@@ -21,7 +21,11 @@ namespace Tabrel::QX {
 
 template <class Row>
 std::string TableName() {
-  return std::string(Row::kTableSet) + "." + Row::kSheetName;
+  // Appended, not added: g++ 12 sees a copy past the end in `std::string(a) + "."` at -O2.
+  std::string name = Row::kTableSet;
+  name += '.';
+  name += Row::kSheetName;
+  return name;
 }
 
 // The cell texts of a row, one per field in column order; empty (logged, with

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/IFileReader.h"
 #include "data/QuadraCore.h"
 #include "data/QuadraFileReader.h"
 
@@ -177,7 +178,8 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
 
 void TableSetCache::Prefetch(const std::vector<std::string>& tableSets) {
   // Another reader may keep state or log as it reads.
-  if (typeid(QuadraCore::DataReader()) != typeid(QuadraFileReader)) return;
+  const IFileReader& reader = QuadraCore::DataReader();
+  if (typeid(reader) != typeid(QuadraFileReader)) return;
   FinishReadAhead();
   std::vector<std::string> wanted;
   for (const std::string& tableSet : tableSets)

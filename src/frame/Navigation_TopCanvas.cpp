@@ -551,9 +551,10 @@ void Navigation_TopCanvas::RefreshRank() {
 }
 
 engine::Routine Navigation_TopCanvas::IEWaitRank() {
-  co_await engine::WaitUntil([] {
+  engine::WaitUntil until([] {
     return FirebaseManager::Exists() && FirebaseManager::Instance()->myStageRanking != 0;
   });
+  co_await until;
   SetRank();
 }
 
@@ -865,11 +866,12 @@ void Navigation_TopCanvas::RefreshAlarms() {
 }
 
 engine::Routine Navigation_TopCanvas::IEWaitMail() {
-  co_await engine::WaitUntil([] {
+  engine::WaitUntil until([] {
     if (!FirebaseManager::Exists()) return false;
     const auto& answer = FirebaseManager::Instance()->mailResult;
     return answer && answer->is_array() && !answer->empty();
   });
+  co_await until;
   mailIcon->SetAlarm(true);
   goMenuAlarm->SetActive(true);
 }

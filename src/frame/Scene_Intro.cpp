@@ -305,11 +305,12 @@ engine::Routine Scene_Intro::IEInitFirebaseAuth() {
   FirebaseManager* client = Client();
   if (client && !client->isAuthInited) client->InitFirebase();
   double deadline = engine::Time::unscaledTimeAsDouble() + kBackendWait;
-  co_await engine::WaitUntil{[deadline] {
+  engine::WaitUntil until{[deadline] {
     FirebaseManager* c = Client();
     return (c && c->isAuthInited) || engine::Time::unscaledTimeAsDouble() > deadline ||
            (c && !c->app);
   }};
+  co_await until;
   client = Client();
   if (!client || !client->isAuthInited) {
     LoginFailed("the back end could not be started");
@@ -443,10 +444,11 @@ void Scene_Intro::OnClickAppleLogin() {
 engine::Routine Scene_Intro::IEWaitLogin(int kind) {
   int attempt = loginAttempt_;
   double deadline = engine::Time::unscaledTimeAsDouble() + kBackendWait;
-  co_await engine::WaitUntil{[this, deadline] {
+  engine::WaitUntil until{[this, deadline] {
     FirebaseManager* c = Client();
     return (c && c->willLoad) || loginFailed_ || engine::Time::unscaledTimeAsDouble() > deadline;
   }};
+  co_await until;
   if (attempt != loginAttempt_) co_return;
   FirebaseManager* client = Client();
   if (!client || !client->willLoad) {
@@ -523,11 +525,12 @@ engine::Routine Scene_Intro::IEStartCheck() {
     if (self) self->startCheckFailed_ = true;
   });
   double deadline = engine::Time::unscaledTimeAsDouble() + kBackendWait;
-  co_await engine::WaitUntil{[this, before, deadline] {
+  engine::WaitUntil until{[this, before, deadline] {
     FirebaseManager* c = Client();
     return !c || c->rrList.size() > before || startCheckFailed_ ||
            engine::Time::unscaledTimeAsDouble() > deadline;
   }};
+  co_await until;
   client = Client();
   if (!client || client->rrList.size() <= before) {
     engine::Log::Error(startCheckFailed_ ? "The start check failed"
@@ -549,7 +552,8 @@ engine::Routine Scene_Intro::IEStartCheck() {
   }
   for (const nlohmann::json& notice : notices) {
     HandleNotice(notice);
-    co_await engine::WaitWhile{[this] { return stopGoingStartCheck; }};
+    engine::WaitWhile noticeOpen{[this] { return stopGoingStartCheck; }};
+    co_await noticeOpen;
   }
   SetIntro(State::userInfoCheck);
 }
@@ -652,12 +656,13 @@ engine::Routine Scene_Intro::IELoadDatabaseAtServer(int server) {
   client->GetUserDatabase();
   client->GetDeviceIdInServer(server);
   double deadline = engine::Time::unscaledTimeAsDouble() + kBackendWait;
-  co_await engine::WaitUntil{[deadline] {
+  engine::WaitUntil until{[deadline] {
     FirebaseManager* c = Client();
     return !c ||
            (c->isMyInfoFoundServer1 && c->isMyInfoFoundServer2 && c->isMyDeviceIdTaskCompleted) ||
            engine::Time::unscaledTimeAsDouble() > deadline;
   }};
+  co_await until;
   client = Client();
   if (!client) co_return;
   FirebaseManager::CloudRead read = client->readNowServer();

@@ -126,9 +126,10 @@ void UI_CreateNickname::OnFailed(int request) {
 }
 
 engine::Routine UI_CreateNickname::IEWaitData(int request) {
-  co_await engine::WaitUntil{[this] {
+  engine::WaitUntil until{[this] {
     return isReceived || isFailed_ || deadline_ < engine::Time::timeAsDouble();
   }};
+  co_await until;
   if (request != request_) co_return;
   isChecking_ = false;
   ++request_;  // a reply still on its way is for no one now

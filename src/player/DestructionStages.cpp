@@ -13,17 +13,17 @@ using namespace DatabaseDestructionBattle;
 
 template <class Row>
 std::optional<DestructionStages::Stage> ReadStage(const std::map<int, std::shared_ptr<Row>>& map,
-                                                  const char* table, int stageNum) {
+                                                  const std::string& table, int stageNum) {
   auto found = map.find(stageNum);
   if (found == map.end() || !found->second) {
-    engine::Log::Error(std::string(table) + ": no stage " + std::to_string(stageNum));
+    engine::Log::Error(table + ": no stage " + std::to_string(stageNum));
     return std::nullopt;
   }
   DestructionStages::Stage stage;
   stage.stageNum = stageNum;
   stage.dropAmount = found->second->item_drop_amount;
   if (!BigInteger::TryParse(found->second->enemy_hp, stage.enemyHp)) {
-    engine::Log::Error(std::string(table) + ": stage " + std::to_string(stageNum) +
+    engine::Log::Error(table + ": stage " + std::to_string(stageNum) +
                        " enemy_hp \"" + found->second->enemy_hp + "\" is not a whole number");
     return std::nullopt;
   }

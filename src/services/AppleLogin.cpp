@@ -147,12 +147,15 @@ engine::Routine AppleLogin::LoginProcess() {
   // Only the hash is needed: nothing here signs in to the back end.
   const std::string hashedNonce = nonce->hashed;
   bool answered = false;
-  auto onCredential = [this, &answered](const IAppleAuthService::Credential& credential) {
+  // Held as functions: a lambda kept across a suspension makes the routine's frame a type g++
+  // warns about in batched sources.
+  IAppleAuthService::OnCredential onCredential = [this, &answered](
+                                                     const IAppleAuthService::Credential& credential) {
     IsLoginSuccess = KeepCodes(credential);
     if (!IsLoginSuccess) engine::Log::Error("Apple sign-in: the credential has no codes");
     answered = true;
   };
-  auto onError = [this, &answered](int code, const std::string& message) {
+  IAppleAuthService::OnError onError = [this, &answered](int code, const std::string& message) {
     engine::Log::Warning("Apple sign-in ended: " + std::to_string(code) + " " + message);
     IsLoginSuccess = false;
     answered = true;

@@ -1,15 +1,14 @@
 #include "services/HttpConnection.h"
 
-#include <cstdint>
-#include <limits>
-#include <optional>
+#include <cstddef>
 #include <utility>
 
 #include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+
+#include "services/HttpConnectionSocket.h"
 
 namespace beast = boost::beast;
 namespace http = boost::beast::http;
@@ -18,48 +17,10 @@ using net::ip::tcp;
 
 namespace {
 
-// Replies and error bodies larger than this are not the back end's.
+// Replies larger than this are not the back end's.
 constexpr std::size_t kMaxReplyBytes = 64 << 20;
-constexpr std::size_t kMaxErrorBytes = 1 << 20;
 
 }  // namespace
-
-// The socket and the io_context that runs its steps on the caller's thread.
-struct HttpConnection::Socket {
-  using Handler = std::function<void(beast::error_code)>;
-
-  Socket() : stream(io) {}
-
-  // Runs one asynchronous step to its end: done, timed out or cancelled.
-  beast::error_code Await(const std::atomic<bool>& cancelled,
-                          const std::function<void(Handler)>& start) {
-    io.restart();
-    if (cancelled) return net::error::operation_aborted;
-    bool done = false;
-    beast::error_code result;
-    start([&done, &result](beast::error_code error) {
-      result = error;
-      done = true;
-    });
-    while (!done && io.run_one() > 0) {
-    }
-    if (done) return result;
-    // Stopped by Cancel: close, so the step ends and its handler, which
-    // points at this frame, runs before the frame goes.
-    stream.close();
-    while (!done) {
-      io.restart();
-      io.run_one();
-    }
-    connected = false;
-    return net::error::operation_aborted;
-  }
-
-  net::io_context io;
-  beast::tcp_stream stream;
-  beast::flat_buffer buffer;
-  bool connected = false;
-};
 
 HttpConnection::HttpConnection(BackendAddress address)
     : address_(std::move(address)), socket_(std::make_unique<Socket>()) {}
@@ -161,61 +122,5 @@ HttpConnection::Result HttpConnection::Request(const std::string& method,
     result.body = std::move(parser.get().body());
     return result;
   }
-  return result;
-}
-
-HttpConnection::Result HttpConnection::Stream(const std::string& target, const std::string& token,
-                                              const OnStatus& onStatus, const OnData& onData) {
-  Socket& s = *socket_;
-  Result result;
-  if (!s.connected && !Connect(result.error)) return result;
-  http::request<http::empty_body> request{http::verb::get, target, 11};
-  request.set(http::field::host, address_.host);
-  request.set(http::field::accept, "text/event-stream");
-  if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-  s.stream.expires_after(ioTimeout_);
-  beast::error_code code = s.Await(cancelled_, [&](Socket::Handler done) {
-    http::async_write(s.stream, request, [done](beast::error_code e, std::size_t) { done(e); });
-  });
-  http::response_parser<http::buffer_body> parser;
-  // No limit (boost::none reads as "none allowed" in this Beast).
-  parser.body_limit(std::numeric_limits<std::uint64_t>::max());
-  if (!code) {
-    code = s.Await(cancelled_, [&](Socket::Handler done) {
-      http::async_read_header(s.stream, s.buffer, parser,
-                              [done](beast::error_code e, std::size_t) { done(e); });
-    });
-  }
-  if (code) {
-    result.error = "the connection broke: " + code.message();
-    Close();
-    return result;
-  }
-  result.status = static_cast<int>(parser.get().result_int());
-  if (onStatus) onStatus(result.status);
-  char chunk[8192];
-  while (!parser.is_done()) {
-    parser.get().body().data = chunk;
-    parser.get().body().size = sizeof(chunk);
-    s.stream.expires_after(ioTimeout_);
-    code = s.Await(cancelled_, [&](Socket::Handler done) {
-      http::async_read_some(s.stream, s.buffer, parser,
-                            [done](beast::error_code e, std::size_t) { done(e); });
-    });
-    if (code == http::error::need_buffer) code = {};
-    std::size_t got = sizeof(chunk) - parser.get().body().size;
-    if (got > 0) {
-      if (result.status == 200) {
-        if (onData) onData(chunk, got);
-      } else if (result.body.size() < kMaxErrorBytes) {
-        result.body.append(chunk, got);
-      }
-    }
-    if (code) break;
-  }
-  result.error = code ? (code == beast::error::timeout ? "the stream fell silent"
-                                                       : "the connection broke: " + code.message())
-                      : "the server ended the stream";
-  Close();
   return result;
 }

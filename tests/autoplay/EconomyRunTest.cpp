@@ -54,8 +54,9 @@ TEST(EconomyRunTest, AnHourOfSpendingEndsFiveTimesStrongerAndClearsMoreStages) {
 
   for (const char* kind : {"training", "cardLevelUp", "gachaWeapon", "weaponLevelUp", "gachaHorse"})
     EXPECT_GT(Bought(spend, kind), 0) << kind;
-  if (battle.contains("bought"))
+  if (battle.contains("bought")) {
     for (const auto& [kind, count] : battle["bought"].items()) EXPECT_EQ(kind, "training");
+  }
 
   // The chapter steps of the funnel: chapter 1's opening and clear and chapter 2's opening,
   // each logged once per device (its mark kept in the preferences).

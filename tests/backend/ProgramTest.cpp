@@ -104,7 +104,9 @@ TEST_F(ProgramTest, ABlockFromTheAdminCommandReachesASignedInPlayerAtOnce) {
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     nlohmann::json notices = check();
     ASSERT_EQ(notices.size(), step.notices) << notices.dump();
-    if (step.notices) EXPECT_EQ(notices[0]["notice_type"], 2);
+    if (step.notices) {
+      EXPECT_EQ(notices[0]["notice_type"], 2);
+    }
   }
 }
 

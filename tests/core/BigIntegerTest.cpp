@@ -222,7 +222,8 @@ TEST(BigIntegerTest, CopiesAreIndependentAndMovedFromValuesStayUsable) {
   many.insert(many.begin(), c);
   EXPECT_EQ(many.front(), c);
   EXPECT_EQ(many.back(), a);
-  a = a;
+  const BigInteger& self = a;  // assigned to itself, through a name clang does not flag
+  a = self;
   EXPECT_EQ(a, BigInteger::Pow(10, 40));
 }
 

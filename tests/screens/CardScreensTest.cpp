@@ -217,7 +217,9 @@ TEST_F(CardScreensTest, TheGridTilesOnlyTheShownRowsAndHandsThemOnAsItScrolls) {
     troop->scrollView->OnScrollChange({0, 0});
   }
   expectShownCells("bottom");
-  if (cells > pool) EXPECT_GT(troop->scrollView->nowRow, 0);
+  if (cells > pool) {
+    EXPECT_GT(troop->scrollView->nowRow, 0);
+  }
   content->SetAnchoredPosition({0, 0});
   troop->scrollView->OnScrollChange({0, 0});
   expectShownCells("back at the top");

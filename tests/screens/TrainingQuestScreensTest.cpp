@@ -226,8 +226,6 @@ TEST_F(TrainingQuestScreensTest, TheQuestScreenAlwaysOpensOnTheRepeatableTab) {
   popup->OnClickCloseBtn();
 }
 
-}  // namespace
-
 TEST_F(TrainingQuestScreensTest, ClosingTheTrainingHelpBringsTheStampGlowBack) {
   if (!Navigations::Instance()) Navigations::Create();
   PopupManager::Instance()->OpenPopup(E_Popup::training);
@@ -244,3 +242,5 @@ TEST_F(TrainingQuestScreensTest, ClosingTheTrainingHelpBringsTheStampGlowBack) {
   EXPECT_FALSE(harness->LogContains("not wired"));
   popup->Close();
 }
+
+}  // namespace

@@ -147,8 +147,6 @@ TEST_F(TutorialArrowScreensTest, TheTroopStepPointsAtTheFirstOwnedCardThenAtTheC
   EXPECT_TRUE(Near(Arrow()->position(), troop->trCloseBtn->position()));
 }
 
-}  // namespace
-
 // The frame's menu button and the top bar's ad-buff icons: the steps and the moment kinds that
 // name them point at the controls themselves.
 TEST_F(TutorialArrowScreensTest, TheMenuAndAdBuffStepsPointAtTheirControls) {
@@ -238,3 +236,5 @@ TEST_F(TutorialArrowScreensTest, TheScreenStepsPointAtTheirControls) {
     harness->Step(1);
   }
 }
+
+}  // namespace

@@ -21,10 +21,10 @@ class FaultyTransport : public BackendTransport {
   enum class Fault { Error, Delay, NoAnswer, Malformed };
   struct Rule {
     Fault fault = Fault::Error;
-    std::optional<BackendRequest::Op> op;  // any when empty
-    std::string target;                    // any when empty
-    std::optional<int> instance;           // any when empty
-    nlohmann::json body;                   // the body of a malformed reply
+    std::optional<BackendRequest::Op> op = {};  // any when empty
+    std::string target = {};                    // any when empty
+    std::optional<int> instance = {};           // any when empty
+    nlohmann::json body = nullptr;              // the body of a malformed reply
     int times = -1;                        // -1: every matching request
   };
 

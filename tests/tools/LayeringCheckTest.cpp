@@ -61,7 +61,9 @@ TEST(LayeringCheckTest, RefusesIncludesThatRunUpwards) {
     const std::string text = std::string("#include <vector>\n  #  include \"") + c.include + "\"\n";
     const auto found = check.CheckText(c.file, text);
     EXPECT_EQ(found.empty(), c.allowed) << c.file << " -> " << c.include;
-    if (!found.empty()) EXPECT_EQ(found[0].line, 2);
+    if (!found.empty()) {
+      EXPECT_EQ(found[0].line, 2);
+    }
   }
 }
 

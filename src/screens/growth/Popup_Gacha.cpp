@@ -1,5 +1,7 @@
 #include "screens/growth/Popup_Gacha.h"
 
+#include <functional>
+
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "core/BigNumber.h"
@@ -216,8 +218,8 @@ engine::Routine Popup_Gacha::IESpawnRoutine(bool isRe) {
     }
     shown.push_back(item);
   }
-  co_await GachaReveal::IERevealItems(rewards, shown, speeds,
-                                      [] { SoundManager::Sfx(E_Sound::Effect_Gacha); }, nullptr);
+  std::function<void()> tapSound = [] { SoundManager::Sfx(E_Sound::Effect_Gacha); };
+  co_await GachaReveal::IERevealItems(rewards, shown, speeds, tapSound, nullptr);
   SetAfterGacha();
 }
 

@@ -18,7 +18,7 @@ class EnemyData;
 // flags of its life (unbeatable while it enters, about to die once a hit empties it, dead, kill
 // reported). The stage battle owns these and the drawing only reads them. Its id owns the card's
 // delayed actions in the battle schedule, so returning the card cancels them.
-class BattleCard : public IBattleCard {
+class BattleCard final : public IBattleCard {
  public:
   int id = 0;
   bool active = false;

@@ -115,8 +115,9 @@ void UI_RaidSLobby::OnSuccess(const nlohmann::json& result) {
 }
 
 engine::Routine UI_RaidSLobby::IEWaitData(int request) {
-  co_await engine::WaitUntil(
+  engine::WaitUntil until(
       [this] { return isReceived || deadline_ < engine::Time::timeAsDouble(); });
+  co_await until;
   if (request != request_) co_return;
   ++request_;  // a late answer is for no one now
   if (UI_DataLoading* covers = UI_DataLoading::Instance()) covers->Hide();
