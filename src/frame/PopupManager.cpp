@@ -64,13 +64,6 @@ const ScreenInfo* Info(E_Popup popup) {
 
 }  // namespace
 
-static PopupManager::LevelUpShow& LevelUpShowHook() {
-  static PopupManager::LevelUpShow show;
-  static const bool hooked = (engine::Loop::AddResetHook([] { show = nullptr; }), true);
-  (void)hooked;
-  return show;
-}
-
 std::map<E_Popup, PopupManager::Registered>& PopupManager::Screens() {
   static std::map<E_Popup, Registered> screens;
   static const bool hooked = (engine::Loop::AddResetHook([] { screens.clear(); }), true);
@@ -78,18 +71,14 @@ std::map<E_Popup, PopupManager::Registered>& PopupManager::Screens() {
   return screens;
 }
 
-void PopupManager::RegisterLevelUpShow(LevelUpShow show) {
-  LevelUpShowHook() = std::move(show);
-}
-
 void PopupManager::ShowLevelUp(int oldLevel, int newLevel,
                                const std::vector<InventoryItemInfo>& rewards) {
-  if (!LevelUpShowHook()) {
-    MissingNeighbour::Report("Popup_LevelUp (the level-up show)");
+  if (!SceneCommands::IsInstalled(SceneCommands::Command::openers)) {
+    MissingNeighbour::Report("IScreenOpeners.ShowLevelUp");
     return;
   }
   OpenPopup(E_Popup::levelUp);
-  LevelUpShowHook()(oldLevel, newLevel, rewards);
+  SceneCommands::openers().ShowLevelUp(oldLevel, newLevel, rewards);
 }
 
 void PopupManager::Unregister(E_Popup popup) {

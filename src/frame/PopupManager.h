@@ -63,13 +63,9 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   void ToastMessage(const std::string& msg);
   void ToastForLimit(int unlimitLevel);
 
-  using LevelUpShow =
-      std::function<void(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>&)>;
-
   // The level-up popup: made visible (its registered opener), then shown with
-  // the levels and rewards through the show its screen registers.
+  // the levels and rewards through the scene's screen openers.
   void ShowLevelUp(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards);
-  static void RegisterLevelUpShow(LevelUpShow show);
 
   // The popup of type T opens for the value: make finds or builds it, then
   // the manager runs its OpenByValue. Shown and close ask the live T.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "core/InventoryItemInfo.h"
 
 // The screens above the frame that lower folders open: the top bar's menu, the lobby tabs, the
 // skill bar's slot question, the first stage's greeting. Installed by the scene's composition
@@ -26,4 +29,7 @@ class IScreenOpeners {
   virtual void AskOpenSlot(std::function<void()> confirm, std::function<void()> close) = 0;
   // The greeting when the very first stage starts.
   virtual void GreetFirstStage() = 0;
+  // The level-up popup, once made visible, shown with the levels and their rewards.
+  virtual void ShowLevelUp(int oldLevel, int newLevel,
+                           const std::vector<InventoryItemInfo>& rewards) = 0;
 };

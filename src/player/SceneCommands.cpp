@@ -27,6 +27,9 @@ class UnsetCommands : public IBattleCommands, public IScreenOpeners, public IScr
     Report("IScreenOpeners.AskOpenSlot");
   }
   void GreetFirstStage() override { Report("IScreenOpeners.GreetFirstStage"); }
+  void ShowLevelUp(int, int, const std::vector<InventoryItemInfo>&) override {
+    Report("IScreenOpeners.ShowLevelUp");
+  }
   void ShowMainQuest() override { Report("IScreenRefreshes.ShowMainQuest"); }
   void RefreshTroopSlots() override { Report("IScreenRefreshes.RefreshTroopSlots"); }
   void RefreshSkillSlotLevels() override { Report("IScreenRefreshes.RefreshSkillSlotLevels"); }

@@ -66,6 +66,11 @@ void ScreenCommands::GreetFirstStage() {
   LaunchGreeting::OnFirstStageStart();
 }
 
+void ScreenCommands::ShowLevelUp(int oldLevel, int newLevel,
+                                 const std::vector<InventoryItemInfo>& rewards) {
+  GrowthScreens::ShowLevelUp(oldLevel, newLevel, rewards);
+}
+
 void ScreenCommands::ShowMainQuest() {
   GrowthScreens::ShowMainQuest();
 }

@@ -25,6 +25,8 @@ class ScreenCommands : public IScreenOpeners, public IScreenRefreshes {
   void OpenCompoundTab() override;
   void AskOpenSlot(std::function<void()> confirm, std::function<void()> close) override;
   void GreetFirstStage() override;
+  void ShowLevelUp(int oldLevel, int newLevel,
+                   const std::vector<InventoryItemInfo>& rewards) override;
 
   void ShowMainQuest() override;
   void RefreshTroopSlots() override;

@@ -13,6 +13,7 @@
 #include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
 #include "services/ServiceScreens.h"
+#include "support/RecordedSceneCommands.h"
 
 namespace {
 
@@ -154,19 +155,15 @@ namespace {
 
 TEST_F(PopupManagerTest, TheLevelUpOpensItsPopupThenShowsTheLevels) {
   popups->ShowLevelUp(3, 4, {});
-  EXPECT_EQ(MissingNeighbour::Count("Popup_LevelUp (the level-up show)"), 1);
+  EXPECT_EQ(MissingNeighbour::Count("IScreenOpeners.ShowLevelUp"), 1);
 
-  std::vector<std::string> calls;
+  test::RecordedSceneCommands screens;
+  screens.Install();
   using LevelUp = test::RecordingPopup<0>;
   LevelUp::Register(E_Popup::levelUp, "visible");
-  PopupManager::RegisterLevelUpShow(
-      [&](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
-        calls.push_back(std::to_string(oldLevel) + "->" + std::to_string(newLevel) + " " +
-                        std::to_string(rewards.size()));
-      });
   popups->ShowLevelUp(3, 5, {{101, BigInteger(50)}});
   EXPECT_EQ(LevelUp::calls, (std::vector<std::string>{"visible"}));
-  EXPECT_EQ(calls, (std::vector<std::string>{"3->5 1"}));
+  EXPECT_EQ(screens.calls(), (std::vector<std::string>{"ShowLevelUp 3->5 1"}));
   EXPECT_TRUE(PopupManager::IsShown(E_Popup::levelUp));
 }
 

@@ -30,6 +30,10 @@ class RecordedSceneCommands : public IScreenOpeners, public IScreenRefreshes {
     calls_.push_back("AskOpenSlot");
   }
   void GreetFirstStage() override { calls_.push_back("GreetFirstStage"); }
+  void ShowLevelUp(int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) override {
+    calls_.push_back("ShowLevelUp " + std::to_string(oldLevel) + "->" + std::to_string(newLevel) +
+                     " " + std::to_string(rewards.size()));
+  }
   void ShowMainQuest() override { calls_.push_back("ShowMainQuest"); }
   void RefreshTroopSlots() override { calls_.push_back("RefreshTroopSlots"); }
   void RefreshSkillSlotLevels() override { calls_.push_back("RefreshSkillSlotLevels"); }

@@ -149,10 +149,6 @@ void RegisterLevelUp() {
   // The manager makes it visible, then shows the levels and rewards.
   PopupManager::Register<Popup_LevelUp>(
       E_Popup::levelUp, [] { return GrowthPopups::Get(LevelUp(), "Popup_LevelUp"); });
-  PopupManager::RegisterLevelUpShow(
-      [](int oldLevel, int newLevel, const std::vector<InventoryItemInfo>& rewards) {
-        GrowthPopups::Get(LevelUp(), "Popup_LevelUp")->Show(oldLevel, newLevel, rewards);
-      });
   ScreenRegistry::Add({"Popup_LevelUp", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_LevelUp>(canvas, "Popup_LevelUp");
@@ -285,4 +281,9 @@ void GrowthScreens::OpenProfileTab(int tab) {
 
 void GrowthScreens::RefreshQuestPopup() {
   if (Quest() && Quest()->isShown()) Quest()->Refresh();
+}
+
+void GrowthScreens::ShowLevelUp(int oldLevel, int newLevel,
+                                const std::vector<InventoryItemInfo>& rewards) {
+  GrowthPopups::Get(LevelUp(), "Popup_LevelUp")->Show(oldLevel, newLevel, rewards);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "core/InventoryItemInfo.h"
+
 // Registers the growth and quest screens (training and stamps, quests and
 // the main-quest widgets, level-up, profile, card compound): their entries
 // in the screen registry, how the popup manager opens them and what the
@@ -13,4 +17,7 @@ class GrowthScreens {
   static void OpenProfileTab(int tab);
   // The quest screen's list, when it is open.
   static void RefreshQuestPopup();
+  // The level-up popup shown with the levels and their rewards.
+  static void ShowLevelUp(int oldLevel, int newLevel,
+                          const std::vector<InventoryItemInfo>& rewards);
 };
