@@ -3,6 +3,7 @@
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
 #include "engine/Log.h"
+#include "frame/IChatPanel.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/UI_ChatSmallBox.h"
@@ -43,14 +44,13 @@ void FrameServiceScreens::SetChatSmallBox(const ChatData& chat) {
 }
 
 bool FrameServiceScreens::IsChatBigBoxActive() {
-  const Navigation_LeftCanvas::ChatPanel& panel = Navigation_LeftCanvas::chatPanel();
-  return panel.isActive && panel.isActive();
+  const IChatPanel* panel = Navigation_LeftCanvas::chatPanel();
+  return panel && panel->IsActive();
 }
 
 void FrameServiceScreens::SetChatBigBox(const ChatData& chat) {
-  const Navigation_LeftCanvas::ChatPanel& panel = Navigation_LeftCanvas::chatPanel();
-  if (panel.setMessage)
-    panel.setMessage(chat);
+  if (IChatPanel* panel = Navigation_LeftCanvas::chatPanel())
+    panel->SetMessage(chat);
   else
     MissingNeighbour::Report("UI_ChatBigBox");
 }

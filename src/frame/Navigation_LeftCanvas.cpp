@@ -2,6 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "engine/GameObject.h"
+#include "frame/IChatPanel.h"
 #include "frame/UI_ChatSmallBox.h"
 #include "player/MissingNeighbour.h"
 #include "ui/ScreenBuilder.h"
@@ -19,14 +20,24 @@ void Navigation_LeftCanvas::Awake() {
   if (SystemManager::Exists()) SystemManager::Instance()->isLeftNaviOn = true;
 }
 
-Navigation_LeftCanvas::ChatPanel& Navigation_LeftCanvas::chatPanel() {
-  static ChatPanel panel;
-  return panel;
+namespace {
+
+// Not owned: the meta screens' panel lives for the whole run.
+IChatPanel* installedChatPanel = nullptr;
+
+}  // namespace
+
+IChatPanel* Navigation_LeftCanvas::chatPanel() {
+  return installedChatPanel;
+}
+
+void Navigation_LeftCanvas::SetChatPanel(IChatPanel* panel) {
+  installedChatPanel = panel;
 }
 
 void Navigation_LeftCanvas::OnClickChatBox() {
-  if (chatPanel().show)
-    chatPanel().show();
+  if (IChatPanel* panel = chatPanel())
+    panel->Show();
   else
     MissingNeighbour::Report("UI_ChatBigBox (PopupManager.chatting)");
 }

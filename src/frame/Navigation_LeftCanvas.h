@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Component.h"
 
-class ChatData;
-
+class IChatPanel;
 class ScreenBuilder;
 class UI_ChatSmallBox;
 
@@ -16,13 +13,9 @@ class Navigation_LeftCanvas : public engine::Component {
  public:
   UI_ChatSmallBox* chatSmallBox = nullptr;
 
-  // The large chat panel (PopupManager.chatting), installed by its screen.
-  struct ChatPanel {
-    std::function<void()> show;
-    std::function<bool()> isActive;
-    std::function<void(const ChatData&)> setMessage;
-  };
-  static ChatPanel& chatPanel();
+  // The large chat panel (PopupManager.chatting), installed by its screen; null while none is.
+  static IChatPanel* chatPanel();
+  static void SetChatPanel(IChatPanel* panel);
 
   void Build(ScreenBuilder& ui);
   void OnClickChatBox();

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "frame/IChatPanel.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
@@ -140,6 +141,16 @@ void RegisterPortrait() {
                        }});
 }
 
+// The large chat panel as the left bar reaches it: made on first opening.
+class MetaChatPanel : public IChatPanel {
+ public:
+  void Show() override { FindOrMake<UI_ChatBigBox>("UI_ChatBigBox")->Show(); }
+  bool IsActive() const override { return IsShown<UI_ChatBigBox>(); }
+  void SetMessage(const ChatData& line) override {
+    if (UI_ChatBigBox* panel = engine::FindObjectOfType<UI_ChatBigBox>(true)) panel->SetMessage(line);
+  }
+};
+
 }  // namespace
 
 void MetaScreens::Register() {
@@ -154,12 +165,8 @@ void MetaScreens::Register() {
 void MetaScreens::InstallHooks() {
   PopupManager::Register<Popup_MailBox>(
       E_Popup::mailBox, [] { return FindOrMake<Popup_MailBox>("Popup_MailBox"); });
-  Navigation_LeftCanvas::ChatPanel& chat = Navigation_LeftCanvas::chatPanel();
-  chat.show = [] { FindOrMake<UI_ChatBigBox>("UI_ChatBigBox")->Show(); };
-  chat.isActive = [] { return IsShown<UI_ChatBigBox>(); };
-  chat.setMessage = [](const ChatData& line) {
-    if (UI_ChatBigBox* panel = engine::FindObjectOfType<UI_ChatBigBox>(true)) panel->SetMessage(line);
-  };
+  static MetaChatPanel chat;
+  Navigation_LeftCanvas::SetChatPanel(&chat);
 }
 
 void MetaScreens::OpenRanking() {
