@@ -22,7 +22,6 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
-#include "player/DiscardedCalls.h"
 #include "player/NeighbourServices.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
@@ -106,7 +105,7 @@ UserInfo GrownOnDemoData() {
 void BM_UpdateStatusGrownRecord(benchmark::State& state) {
   engine::Loop::Reset();
   // The rules run alone: what they tell the battle and the screens goes nowhere.
-  NeighbourServices::standIns() = DiscardedCalls::StandIns();
+  NeighbourServices::standIns() = NeighbourServices::DiscardingStandIns();
   for (const AllTables::Entry& table : AllTables::List()) table.load(true);
   StatusManager* status = nullptr;
   UserInfoManager* manager = nullptr;

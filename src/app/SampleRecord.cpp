@@ -22,7 +22,6 @@
 #include "player/E_LimitType.h"
 #include "player/DestructionProgress.h"
 #include "player/DestructionStages.h"
-#include "player/DiscardedCalls.h"
 #include "player/CardGrowth.h"
 #include "player/E_Quest.h"
 #include "player/E_StoreBuff.h"
@@ -202,7 +201,7 @@ void SampleRecord::Grow(UserInfo& record, QuestManager& quests) {
   // Grown offline: what the rules tell screens, logs and the back end that are not there yet
   // is dropped on purpose, and the stand-ins before are put back after.
   const NeighbourServices::StandIns kept = NeighbourServices::standIns();
-  NeighbourServices::standIns() = DiscardedCalls::StandIns();
+  NeighbourServices::standIns() = NeighbourServices::DiscardingStandIns();
   GrowLevel(record);
   GrowCurrencies(record);
   GrowCards(record);

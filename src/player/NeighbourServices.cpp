@@ -7,8 +7,8 @@
 
 namespace {
 
-// Behind every neighbour nobody installed: the call is reported by name and has no effect
-// (callbacks are never run).
+// Behind every neighbour nobody installed: the call has no effect (callbacks are never run) and
+// is reported by name, unless this is the quiet one a record grown offline chose on purpose.
 class UnwiredNeighbours : public IRecordUploader,
                           public IEconomyLog,
                           public IQuestReporter,
@@ -18,6 +18,8 @@ class UnwiredNeighbours : public IRecordUploader,
                           public IRulesScreens,
                           public IFunnelLog {
  public:
+  explicit UnwiredNeighbours(bool quiet) : quiet_(quiet) {}
+
   void SaveUserData(const std::string&, std::function<void()>, std::function<void()>) override {
     Report("IRecordUploader.SaveUserData");
   }
@@ -59,11 +61,14 @@ class UnwiredNeighbours : public IRecordUploader,
   void LogNewUserEvent(int, const std::string&) override { Report("IFunnelLog.LogNewUserEvent"); }
 
  private:
-  static void Report(const char* what) { MissingNeighbour::Report(what); }
+  void Report(const char* what) const {
+    if (!quiet_) MissingNeighbour::Report(what);
+  }
+  bool quiet_;
 };
 
 UnwiredNeighbours& Unwired() {
-  static UnwiredNeighbours unwired;
+  static UnwiredNeighbours unwired(false);
   return unwired;
 }
 
@@ -87,6 +92,20 @@ I& Reach(I* NeighbourServices::StandIns::*member) {
 
 NeighbourServices::StandIns& NeighbourServices::standIns() {
   static StandIns standIns;
+  return standIns;
+}
+
+NeighbourServices::StandIns NeighbourServices::DiscardingStandIns() {
+  static UnwiredNeighbours discarded(true);
+  StandIns standIns;
+  standIns.uploader = &discarded;
+  standIns.economyLog = &discarded;
+  standIns.quests = &discarded;
+  standIns.screens = &discarded;
+  standIns.frame = &discarded;
+  standIns.battle = &discarded;
+  standIns.ruleScreens = &discarded;
+  standIns.funnelLog = &discarded;
   return standIns;
 }
 

@@ -54,6 +54,10 @@ class NeighbourServices {
     IFunnelLog* funnelLog = nullptr;
   };
   static StandIns& standIns();
+  // Every stand-in set to one that takes the calls without effect or report: chosen on purpose
+  // while a record is grown offline (the sample record, before any screen, log or back end
+  // exists), never a fallback.
+  static StandIns DiscardingStandIns();
   // What the battle rules ask of the application, the back end and the input gate; these have
   // no stand-in: null means there is none, and the battle does without.
   static IBattleHost* battleHost();
