@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "player/E_Ad.h"
 #include "player/E_LimitType.h"
+#include "player/PlayerLevelUp.h"
 #include "player/DestructionProgress.h"
 #include "player/DestructionStages.h"
 #include "player/CardGrowth.h"
@@ -55,7 +56,7 @@ void GrowLevel(UserInfo& record) {
   // Two thirds up the level table, with some experience towards the next.
   int levels = std::max(1, CountLevels() * 2 / 3);
   record.user.AddExp(ExperienceForLevels(levels) + BigInteger(37));
-  record.user.LevelUp();
+  PlayerLevelUp::Apply(record);
 }
 
 void GrowCurrencies(UserInfo& record) {

@@ -32,6 +32,7 @@
 #include "player/E_StoreBuff.h"
 #include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
+#include "player/PlayerLevelUp.h"
 #include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
@@ -765,7 +766,7 @@ void Navigation_TopCanvas::OnClickLevelUp() {
     Toast(kTopLevelReached);
     return;
   }
-  if (!user->LevelUp()) {
+  if (!PlayerLevelUp::Apply(*UserInfoManager::Instance()->userInfo())) {
     Toast(kNotEnoughExp);
     return;
   }

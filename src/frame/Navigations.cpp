@@ -121,7 +121,8 @@ void Navigations::Awake() {
   NeighbourServices::SetRuleScreens(this);
   InstallTutorialTargets();
   recordSubscription_ = RecordChanges::Subscribe(
-      {RecordChangeKind::currency, RecordChangeKind::progress, RecordChangeKind::profile},
+      {RecordChangeKind::currency, RecordChangeKind::progress, RecordChangeKind::profile,
+       RecordChangeKind::inventory, RecordChangeKind::quests},
       [this](const RecordChange& change) { OnRecordChange(change); });
 }
 
@@ -216,8 +217,29 @@ void Navigations::RefreshTopBar() {
 
 void Navigations::OnRecordChange(const RecordChange& change) {
   if (!topCanvas) return;
-  topCanvas->Refresh();
-  if (change.Touches(E_Currency::Exp)) RefreshExp(-1);
+  switch (change.kind) {
+    case RecordChangeKind::inventory:
+      return OnNewItems(change);
+    case RecordChangeKind::quests:
+      return topCanvas->RefreshAlarm(E_Alarm::quest);
+    default:
+      topCanvas->Refresh();
+      if (change.Touches(E_Currency::Exp)) RefreshExp(-1);
+  }
+}
+
+void Navigations::OnNewItems(const RecordChange& change) {
+  if (!change.newCards.empty()) {
+    topCanvas->newCards.insert(topCanvas->newCards.end(), change.newCards.begin(),
+                               change.newCards.end());
+    topCanvas->RefreshAlarm(E_Alarm::troopFormation);
+  }
+  if (!change.newEquipment.empty()) {
+    topCanvas->newEquipments.insert(topCanvas->newEquipments.end(), change.newEquipment.begin(),
+                                    change.newEquipment.end());
+    topCanvas->RefreshAlarm(E_Alarm::equipmentOpen);
+  }
+  if (change.newTreasure) topCanvas->RefreshAlarm(E_Alarm::treasureOpen);
 }
 
 void Navigations::RefreshExp(int value) {
@@ -226,20 +248,6 @@ void Navigations::RefreshExp(int value) {
 
 void Navigations::RefreshAdBuff() {
   topCanvas->RefreshAdBuff();
-}
-
-void Navigations::AddNewCard(int cardIdx) {
-  topCanvas->newCards.push_back(cardIdx);
-  topCanvas->RefreshAlarm(E_Alarm::troopFormation);
-}
-
-void Navigations::AddNewEquipment(int itemIdx) {
-  topCanvas->newEquipments.push_back(itemIdx);
-  topCanvas->RefreshAlarm(E_Alarm::equipmentOpen);
-}
-
-void Navigations::RefreshTreasureBadge() {
-  topCanvas->RefreshAlarm(E_Alarm::treasureOpen);
 }
 
 void Navigations::ShowLevelUp(int oldLevel, int newLevel,
@@ -270,8 +278,7 @@ void Navigations::HideMainQuest() {
 }
 
 void Navigations::RefreshQuestPopup() {
-  // The quest badge follows every change; a quest screen that is not open has nothing more.
-  topCanvas->RefreshAlarm(E_Alarm::quest);
+  // The quest badge hears the record's quest changes; only an open quest screen needs more.
   if (!PopupManager::IsShown(E_Popup::quest)) return;
   SceneCommands::refreshes().RefreshQuestPopup();
 }

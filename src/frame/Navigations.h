@@ -51,9 +51,6 @@ class Navigations : public engine::Component, public IPlayerScreens, public IRul
   void RefreshTopBar() override;
   void RefreshExp(int value) override;
   void RefreshAdBuff() override;
-  void AddNewCard(int cardIdx) override;
-  void AddNewEquipment(int itemIdx) override;
-  void RefreshTreasureBadge() override;
   void ShowLevelUp(int oldLevel, int newLevel,
                    const std::vector<InventoryItemInfo>& rewards) override;
   void OpenSkillSlot(int index) override;
@@ -77,6 +74,8 @@ class Navigations : public engine::Component, public IPlayerScreens, public IRul
   void SetIdleWatch(bool isOn);
   // The top bar's displays and the experience bar follow the record's changes.
   void OnRecordChange(const RecordChange& change);
+  // New cards and equipment join the top bar's new lists and light their badges.
+  void OnNewItems(const RecordChange& change);
 
   bool duplicate_ = false;
   int recordSubscription_ = 0;

@@ -4,9 +4,10 @@
 
 #include "core/InventoryItemInfo.h"
 
-// What the record's rules show on screen: the top bar's displays, badges and
-// new-item lists, the level-up popup and the skill bar. The navigation frame
-// and popups implement it; each call does nothing while they are not loaded.
+// What the record's rules show on screen beside what the top bar and badges
+// hear of the record's changes: the level-up popup and the skill bar. The
+// navigation frame and popups implement it; each call does nothing while
+// they are not loaded.
 class IPlayerScreens {
  public:
   virtual ~IPlayerScreens() = default;
@@ -14,11 +15,6 @@ class IPlayerScreens {
   virtual void RefreshTopBar() = 0;
   virtual void RefreshExp(int value) = 0;
   virtual void RefreshAdBuff() = 0;
-  // Appends to the top bar's new-card list and refreshes the troop badge.
-  virtual void AddNewCard(int cardIdx) = 0;
-  // Appends to the new-equipment list and refreshes the equipment badge.
-  virtual void AddNewEquipment(int itemIdx) = 0;
-  virtual void RefreshTreasureBadge() = 0;
   virtual void ShowLevelUp(int oldLevel, int newLevel,
                            const std::vector<InventoryItemInfo>& rewards) = 0;
   // Plays the opening of the skill-bar card at this index.

@@ -31,9 +31,6 @@ class UnwiredNeighbours : public IRecordUploader,
   void RefreshTopBar() override { Report("IPlayerScreens.RefreshTopBar"); }
   void RefreshExp(int) override { Report("IPlayerScreens.RefreshExp"); }
   void RefreshAdBuff() override { Report("IPlayerScreens.RefreshAdBuff"); }
-  void AddNewCard(int) override { Report("IPlayerScreens.AddNewCard"); }
-  void AddNewEquipment(int) override { Report("IPlayerScreens.AddNewEquipment"); }
-  void RefreshTreasureBadge() override { Report("IPlayerScreens.RefreshTreasureBadge"); }
   void ShowLevelUp(int, int, const std::vector<InventoryItemInfo>&) override {
     Report("IPlayerScreens.ShowLevelUp");
   }

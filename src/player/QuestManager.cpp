@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "player/LimitationManager.h"
 #include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "player/RecordTables.h"
@@ -95,6 +96,8 @@ void QuestManager::SetMainQuest(E_Quest quest, int value) {
     if (step && main.stateNum == 0 && main.value >= step->quest_count) main.stateNum = 1;
   }
   NeighbourServices::ruleScreens().RefreshMainQuest();
+  // Counts ride along with the next save; the quest badge hears the change.
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
   NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
@@ -141,6 +144,8 @@ void QuestManager::DoExtraMainQuest(E_Quest quest) {
     main.stateNum = 1;
   }
   NeighbourServices::ruleScreens().RefreshMainQuest();
+  // Counts ride along with the next save; the quest badge hears the change.
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
   NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
@@ -168,6 +173,8 @@ void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value
     auto goal = RecordTables::NormalQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
+  // Counts ride along with the next save; the quest badge hears the change.
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
   NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 
@@ -180,6 +187,8 @@ void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value)
     auto goal = RecordTables::DailyQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
+  // Counts ride along with the next save; the quest badge hears the change.
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
   NeighbourServices::ruleScreens().RefreshQuestPopup();
 }
 

@@ -31,6 +31,10 @@ struct RecordChange {
   RecordSave save = RecordSave::byKind;
   // For a currency change: the balances that moved, each once.
   std::vector<E_Currency> currencies;
+  // For an inventory change: what the player owns for the first time, for the new marks.
+  std::vector<int> newCards;      // card ids
+  std::vector<int> newEquipment;  // item ids of weapons and horses
+  bool newTreasure = false;       // a treasure or a book
 
   bool Touches(E_Currency currency) const;
   // Merges another change of the same kind into this one.

@@ -21,6 +21,13 @@ std::optional<RecordChange> gathered[kKindCount];
 std::vector<Subscription> subscriptions;
 int lastSubscription = 0;
 
+RecordChange ChangeOf(RecordChangeKind kind, RecordSave save) {
+  RecordChange change;
+  change.kind = kind;
+  change.save = save;
+  return change;
+}
+
 bool Wants(const Subscription& s, RecordChangeKind kind) {
   return std::find(s.kinds.begin(), s.kinds.end(), kind) != s.kinds.end();
 }
@@ -57,15 +64,21 @@ void RecordChanges::Report(const RecordChange& change) {
 }
 
 void RecordChanges::Changed(RecordChangeKind kind) {
-  Report(RecordChange{kind, RecordSave::byKind, {}});
+  Report(ChangeOf(kind, RecordSave::byKind));
 }
 
 void RecordChanges::ChangedNow(RecordChangeKind kind) {
-  Report(RecordChange{kind, RecordSave::atOnce, {}});
+  Report(ChangeOf(kind, RecordSave::atOnce));
+}
+
+void RecordChanges::ChangedLater(RecordChangeKind kind) {
+  Report(ChangeOf(kind, RecordSave::later));
 }
 
 void RecordChanges::CurrencyChanged(E_Currency currency) {
-  Report(RecordChange{RecordChangeKind::currency, RecordSave::byKind, {currency}});
+  RecordChange change = ChangeOf(RecordChangeKind::currency, RecordSave::byKind);
+  change.currencies.push_back(currency);
+  Report(change);
 }
 
 void RecordChanges::Deliver(const std::vector<RecordChange>& changes) {

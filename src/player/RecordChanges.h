@@ -34,6 +34,8 @@ class RecordChanges {
   static void Changed(RecordChangeKind kind);
   // A change the operation needs on disk at once.
   static void ChangedNow(RecordChangeKind kind);
+  // A change that rides along with the next delayed save (where play stands).
+  static void ChangedLater(RecordChangeKind kind);
   static void CurrencyChanged(E_Currency currency);
 
   // Null uninstalls.

@@ -41,6 +41,7 @@ const RewardGrant::Reason RewardGrant::kAttendance{"attendance", 0, 0, 0, false,
 const RewardGrant::Reason RewardGrant::kIdleReward{"idle reward", 0, 0, 0, false, false};
 const RewardGrant::Reason RewardGrant::kDailyQuest{"daily quest", 3, 2, 2, false, false};
 const RewardGrant::Reason RewardGrant::kNormalQuest{"quest", 4, 4, 0, false, false};
+const RewardGrant::Reason RewardGrant::kLevelUp{"level up", 8, 1, 0, false, false};
 
 bool RewardGrant::IsKnownItem(int itemIdx) {
   if (itemIdx <= 0) return false;
@@ -67,18 +68,27 @@ bool RewardGrant::Acceptable(const InventoryItemInfo& item, const Reason& reason
 
 std::vector<InventoryItemInfo> RewardGrant::Grant(const std::vector<InventoryItemInfo>& items,
                                                   const Reason& reason) {
-  std::vector<InventoryItemInfo> granted;
   if (!UserInfoManager::Instance() || !UserInfoManager::Instance()->userInfo()) {
     engine::Log::Error(reason.name + ": no player record to grant " +
                        std::to_string(items.size()) + " stacks");
-    return granted;
+    return {};
   }
+  return Grant(*UserInfoManager::Instance()->userInfo(), items, reason);
+}
+
+std::vector<InventoryItemInfo> RewardGrant::Grant(UserInfo& record,
+                                                  const std::vector<InventoryItemInfo>& items,
+                                                  const Reason& reason) {
+  std::vector<InventoryItemInfo> granted;
   {
     RecordChanges::Batch oneSave;
-    UserInfo::Inventory& inventory = UserInfoManager::inventory();
     for (const InventoryItemInfo& item : items) {
       if (!Acceptable(item, reason)) continue;
-      inventory.AddInventoryItem(item);
+      // Balances go to this record's own user, whichever record is loaded.
+      if (UserInfoInventory::GetItemType(item.idx) == E_InventoryItemType::currency)
+        record.user.AddCurrency(static_cast<E_Currency>(item.idx), item.count);
+      else
+        record.inventory.AddInventoryItem(item);
       granted.push_back(item);
     }
     // What the back end marked received must not be lost to a crash.

@@ -6,6 +6,8 @@
 #include "core/InventoryItemInfo.h"
 #include "player/RecordChange.h"
 
+class UserInfo;
+
 // The one way rewards enter the player record: first clears and battle
 // drops, reward popups, mail, store packages and quest claims all grant a
 // batch of stacks here. The batch is one record operation: each kind it
@@ -45,12 +47,17 @@ class RewardGrant {
   static const Reason kIdleReward;
   static const Reason kDailyQuest;
   static const Reason kNormalQuest;
+  static const Reason kLevelUp;
 
   // An id of a kind the inventory holds; cards need their table row.
   static bool IsKnownItem(int itemIdx);
   // Returns the stacks granted, in order. Nothing is granted without a
   // loaded record.
   static std::vector<InventoryItemInfo> Grant(const std::vector<InventoryItemInfo>& items,
+                                              const Reason& reason);
+  // The same grant to a given record (one grown offline, or the loaded one).
+  static std::vector<InventoryItemInfo> Grant(UserInfo& record,
+                                              const std::vector<InventoryItemInfo>& items,
                                               const Reason& reason);
 
  private:

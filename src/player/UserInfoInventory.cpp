@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "player/BigAmount.h"
 #include "player/E_Currency.h"
-#include "player/NeighbourServices.h"
 #include "player/RecordChanges.h"
 #include "player/RecordTables.h"
 #include "player/UserInfoManager.h"
@@ -142,11 +141,13 @@ void UserInfoInventory::AddCard(int cardIdx, int count) {
     }
     card.count += count;
   }
+  RecordChange change;
+  change.kind = RecordChangeKind::inventory;
   if (!found) {
-    NeighbourServices::screens().AddNewCard(cardIdx);
+    change.newCards.push_back(cardIdx);
     cards.emplace_back(cardIdx, 1, count == 1 ? 0 : count);
   }
-  RecordChanges::Changed(RecordChangeKind::inventory);
+  RecordChanges::Report(change);
 }
 
 void UserInfoInventory::AddEquipment(E_InventoryItemType kind, int itemIdx,
@@ -169,10 +170,13 @@ void UserInfoInventory::AddEquipment(E_InventoryItemType kind, int itemIdx,
   entry.level = 1;
   entry.count = *spare;
   list.push_back(entry);
+  RecordChange change;
+  change.kind = RecordChangeKind::inventory;
   if (isTreasureKind)
-    NeighbourServices::screens().RefreshTreasureBadge();
+    change.newTreasure = true;
   else
-    NeighbourServices::screens().AddNewEquipment(itemIdx);
+    change.newEquipment.push_back(itemIdx);
+  RecordChanges::Report(change);
 }
 
 void UserInfoInventory::AddInventoryItem(const InventoryItemInfo& item) {
@@ -180,6 +184,8 @@ void UserInfoInventory::AddInventoryItem(const InventoryItemInfo& item) {
 }
 
 void UserInfoInventory::AddInventoryItem(int itemIdx, const BigInteger& count) {
+  // What the item adds and its new mark are one change.
+  RecordChanges::Batch one;
   E_InventoryItemType kind = GetItemType(itemIdx);
   switch (kind) {
     case E_InventoryItemType::currency:

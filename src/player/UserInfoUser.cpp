@@ -193,7 +193,7 @@ void UserInfoUser::AddExp(const BigInteger& exp) {
   RecordChanges::CurrencyChanged(E_Currency::Exp);
 }
 
-bool UserInfoUser::LevelUp() {
+std::optional<UserInfoUser::LevelGain> UserInfoUser::RaiseLevels() {
   const int oldLevel = nowLevel;
   std::vector<InventoryItemInfo> rewards{InventoryItemInfo(static_cast<int>(E_Currency::Stat), 0)};
   const BigInteger statPointsPerLevel =
@@ -220,22 +220,8 @@ bool UserInfoUser::LevelUp() {
       if (!merged) rewards.push_back(*reward);
     }
   }
-  if (nowLevel == oldLevel) return false;
-
-  for (const InventoryItemInfo& entry : rewards) {
-    if (entry.idx == static_cast<int>(E_Currency::Dia))
-      NeighbourServices::economyLog().LogDiaData(IEconomyLog::GainRecord(8, entry.count));
-    if (entry.idx == static_cast<int>(E_Currency::Pearl))
-      NeighbourServices::economyLog().LogPearlData(IEconomyLog::GainRecord(1, entry.count));
-    AddCurrency(static_cast<E_Currency>(entry.idx), entry.count);
-  }
-  RecordChanges::Changed(RecordChangeKind::currency);
-  NeighbourServices::screens().ShowLevelUp(oldLevel, nowLevel, rewards);
-  int slotsBefore = OpenSlotsAt(oldLevel);
-  int slotsAfter = OpenSlotsAt(nowLevel);
-  if (slotsBefore != slotsAfter) NeighbourServices::screens().OpenSkillSlot(slotsAfter - 1);
-  RefreshCardSlotOpen();
-  return true;
+  if (nowLevel == oldLevel) return std::nullopt;
+  return LevelGain{oldLevel, std::move(rewards)};
 }
 
 int UserInfoUser::GetSlotOpenLevel(int slotCount) {
@@ -386,7 +372,7 @@ void UserInfoUser::ReachStage(int stageIdx) {
 
 void UserInfoUser::SetLastPlayStage(int stageIdx) {
   lastPlayStage = stageIdx;
-  RecordChanges::Report(RecordChange{RecordChangeKind::progress, RecordSave::later, {}});
+  RecordChanges::ChangedLater(RecordChangeKind::progress);
 }
 
 void UserInfoUser::SetDisplayName(const std::string& name) {

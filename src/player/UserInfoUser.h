@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BigInteger.h"
 #include "core/DateTime.h"
+#include "core/InventoryItemInfo.h"
 #include "core/RecordJson.h"
 #include "core/RecordWriter.h"
 #include "player/DestructionUserInfo.h"
@@ -98,12 +100,20 @@ class UserInfoUser {
   // LevelUp) and reports an experience change (the experience bar hears it).
   void AddExp(int exp);
   void AddExp(const BigInteger& exp);
-  // Gains every level the experience covers, pays their rewards once, shows
-  // the level-up popup and opens card slots. False when not even one level
-  // is covered (nothing changes then).
-  bool LevelUp();
+  // What a level-up gained: the level before it and the rewards of every
+  // level gained, stat points first, one entry per item.
+  struct LevelGain {
+    int oldLevel = 0;
+    std::vector<InventoryItemInfo> rewards;
+  };
+  // Gains every level the experience covers and spends its experience; the
+  // rewards are granted by PlayerLevelUp. None when not even one level is
+  // covered (nothing changes then).
+  std::optional<LevelGain> RaiseLevels();
   // The player level that opens this many card slots.
   static int GetSlotOpenLevel(int slotCount);
+  // Open slots for a level: the greatest k of 8..1 that level opens, or 0.
+  static int OpenSlotsAt(int level);
   // Raises openSlotCount to what the level opens; never lowers it.
   void RefreshCardSlotOpen();
   bool IsEnterableStage(int stageIdx) const { return highestStage >= stageIdx; }
@@ -125,6 +135,4 @@ class UserInfoUser {
   // The big-integer balance of a currency, or null for the others.
   BigInteger* BigBalance(E_Currency currency);
   const BigInteger* BigBalance(E_Currency currency) const;
-  // Open slots for a level: the greatest k of 8..1 that level opens, or 0.
-  static int OpenSlotsAt(int level);
 };

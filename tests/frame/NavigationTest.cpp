@@ -328,7 +328,8 @@ TEST_F(NavigationTest, TheBarPulsesOnceWhenItFillsUp) {
 TEST_F(NavigationTest, BadgesFollowTheRecord) {
   top->RefreshAlarm(E_Alarm::troopFormation);
   EXPECT_FALSE(top->troopIcon->alarmOn());
-  frame->AddNewCard(1001);
+  UserInfoManager::inventory().AddCard(1, 1);
+  EXPECT_EQ(top->newCards, std::vector<int>{1});
   EXPECT_TRUE(top->troopIcon->alarmOn());
   EXPECT_TRUE(top->troopIcon2->alarmOn());
   user().statPointCount = 3;
@@ -399,7 +400,7 @@ TEST_F(NavigationTest, TheFrameAnswersTheRecordsTopBarCalls) {
   NeighbourServices::screens().RefreshTopBar();
   EXPECT_EQ(top->currency[1]->textAmount->text(),
             BigNumber::GetBigIntegerStringForKorean(BigInteger(12345)));
-  NeighbourServices::screens().AddNewEquipment(205);
+  UserInfoManager::inventory().AddInventoryItem(205, BigInteger(1));
   EXPECT_EQ(top->newEquipments, std::vector<int>{205});
   EXPECT_TRUE(top->equipIcon->alarmOn());
 }

@@ -2,6 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "support/RecordedCalls.h"
+#include "player/PlayerLevelUp.h"
 #include "player/RecordChanges.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(CurrencyTest, LevelUpGainsEveryCoveredLevelAndPaysOnce) {
   playertest::AddLevel(5, "1000");
   playertest::AddLevel(6, "99999");
   user().nowExp = BigInteger(1650);
-  ASSERT_TRUE(user().LevelUp());
+  ASSERT_TRUE(PlayerLevelUp::Apply(*manager->userInfo()));
   EXPECT_EQ(user().nowLevel, 5);
   EXPECT_EQ(user().nowExp, BigInteger(50));
   EXPECT_EQ(user().statPointCount, 12);
@@ -144,10 +145,37 @@ TEST_F(CurrencyTest, LevelUpGainsEveryCoveredLevelAndPaysOnce) {
   EXPECT_TRUE(TakeWrite());  // the diamonds saved at once
 }
 
+TEST_F(CurrencyTest, ALevelUpPayingDiamondsAndPearlsIsOneGrantAndOneWrite) {
+  playertest::AddLevel(2, "100", {{101, 50}, {117, 20}});
+  playertest::AddLevel(3, "100", {{117, 5}});
+  user().nowExp = BigInteger(200);
+  const int before = manager->writeCount;
+  ASSERT_TRUE(PlayerLevelUp::Apply(*manager->userInfo()));
+  EXPECT_EQ(manager->writeCount, before + 1);
+  EXPECT_EQ(user().pearlCount, BigInteger(25));
+  EXPECT_EQ(calls().Details("LogDiaData"),
+            std::vector<std::string>{R"({"type":1,"type_id":8,"count":"50"})"});
+  EXPECT_EQ(calls().Details("LogPearlData"),
+            std::vector<std::string>{R"({"type":1,"type_id":1,"count":"25"})"});
+}
+
+TEST_F(CurrencyTest, ARecordGrownOfflineLevelsUpWithItsOwnBalances) {
+  playertest::AddLevel(2, "100", {{101, 10}});
+  UserInfo offline;
+  offline.user.nowExp = BigInteger(100);
+  const BigInteger loadedDiamonds = user().diaCount;
+  ASSERT_TRUE(PlayerLevelUp::Apply(offline));
+  EXPECT_EQ(offline.user.nowLevel, 2);
+  EXPECT_EQ(offline.user.diaCount, BigInteger(10));
+  EXPECT_GT(offline.user.statPointCount, 0);
+  EXPECT_EQ(user().diaCount, loadedDiamonds);
+  EXPECT_EQ(user().nowLevel, 1);
+}
+
 TEST_F(CurrencyTest, LevelUpWithTooLittleExperienceChangesNothing) {
   playertest::AddLevel(2, "100", {{101, 10}});
   user().nowExp = BigInteger(99);
-  EXPECT_FALSE(user().LevelUp());
+  EXPECT_FALSE(PlayerLevelUp::Apply(*manager->userInfo()));
   EXPECT_EQ(user().nowLevel, 1);
   EXPECT_EQ(user().nowExp, BigInteger(99));
   EXPECT_EQ(calls().Count("ShowLevelUp"), 0);
@@ -157,7 +185,7 @@ TEST_F(CurrencyTest, LevelUpWithTooLittleExperienceChangesNothing) {
 TEST_F(CurrencyTest, LevelUpStopsAtTheLastLevelRow) {
   playertest::AddLevel(2, "10");
   user().nowExp = BigInteger(1000);
-  ASSERT_TRUE(user().LevelUp());
+  ASSERT_TRUE(PlayerLevelUp::Apply(*manager->userInfo()));
   EXPECT_EQ(user().nowLevel, 2);
   EXPECT_EQ(user().nowExp, BigInteger(990));
 }
@@ -165,7 +193,7 @@ TEST_F(CurrencyTest, LevelUpStopsAtTheLastLevelRow) {
 TEST_F(CurrencyTest, ExperienceNeedsBeyondSixtyFourBits) {
   playertest::AddLevel(2, "100000000000000000000000");
   user().nowExp = BigInteger::Parse("100000000000000000000001");
-  ASSERT_TRUE(user().LevelUp());
+  ASSERT_TRUE(PlayerLevelUp::Apply(*manager->userInfo()));
   EXPECT_EQ(user().nowExp, BigInteger(1));
 }
 

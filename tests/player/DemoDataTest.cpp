@@ -17,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "player/LeaderInfo.h"
+#include "player/PlayerLevelUp.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(DemoDataTest, ANewPlayerLevelsToTheTop) {
   for (const auto& row : DatabaseUser::PlayerExpData::PlayerExpDataList)
     all += BigInteger::Parse(row->exp_need);
   user.AddCurrency(E_Currency::Exp, all);
-  ASSERT_TRUE(user.LevelUp());
+  ASSERT_TRUE(PlayerLevelUp::Apply(*UserInfoManager::Instance()->userInfo()));
   EXPECT_EQ(user.nowLevel, TableDataManager::Instance()->GetUserMaxLevel());
   EXPECT_EQ(user.openSlotCount, 8);
   EXPECT_GT(user.statPointCount, 0);

@@ -3,6 +3,7 @@
 #include "RecordTestSupport.h"
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
+#include "player/RecordChanges.h"
 #include "support/RecordedCalls.h"
 
 namespace {
@@ -17,9 +18,23 @@ class InventoryTest : public RecordTest {
     TakeWrite();
     StepSeconds(6);
     RecordedCalls::Instance().Clear();
+    heard = RecordChanges::Subscribe({RecordChangeKind::inventory}, [this](const RecordChange& c) {
+      newCards.insert(newCards.end(), c.newCards.begin(), c.newCards.end());
+      newEquipment.insert(newEquipment.end(), c.newEquipment.begin(), c.newEquipment.end());
+      if (c.newTreasure) ++newTreasures;
+    });
+  }
+  void TearDown() override {
+    RecordChanges::Unsubscribe(heard);
+    RecordTest::TearDown();
   }
   UserInfo::Inventory& inv() { return UserInfoManager::inventory(); }
   RecordedCalls& calls() { return RecordedCalls::Instance(); }
+  // What the badges hear of first-owned items.
+  int heard = 0;
+  std::vector<int> newCards;
+  std::vector<int> newEquipment;
+  int newTreasures = 0;
   void AddCollection(int idx, std::vector<int> cards) {
     DatabaseCard::CollectionData row;
     row.idx = idx;
@@ -69,7 +84,7 @@ TEST_F(InventoryTest, NewCardWithOneCopyHasNoSpareWithMoreKeepsThemAll) {
   EXPECT_EQ(inv().GetCard(12)->level, 1);
   EXPECT_EQ(inv().GetCard(12)->count, 0);
   EXPECT_EQ(inv().GetCard(12)->stamps.size(), 5u);
-  EXPECT_EQ(calls().Details("AddNewCard"), std::vector<std::string>{"12"});
+  EXPECT_EQ(newCards, std::vector<int>{12});
   inv().AddInventoryItem(InventoryItemInfo(1013, 3));
   EXPECT_EQ(inv().GetCard(13)->count, 3);  // as the rule stands: not 3 - 1
   EXPECT_FALSE(TakeWrite());
@@ -87,7 +102,7 @@ TEST_F(InventoryTest, GrantingAPlaceholderCardOwnsItAnOwnedCardGetsSpares) {
   EXPECT_EQ(inv().GetCard(12)->count, 1);
   inv().AddCard(12, -1);
   EXPECT_EQ(inv().GetCard(12)->count, 0);
-  EXPECT_EQ(calls().Count("AddNewCard"), 0);
+  EXPECT_TRUE(newCards.empty());
   inv().AddCard(0, 5);
   EXPECT_EQ(inv().cards.size(), 1u);
 }
@@ -103,8 +118,8 @@ TEST_F(InventoryTest, EquipmentEntersItsListByKind) {
   EXPECT_EQ(inv().GetInventoryItem(E_InventoryItemType::weapon, 201)->count, 1);
   EXPECT_EQ(inv().GetInventoryItem(E_InventoryItemType::horse, 301)->count, 2);
   EXPECT_EQ(inv().treasures.size(), 2u);
-  EXPECT_EQ(calls().Count("RefreshTreasureBadge"), 2);
-  EXPECT_EQ(calls().Details("AddNewEquipment"), (std::vector<std::string>{"201", "301"}));
+  EXPECT_EQ(newTreasures, 2);
+  EXPECT_EQ(newEquipment, (std::vector<int>{201, 301}));
   // A placeholder entry is owned by the grant and gets the whole count.
   inv().weapons.push_back({205, 0, 0, 0});
   inv().AddInventoryItem(205, BigInteger(2));

@@ -64,15 +64,6 @@ void RecordedCalls::RefreshExp(int value) {
 void RecordedCalls::RefreshAdBuff() {
   Record("RefreshAdBuff");
 }
-void RecordedCalls::AddNewCard(int cardIdx) {
-  Record("AddNewCard", std::to_string(cardIdx));
-}
-void RecordedCalls::AddNewEquipment(int itemIdx) {
-  Record("AddNewEquipment", std::to_string(itemIdx));
-}
-void RecordedCalls::RefreshTreasureBadge() {
-  Record("RefreshTreasureBadge");
-}
 void RecordedCalls::ShowLevelUp(int oldLevel, int newLevel,
                                 const std::vector<InventoryItemInfo>& rewards) {
   std::string detail = std::to_string(oldLevel) + "->" + std::to_string(newLevel);

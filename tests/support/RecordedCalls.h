@@ -40,9 +40,6 @@ class RecordedCalls : public IRecordUploader,
   void RefreshTopBar() override;
   void RefreshExp(int value) override;
   void RefreshAdBuff() override;
-  void AddNewCard(int cardIdx) override;
-  void AddNewEquipment(int itemIdx) override;
-  void RefreshTreasureBadge() override;
   void ShowLevelUp(int oldLevel, int newLevel,
                    const std::vector<InventoryItemInfo>& rewards) override;
   void OpenSkillSlot(int index) override;
