@@ -32,6 +32,8 @@
 #include "player/LimitationManager.h"
 #include "player/MissingNeighbour.h"
 #include "player/NeighbourServices.h"
+#include "player/QuestInfo.h"
+#include "player/RecordChanges.h"
 #include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
 #include "services/ChatData.h"
@@ -338,6 +340,13 @@ TEST_F(NavigationTest, BadgesFollowTheRecord) {
   user().statPointCount = 0;
   top->RefreshAlarm(E_Alarm::training);
   EXPECT_FALSE(top->trainingIcon2->alarmOn());
+  // The quest badge hears the record's quest changes, however they came.
+  QuestInfo done(7, E_QuestType::normal);
+  done.stateNum = 1;
+  UserInfoManager::quest().normalList.push_back(done);
+  EXPECT_FALSE(top->questIcon->alarmOn());
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
+  EXPECT_TRUE(top->questIcon->alarmOn());
 }
 
 TEST_F(NavigationTest, TheRulesSwitchMenuIconsByName) {
