@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DrawnTextsFile.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleRecord.h"
 #include "app/SceneName.h"
@@ -19,6 +20,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/ui/DrawnTexts.h"
 #include "player/UserInfoManager.h"
 #include "screens/GameScenes.h"
 #include "screens/ScreenCatalog.h"
@@ -68,8 +70,9 @@ int main(int argc, char** argv) {
                  options.open->c_str());
     return 2;
   }
-  // A screen opened headless for its picture is drawn and left.
-  if (options.open && options.headless && options.screenshot && options.frames < 0)
+  // A screen opened headless for its picture or its texts is drawn and left.
+  if (options.open && options.headless && (options.screenshot || options.texts) &&
+      options.frames < 0)
     options.frames = 2;
   // A screen is opened over the sample record, which lives in a fresh folder.
   if (options.open) options.sampleRecord = true;
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
   engine::Display display;
   engine::Display::Settings settings;
   settings.headless = options.headless;
+  settings.width = options.width;
+  settings.height = options.height;
+  if (options.texts) engine::DrawnTexts::SetRecording(true);
   // A fixed number of frames and the headless player run as fast as they
   // can; play keeps to 60.
   settings.maxFramesPerSecond = options.frames >= 0 || options.autoplay ? 0 : 60;
@@ -161,6 +167,14 @@ int main(int argc, char** argv) {
   if (options.screenshot && !display.SaveScreenshot(*options.screenshot, error)) {
     std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
     status = 1;
+  }
+  if (options.texts) {
+    // Headless frames are drawn only for pictures: the texts need one.
+    if (!options.screenshot) display.DrawFrame();
+    if (!DrawnTextsFile::Write(*options.texts, error)) {
+      std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+      status = 1;
+    }
   }
   engine::Loop::SetFrameEndHook(nullptr);
   engine::Loop::Reset();

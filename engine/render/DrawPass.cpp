@@ -1,5 +1,6 @@
 #include "engine/render/DrawPass.h"
 
+#include "engine/ui/DrawnTexts.h"
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -66,6 +68,7 @@ void DrawPass::DrawFrame(Renderer& renderer) {
 
 void DrawPass::DrawScenes(Renderer& renderer) {
   Screen::SetSize(renderer.width(), renderer.height());
+  DrawnTexts::BeginFrame();
   Canvas::ForceUpdateCanvases();
   if (Camera* camera = Camera::main()) DrawWorld(renderer, *camera);
   for (Canvas* canvas : Canvas::InDrawOrder()) DrawCanvas(renderer, *canvas);

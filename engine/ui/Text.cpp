@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -45,32 +47,80 @@ float Text::preferredHeight() const {
   return TextLayout::Build(text_, s, {rect().width, kUnbounded}, 1).size.y;
 }
 
+namespace {
+
+// Whether a layout keeps all of its text inside the limits its box sets.
+bool InsideBox(const TextLayout::Result& layout, Vec2 box) {
+  return !(box.y > 0.5f && layout.dropped) && !(box.x > 0.5f && layout.tooWide);
+}
+
+}  // namespace
+
+int Text::MinimumPixelSize(int screenWidth, int screenHeight) {
+  double step = std::min(screenWidth / 1280.0, screenHeight / 720.0);
+  return std::max(10, static_cast<int>(std::lround(12 * step)));
+}
+
+TextLayout::Result Text::Fitted(const TextLayout::Settings& own, Vec2 box, float scale,
+                                DrawnTexts::Fit& fit) const {
+  TextLayout::Settings s = own;
+  // Best fit starts from its largest size. Any text may go down to the screen's minimum; one
+  // made smaller than that (or a best fit allowed below it) keeps its own least size.
+  if (bestFit_) s.fontSize = std::max({1, bestFitMin_, bestFitMax_});
+  const int ownLeast = bestFit_ ? std::max(1, std::min(bestFitMin_, bestFitMax_)) : s.fontSize;
+  const int minPixels = MinimumPixelSize(Screen::width(), Screen::height());
+  const int smallest =
+      std::min(ownLeast, std::max(1, static_cast<int>(std::ceil(minPixels / scale - 0.01f))));
+  TextLayout::Result full = TextLayout::Build(text_, s, box, scale);
+  fit = DrawnTexts::Fit::whole;
+  if (InsideBox(full, box)) return full;
+
+  std::optional<TextLayout::Result> best;
+  for (int low = smallest, high = s.fontSize - 1; low <= high;) {
+    int mid = (low + high) / 2;
+    s.fontSize = mid;
+    TextLayout::Result attempt = TextLayout::Build(text_, s, box, scale);
+    if (InsideBox(attempt, box)) {
+      best = std::move(attempt);
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  fit = DrawnTexts::Fit::shrunk;
+  if (best) return std::move(*best);
+
+  // At the smallest size: as many characters as fit, then "…".
+  s.fontSize = smallest;
+  TextLayout::Result least = TextLayout::Build(text_, s, box, scale);
+  for (size_t low = 0, high = least.glyphCount; low < high;) {
+    size_t mid = (low + high) / 2;
+    s.glyphLimit = mid;
+    TextLayout::Result attempt = TextLayout::Build(text_, s, box, scale);
+    if (InsideBox(attempt, box)) {
+      best = std::move(attempt);
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  fit = best ? DrawnTexts::Fit::ellipsised : DrawnTexts::Fit::cut;
+  return best ? std::move(*best) : std::move(least);
+}
+
 const TextLayout::Result& Text::LayoutFor(Vec2 box, float scale) {
   TextLayout::Settings settings = LayoutSettings(fontSize_);
-  if (cache_.valid && cache_.text == text_ && cache_.settings == settings && cache_.box == box &&
-      cache_.scale == scale && cache_.bestFit == bestFit_ && cache_.bestFitMin == bestFitMin_ &&
+  // The screen's minimum shapes the layout: a new size lays it out again.
+  settings.minPixelSize = 0;
+  const int minPixels = MinimumPixelSize(Screen::width(), Screen::height());
+  if (cache_.valid && cache_.minPixels == minPixels && cache_.text == text_ &&
+      cache_.settings == settings && cache_.box == box && cache_.scale == scale &&
+      cache_.bestFit == bestFit_ && cache_.bestFitMin == bestFitMin_ &&
       cache_.bestFitMax == bestFitMax_)
     return cache_.result;
 
-  if (bestFit_) {
-    // The largest size from min to max whose layout fits the box.
-    int low = std::max(1, std::min(bestFitMin_, bestFitMax_));
-    int high = std::max(low, bestFitMax_);
-    TextLayout::Result best = TextLayout::Build(text_, LayoutSettings(low), box, scale);
-    while (low < high) {
-      int mid = (low + high + 1) / 2;
-      TextLayout::Result attempt = TextLayout::Build(text_, LayoutSettings(mid), box, scale);
-      if (attempt.fits) {
-        low = mid;
-        best = std::move(attempt);
-      } else {
-        high = mid - 1;
-      }
-    }
-    cache_.result = std::move(best);
-  } else {
-    cache_.result = TextLayout::Build(text_, settings, box, scale);
-  }
+  cache_.result = Fitted(settings, box, scale, cache_.fit);
+  cache_.minPixels = minPixels;
   cache_.text = text_;
   cache_.settings = settings;
   cache_.box = box;
@@ -80,6 +130,24 @@ const TextLayout::Result& Text::LayoutFor(Vec2 box, float scale) {
   cache_.bestFitMax = bestFitMax_;
   cache_.valid = true;
   return cache_.result;
+}
+
+void Text::Record(const TextLayout::Result& layout, Vec2 topLeft, Vec2 box) const {
+  DrawnTexts::Entry entry;
+  entry.x = topLeft.x;
+  entry.y = topLeft.y;
+  entry.w = box.x;
+  entry.h = box.y;
+  entry.fit = cache_.fit;
+  entry.player = playerWritten_;
+  int line = 0;
+  for (const TextLayout::Run& run : layout.runs) {
+    if (run.line != line) entry.text += "\n";
+    line = run.line;
+    entry.text += run.text;
+    entry.px = entry.px == 0 ? run.pixelSize : std::min(entry.px, run.pixelSize);
+  }
+  DrawnTexts::Add(std::move(entry));
 }
 
 void Text::Draw(DrawContext& context) {
@@ -99,6 +167,7 @@ void Text::Draw(DrawContext& context) {
   if (!(scale > 0)) return;
 
   const TextLayout::Result& layout = LayoutFor(box, scale);
+  if (DrawnTexts::recording()) Record(layout, topLeft, box);
   Color base = color();
   for (const TextLayout::Run& run : layout.runs) {
     Color c = base;

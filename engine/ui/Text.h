@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -13,6 +14,12 @@ namespace engine {
 // aligns in nine ways, wraps or overflows sideways, truncates or overflows
 // downwards, and can shrink its size to fit (best fit). Its preferred width
 // and height are what the text needs.
+//
+// A text that does not fit its box shrinks down to the screen's minimum size
+// (or stays at its own size when that is smaller) and then ends in "…": it
+// is never cut off unmarked. A box without
+// width or height (sized by its text) and a sideways overflow without a
+// width do not count as limits.
 class Text : public Cloneable<Text, Graphic> {
  public:
   enum class HorizontalWrapMode { Wrap, Overflow };
@@ -44,6 +51,13 @@ class Text : public Cloneable<Text, Graphic> {
   int resizeTextMaxSize() const { return bestFitMax_; }
   void SetResizeTextMinSize(int size) { bestFitMin_ = size; }
   void SetResizeTextMaxSize(int size) { bestFitMax_ = size; }
+  // Written by a player (names, chat, mail): shown as written, in any language.
+  bool playerWritten() const { return playerWritten_; }
+  void SetPlayerWritten(bool written) { playerWritten_ = written; }
+
+  // The smallest font size in pixels on a screen of this size: 12 at 1280 x 720, in step with
+  // the screen below it, never under 10.
+  static int MinimumPixelSize(int screenWidth, int screenHeight);
 
   // Width of the widest line without wrapping, in UI units.
   float preferredWidth() const;
@@ -55,6 +69,10 @@ class Text : public Cloneable<Text, Graphic> {
  private:
   TextLayout::Settings LayoutSettings(int fontSize) const;
   const TextLayout::Result& LayoutFor(Vec2 box, float scale);
+  // Lays the text out in the box by the fitting rule above; sets the fit.
+  TextLayout::Result Fitted(const TextLayout::Settings& settings, Vec2 box, float scale,
+                            DrawnTexts::Fit& fit) const;
+  void Record(const TextLayout::Result& layout, Vec2 topLeft, Vec2 box) const;
 
   std::string text_;
   int fontSize_ = 14;
@@ -67,6 +85,7 @@ class Text : public Cloneable<Text, Graphic> {
   bool bestFit_ = false;
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
+  bool playerWritten_ = false;
 
   // The layout of the last draw, kept while nothing it depends on changes.
   struct Cache {
@@ -79,6 +98,8 @@ class Text : public Cloneable<Text, Graphic> {
     int bestFitMax = 0;
     bool valid = false;
     TextLayout::Result result;
+    DrawnTexts::Fit fit = DrawnTexts::Fit::whole;
+    int minPixels = 0;
   };
   Cache cache_;
 };

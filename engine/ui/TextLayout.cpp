@@ -17,7 +17,11 @@ struct Glyph {
   size_t byteBegin;
   size_t byteEnd;
   float advance;
+  bool ellipsis = false;  // drawn as "…" in place of the glyphs left out
 };
+
+constexpr char32_t kEllipsis = 0x2026;
+constexpr const char* kEllipsisText = "\xE2\x80\xA6";
 
 struct Line {
   size_t begin;  // glyph range, end exclusive, trailing spaces left out
@@ -48,7 +52,8 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
     spans.push_back({std::string(text), std::nullopt, false, std::nullopt});
 
   auto pixelSizeOf = [&](float size) {
-    return std::clamp(static_cast<int>(std::lround(size * scale)), FontLibrary::kMinPixelSize,
+    return std::clamp(static_cast<int>(std::lround(size * scale)),
+                      std::max(FontLibrary::kMinPixelSize, settings.minPixelSize),
                       FontLibrary::kMaxPixelSize);
   };
   std::vector<SpanStyle> styles;
@@ -63,7 +68,21 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
       char32_t cp = base::Utf8::Next(span.text, pos);
       if (cp == '\r') continue;
       float advance = cp == '\n' ? 0 : FontLibrary::Advance(cp, style.pixelSize, style.bold);
-      glyphs.push_back({cp, static_cast<int>(s), begin, pos, advance});
+      glyphs.push_back({cp, static_cast<int>(s), begin, pos, advance, false});
+    }
+  }
+  result.glyphCount = glyphs.size();
+  if (settings.glyphLimit < glyphs.size()) {
+    glyphs.resize(settings.glyphLimit);
+    // Spaces and line breaks before the ellipsis would leave it floating.
+    while (!glyphs.empty() && (IsSpace(glyphs.back().codepoint) || glyphs.back().codepoint == '\n'))
+      glyphs.pop_back();
+    int span = glyphs.empty() ? 0 : glyphs.back().span;
+    size_t at = glyphs.empty() ? 0 : glyphs.back().byteEnd;
+    if (!styles.empty()) {
+      const SpanStyle& style = styles[static_cast<size_t>(span)];
+      glyphs.push_back(
+          {kEllipsis, span, at, at, FontLibrary::Advance(kEllipsis, style.pixelSize, style.bold), true});
     }
   }
   // prefix[i] is the width of glyphs before i.
@@ -125,12 +144,14 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
     if (l > 0) y += lines[l - 1].lineSkip * settings.lineSpacing;
     if (settings.truncate && l > 0 && y + lines[l].lineSkip > box.y + 0.5f) {
       result.fits = false;
+      result.dropped = true;
       break;
     }
     tops.push_back(y);
     ++kept;
   }
   float height = kept > 0 ? tops[kept - 1] + lines[kept - 1].lineSkip : 0;
+  // A first line taller than the box is drawn whole, past it: nothing is lost.
   if (settings.truncate && height > box.y + 0.5f) result.fits = false;
 
   Vec2 align = AnchorFractions(settings.alignment);
@@ -139,7 +160,10 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
   for (size_t l = 0; l < kept; ++l) {
     const Line& line = lines[l];
     widest = std::max(widest, line.width);
-    if (line.width > box.x + 0.5f) result.fits = false;
+    if (line.width > box.x + 0.5f) {
+      result.fits = false;
+      result.tooWide = true;
+    }
     float offsetX = (box.x - line.width) * align.x;
     size_t i = line.begin;
     while (i < line.end) {
@@ -149,9 +173,11 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
       const SpanStyle& style = styles[glyphs[i].span];
       Run run;
       run.text = span.text.substr(glyphs[i].byteBegin, glyphs[j - 1].byteEnd - glyphs[i].byteBegin);
+      if (glyphs[j - 1].ellipsis) run.text += kEllipsisText;
       run.pixelSize = style.pixelSize;
       run.bold = style.bold;
       run.color = span.color;
+      run.line = static_cast<int>(l);
       run.width = prefix[j] - prefix[i];
       // Runs of different sizes share the line's baseline.
       int ascent = FontLibrary::GetMetrics(style.pixelSize, style.bold).ascent;

@@ -18,6 +18,7 @@ namespace engine {
 // wider than the box breaks between characters.
 class TextLayout {
  public:
+  static constexpr size_t kAllGlyphs = static_cast<size_t>(-1);
   struct Settings {
     int fontSize = 14;
     bool bold = false;
@@ -26,6 +27,10 @@ class TextLayout {
     bool truncate = true;  // lines below the box are dropped (the first stays)
     float lineSpacing = 1;
     bool richText = true;
+    // No glyph is drawn smaller than this many pixels (spans of a smaller size included).
+    int minPixelSize = 0;
+    // Only this many glyphs are laid out, followed by an ellipsis; none: all of them.
+    size_t glyphLimit = kAllGlyphs;
 
     bool operator==(const Settings&) const = default;
   };
@@ -36,12 +41,16 @@ class TextLayout {
     int pixelSize = 0;
     bool bold = false;
     std::optional<Color> color;  // from markup; else the label's colour
+    int line = 0;                // which kept line the run is on, from 0
   };
   struct Result {
     std::vector<Run> runs;
     Vec2 size;  // width of the widest line and height of the lines kept
     int lineCount = 0;
     bool fits = true;  // nothing was dropped and no line is wider than the box
+    bool dropped = false;  // lines fell below the box and were left out
+    bool tooWide = false;  // a kept line is wider than the box
+    size_t glyphCount = 0;  // glyphs of the whole text, before any limit
   };
 
   static Result Build(std::string_view text, const Settings& settings, Vec2 box, float scale);

@@ -38,6 +38,20 @@ bool CanWrite(const fs::path& folder, std::string& why) {
   return true;
 }
 
+// "WxH" with both sides from 320 to 7680 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+  auto side = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 4 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    out = std::stoi(digits);
+    return out >= 320 && out <= 7680;
+  };
+  return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
 // A positive number of seconds or minutes, whole or not.
 bool ParsePositive(const std::string& text, double& out) {
   char* end = nullptr;
@@ -78,6 +92,16 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
       if (!(out.open = value("a screen name (see --list-screens)"))) return false;
     } else if (arg == "--screenshot") {
       if (!(out.screenshot = value("a file name"))) return false;
+    } else if (arg == "--size") {
+      std::optional<std::string> text = value("a size WxH");
+      if (!text) return false;
+      if (!ParseSize(*text, out.width, out.height)) {
+        error = "--size needs a width and height from 320 to 7680 as WxH (1280x720), not \"" +
+                *text + "\"";
+        return false;
+      }
+    } else if (arg == "--texts") {
+      if (!(out.texts = value("a file"))) return false;
     } else if (arg == "--frames") {
       auto text = value("a number of frames");
       if (!text) return false;
@@ -166,6 +190,10 @@ std::string LaunchOptions::Usage() {
          "  --backend URL      use the back-end server at URL (http://host:port; also\n"
          "                     KINGDOMS_BACKEND_URL); by default it runs in the game\n"
          "  --screenshot FILE  write the last frame as a PNG when exiting\n"
+         "  --size WxH         the window's or the offscreen picture's size (default 1280x720)\n"
+         "  --texts FILE       write every text of the last frame as JSON lines (text, box,\n"
+         "                     px, fit, player); with --screenshot-every also beside each\n"
+         "                     picture\n"
          "  --list-screens     list every scene, screen, popup and widget, one a line\n"
          "  --open NAME        open one of them (with --headless --screenshot FILE:\n"
          "                     draw it and exit)\n"

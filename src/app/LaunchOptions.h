@@ -12,6 +12,12 @@ struct LaunchOptions {
   bool headless = false;
   int frames = -1;  // -1 runs until the player quits
   std::optional<std::string> screenshot;
+  // The window's or the offscreen surface's size in pixels.
+  int width = 1280;
+  int height = 720;
+  // Every text of the last drawn frame as JSON lines (with --autoplay, also beside each
+  // numbered picture).
+  std::optional<std::string> texts;
   // The back-end server (http://host:port); without it the back end runs
   // inside the game.
   std::optional<std::string> backend;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DrawnTextsFile.h"
 #include "app/LaunchOptions.h"
 #include "autoplay/AutoPlayReport.h"
 
@@ -102,7 +103,12 @@ int AutoPlaySession::Run(const LaunchOptions& options, engine::Display& display)
       minutes.push_back(m);
     }
     if (options.screenshotEvery && engine::Time::timeAsDouble() >= nextPicture) {
-      if (!display.SaveScreenshot(FramePath(*options.screenshotDir, picture++), error)) {
+      std::string path = FramePath(*options.screenshotDir, picture++);
+      if (!display.SaveScreenshot(path, error)) {
+        std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+        status = 1;
+      }
+      if (options.texts && !DrawnTextsFile::Write(DrawnTextsFile::BesidePicture(path), error)) {
         std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
         status = 1;
       }

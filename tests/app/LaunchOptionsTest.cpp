@@ -27,6 +27,17 @@ TEST(LaunchOptionsTest, AutoplayOptionsAreRead) {
   EXPECT_EQ(options.screenshotDir, "shots");
 }
 
+TEST(LaunchOptionsTest, TheSizeAndTheTextsFile) {
+  LaunchOptions defaults = Parsed({"--headless"});
+  EXPECT_EQ(defaults.width, 1280);
+  EXPECT_EQ(defaults.height, 720);
+  EXPECT_FALSE(defaults.texts.has_value());
+  LaunchOptions options = Parsed({"--size", "1024x768", "--texts", "t.jsonl"});
+  EXPECT_EQ(options.width, 1024);
+  EXPECT_EQ(options.height, 768);
+  EXPECT_EQ(options.texts, "t.jsonl");
+}
+
 TEST(LaunchOptionsTest, AutoplayDefaults) {
   LaunchOptions options = Parsed({"--autoplay"});
   EXPECT_DOUBLE_EQ(options.minutes, 3);
@@ -51,6 +62,14 @@ TEST(LaunchOptionsTest, BadValuesAreRefusedNamingTheOption) {
            {{"--screenshot-every", "5"}, "--screenshot-every"},
            {{"--screenshot-every", "0", "dir"}, "--screenshot-every"},
            {{"--report"}, "--report"},
+           {{"--size", "1280"}, "--size"},
+           {{"--size", "1280x"}, "--size"},
+           {{"--size", "x720"}, "--size"},
+           {{"--size", "100x100"}, "--size"},
+           {{"--size", "1280x-720"}, "--size"},
+           {{"--size", "99999x720"}, "--size"},
+           {{"--size"}, "--size"},
+           {{"--texts"}, "--texts"},
        }) {
     LaunchOptions options;
     std::string error;

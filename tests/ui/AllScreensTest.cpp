@@ -1,7 +1,7 @@
 // Every registered scene, screen, popup and widget, built headless over the
 // sample record at three aspect ratios: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
-// screen, and every control is big enough to press.
+// screen, every control is big enough to press, and no text is cut unmarked.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Selectable.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
@@ -129,7 +130,13 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   // First layout and a first draw, as a frame does.
   harness->Step(2);
   engine::NullRenderer renderer(aspect.width, aspect.height);
+  engine::DrawnTexts::SetRecording(true);
   engine::DrawPass::DrawFrame(renderer);
+  // No text loses characters unmarked: one that does not fit shrinks, then ends in "…".
+  for (const engine::DrawnTexts::Entry& text : engine::DrawnTexts::entries())
+    EXPECT_NE(text.fit, engine::DrawnTexts::Fit::cut)
+        << screen << ": \"" << text.text << "\" is cut in its box of " << text.w << " x " << text.h;
+  engine::DrawnTexts::SetRecording(false);
 
   for (const auto& line : harness->log())
     EXPECT_NE(line.level, engine::LogLevel::Error) << screen << " logged: " << line.text;
