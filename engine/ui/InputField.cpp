@@ -66,6 +66,8 @@ void InputField::SetCharacterLimit(int limit) {
 
 void InputField::SetTextComponent(Text* text) {
   textComponent_.Set(text);
+  // What a player types is shown as typed.
+  if (text) text->SetPlayerWritten(true);
   UpdateLabel();
 }
 

@@ -328,6 +328,7 @@ void Navigation_TopCanvas::ShowPlayer() {
   const UserInfo::User* user = UserInfoManager::user();
   if (!user) return;
   textName->SetText(user->displayName ? *user->displayName : "");
+  textName->SetPlayerWritten(true);
   SetFace();
   RefreshEquipment();
   RefreshExp(kNoRate);
@@ -427,6 +428,7 @@ void Navigation_TopCanvas::SetNormalBattle() {
   UserInfo::User* user = UserInfoManager::user();
   if (user && !user->displayName) user->SetDisplayName("");
   textName->SetText(user && user->displayName ? *user->displayName : "");
+  textName->SetPlayerWritten(true);
   SetFace();
   RefreshAutoBtn();
   Refresh();

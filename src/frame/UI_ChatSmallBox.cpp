@@ -29,6 +29,8 @@ void UI_ChatSmallBox::SetMessage(const ChatData& chat) {
   gameObject()->SetActive(true);
   if (!chat.name.empty()) {
     textName->SetText(chat.name);
+    textName->SetPlayerWritten(true);
+    textMsg->SetPlayerWritten(true);
     StyleManager* style = StyleManager::Exists() ? StyleManager::Instance() : nullptr;
     textName->SetColor(style ? style->GetColorByRank(chat.rank) : Palette::Gold());
     textMsg->SetText(chat.msg);
@@ -37,6 +39,8 @@ void UI_ChatSmallBox::SetMessage(const ChatData& chat) {
   }
   engine::Color system = chat.rank == 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 0.8f, 0, 1);
   textName->SetText(FrameText::Get(kSystemLabel));
+  textName->SetPlayerWritten(false);
+  textMsg->SetPlayerWritten(false);
   textName->SetColor(system);
   textMsg->SetText(chat.msg);
   textMsg->SetColor(system);

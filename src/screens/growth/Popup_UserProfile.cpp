@@ -209,6 +209,7 @@ void Popup_UserProfile::FillHeader(bool colourTier) {
   const UserInfo::User* user = UserInfoManager::user();
   if (!user) return;
   textName->SetText(user->displayName.value_or(""));
+  textName->SetPlayerWritten(true);
   textLevel->SetText("Lv." + std::to_string(user->nowLevel));
   auto row = RecordTables::UserTier(user->userTier);
   std::string bonus = row ? FrameText::Get(kTierFormat, {Tabrel::QX::NumberText::Format(row->value1),

@@ -80,6 +80,7 @@ void Popup_RankingUserDetail::Show(const RankingInfo* entry) {
   UI_RankingBox::SetTier(textGrade, data.tier);
   textLevel->SetText(FrameText::Get(kLevelText, {std::to_string(data.level)}));
   textName->SetText(entry->displayName);
+  textName->SetPlayerWritten(true);
   SetLeader(data);
   SetEquip(0, data.weapon);
   SetEquip(1, data.horse);

@@ -48,6 +48,7 @@ void UI_ChatItem::SetMessage(const ChatData& chat) {
     // Low in the row: a system line lifts the older rows by only 70.
     message.SetAnchoredPosition({24, -80});
     textMessage->SetText(chat.msg);
+    textMessage->SetPlayerWritten(false);
     textMessage->SetColor(chat.rank == 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 0.8f, 0, 1));
     return;
   }
@@ -55,7 +56,9 @@ void UI_ChatItem::SetMessage(const ChatData& chat) {
   for (engine::GameObject* part : goOnNormalChat) part->SetActive(true);
   message.SetAnchoredPosition({kNameLeft, -52});
   textMessage->SetText(chat.msg);
+  textMessage->SetPlayerWritten(true);
   textName->SetText("[" + RankLabel(chat.rank) + "] " + chat.name);
+  textName->SetPlayerWritten(true);
   StyleManager* style = StyleManager::Exists() ? StyleManager::Instance() : nullptr;
   textName->SetColor(style ? style->GetColorByRank(chat.rank) : Palette::Gold());
   std::shared_ptr<const engine::Sprite> sprite;

@@ -71,6 +71,7 @@ void UI_MailBox::Set(const MailResult& mail, const DateTime& end) {
   textRewardBoxCount->SetText(BigNumber::GetBigIntegerStringForKorean(data.count));
   // The message is the back end's text: shown as written, never as markup.
   textRewardDescription->SetText(data.message);
+  textRewardDescription->SetPlayerWritten(true);
   endTime_ = end;
   RefreshTime(DateTime::UtcNow());
   if (gameObject()->activeInHierarchy()) StartRoutine(IETime());

@@ -86,6 +86,7 @@ void UI_RankingBox::Set(const RankingInfo& entry) {
     imgBackground->SetColor(kBackgrounds[3]);
   }
   textName->SetText(entry.displayName);
+  textName->SetPlayerWritten(true);
   std::shared_ptr<const engine::Sprite> face;
   if (IllustManager* illust = IllustManager::Instance())
     face = illust->GetSmallHeroSprite(entry.profileImagePath);

@@ -39,6 +39,7 @@ void Pvp_UserInfoSet::SetUser(const Pvp_UserInfo& userInfo) {
   // The panel shows the player it is given, with a full gauge.
   textLv->SetText("Lv." + std::to_string(userInfo.level));
   textUserName->SetText(userInfo.name);
+  textUserName->SetPlayerWritten(true);
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(userInfo.readyString);

@@ -61,6 +61,7 @@ void Pvp_UserInfoSetForResult::SetUser(const Pvp_UserInfo& userInfo, bool isWin)
   }
   textLv->SetText("Lv." + std::to_string(userInfo.level));
   textUserName->SetText(userInfo.name);
+  textUserName->SetPlayerWritten(true);
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(isWin ? userInfo.winString : userInfo.loseString);

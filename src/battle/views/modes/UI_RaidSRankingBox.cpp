@@ -41,6 +41,7 @@ void UI_RaidSRankingBox::Set(const RaidRankInfo& info) {
   }
   // Names come from other players: the label shows them as written, never as markup.
   textName->SetText(info.displayName);
+  textName->SetPlayerWritten(true);
   textScore->SetText(info.score.size() <= 4 ? info.score
                                             : BigNumber::GetBigIntegerStringForKorean(info.score));
 }
