@@ -10,7 +10,8 @@
 
 void Navigation_BottomCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
-  ui.Image("Strip", "panel_dark").Fill(0, Palette::kReferenceHeight - 132, 0, 0)
+  // Its own height at every aspect: a taller screen shows more field, not a taller strip.
+  ui.Image("Strip", "panel_dark").At(UiAlign::Bottom, 0, 0).FillX(0, 0).Size(0, 132)
       .Color({0.07f, 0.08f, 0.12f, 0.85f}).Raycast(false);
   // The places the battle layer builds its skill bars into, once; both clear the column of
   // menu buttons on the left.
