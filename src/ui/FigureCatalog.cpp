@@ -1,5 +1,7 @@
 #include "ui/FigureCatalog.h"
 
+#include <algorithm>
+
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/RaidData.h"
@@ -38,6 +40,12 @@ int LeaderNation(int idx) {
   }
 }
 
+// Headband, cap, helmet, plumed helmet, crown: from the first grade up.
+int LeaderHeadgear(int grade) {
+  static constexpr int kByGrade[] = {5, 1, 2, 6, 3};
+  return kByGrade[std::clamp(grade, 1, 5) - 1];
+}
+
 }  // namespace
 
 FigureLook FigureCatalog::ForFace(const std::string& face) {
@@ -45,11 +53,14 @@ FigureLook FigureCatalog::ForFace(const std::string& face) {
   for (const auto& row : DatabaseCard::CardData::CardDataList)
     if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name))
       return FigureLook::FromRow(Kind::hero, row->idx, row->nationality, row->attribute, row->grade);
-  // A leader keeps one face through its grades; the grade adds the finery.
+  // A leader keeps one face through its grades; each grade wears finer headgear.
   for (const auto& row : DatabaseUser::LeaderData::LeaderDataList)
-    if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name))
-      return FigureLook::FromRow(Kind::leader, 60 + row->idx / 100, LeaderNation(row->idx),
-                                 row->attribute, row->grade);
+    if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name)) {
+      FigureLook look = FigureLook::FromRow(Kind::leader, 60 + row->idx / 100, LeaderNation(row->idx),
+                                            row->attribute, row->grade);
+      look.headgear = LeaderHeadgear(row->grade);
+      return look;
+    }
   for (const auto& row : DatabaseStage::RaidData::RaidDataList)
     if (Names(row->character_img_name, name))
       return FigureLook::FromRow(Kind::boss, row->idx, 4, row->attribute, 6);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ui/Palette.h"
 
@@ -69,8 +71,8 @@ Frame Place(const Box& b) {
   f.box = b;
   f.u = std::min(b.w, b.h * 0.75f);
   f.head = {b.x + b.w * 0.5f, b.y + b.h * 0.4f};
-  f.r = f.u * 0.16f;
-  f.shoulder = b.y + b.h * 0.64f;
+  f.r = f.u * 0.18f;
+  f.shoulder = b.y + b.h * 0.6f;
   f.line = std::max(1.f, f.u * 0.018f);
   return f;
 }
@@ -155,13 +157,13 @@ void PaintWeapon(PixelCanvas& c, const Frame& f, const FigureLook& look) {
       c.Circle({x, top + f.u * 0.06f}, f.u * 0.06f, FigShade(AttributeGlow(look.attribute), 0.35f));
       c.Circle({x - f.u * 0.018f, top + f.u * 0.045f}, f.u * 0.018f, Color{1, 1, 1, 0.8f});
       break;
-    default: {  // two swords crossed behind the back
-      float left = b.x + b.w * 0.2f;
-      for (auto [from, to] : {std::pair{Vec2{left, top + f.u * 0.08f}, Vec2{x, b.y + b.h * 0.78f}},
-                              std::pair{Vec2{x, top + f.u * 0.08f}, Vec2{left, b.y + b.h * 0.78f}}}) {
-        c.Line(from, to, shaft * 1.3f, steel);
-        Vec2 hilt = from + (to - from) * 0.8f;
-        c.Line(hilt, to, shaft * 1.4f, wood);
+    default: {  // a sword over each shoulder
+      for (float u : {0.18f, 0.82f}) {
+        float sx = b.x + b.w * u;
+        blade({{sx, top + f.u * 0.06f}, {sx + f.u * 0.025f, top + f.u * 0.12f},
+               {sx + f.u * 0.025f, b.y + b.h * 0.56f}, {sx - f.u * 0.025f, b.y + b.h * 0.56f},
+               {sx - f.u * 0.025f, top + f.u * 0.12f}});
+        c.Line({sx - f.u * 0.06f, b.y + b.h * 0.56f}, {sx + f.u * 0.06f, b.y + b.h * 0.56f}, shaft * 1.2f, gold);
       }
       break;
     }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/sprites/PixelImage.h"
+
 #include "engine/sprites/Placeholder.h"
 #include "ui/FigureCatalog.h"
 #include "ui/FigurePainter.h"
