@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/sprites/PixelImage.h"
-
 #include "engine/sprites/Placeholder.h"
 #include "ui/FigureCatalog.h"
 #include "ui/FigurePainter.h"
