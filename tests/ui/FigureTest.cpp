@@ -1,8 +1,11 @@
 // The people's figures: every hero, leader and boss drawn from its own row, each unlike the
 // others, whole inside the picture even at the smallest card's size.
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -18,12 +21,15 @@
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/sprites/PixelImage.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteAtlas.h"
 #include "support/Harness.h"
 #include "ui/FigureCatalog.h"
 #include "ui/FigureLook.h"
 #include "ui/FigurePainter.h"
 #include "ui/PixelCanvas.h"
 #include "ui/UiArt.h"
+#include "ui/UiPortrait.h"
 #include "ui/UiSprites.h"
 
 namespace {
@@ -131,6 +137,31 @@ TEST_F(FigureTest, AFigureIsDrawnWholeAtTheSmallCardSize) {
       EXPECT_GT(solid, image.argb.size() / 4) << row->idx << " at " << width;
     }
   }
+}
+
+TEST(FigurePortraitTest, APngOfTheFaceReplacesTheFigure) {
+  test::Harness harness;
+  std::filesystem::path saved = engine::Files::ResourcesPath();
+  engine::Files::SetResourcesPath(harness.dataDir());
+  engine::SpriteAtlas::ClearRegistry();
+  UiArt::Install();
+  auto folder = engine::SpriteAtlas::FolderOf(IllustManager::kHeroFaceAtlas);
+  std::filesystem::create_directories(folder);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(IMG_SavePNG(s, (folder / "char_1_1_s.png").c_str()), 0);
+  SDL_FreeSurface(s);
+
+  auto drawn = UiPortrait::Face("char_2_1_s");
+  auto file = UiPortrait::Face("char_1_1_s");
+  ASSERT_TRUE(drawn && file);
+  EXPECT_TRUE(drawn->isProcedural());
+  EXPECT_FALSE(file->isProcedural());
+  EXPECT_FALSE(file->isPlaceholder());
+  // No name: the plain silhouette.
+  EXPECT_EQ(UiPortrait::Face(""), UiSprites::Get(UiPortrait::kFallback));
+  engine::SpriteAtlas::SetMaker(nullptr);
+  engine::SpriteAtlas::ClearRegistry();
+  engine::Files::SetResourcesPath(saved);
 }
 
 TEST(FigurePainterTest, ABoxKeepsTheFigureInside) {
