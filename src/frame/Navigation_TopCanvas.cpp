@@ -40,6 +40,7 @@
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
 #include "ui/UI_CurrencyCell.h"
+#include "ui/UiPortrait.h"
 #include "ui/UiSprites.h"
 
 namespace {
@@ -488,11 +489,7 @@ void Navigation_TopCanvas::SetFace() {
   if (!user) return;
   if (!user->profileImagePath || user->profileImagePath->empty())
     user->SetProfileImage(kDefaultFace);
-  std::shared_ptr<const engine::Sprite> face;
-  if (IllustManager* illust = IllustManager::Instance())
-    face = illust->GetSmallHeroSprite(*user->profileImagePath);
-  // Without a picture of that hero, the interface's own silhouette.
-  imgFace->SetSprite(face ? face : UiSprites::Get("silhouette_1"));
+  imgFace->SetSprite(UiPortrait::Face(*user->profileImagePath));
 }
 
 void Navigation_TopCanvas::RefreshAutoBtn() {

@@ -77,13 +77,8 @@ void Prologue::Build(ScreenBuilder& ui) {
             .Raycast(false)
             .Active(false)
             .Children([&] {
-              // A figure per panel, its colour turning with the story.
-              ui.Image("Figure", "silhouette_" + std::to_string(phase % 3 + 1))
-                  .At(UiAlign::Bottom, 0, 12).Size(std::min(width - 24, 300.0f),
-                                                    group.page == 3 ? 300 : 420)
-                  .Raycast(false);
-              ui.Label("Caption", std::to_string(phase + 1), Palette::kTitleSize)
-                  .At(UiAlign::TopLeft, 16, -12).Size(80, 48).TextColor(Palette::Ink()).Bold();
+              // A scene of the story per panel.
+              ui.Image("Scene", "story_panel_" + std::to_string(phase)).Fill(8).Raycast(false);
             });
         goSmall[phase] = panel.object();
       }

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/sprites/Placeholder.h"
+#include "ui/FigureCatalog.h"
+#include "ui/FigurePainter.h"
 #include "ui/Palette.h"
 #include "ui/PixelCanvas.h"
+#include "ui/StoryArt.h"
 #include "ui/StyleManager.h"
 
 using engine::Color;
@@ -284,31 +286,9 @@ void CardArt::Paint(const std::string& name, PixelCanvas& c) {
 }
 
 void CardArt::PaintFace(const std::string& name, PixelCanvas& c) {
-  float hue = static_cast<float>(engine::Placeholder::Hash(name) % 360u);
-  PaintSilhouette(c, engine::Placeholder::FromHsv(hue, 0.45f, 0.8f));
+  FigurePainter::Paint(FigureCatalog::ForFace(name), c);
 }
 
 void CardArt::PaintComicPage(const std::string& name, PixelCanvas& c) {
-  float w = c.w(), h = c.h();
-  c.RoundRect({0, 0, w, h}, 0, Palette::Hex(0xF3ECDA), Palette::Hex(0xE2D6B8));
-  float hue = static_cast<float>(engine::Placeholder::Hash(name) % 360u);
-  float gap = std::max(4.f, w * 0.03f);
-  // Three panels: a wide one on top, two below.
-  Box panels[3] = {
-      {gap, gap, w - 2 * gap, h * 0.45f - gap * 1.5f},
-      {gap, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f, h * 0.55f - gap * 1.5f},
-      {w * 0.5f + gap / 2, h * 0.45f + gap / 2, w * 0.5f - gap * 1.5f, h * 0.55f - gap * 1.5f}};
-  for (int i = 0; i < 3; ++i) {
-    const Box& b = panels[i];
-    Color sky = engine::Placeholder::FromHsv(hue + i * 40, 0.35f, 0.9f);
-    c.RoundRect(b, 0, CardLight(sky, 0.3f), CardDark(sky, 0.2f));
-    c.Polygon({{b.x, b.y + b.h * 0.7f},
-               {b.x + b.w * 0.35f, b.y + b.h * 0.45f},
-               {b.x + b.w * 0.7f, b.y + b.h * 0.65f},
-               {b.x + b.w, b.y + b.h * 0.5f},
-               {b.x + b.w, b.y + b.h},
-               {b.x, b.y + b.h}},
-              CardDark(sky, 0.45f), CardDark(sky, 0.7f));
-    c.RoundRectBorder(b, 0, std::max(2.f, w * 0.008f), Palette::Hex(0x1A1D26));
-  }
+  StoryArt::PaintComicPage(name, c);
 }

@@ -73,6 +73,17 @@ void PixelCanvas::Blend(int x, int y, Color color, float coverage) {
   p = Byte(out) << 24 | channel(color.r, 16) | channel(color.g, 8) | channel(color.b, 0);
 }
 
+void PixelCanvas::Stamp(const engine::PixelImage& picture, int left, int top) {
+  for (int y = std::max(0, -top); y < picture.height && top + y < height_; ++y)
+    for (int x = std::max(0, -left); x < picture.width && left + x < width_; ++x) {
+      uint32_t p = picture.argb[static_cast<size_t>(y) * picture.width + x];
+      if ((p >> 24) == 0) continue;
+      Color color{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f, (p & 255) / 255.f,
+                  (p >> 24) / 255.f};
+      Blend(left + x, top + y, color, 1);
+    }
+}
+
 // The pixels of a row whose centres lie at least half a pixel inside a
 // rounded rectangle: there the coverage is whole and no distance is needed.
 // Empty (first > last) when the row has none.

@@ -57,6 +57,9 @@ class PixelCanvas {
   void Polygon(const std::vector<engine::Vec2>& points, engine::Color color);
   void Polygon(const std::vector<engine::Vec2>& points, engine::Color top, engine::Color bottom);
   void Line(engine::Vec2 a, engine::Vec2 b, float thickness, engine::Color color);
+  // Lays another picture over this one with its top-left corner at a pixel;
+  // what falls outside is left out.
+  void Stamp(const engine::PixelImage& picture, int left, int top);
 
   // Signed distances.
   static float CircleDistance(engine::Vec2 p, engine::Vec2 centre, float radius);

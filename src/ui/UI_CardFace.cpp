@@ -13,6 +13,7 @@
 #include "player/CardInfo.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiPortrait.h"
 #include "ui/UiSprites.h"
 
 void UI_CardFace::Build(ScreenBuilder& ui) {
@@ -109,12 +110,12 @@ void UI_CardFace::SetCard(const CardBaseData& data, const std::string& name, int
   imgNationality->SetSprite(Element(data, static_cast<int>(E_CardElement::nationality)));
   textNationality->SetText(NationMark(data.nationality));
 
-  // A picture from a file is the hero; otherwise the attribute's silhouette.
-  std::shared_ptr<const engine::Sprite> face;
-  if (IllustManager* illust = IllustManager::Instance())
-    face = illust->GetCardElement(data, E_CardElement::illust);
-  if (!face || face->isProcedural())
-    face = UiSprites::Get("silhouette_" + std::to_string(static_cast<int>(data.attribute)));
+  // The hero's own figure (or its picture from a file); before the faces are
+  // loaded, the attribute's silhouette.
+  std::string faceName = IllustManager::CardElementName(data, E_CardElement::illust);
+  std::shared_ptr<const engine::Sprite> face =
+      faceName.empty() ? UiSprites::Get("silhouette_" + std::to_string(static_cast<int>(data.attribute)))
+                       : UiPortrait::Face(faceName);
   imgIllust->SetSprite(face);
 
   textName->SetText(name);

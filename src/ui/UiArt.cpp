@@ -10,6 +10,7 @@
 #include "ui/FrameArt.h"
 #include "ui/IconArt.h"
 #include "ui/PixelCanvas.h"
+#include "ui/StoryArt.h"
 #include "ui/UiSprites.h"
 
 namespace {
@@ -30,6 +31,8 @@ Drawing Find(const std::string& atlas, const std::string& name) {
       return {[name](PixelCanvas& c) { IconArt::Paint(name, c); }, {128, 128}};
     if (CardArt::Knows(name))
       return {[name](PixelCanvas& c) { CardArt::Paint(name, c); }, {180, 240}};
+    if (StoryArt::Knows(name))
+      return {[name](PixelCanvas& c) { StoryArt::Paint(name, c); }, {360, 540}};
     if (IconArt::KnowsEquipment(name))
       return {[name](PixelCanvas& c) { IconArt::PaintEquipment(name, c); }, {128, 128}};
     return {};

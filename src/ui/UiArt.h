@@ -9,8 +9,8 @@ struct PixelImage;
 }  // namespace engine
 
 // The game's placeholder art: since no art ships, the pictures the screens
-// ask for by name are drawn in code (FrameArt, IconArt, CardArt), the same
-// every run, sharp at any size. Installed as the sprite atlases' maker, so a
+// ask for by name are drawn in code (FrameArt, IconArt, CardArt, StoryArt),
+// the same every run, sharp at any size. Installed as the sprite atlases' maker, so a
 // PNG of the name under assets/sprites/<atlas>/ still replaces the drawing.
 class UiArt {
  public:

@@ -1,6 +1,5 @@
 #include "screens/growth/Popup_ChangeProfileImage.h"
 
-#include "app/IllustManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "engine/GameObject.h"
@@ -14,7 +13,7 @@
 #include "screens/meta/UI_ProfileImageBox.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UiSprites.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -25,9 +24,7 @@ void PortraitToast(int textIdx) {
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> Popup_ChangeProfileImage::Face(const std::string& path) {
-  std::shared_ptr<const engine::Sprite> face;
-  if (IllustManager* illust = IllustManager::Instance()) face = illust->GetSmallHeroSprite(path);
-  return face ? face : UiSprites::Get("silhouette_1");
+  return UiPortrait::Face(path);
 }
 
 void Popup_ChangeProfileImage::Build(ScreenBuilder& ui) {

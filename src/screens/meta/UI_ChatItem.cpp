@@ -1,6 +1,5 @@
 #include "screens/meta/UI_ChatItem.h"
 
-#include "app/IllustManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
@@ -10,7 +9,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
-#include "ui/UiSprites.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -61,9 +60,7 @@ void UI_ChatItem::SetMessage(const ChatData& chat) {
   textName->SetPlayerWritten(true);
   StyleManager* style = StyleManager::Exists() ? StyleManager::Instance() : nullptr;
   textName->SetColor(style ? style->GetColorByRank(chat.rank) : Palette::Gold());
-  std::shared_ptr<const engine::Sprite> sprite;
-  if (IllustManager* illust = IllustManager::Instance()) sprite = illust->GetSmallHeroSprite(chat.face_path);
-  imgIllust->SetSprite(sprite ? sprite : UiSprites::Get("silhouette_1"));
+  imgIllust->SetSprite(UiPortrait::Face(chat.face_path));
 }
 
 void UI_ChatItem::SetDefaultPos() {

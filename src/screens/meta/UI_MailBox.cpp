@@ -1,6 +1,5 @@
 #include "screens/meta/UI_MailBox.h"
 
-#include "app/IllustManager.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
@@ -23,6 +22,7 @@
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_ItemCell.h"
 #include "ui/UI_RewardItem.h"
+#include "ui/UiPortrait.h"
 
 void UI_MailBox::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Top).Size(1000, 180);
@@ -85,8 +85,7 @@ void UI_MailBox::SetIcon() {
   // Cards show their hero's small face.
   if (UI_ItemCell::IsCard(data.item_id) && TableDataManager::Exists())
     if (auto card = TableDataManager::Instance()->GetCard(id - 1000))
-      if (IllustManager* illust = IllustManager::Instance())
-        icon = illust->GetSmallHeroSprite(card->character_small_img_name);
+      icon = UiPortrait::Face(card->character_small_img_name);
   imgRewardIcon->SetSprite(icon ? icon : UI_ItemCell::IconOf(data.item_id));
 }
 

@@ -1,13 +1,12 @@
 #include "screens/meta/UI_ProfileImageBox.h"
 
-#include "app/IllustManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "frame/PopupManager.h"
 #include "screens/meta/IProfileImagePicker.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
-#include "ui/UiSprites.h"
+#include "ui/UiPortrait.h"
 
 void UI_ProfileImageBox::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(150, 150).Bind("rt", rt);
@@ -36,9 +35,7 @@ void UI_ProfileImageBox::Set(const std::string& imageName, bool unlocked, bool s
   path = imageName;
   isOn = unlocked;
   goBlack->SetActive(!unlocked);
-  std::shared_ptr<const engine::Sprite> face;
-  if (IllustManager* illust = IllustManager::Instance()) face = illust->GetSmallHeroSprite(path);
-  imgIllust->SetSprite(face ? face : UiSprites::Get("silhouette_1"));
+  imgIllust->SetSprite(UiPortrait::Face(path));
   ShowMark(selected);
 }
 

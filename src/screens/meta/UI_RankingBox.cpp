@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/IllustManager.h"
 #include "data/DatabaseStage/StageData.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "data/TableDataManager.h"
@@ -14,7 +13,7 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/StyleManager.h"
-#include "ui/UiSprites.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -87,10 +86,7 @@ void UI_RankingBox::Set(const RankingInfo& entry) {
   }
   textName->SetText(entry.displayName);
   textName->SetPlayerWritten(true);
-  std::shared_ptr<const engine::Sprite> face;
-  if (IllustManager* illust = IllustManager::Instance())
-    face = illust->GetSmallHeroSprite(entry.profileImagePath);
-  imgProfile->SetSprite(face ? face : UiSprites::Get("silhouette_1"));
+  imgProfile->SetSprite(UiPortrait::Face(entry.profileImagePath));
   if (entry.data)
     SetTier(textGrade, entry.data->tier);
   else
