@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -44,6 +46,10 @@ class Text : public Cloneable<Text, Graphic> {
   int resizeTextMaxSize() const { return bestFitMax_; }
   void SetResizeTextMinSize(int size) { bestFitMin_ = size; }
   void SetResizeTextMaxSize(int size) { bestFitMax_ = size; }
+  // The colour the unit letters of myriad-form numbers are set apart in ("2A7750" draws its
+  // "A" smaller in this colour); unset draws them as the rest of the text.
+  const std::optional<Color>& unitColor() const { return unitColor_; }
+  void SetUnitColor(std::optional<Color> color) { unitColor_ = color; }
 
   // Width of the widest line without wrapping, in UI units.
   float preferredWidth() const;
@@ -67,6 +73,7 @@ class Text : public Cloneable<Text, Graphic> {
   bool bestFit_ = false;
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
+  std::optional<Color> unitColor_;
 
   // The layout of the last draw, kept while nothing it depends on changes.
   struct Cache {

@@ -26,6 +26,9 @@ class TextLayout {
     bool truncate = true;  // lines below the box are dropped (the first stays)
     float lineSpacing = 1;
     bool richText = true;
+    // When set, the unit letters of numbers in the myriad form are drawn smaller in this
+    // colour (see NumberUnits).
+    std::optional<Color> unitColor;
 
     bool operator==(const Settings&) const = default;
   };

@@ -6,6 +6,7 @@
 #include "app/IllustManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
+#include "data/TextTable.h"
 #include "engine/render/Material.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Image.h"
@@ -89,13 +90,13 @@ std::shared_ptr<const engine::Sprite> UI_CardFace::Element(const CardBaseData& d
 std::string UI_CardFace::NationMark(E_Nationality nation) {
   switch (nation) {
     case E_Nationality::we:
-      return "위";
+      return TextTable::Get(125009);
     case E_Nationality::chok:
-      return "촉";
+      return TextTable::Get(125010);
     case E_Nationality::oh:
-      return "오";
+      return TextTable::Get(125011);
     default:
-      return "군";
+      return TextTable::Get(125012);
   }
 }
 
