@@ -15,7 +15,7 @@
 #include "ui/ScreenBuilder.h"
 
 void ChatManager::Build(ScreenBuilder& ui) {
-  ui.Panel("Window").At(UiAlign::Center).Size(900, 600).Title("Chat test").Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(900, 600).Title(MetaUi::Text(125098)).Children([&] {
     ui.Label("Output", "", Palette::kSmallSize).Fill(20, 70, 20, 110).Plain()
         .Align(engine::TextAnchor::UpperLeft).Bind("textOutput", textOutput);
     ui.InputField("Input", MetaUi::Text(125039)).At(UiAlign::Bottom, 0, 22).Size(860, 70)

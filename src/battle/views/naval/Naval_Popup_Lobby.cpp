@@ -33,7 +33,8 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
   using Style = ScreenBuilder::ButtonStyle;
   ui.Root().Fill().Children([&] {
     ui.Shade("Shade");
-    ui.Panel("Window").At(UiAlign::Center).Size(980, 560).Title("Naval battle").Children([&] {
+    ui.Panel("Window").At(UiAlign::Center).Size(980, 560).Title(FrameText::Get(125097))
+        .Children([&] {
       // The ship and its (fixed) stats on the left.
       ui.Panel("ShipBox").At(UiAlign::Left, 30, -10).Size(430, 400).Children([&] {
         ui.Image("Ship").At(UiAlign::Top, 0, -10).Size(300, 225).Sprite(NavalArt::Ship(true));
