@@ -39,10 +39,12 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
       ui.Panel("ShipBox").At(UiAlign::Left, 30, -10).Size(430, 400).Children([&] {
         ui.Image("Ship").At(UiAlign::Top, 0, -10).Size(300, 225).Sprite(NavalArt::Ship(true));
         const char* names[3] = {"ATK", "HP", "SPD"};
+        const int labels[3] = {125099, 32002, 125100};  // attack, health, speed
         const char* values[3] = {"100", "10000", "1.0"};
         for (int k = 0; k < 3; ++k) {
           const float y = 24 + 54.0f * static_cast<float>(2 - k);
-          ui.Label(std::string("Stat") + names[k], names[k]).At(UiAlign::BottomLeft, 24, y)
+          ui.Label(std::string("Stat") + names[k], FrameText::Get(labels[k]))
+              .At(UiAlign::BottomLeft, 24, y)
               .Size(100, 36).TextColor(Palette::Muted());
           ui.Label(std::string("Value") + names[k], values[k]).At(UiAlign::BottomLeft, 130, y)
               .Size(130, 36).Bold();
