@@ -33,8 +33,9 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
       .Raycast(false)
       .Bind("imgNationality", imgNationality)
       .Children([&] {
+        // Inside the shield's drawn outline, so a longer English name shrinks to stay on it.
         ui.Label("Mark", "", 20)
-            .Span(0, 0.12f, 1, 1)
+            .Span(0.14f, 0.12f, 0.86f, 1)
             .Bold()
             .BestFit(10, 22)
             .Bind("textNationality", textNationality);
