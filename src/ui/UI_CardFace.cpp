@@ -33,11 +33,12 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
       .Raycast(false)
       .Bind("imgNationality", imgNationality)
       .Children([&] {
-        // Inside the shield's drawn outline, so a longer English name shrinks to stay on it.
+        // Inside the shield's drawn outline, so a longer English name shrinks to stay on it,
+        // whole even on the battle's small cards.
         ui.Label("Mark", "", 20)
             .Span(0.14f, 0.12f, 0.86f, 1)
             .Bold()
-            .BestFit(10, 22)
+            .BestFit(6, 22)
             .Bind("textNationality", textNationality);
       });
   ui.Object("Info").Span(0.06f, 0.17f, 0.94f, 0.27f).Children([&] {
