@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     options.dataDir = folder.string();
   }
   if (options.dataDir) engine::Files::SetPersistentDataPath(*options.dataDir);
+  if (options.language) engine::Device::SetSystemLanguageOverride(*options.language);
   if (options.assetsDir) engine::Files::SetResourcesPath(*options.assetsDir);
   if (options.backend) FirebaseManager::SetBackendAddress(*options.backend);
   if (!LaunchOptions::CheckSetup(FirebaseManager::BackendAddress(), error)) {

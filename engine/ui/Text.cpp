@@ -29,6 +29,7 @@ TextLayout::Settings Text::LayoutSettings(int fontSize) const {
   s.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
   s.lineSpacing = lineSpacing_;
   s.richText = supportRichText_;
+  s.unitColor = unitColor_;
   return s;
 }
 

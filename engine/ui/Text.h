@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -58,6 +60,10 @@ class Text : public Cloneable<Text, Graphic> {
   // The smallest font size in pixels on a screen of this size: 12 at 1280 x 720, in step with
   // the screen below it, never under 10.
   static int MinimumPixelSize(int screenWidth, int screenHeight);
+  // The colour the unit letters of myriad-form numbers are set apart in ("2A7750" draws its
+  // "A" smaller in this colour); unset draws them as the rest of the text.
+  const std::optional<Color>& unitColor() const { return unitColor_; }
+  void SetUnitColor(std::optional<Color> color) { unitColor_ = color; }
 
   // Width of the widest line without wrapping, in UI units.
   float preferredWidth() const;
@@ -86,6 +92,7 @@ class Text : public Cloneable<Text, Graphic> {
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
   bool playerWritten_ = false;
+  std::optional<Color> unitColor_;
 
   // The layout of the last draw, kept while nothing it depends on changes.
   struct Cache {

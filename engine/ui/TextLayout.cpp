@@ -6,6 +6,7 @@
 
 #include "base/Utf8.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/ui/NumberUnits.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
     spans = RichText::Parse(text);
   else if (!text.empty())
     spans.push_back({std::string(text), std::nullopt, false, std::nullopt});
+  if (settings.unitColor)
+    spans =
+        NumberUnits::SetApart(spans, static_cast<float>(settings.fontSize), *settings.unitColor);
 
   auto pixelSizeOf = [&](float size) {
     return std::clamp(static_cast<int>(std::lround(size * scale)),

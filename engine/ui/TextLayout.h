@@ -31,6 +31,9 @@ class TextLayout {
     int minPixelSize = 0;
     // Only this many glyphs are laid out, followed by an ellipsis; none: all of them.
     size_t glyphLimit = kAllGlyphs;
+    // When set, the unit letters of numbers in the myriad form are drawn smaller in this
+    // colour (see NumberUnits).
+    std::optional<Color> unitColor;
 
     bool operator==(const Settings&) const = default;
   };

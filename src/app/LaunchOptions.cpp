@@ -13,6 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::optional<engine::SystemLanguage> LanguageNamed(const std::string& name) {
+  using engine::SystemLanguage;
+  if (name == "ko") return SystemLanguage::Korean;
+  if (name == "en") return SystemLanguage::English;
+  if (name == "ja") return SystemLanguage::Japanese;
+  if (name == "zh-cn") return SystemLanguage::ChineseSimplified;
+  if (name == "zh-tw") return SystemLanguage::ChineseTraditional;
+  return std::nullopt;
+}
+
 // True when the folder holds at least one table-set file.
 bool HasTables(const fs::path& assets) {
   std::error_code ec;
@@ -139,6 +149,13 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
         error = "--clock needs an ISO 8601 date and time, not \"" + *out.clock + "\"";
         return false;
       }
+    } else if (arg == "--language") {
+      auto text = value("a language (ko, en, ja, zh-cn or zh-tw)");
+      if (!text) return false;
+      if (!(out.language = LanguageNamed(*text))) {
+        error = "--language needs ko, en, ja, zh-cn or zh-tw, not \"" + *text + "\"";
+        return false;
+      }
     } else if (arg == "--report") {
       if (!(out.report = value("a file name"))) return false;
     } else if (arg == "--screenshot-every") {
@@ -204,6 +221,8 @@ std::string LaunchOptions::Usage() {
          "  --no-spend         the autoplay buys nothing but what the main quest asks\n"
          "  --seed N           seed of the shared random source\n"
          "  --clock ISO-8601   the game's clock starts there and moves with game time\n"
+         "  --language LANG    start in ko, en, ja, zh-cn or zh-tw instead of the\n"
+         "                     system's language (a language chosen in the settings wins)\n"
          "  --report FILE      write the autoplay's report (JSON) there\n"
          "  --screenshot-every SECONDS DIR\n"
          "                     numbered pictures every SECONDS of game time\n"

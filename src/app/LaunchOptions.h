@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Device.h"
+
 // What the game was started with on the command line.
 struct LaunchOptions {
   std::optional<std::string> dataDir;
@@ -32,6 +34,9 @@ struct LaunchOptions {
   bool noSpend = false;  // the headless player buys nothing the main quest does not ask for
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // ISO 8601, UTC
+  // The language the game starts in, standing for the device's ("ko", "en", "ja", "zh-cn",
+  // "zh-tw"); a language chosen in the settings and kept in the data folder still wins.
+  std::optional<engine::SystemLanguage> language;
   std::optional<std::string> report;
   std::optional<double> screenshotEvery;  // seconds of game time
   std::optional<std::string> screenshotDir;

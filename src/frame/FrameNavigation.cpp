@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -74,7 +75,7 @@ void RegisterWidgets() {
   ScreenRegistry::Add({"UI_NaviIcon", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* icon = ScreenBuilder::Make<UI_NaviIcon>(canvas, "UI_NaviIcon");
-                         icon->Set("훈련", "icon_stat", nullptr);
+                         icon->Set(FrameText::Get(40001), "icon_stat", nullptr);
                          icon->SetAlarm(true);
                          return icon->gameObject();
                        }});

@@ -1,6 +1,7 @@
 #include "frame/FramePopups.h"
 
 #include "engine/GameObject.h"
+#include "frame/FrameText.h"
 #include "frame/IPooledCard.h"
 #include "frame/PopupManager.h"
 #include "frame/Popup_Reward.h"
@@ -21,6 +22,9 @@
 namespace {
 
 using Kind = ScreenRegistry::Kind;
+
+constexpr int kNoGoldText = 40004;
+constexpr int kRewardTitle = 125007;
 
 template <class T>
 T* MakeOn(engine::GameObject* canvas, const char* name) {
@@ -69,7 +73,7 @@ void RegisterToasts() {
                        [](engine::GameObject* canvas) {
                          auto* toast = MakeOn<ToastMessage>(canvas, "ToastMessage");
                          toast->gameObject()->SetActive(true);
-                         toast->ShowToast("골드가 부족합니다", 60);
+                         toast->ShowToast(FrameText::Get(kNoGoldText), 60);
                          return toast->gameObject();
                        }});
   ScreenRegistry::Add({"PopupManager", Kind::Screen,
@@ -104,7 +108,7 @@ void RegisterRewards() {
   ScreenRegistry::Add({"Popup_Reward", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* reward = MakeOn<Popup_Reward>(canvas, "Popup_Reward");
-                         reward->Show(SampleRewards(), "보상 획득");
+                         reward->Show(SampleRewards(), FrameText::Get(kRewardTitle));
                          return reward->gameObject();
                        }});
   // A reward bigger than two rows, as a mail or a pass collects it.
@@ -115,7 +119,7 @@ void RegisterRewards() {
                          for (int i = 0; i < 4; ++i)
                            for (const InventoryItemInfo& item : SampleRewards()) many.push_back(item);
                          many.resize(25);
-                         reward->Show(many, "보상 획득");
+                         reward->Show(many, FrameText::Get(kRewardTitle));
                          return reward->gameObject();
                        }});
   ScreenRegistry::Add({"UI_RewardItem", Kind::Widget,

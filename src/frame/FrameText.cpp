@@ -1,13 +1,9 @@
 #include "frame/FrameText.h"
 
-#include "data/PlaceholderText.h"
-#include "data/TableDataManager.h"
+#include "data/TextTable.h"
 
-std::string FrameText::Get(int textIdx) {
-  TableDataManager* table = TableDataManager::Instance();
-  return table ? table->GetLocalString(textIdx) : "";
-}
+std::string FrameText::Get(int textIdx) { return TextTable::Get(textIdx); }
 
 std::string FrameText::Get(int textIdx, const std::vector<std::string>& values) {
-  return PlaceholderText::Fill(Get(textIdx), values);
+  return TextTable::Get(textIdx, values);
 }

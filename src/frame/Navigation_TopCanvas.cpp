@@ -310,10 +310,13 @@ void Navigation_TopCanvas::Awake() {
       {raidIcon2, {"icon_boss", [this] { OnClickBattleBtn(); }}},
       {collectionIcon, {"icon_book", [this] { OnClickCollectionBtn(); }}},
   };
-  const char* names[] = {"우편", "업적", "패스", "뽑기", "훈련", "훈련", "편성", "편성",
-                         "장비", "장비", "보물", "보물", "출정", "출정", "도감"};
+  // Text ids of the labels, in the order above: mail, quests, pass, draw, training, troop,
+  // equipment, treasures, battle, collection.
+  const int names[] = {125001, 125002, 125003, 60001, 40001, 40001, 125004, 125004,
+                       5,      5,      30021,  30021, 125005, 125005, 125006};
   int i = 0;
-  for (const auto& [icon, look] : labels) icon->Set(names[i++], look.first, look.second);
+  for (const auto& [icon, look] : labels)
+    icon->Set(FrameText::Get(names[i++]), look.first, look.second);
   for (int cell = 0; cell < kCurrencyCells; ++cell)
     currency[cell]->btnPlus->onClick.AddListener([this, cell] {
       OnClickAddBtn(static_cast<E_InventoryItem>(cellItems_[cell]));

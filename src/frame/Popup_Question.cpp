@@ -2,7 +2,6 @@
 
 #include "app/SystemManager.h"
 #include "core/NumberText.h"
-#include "data/PlaceholderText.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -121,10 +120,7 @@ void Popup_Question::ShowExitPvp(Action confirm, Action cancel, Action close) {
 }
 
 std::string Popup_Question::PlusOpenSlotText(int openlevel, int price) {
-  const std::string pattern =
-      "{0}다이아를 소모하여 영웅 슬롯을 \n즉시 확장하시겠습니까?\n\n"
-      " <color=red>계정 레벨{1}에 자동 잠금해제</color>";
-  return PlaceholderText::Fill(pattern, {std::to_string(price), std::to_string(openlevel)});
+  return FrameText::Get(kPlusOpenSlotText, {std::to_string(price), std::to_string(openlevel)});
 }
 
 void Popup_Question::ShowPlusOpenSlot(int openlevel, int price, Action confirm, Action cancel,

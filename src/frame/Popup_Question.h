@@ -29,6 +29,8 @@ class Popup_Question : public ModalScreen {
   static constexpr int kTitle = 90020;
   static constexpr int kConfirm = 90040;
   static constexpr int kCancel = 90041;
+  // The slot-opening question: the price in diamonds and the level that opens it by itself.
+  static constexpr int kPlusOpenSlotText = 125019;
 
   engine::Text* textTitle = nullptr;
   engine::Text* textDescription = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frame/FrameText.h"
 #include "frame/PrologueSlideHandle.h"
 #include "frame/UI_CreateNickname.h"
 #include "services/FirebaseManager.h"
@@ -58,7 +59,7 @@ void Prologue::Build(ScreenBuilder& ui) {
       node.Color(Palette::Hex(kPageInks[page])).Raycast(false).Active(false);
       if (page == 4)
         node.Children([&] {
-          ui.Label("SlideText", "밀어서 시작하기 / Slide to begin", Palette::kBodySize)
+          ui.Label("SlideText", FrameText::Get(125021), Palette::kBodySize)
               .At(UiAlign::Right, -40, 0).Size(380, 40).TextColor(Palette::Text());
         });
       goBig[page] = node.object();

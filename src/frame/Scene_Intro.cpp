@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/FrameText.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Question.h"
 #include "frame/Prologue.h"
@@ -70,7 +71,7 @@ const char* Scene_Intro::StateName(E_IntroState state) {
 void Scene_Intro::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
   ui.Image("Background").Fill().Color(Palette::Background());
-  ui.Label("Title", "삼국 킹덤즈", 72).At(UiAlign::Top, 0, -110).Size(900, 110).Bold()
+  ui.Label("Title", FrameText::Get(125013), 72).At(UiAlign::Top, 0, -110).Size(900, 110).Bold()
       .TextColor(Palette::Gold());
   ui.Label("SubTitle", "KINGDOMS", Palette::kTitleSize).At(UiAlign::Top, 0, -210)
       .Size(600, 50).TextColor(Palette::Muted());
@@ -91,15 +92,15 @@ void Scene_Intro::Build(ScreenBuilder& ui) {
             .Bind("imgIntroGauge", imgIntroGauge);
       });
 
-  ui.Panel("LoginPanel").At(UiAlign::Bottom, 0, 90).Size(560, 300).Title("로그인 / Sign in")
+  ui.Panel("LoginPanel").At(UiAlign::Bottom, 0, 90).Size(560, 300).Title(FrameText::Get(125014))
       .Bind("goLoginPanel", goLoginPanel).Children([&] {
-        ui.Button("GoogleLogin", "게임 계정 / Games account", ButtonStyle::Green)
+        ui.Button("GoogleLogin", FrameText::Get(125015), ButtonStyle::Green)
             .At(UiAlign::Top, 0, -90).Size(440, 80).OnClick([this] { OnClickGpgsLogin(); })
             .Bind("goGoogleLogin", goGoogleLogin);
         ui.Button("AppleLogin", "Apple", ButtonStyle::Grey).At(UiAlign::Top, 0, -90)
             .Size(440, 80).OnClick([this] { OnClickAppleLogin(); })
             .Bind("goAppleLogin", goAppleLogin);
-        ui.Button("GuestLogin", "게스트 / Guest", ButtonStyle::Blue).At(UiAlign::Top, 0, -190)
+        ui.Button("GuestLogin", FrameText::Get(125016), ButtonStyle::Blue).At(UiAlign::Top, 0, -190)
             .Size(440, 80).OnClick([this] { OnClickGuestLogin(false); })
             .Bind("goGuestLogin", goGuestLogin);
       });
@@ -110,8 +111,7 @@ void Scene_Intro::Build(ScreenBuilder& ui) {
           ScreenNode slot = ui.Widget<UI_ServerSelectBtn>("ServerSelectBtn" + std::to_string(i + 1));
           slot.At(UiAlign::Center, i == 0 ? -240 : 240, 0).Size(440, 300);
           serverSelectBtns[i] = slot.object()->GetComponent<UI_ServerSelectBtn>();
-          serverSelectBtns[i]->SetSlotTitle("서버 " + std::to_string(i + 1) + " / Slot " +
-                                            std::to_string(i + 1));
+          serverSelectBtns[i]->SetSlotTitle(FrameText::Get(125017, {std::to_string(i + 1)}));
           int server = i + 1;
           slot.object()->GetComponentInChildren<engine::Button>()->onClick.AddListener(
               [this, server] { OnClickServer(server); });
@@ -119,11 +119,11 @@ void Scene_Intro::Build(ScreenBuilder& ui) {
       });
   ui.NoteBinding("serverSelectBtns", serverSelectBtns[0]->gameObject());
 
-  ui.Panel("ErrorPanel").At(UiAlign::Center).Size(900, 420).Title("오류 / Error")
+  ui.Panel("ErrorPanel").At(UiAlign::Center).Size(900, 420).Title(FrameText::Get(125018))
       .Active(false).Bind("goErrorPanel", goErrorPanel).Children([&] {
         ui.Label("TextError", "", Palette::kBodySize).Fill(32, 88, 32, 120).Plain()
             .Bind("textError", textError);
-        ui.Button("QuitBtn", "종료 / Quit", ButtonStyle::Red).At(UiAlign::Bottom, 0, 28)
+        ui.Button("QuitBtn", FrameText::Get(90029), ButtonStyle::Red).At(UiAlign::Bottom, 0, 28)
             .Size(260, 80).OnClick([this] { OnClickQuit(); });
       });
 

@@ -1,6 +1,7 @@
 #include "frame/StartupScreens.h"
 
 #include "engine/GameObject.h"
+#include "frame/FrameText.h"
 #include "frame/Prologue.h"
 #include "frame/UI_CreateNickname.h"
 #include "frame/UI_ServerSelectBtn.h"
@@ -13,7 +14,7 @@ void StartupScreens::Register() {
                        [](engine::GameObject* canvas) {
                          auto* slot = ScreenBuilder::Make<UI_ServerSelectBtn>(
                              canvas, "UI_ServerSelectBtn");
-                         slot->SetSlotTitle("서버 1 / Slot 1");
+                         slot->SetSlotTitle(FrameText::Get(125017, {"1"}));
                          slot->Set(42, "관우");
                          return slot->gameObject();
                        }});

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kStageWord = 1;
+// "{0} {1}-{2} Boss": the stage word, chapter and stage.
+constexpr int kBossStageText = 125020;
 const engine::Vec2 kSkillStart{-1019, 781};
 
 }  // namespace
@@ -84,8 +86,8 @@ void TopCanvas::SetStageNumberWithTurn(int chapterNumber, int stageNumber, int) 
 
 void TopCanvas::SetBossText(int chapterNumber, int stageNumber) {
   goStageNumber->SetActive(true);
-  textStageNumber->SetText(PlaceholderText::Fill(
-      "{0} {1}-{2} 보스",
+  textStageNumber->SetText(FrameText::Get(
+      kBossStageText,
       {FrameText::Get(kStageWord), std::to_string(chapterNumber), std::to_string(stageNumber)}));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
+#include "frame/FrameText.h"
 #include "frame/Scene_Intro.h"
 #include "player/UserInfoManager.h"
 #include "services/FirebaseManager.h"
@@ -48,12 +49,11 @@ bool UI_CreateNickname::HasSpecialCharacter(const std::string& name) {
 void UI_CreateNickname::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(760, 520).Title("닉네임 / Nickname").Children([&] {
-    ui.InputField("InputName", "닉네임을 입력하세요").At(UiAlign::Top, 0, -100).Size(620, 80)
+  ui.Panel("Window").At(UiAlign::Center).Size(760, 520).Title(FrameText::Get(125022)).Children([&] {
+    ui.InputField("InputName", FrameText::Get(125023)).At(UiAlign::Top, 0, -100).Size(620, 80)
         .CharacterLimit(24).Bind("inputName", inputName);
     const char* names[2] = {"ServiceTerms", "CollectInformation"};
-    const char* labels[2] = {"서비스 이용약관 동의 / Terms of service",
-                             "개인정보 수집 동의 / Personal information"};
+    const int labels[2] = {125024, 125025};  // the two agreements' text ids
     for (int i = 0; i < 2; ++i) {
       float y = -210 - 84 * i;
       ui.Button(std::string("Btn") + names[i], "", ButtonStyle::Grey)
@@ -63,15 +63,15 @@ void UI_CreateNickname::Build(ScreenBuilder& ui) {
             ScreenNode mark = ui.Image("Check", "icon_check").Fill(8).Raycast(false).Active(false);
             goCheck[i] = mark.object();
           });
-      ui.Label(std::string("Text") + names[i], labels[i], Palette::kSmallSize)
+      ui.Label(std::string("Text") + names[i], FrameText::Get(labels[i]), Palette::kSmallSize)
           .At(UiAlign::TopLeft, 150, y).Size(400, 64).Align(engine::TextAnchor::MiddleLeft);
-      ui.Button(std::string("View") + names[i], "보기", ButtonStyle::Blue)
+      ui.Button(std::string("View") + names[i], FrameText::Get(125026), ButtonStyle::Blue)
           .At(UiAlign::TopRight, -70, y).Size(120, 60)
           .OnClick([this, i] {
             i == 0 ? OnClickServiceTermsView() : OnClickCollectInformationView();
           });
     }
-    ui.Button("ConfirmBtn", "확인 / OK", ButtonStyle::Gold).At(UiAlign::Bottom, 0, 30)
+    ui.Button("ConfirmBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 30)
         .Size(300, 80).OnClick([this] { OnClick(); });
   });
   ui.NoteBinding("goCheck", goCheck[0]);

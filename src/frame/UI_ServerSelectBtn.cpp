@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RichText.h"
+#include "frame/FrameText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
@@ -12,12 +13,12 @@ void UI_ServerSelectBtn::Build(ScreenBuilder& ui) {
   ui.Button("Body", "", ButtonStyle::Blue).Fill().Bind("button", button).Children([&] {
     ui.Label("TextServer", "", Palette::kTitleSize)
         .At(UiAlign::Top, 0, -28).Size(400, 48).Bold().Bind("textSever", textSever);
-    ui.Label("StateText", "저장 슬롯 / Save slot", Palette::kSmallSize)
+    ui.Label("StateText", FrameText::Get(125027), Palette::kSmallSize)
         .At(UiAlign::Top, 0, -80).Size(400, 30).TextColor(Palette::Text())
         .Bind("stateTexts", stateTexts);
     ui.Label("TextNickname", "", Palette::kBodySize)
         .At(UiAlign::Center, 0, -6).Size(400, 64).Bind("textNickname", textNickname);
-    ui.Label("TextSelect", "선택 / Select", Palette::kBodySize)
+    ui.Label("TextSelect", FrameText::Get(125028), Palette::kBodySize)
         .At(UiAlign::Bottom, 0, 26).Size(400, 40).TextColor(Palette::Gold())
         .Bind("textSelectBtn", textSelectBtn);
   });

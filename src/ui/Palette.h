@@ -37,6 +37,8 @@ class Palette {
   static constexpr engine::Color Good() { return Hex(0x4CC38A); }
   static constexpr engine::Color Bad() { return Hex(0xE5484D); }
   static constexpr engine::Color Info() { return Hex(0x4DA3FF); }
+  // The unit letters of myriad-form numbers ("2A7750").
+  static constexpr engine::Color Unit() { return Hex(0xF0B45A); }
   // Dark ink for text on gold buttons.
   static constexpr engine::Color Ink() { return Hex(0x1A1D26); }
   // The dim layer behind a popup.

@@ -80,6 +80,7 @@ engine::Text* ScreenBuilder::AddText(engine::GameObject* object, const std::stri
   auto* label = object->AddComponent<engine::Text>(text);
   label->SetFontSize(fontSize > 0 ? fontSize : Palette::kBodySize);
   label->SetColor(Palette::Text());
+  label->SetUnitColor(Palette::Unit());
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
   return label;

@@ -111,6 +111,7 @@ engine::Text* ScreenNode::EnsureText() {
   text_ = object_->AddComponent<engine::Text>();
   text_->SetFontSize(Palette::kBodySize);
   text_->SetColor(Palette::Text());
+  text_->SetUnitColor(Palette::Unit());
   text_->SetAlignment(engine::TextAnchor::MiddleCenter);
   text_->SetRaycastTarget(false);
   return text_;

@@ -6,6 +6,7 @@
 #include "app/IllustManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
+#include "data/TextTable.h"
 #include "engine/render/Material.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Image.h"
@@ -33,10 +34,12 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
       .Raycast(false)
       .Bind("imgNationality", imgNationality)
       .Children([&] {
+        // Inside the shield's drawn outline, so a longer English name shrinks to stay on it,
+        // whole even on the battle's small cards.
         ui.Label("Mark", "", 20)
-            .Span(0, 0.12f, 1, 1)
+            .Span(0.14f, 0.12f, 0.86f, 1)
             .Bold()
-            .BestFit(10, 22)
+            .BestFit(6, 22)
             .Bind("textNationality", textNationality);
       });
   ui.Object("Info").Span(0.06f, 0.17f, 0.94f, 0.27f).Children([&] {
@@ -90,13 +93,13 @@ std::shared_ptr<const engine::Sprite> UI_CardFace::Element(const CardBaseData& d
 std::string UI_CardFace::NationMark(E_Nationality nation) {
   switch (nation) {
     case E_Nationality::we:
-      return "위";
+      return TextTable::Get(125009);
     case E_Nationality::chok:
-      return "촉";
+      return TextTable::Get(125010);
     case E_Nationality::oh:
-      return "오";
+      return TextTable::Get(125011);
     default:
-      return "군";
+      return TextTable::Get(125012);
   }
 }
 

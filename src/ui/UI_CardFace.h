@@ -50,7 +50,7 @@ class UI_CardFace : public engine::Component {
   const CardBaseData& shown() const { return shown_; }
   int starsShown() const { return stars_; }
 
-  // The nation's one-letter mark ("위", "촉", "오", "군").
+  // The nation's short mark in the current language (Wei, Shu, Wu, or others).
   static std::string NationMark(E_Nationality nation);
 
  private:

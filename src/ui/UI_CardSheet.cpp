@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DatabaseCard/CardData.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/CardBaseData.h"
@@ -18,7 +19,7 @@
 namespace {
 
 struct SampleCard {
-  const char* name;
+  int nameIdx;  // text id of the name
   E_Grade grade;
   E_Attribute attribute;
   E_Nationality nation;
@@ -27,12 +28,12 @@ struct SampleCard {
 };
 
 const SampleCard kCards[] = {
-    {"병사 Soldier", E_Grade::normal, E_Attribute::green, E_Nationality::etc, 12, 0},
-    {"장비", E_Grade::rare, E_Attribute::red, E_Nationality::chok, 25, 1},
-    {"주유", E_Grade::specialRare, E_Attribute::blue, E_Nationality::oh, 38, 2},
-    {"조운", E_Grade::superSpecialRare, E_Attribute::green, E_Nationality::chok, 47, 3},
-    {"조조", E_Grade::ultraRare, E_Attribute::blue, E_Nationality::we, 60, 4},
-    {"여포 Lu Bu", E_Grade::enemy, E_Attribute::red, E_Nationality::etc, 99, 5},
+    {125084, E_Grade::normal, E_Attribute::green, E_Nationality::etc, 12, 0},
+    {100030, E_Grade::rare, E_Attribute::red, E_Nationality::chok, 25, 1},
+    {100042, E_Grade::specialRare, E_Attribute::blue, E_Nationality::oh, 38, 2},
+    {100031, E_Grade::superSpecialRare, E_Attribute::green, E_Nationality::chok, 47, 3},
+    {104002, E_Grade::ultraRare, E_Attribute::blue, E_Nationality::we, 60, 4},
+    {100044, E_Grade::enemy, E_Attribute::red, E_Nationality::etc, 99, 5},
 };
 
 const E_InventoryItem kItems[] = {
@@ -55,7 +56,7 @@ void UI_CardSheet::Build(ScreenBuilder& ui) {
   ui.Image("Background").Fill().Color(Palette::Background());
   ui.Panel("Sheet")
       .Fill(Palette::kSafeMargin)
-      .Title("영웅과 아이템 Cards & items")
+      .Title(TextTable::Get(125083))
       .Bind("textTitle", textTitle)
       .Children([&] {
         ui.Row("Cards")
@@ -112,7 +113,7 @@ void UI_CardSheet::ShowSamples() {
     data.grade = sample.grade;
     data.attribute = sample.attribute;
     data.nationality = sample.nation;
-    cards[i]->SetCard(data, sample.name, sample.level, sample.stars);
+    cards[i]->SetCard(data, TextTable::Get(sample.nameIdx), sample.level, sample.stars);
   }
   BigInteger amount(7);
   for (size_t i = 0; i < items.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/TextTable.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -11,39 +12,39 @@ namespace {
 
 struct IconName {
   const char* sprite;
-  const char* label;
+  int labelIdx;  // text id of the icon's name
 };
 
 const std::vector<IconName>& Icons() {
   static const std::vector<IconName> icons = {
-      {"icon_dia", "다이아"},
-      {"icon_gold", "골드"},
-      {"icon_pearl", "진주"},
-      {"icon_scroll", "두루마리"},
-      {"icon_mileage", "마일리지"},
-      {"icon_stone_purple", "장비 강화석"},
-      {"icon_stone_red", "붉은 강화석"},
-      {"icon_stone_blue", "푸른 강화석"},
-      {"icon_stone_green", "녹색 강화석"},
-      {"icon_exp", "경험치 EXP"},
-      {"icon_stat", "스탯"},
-      {"icon_dice", "주사위"},
-      {"icon_weapon", "무기"},
-      {"icon_horse", "말"},
-      {"icon_treasure", "보물"},
-      {"icon_book", "병법서"},
-      {"icon_card", "영웅"},
-      {"icon_lock", "잠금"},
-      {"icon_star", "Star"},
-      {"icon_gear", "설정"},
-      {"icon_mail", "우편"},
-      {"icon_quest", "퀘스트"},
-      {"icon_shop", "상점"},
-      {"icon_rank", "랭킹"},
-      {"icon_chat", "채팅"},
-      {"icon_boss", "보스"},
-      {"icon_auto", "자동"},
-      {"icon_info", "도움말"},
+      {"icon_dia", 108101},
+      {"icon_gold", 108102},
+      {"icon_pearl", 108117},
+      {"icon_scroll", 108121},
+      {"icon_mileage", 108105},
+      {"icon_stone_purple", 125066},
+      {"icon_stone_red", 125067},
+      {"icon_stone_blue", 125068},
+      {"icon_stone_green", 125069},
+      {"icon_exp", 125070},
+      {"icon_stat", 125071},
+      {"icon_dice", 108903},
+      {"icon_weapon", 20041},
+      {"icon_horse", 20042},
+      {"icon_treasure", 30021},
+      {"icon_book", 30022},
+      {"icon_card", 125072},
+      {"icon_lock", 125073},
+      {"icon_star", 125085},
+      {"icon_gear", 125045},
+      {"icon_mail", 125001},
+      {"icon_quest", 125074},
+      {"icon_shop", 124001},
+      {"icon_rank", 125037},
+      {"icon_chat", 125038},
+      {"icon_boss", 125075},
+      {"icon_auto", 125076},
+      {"icon_info", 125077},
   };
   return icons;
 }
@@ -54,7 +55,7 @@ void UI_StyleSheet::Build(ScreenBuilder& ui) {
   ui.Image("Background").Fill().Color(Palette::Background());
   ui.Panel("Sheet")
       .Fill(Palette::kSafeMargin)
-      .Title("스타일 Style")
+      .Title(TextTable::Get(125078))
       .Bind("textTitle", textTitle)
       .Children([&] {
         // Buttons, one of each style, then a greyed one.
@@ -64,12 +65,14 @@ void UI_StyleSheet::Build(ScreenBuilder& ui) {
             .Spacing(14)
             .ChildAlign(engine::TextAnchor::MiddleLeft)
             .Children([&] {
-              ui.Button("Gold", "확인 OK", ButtonStyle::Gold).Size(180, 68);
-              ui.Button("Blue", "선택", ButtonStyle::Blue).Size(160, 68);
-              ui.Button("Green", "받기", ButtonStyle::Green).Size(160, 68);
-              ui.Button("Red", "취소", ButtonStyle::Red).Size(160, 68);
-              ui.Button("Grey", "닫기", ButtonStyle::Grey).Size(160, 68);
-              ui.Button("Disabled", "잠김", ButtonStyle::Gold).Size(160, 68).Interactable(false);
+              ui.Button("Gold", TextTable::Get(90001), ButtonStyle::Gold).Size(180, 68);
+              ui.Button("Blue", TextTable::Get(125028), ButtonStyle::Blue).Size(160, 68);
+              ui.Button("Green", TextTable::Get(46107), ButtonStyle::Green).Size(160, 68);
+              ui.Button("Red", TextTable::Get(90041), ButtonStyle::Red).Size(160, 68);
+              ui.Button("Grey", TextTable::Get(125079), ButtonStyle::Grey).Size(160, 68);
+              ui.Button("Disabled", TextTable::Get(125080), ButtonStyle::Gold)
+                  .Size(160, 68)
+                  .Interactable(false);
               ui.Button("Close", "", ButtonStyle::Grey).Size(64, 64).Icon("icon_close");
             });
         ui.Row("Controls")
@@ -78,11 +81,11 @@ void UI_StyleSheet::Build(ScreenBuilder& ui) {
             .Spacing(18)
             .ChildAlign(engine::TextAnchor::MiddleLeft)
             .Children([&] {
-              ui.Tab("TabOn", "영웅").Size(150, 60).IsOn(true);
-              ui.Tab("TabOff", "장비").Size(150, 60);
-              ui.Toggle("Agree", "동의합니다").Size(220, 56).IsOn(true);
+              ui.Tab("TabOn", TextTable::Get(125072)).Size(150, 60).IsOn(true);
+              ui.Tab("TabOff", TextTable::Get(5)).Size(150, 60);
+              ui.Toggle("Agree", TextTable::Get(125081)).Size(220, 56).IsOn(true);
               ui.Slider("Volume").Size(260, 48).Value(0.65f);
-              ui.InputField("Name", "닉네임 Nickname").Size(300, 60);
+              ui.InputField("Name", TextTable::Get(125022)).Size(300, 60);
             });
         ui.Object("Gauges").At(UiAlign::TopLeft, 24, -250).Size(1180, 28).Children([&] {
           ui.Image("Back", "gauge_back").At(UiAlign::Left).Size(360, 26).Children([&] {
@@ -95,7 +98,7 @@ void UI_StyleSheet::Build(ScreenBuilder& ui) {
                 .Fill(3)
                 .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0.4f);
           });
-          ui.Label("Text", "본문 Body 24 · 숫자 1,234,567", Palette::kBodySize)
+          ui.Label("Text", TextTable::Get(125082), Palette::kBodySize)
               .At(UiAlign::Left, 790, 0)
               .Size(400, 30)
               .Align(engine::TextAnchor::MiddleLeft);
@@ -109,7 +112,7 @@ void UI_StyleSheet::Build(ScreenBuilder& ui) {
               for (const IconName& icon : Icons()) {
                 ui.Image(icon.sprite, "slot").Children([&] {
                   ui.Image("Icon", icon.sprite).At(UiAlign::Top, 0, -6).Size(60, 60);
-                  ui.Label("Name", icon.label, Palette::kSmallSize)
+                  ui.Label("Name", TextTable::Get(icon.labelIdx), Palette::kSmallSize)
                       .At(UiAlign::Bottom, 0, 4)
                       .Size(110, 24)
                       .BestFit(12, Palette::kSmallSize)

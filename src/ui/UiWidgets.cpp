@@ -1,5 +1,6 @@
 #include "ui/UiWidgets.h"
 
+#include "data/TextTable.h"
 #include "player/CardBaseData.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -29,7 +30,7 @@ engine::GameObject* BuildCardFace(engine::GameObject* canvas) {
   data.grade = E_Grade::superSpecialRare;
   data.attribute = E_Attribute::red;
   data.nationality = E_Nationality::chok;
-  face->SetCard(data, "관우", 52, 3);
+  face->SetCard(data, TextTable::Get(100038), 52, 3);  // Guan Yu
   return face->gameObject();
 }
 

@@ -45,6 +45,13 @@ TEST(LaunchOptionsTest, AutoplayDefaults) {
   EXPECT_FALSE(options.clock.has_value());
 }
 
+TEST(LaunchOptionsTest, TheLanguageIsOneOfTheTablesLanguages) {
+  EXPECT_FALSE(Parsed({"--headless"}).language.has_value());
+  EXPECT_EQ(Parsed({"--language", "ko"}).language, engine::SystemLanguage::Korean);
+  EXPECT_EQ(Parsed({"--language", "en"}).language, engine::SystemLanguage::English);
+  EXPECT_EQ(Parsed({"--language", "zh-tw"}).language, engine::SystemLanguage::ChineseTraditional);
+}
+
 TEST(LaunchOptionsTest, BadValuesAreRefusedNamingTheOption) {
   struct Case {
     std::vector<std::string> args;
@@ -70,6 +77,9 @@ TEST(LaunchOptionsTest, BadValuesAreRefusedNamingTheOption) {
            {{"--size", "99999x720"}, "--size"},
            {{"--size"}, "--size"},
            {{"--texts"}, "--texts"},
+           {{"--language"}, "--language"},
+           {{"--language", "kr"}, "--language"},
+           {{"--language", "KO"}, "--language"},
        }) {
     LaunchOptions options;
     std::string error;

@@ -15,6 +15,7 @@
 #include "battle/views/modes/Pvp_UserInfoSetForResult.h"
 #include "battle/rules/naval/Naval_HpBar.h"
 #include "data/GameConfig.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/DrawPass.h"
@@ -54,7 +55,8 @@ TEST_F(NavalScreensTest, TheLobbyStartsAStageThatPlaysToItsLossAndTheResultLeads
   field->lobby->OnClickEnterStage();
   EXPECT_FALSE(field->lobby->gameObject()->activeSelf());
   EXPECT_TRUE(field->topCanvas->popupStageStart->activeSelf());
-  EXPECT_EQ(Text(field->topCanvas->popupStageStartText), NavalBattleManager::kStageBanner);
+  EXPECT_EQ(Text(field->topCanvas->popupStageStartText),
+            TextTable::Get(NavalBattleManager::kStageBannerText));
 
   // Mid-fight: both ships out, arrows in the air.
   ASSERT_TRUE(harness.StepUntil([&] { return field->arrowsShown() >= 6; }, 8 * 60));

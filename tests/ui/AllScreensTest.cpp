@@ -1,14 +1,21 @@
 // Every registered scene, screen, popup and widget, built headless over the
 // sample record at three aspect ratios: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
-// screen, every control is big enough to press, and no text is cut unmarked.
+// screen, every control is big enough to press, and no text is cut unmarked. Opened in
+// English none shows Korean but what players wrote; opened in Korean none shows the English of
+// a text the table has in Korean.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/SampleRecord.h"
+#include "base/Utf8.h"
+#include "data/Database/StringData.h"
+#include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -21,6 +28,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/meta/MetaSamples.h"
+#include "services/ChatData.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
@@ -179,6 +189,77 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
         << screen << ": control " << object.name() << " is too small to press "
         << Describe(placed.rect);
   }
+}
+
+bool HasHangul(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t cp = base::Utf8::Next(text, pos);
+    if (cp >= 0xAC00 && cp <= 0xD7A3) return true;
+  }
+  return false;
+}
+
+// What players wrote in the samples (names, chat lines) shows as written in every language, and
+// so does the language picker's own name for Korean.
+bool WrittenByPlayers(const std::string& text) {
+  std::vector<std::string> written = {SampleRecord::kNickname, "한국어", "관우", "장비장비"};
+  for (const ChatData& line : MetaSamples::Chat()) {
+    written.push_back(line.name);
+    written.push_back(line.msg);
+  }
+  for (const char* name : {"조자룡", "제갈량", "서버 점검", "오늘도"}) written.push_back(name);
+  for (const std::string& piece : written)
+    if (!piece.empty() && HasHangul(piece) && text.find(piece) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<engine::Text*> AllTexts() {
+  std::vector<engine::Text*> texts;
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* top : scene->GetRootGameObjects())
+      top->GetComponentsInChildren<engine::Text>(texts, true);
+  return texts;
+}
+
+// Every text shown on the registered screens, each opened alone at 1280x720 in a language.
+std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harness,
+                                                            E_Language language) {
+  TableDataManager* tables = TableDataManager::Instance();
+  E_Language before = tables->languageType;
+  tables->languageType = language;
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const ScreenRegistry::Entry& entry : ScreenRegistry::Entries()) {
+    engine::Screen::SetSize(1280, 720);
+    // Texts that outlive a scene were made by an earlier screen, in its language.
+    std::vector<engine::Text*> earlier = AllTexts();
+    std::set<engine::Text*> existing(earlier.begin(), earlier.end());
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(entry.name);
+    EXPECT_TRUE(opened.ok) << opened.error;
+    harness.Step(2);
+    for (engine::Text* text : AllTexts())
+      if (!existing.count(text) && text->gameObject()->activeInHierarchy())
+        shown.emplace_back(entry.name + ": " + text->gameObject()->name(), text->text());
+    engine::SceneManager::LoadScene("AllScreens");
+    harness.Step();
+  }
+  tables->languageType = before;
+  return shown;
+}
+
+TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
+  ASSERT_TRUE(started) << startError;
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
+    if (HasHangul(text) && !WrittenByPlayers(text))
+      ADD_FAILURE() << where << " shows \"" << text << "\" in English";
+}
+
+TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {
+  ASSERT_TRUE(started) << startError;
+  std::set<std::string> english;
+  for (const auto& row : Database::StringData::StringDataList)
+    if (row->ko != row->en) english.insert(row->en);
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko))
+    if (english.count(text)) ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
 }
 
 TEST_F(AllScreensTest, EveryScreenAtEveryAspectHasItsMembersAndPressableControlsOnScreen) {

@@ -81,7 +81,7 @@ TEST_F(WidgetsTest, CardFacesTakeTheirLookFromTheCard) {
   EXPECT_EQ(SpriteName(face->imgAttribute), "card_attribute_3");
   EXPECT_EQ(SpriteName(face->imgNationality), "card_nationality_1");
   EXPECT_EQ(SpriteName(face->imgIllust), "silhouette_3");
-  EXPECT_EQ(face->textNationality->text(), "위");
+  // The nation badge reads from the text table: OneLanguageTest checks it in both languages.
   EXPECT_EQ(face->textLevel->text(), "Lv.42");
   EXPECT_EQ(face->starsShown(), UI_CardFace::kMaxStars);
   // A name is shown as it is, never as markup.

@@ -7,6 +7,7 @@
 #include "data/Database/StatusData.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "data/RowLookup.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,9 @@
 #include "ui/ScreenBuilder.h"
 
 namespace {
+
+// "Cooldown {0}s", the seconds in white.
+constexpr int kCoolTimeText = 125008;
 
 std::string Hundredths(float value) {
   // "0.##": up to two decimals, no trailing zeros.
@@ -75,7 +79,7 @@ void UI_LeaderSkillDetail::Set(std::shared_ptr<DatabaseSkill::SkillData> skill) 
   icon->SetSprite(CardScreenText::SkillIcon(data->skill_icon));
   textName->SetText("<color=#" + CardScreenText::AttributeHex(data->attribute_type, false) + ">" +
                     CardScreenText::Get(data->name_string_idx) + "</color>");
-  textCoolTime->SetText("쿨타임 <color=#ffffff>" +
-                        Tabrel::QX::NumberText::Format(data->cooltime_second) + "</color>초");
+  textCoolTime->SetText(
+      TextTable::Get(kCoolTimeText, {Tabrel::QX::NumberText::Format(data->cooltime_second)}));
   textDescription->SetText(Tooltip(*data, CardScreenText::Get(data->tooltip_string_idx)));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "screens/growth/UI_MonarchInfoItem.h"
@@ -10,39 +11,39 @@
 namespace {
 
 struct MonarchRow {
-  const char* title;
+  int titleIdx;  // text id of the row's title
   const char* prefix;
   const char* suffix;
 };
 
-// The panel's own fixed labels.
+// The panel's own labels, read from the text table.
 constexpr MonarchRow kMonarchRows[UI_MonarchInfo::kRows] = {
-    {"체력계수", "*", "%"},
-    {"공격력계수", "*", "%"},
-    {"체력증가", "+", ""},
-    {"공격력증가", "+", ""},
-    {"치명타 확률 증가", "+", "%"},
-    {"치명타 대미지 증가", "+", "%"},
-    {"치명타 저항 증가", "+", "%"},
-    {"일반 적 체력 감소", "-", "%"},
-    {"보스 적 체력 감소", "-", "%"},
-    {"일반공격 대미지 증가", "+", "%"},
-    {"강타공격 대미지 증가", "+", "%"},
-    {"스페셜 스킬 대미지 증가", "+", "%"},
-    {"골드 획득량 증가", "+", "%"},
-    {"아이템 드랍률 증가", "+", "%"},
-    {"상성 대미지 증가", "+", "%"},
-    {"불속성 대미지 증가", "+", "%"},
-    {"물속성 대미지 증가", "+", "%"},
-    {"나무속성 대미지 증가", "+", "%"},
-    {"빛속성 대미지 증가", "+", "%"},
-    {"어둠속성 대미지 증가", "+", "%"},
-    {"불속성 대미지 감소", "-", "%"},
-    {"물속성 대미지 감소", "-", "%"},
-    {"나무속성 대미지 감소", "-", "%"},
-    {"빛속성 대미지 감소", "-", "%"},
-    {"어둠속성 대미지 감소", "-", "%"},
-    {"받는 피해 감소", "-", "%"},
+    {125101, "*", "%"},
+    {125102, "*", "%"},
+    {125103, "+", ""},
+    {125104, "+", ""},
+    {125105, "+", "%"},
+    {125106, "+", "%"},
+    {125107, "+", "%"},
+    {125108, "-", "%"},
+    {125109, "-", "%"},
+    {125110, "+", "%"},
+    {125111, "+", "%"},
+    {125112, "+", "%"},
+    {125113, "+", "%"},
+    {125114, "+", "%"},
+    {125115, "+", "%"},
+    {125116, "+", "%"},
+    {125117, "+", "%"},
+    {125118, "+", "%"},
+    {125119, "+", "%"},
+    {125120, "+", "%"},
+    {125121, "-", "%"},
+    {125122, "-", "%"},
+    {125123, "-", "%"},
+    {125124, "-", "%"},
+    {125125, "-", "%"},
+    {125126, "-", "%"},
 };
 
 }  // namespace
@@ -73,7 +74,7 @@ void UI_MonarchInfo::Show() {
 
 void UI_MonarchInfo::SetBase() {
   for (int i = 0; i < kRows; ++i) {
-    titleName[i] = kMonarchRows[i].title;
+    titleName[i] = TextTable::Get(kMonarchRows[i].titleIdx);
     prefix[i] = kMonarchRows[i].prefix;
     suffix[i] = kMonarchRows[i].suffix;
   }

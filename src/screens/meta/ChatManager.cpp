@@ -9,15 +9,16 @@
 #include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "screens/meta/MetaUi.h"
 #include "services/FirebaseManager.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
 void ChatManager::Build(ScreenBuilder& ui) {
-  ui.Panel("Window").At(UiAlign::Center).Size(900, 600).Title("Chat test").Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(900, 600).Title(MetaUi::Text(125098)).Children([&] {
     ui.Label("Output", "", Palette::kSmallSize).Fill(20, 70, 20, 110).Plain()
         .Align(engine::TextAnchor::UpperLeft).Bind("textOutput", textOutput);
-    ui.InputField("Input", "Message").At(UiAlign::Bottom, 0, 22).Size(860, 70)
+    ui.InputField("Input", MetaUi::Text(125039)).At(UiAlign::Bottom, 0, 22).Size(860, 70)
         .Bind("inputField", inputField);
   });
   inputField->onEndEdit.AddListener([this](const std::string& text) { OnEndEdit(text); });
@@ -26,7 +27,7 @@ void ChatManager::Build(ScreenBuilder& ui) {
 void ChatManager::Start() {
   const char* user = std::getenv("USER");
   userName = user ? user : "";
-  AddLine("연결시도");
+  AddLine(MetaUi::Text(125041));
   FirebaseManager* firebase = FirebaseManager::Exists() ? FirebaseManager::Instance() : nullptr;
   if (!firebase || !firebase->app) {
     engine::Log::Warning("Chat test: the back end is not started");
@@ -51,15 +52,15 @@ void ChatManager::AddLine(const std::string& line) {
 }
 
 void ChatManager::OnConnected() {
-  AddLine("서버에 연결되었습니다.");
+  AddLine(MetaUi::Text(125042));
   chatClient->Subscribe(kChannel);
   // The back end's channel opens with its history; there is no separate
   // "subscribed" answer, so entering is written when asked.
-  AddLine(std::string("채널 입장 (") + kChannel + ")");
+  AddLine(MetaUi::Text(125043, {kChannel}));
 }
 
 void ChatManager::OnDisconnected() {
-  AddLine("서버에 연결이 끊어졌습니다.");
+  AddLine(MetaUi::Text(125044));
 }
 
 void ChatManager::OnGetMessages(const std::string&, const std::vector<std::string>& messages) {

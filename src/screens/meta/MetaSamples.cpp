@@ -1,9 +1,10 @@
 #include "screens/meta/MetaSamples.h"
+#include "screens/meta/MetaUi.h"
 #include "services/RankingInfo.h"
 
 std::vector<MailResult> MetaSamples::Mails(int count) {
-  const char* messages[4] = {"출석 보상입니다. / Attendance reward", "점검 보상 / Maintenance gift",
-                             "이벤트 보상 / Event reward", "랭킹 보상 / Ranking reward"};
+  // The texts a system mail would carry, in the player's language.
+  const int messages[4] = {125029, 125030, 125031, 125032};
   const int items[4] = {101, 102, 117, 1005};
   const long long counts[4] = {300, 2500000, 20, 1};
   std::vector<MailResult> mails;
@@ -12,7 +13,7 @@ std::vector<MailResult> MetaSamples::Mails(int count) {
     mail.idx = std::to_string(i + 1);
     mail.item_id = static_cast<E_InventoryItem>(items[i % 4]);
     mail.count = BigInteger(counts[i % 4]);
-    mail.message = messages[i % 4];
+    mail.message = MetaUi::Text(messages[i % 4]);
     mail.remaining_time = static_cast<float>(3725 + 86400 * (i % 3));
     mails.push_back(mail);
   }

@@ -25,10 +25,10 @@
 void Popup_MailBox::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(1100, 660).Title("우편함 / Mail").Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(1100, 660).Title(MetaUi::Text(125035)).Children([&] {
     ScreenNode list = ui.ScrollView("Scroll").Fill(40, 76, 40, 120).Bind("scroll", scroll);
     content_ = MetaScroll::ManualContent(list);
-    ui.Label("XMail", "받은 우편이 없습니다 / No mail", Palette::kBodySize).At(UiAlign::Center)
+    ui.Label("XMail", MetaUi::Text(125036), Palette::kBodySize).At(UiAlign::Center)
         .Size(600, 60).TextColor(Palette::Muted()).Active(false).Bind("xMail", xMail);
     ui.Button("ReceiveAllBtn", MetaUi::Text(kReceiveAllText), ButtonStyle::Gold)
         .At(UiAlign::Bottom, 0, 24).Size(340, 80).OnClick([this] { OnClickReceiveAllBtn(); })

@@ -12,6 +12,7 @@
 #include "frame/UI_DataLoading.h"
 #include "player/UserInfoManager.h"
 #include "screens/meta/MetaScroll.h"
+#include "screens/meta/MetaUi.h"
 #include "screens/meta/Popup_RankingUserDetail.h"
 #include "screens/meta/UI_RankingBox.h"
 #include "services/FirebaseManager.h"
@@ -23,7 +24,7 @@
 void Popup_Ranking::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(1120, 680).Title("랭킹 / Ranking").Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(1120, 680).Title(MetaUi::Text(125037)).Children([&] {
     ScreenNode list = ui.ScrollView("Scroll").At(UiAlign::Top, 0, -70).Size(1060, 444)
                           .Bind("scroll", scroll);
     content_ = MetaScroll::ManualContent(list);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "player/CardBaseData.h"
+#include "screens/meta/MetaUi.h"
 #include "screens/meta/UI_RankingBox.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -28,7 +29,7 @@ bool IsEquipment(int itemIdx, int index) {
 void Popup_RankingUserDetail::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(1160, 640).Title("부대 정보 / Troop").Children([&] {
+  ui.Panel("Window").At(UiAlign::Center).Size(1160, 640).Title(MetaUi::Text(125034)).Children([&] {
     ui.Widget<UI_CardFace>("LeaderCard").At(UiAlign::TopLeft, 40, -80).Size(210, 290)
         .Bind("leaderCard", leaderCard);
     ui.Label("Grade", "", Palette::kBodySize).At(UiAlign::TopLeft, 270, -84).Size(300, 36).Plain()

@@ -26,6 +26,7 @@
 #include "player/MissingNeighbour.h"
 #include "player/SceneCommands.h"
 #include "player/UserInfoManager.h"
+#include "screens/meta/MetaUi.h"
 #include "services/FirebaseManager.h"
 #include "services/ReplyValue.h"
 #include "services/ReplyWait.h"
@@ -60,11 +61,11 @@ SystemManager* System() {
 void Popup_Setting::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(1180, kHeight).Title("설정 / Settings")
+  ui.Panel("Window").At(UiAlign::Center).Size(1180, kHeight).Title(MetaUi::Text(125045))
       .Bind("rtBase", rtBase).Children([&] {
     // Left column: display, sound, language.
     ui.Object("Left").At(UiAlign::TopLeft, 30, -70).Size(540, 560).Children([&] {
-      const char* labels[3] = {"피해 숫자 / Damage", "화면 흔들림 / Shake", "스킬 연출 / Cut-in"};
+      const int labels[3] = {125046, 125047, 125048};  // damage numbers, shake, cut-ins
       engine::GameObject** marks[3] = {&goCheckDamage, &goCheckShake, &goCheckCutin};
       const char* names[3] = {"goCheckDamage", "goCheckShake", "goCheckCutin"};
       for (int i = 0; i < 3; ++i) {
@@ -76,15 +77,17 @@ void Popup_Setting::Build(ScreenBuilder& ui) {
             .Children([&] {
               ui.Image("Check", "icon_check").Fill(8).Raycast(false).Bind(names[i], *marks[i]);
             });
-        ui.Label(std::string("SwitchText") + std::to_string(i), labels[i], Palette::kBodySize)
+        ui.Label(std::string("SwitchText") + std::to_string(i), MetaUi::Text(labels[i]),
+                 Palette::kBodySize)
             .At(UiAlign::TopLeft, 76, y).Size(440, 60).Align(engine::TextAnchor::MiddleLeft);
       }
-      const char* sound[2] = {"효과음 / Effects", "배경음 / Music"};
+      const int sound[2] = {125049, 125050};  // effects, music
       for (int i = 0; i < 2; ++i) {
         float y = -230 - 80.0f * i;
         bool sfx = i == 0;
         std::array<engine::GameObject*, 2>& faces = sfx ? goSfxBtns : goBgmBtns;
-        ui.Label(std::string("SoundText") + std::to_string(i), sound[i], Palette::kBodySize)
+        ui.Label(std::string("SoundText") + std::to_string(i), MetaUi::Text(sound[i]),
+                 Palette::kBodySize)
             .At(UiAlign::TopLeft, 0, y).Size(190, 64).Align(engine::TextAnchor::MiddleLeft);
         ui.Button(sfx ? "SfxBtn" : "BgmBtn", "", ButtonStyle::Blue).At(UiAlign::TopLeft, 196, y)
             .Size(96, 64).OnClick([this, sfx] { sfx ? OnClickSfx() : OnClickBgm(); })
@@ -98,7 +101,8 @@ void Popup_Setting::Build(ScreenBuilder& ui) {
         ui.Slider(sfx ? "SliderSfx" : "SliderBgm").At(UiAlign::TopLeft, 312, y - 12).Size(220, 40)
             .Range(0, 1).Bind(sfx ? "sliderSfx" : "sliderBgm", sfx ? sliderSfx : sliderBgm);
       }
-      ui.Label("LanguageText", "언어 / Language", Palette::kBodySize).At(UiAlign::TopLeft, 0, -400)
+      ui.Label("LanguageText", MetaUi::Text(125051), Palette::kBodySize)
+          .At(UiAlign::TopLeft, 0, -400)
           .Size(540, 40).Align(engine::TextAnchor::MiddleLeft);
       for (int i = 0; i < 5; ++i) {
         const LanguageButton& lang = kLanguages[i];
@@ -116,33 +120,33 @@ void Popup_Setting::Build(ScreenBuilder& ui) {
           .Bind("textVersion", textVersion);
       ui.Object("Coupon").At(UiAlign::TopLeft, 0, -80).Size(560, 70).Bind("goCoupon", goCoupon)
           .Children([&] {
-            ui.InputField("CouponInput", "쿠폰 번호 / Coupon code").At(UiAlign::Left, 0, 0)
+            ui.InputField("CouponInput", MetaUi::Text(125052)).At(UiAlign::Left, 0, 0)
                 .Size(340, 64).CharacterLimit(32).Bind("inputField", inputField);
-            ui.Button("CouponBtn", "사용 / Use", ButtonStyle::Gold).At(UiAlign::Right, 0, 0)
+            ui.Button("CouponBtn", MetaUi::Text(125053), ButtonStyle::Gold).At(UiAlign::Right, 0, 0)
                 .Size(206, 64).OnClick([this] { OnClickCoupon(); });
           });
       struct Action {
         const char* name;
-        const char* label;
+        int labelIdx;
         ButtonStyle style;
         void (Popup_Setting::*run)();
       };
       const Action actions[] = {
-          {"AttendanceBtn", "출석 / Attendance", ButtonStyle::Blue, &Popup_Setting::OnClickAttendanceBtn},
-          {"SleepBtn", "절전 / Sleep", ButtonStyle::Blue, &Popup_Setting::OnClickSleepModeBtn},
-          {"LoungeBtn", "커뮤니티 / Forum", ButtonStyle::Blue, &Popup_Setting::OnClickGameLounge},
-          {"ContactBtn", "문의 / Support", ButtonStyle::Blue, &Popup_Setting::OnClickContactBtn},
-          {"PrivacyBtn", "개인정보 / Privacy", ButtonStyle::Grey, &Popup_Setting::OnClickPrivacyBtn},
-          {"TermsBtn", "약관 / Terms", ButtonStyle::Grey, &Popup_Setting::OnClickTermsBtn},
-          {"SaveBtn", "서버 저장 / Save", ButtonStyle::Green, &Popup_Setting::OnClickSaveBtn},
-          {"LoginBtn", "계정 연동 / Link", ButtonStyle::Green, &Popup_Setting::OnClickLoginBtn},
-          {"LogoutBtn", "로그아웃 / Logout", ButtonStyle::Red, &Popup_Setting::OnClickLogoutBtn},
-          {"DeleteBtn", "계정 삭제 / Delete", ButtonStyle::Red,
+          {"AttendanceBtn", 125054, ButtonStyle::Blue, &Popup_Setting::OnClickAttendanceBtn},
+          {"SleepBtn", 125055, ButtonStyle::Blue, &Popup_Setting::OnClickSleepModeBtn},
+          {"LoungeBtn", 125056, ButtonStyle::Blue, &Popup_Setting::OnClickGameLounge},
+          {"ContactBtn", 125057, ButtonStyle::Blue, &Popup_Setting::OnClickContactBtn},
+          {"PrivacyBtn", 125058, ButtonStyle::Grey, &Popup_Setting::OnClickPrivacyBtn},
+          {"TermsBtn", 125059, ButtonStyle::Grey, &Popup_Setting::OnClickTermsBtn},
+          {"SaveBtn", 125060, ButtonStyle::Green, &Popup_Setting::OnClickSaveBtn},
+          {"LoginBtn", 125061, ButtonStyle::Green, &Popup_Setting::OnClickLoginBtn},
+          {"LogoutBtn", 125062, ButtonStyle::Red, &Popup_Setting::OnClickLogoutBtn},
+          {"DeleteBtn", 125063, ButtonStyle::Red,
            &Popup_Setting::OnClickDeleteAccountBtn},
       };
       for (int i = 0; i < 10; ++i) {
         const Action& action = actions[i];
-        ScreenNode button = ui.Button(action.name, action.label, action.style)
+        ScreenNode button = ui.Button(action.name, MetaUi::Text(action.labelIdx), action.style)
                                 .At(UiAlign::TopLeft, (i % 2) * 284.0f, -170 - 76.0f * (i / 2))
                                 .Size(276, 66)
                                 .OnClick([this, run = action.run] { (this->*run)(); });
@@ -465,7 +469,7 @@ engine::Routine Popup_Setting::IEWait(std::shared_ptr<ReplyWait> wait) {
   deleting_ = false;
   waitDeleteNum = wait->state() == ReplyWait::State::Succeeded ? 1 : 2;
   if (waitDeleteNum == 2) {
-    Toast("삭제실패");
+    Toast(kDeleteFailed);
     HideSpinner();
     // The account is still there: the player plays on.
     RestartStageBattle();

@@ -39,6 +39,7 @@ class Popup_Setting : public ModalScreen {
   static constexpr int kCouponToMail = 99055;
   static constexpr int kCouponFailed = 99091;
   static constexpr int kSaveFailed = 90064;
+  static constexpr int kDeleteFailed = 125064;
   static constexpr int kSaved = 90065;
   static constexpr float kHeight = 672;
   static constexpr float kAppleHeight = 600;

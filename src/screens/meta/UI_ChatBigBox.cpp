@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/meta/MetaScroll.h"
+#include "screens/meta/MetaUi.h"
 #include "screens/meta/UI_ChatItem.h"
 #include "services/ChatData.h"
 #include "services/PhotonChatManager.h"
@@ -15,12 +16,13 @@
 
 void UI_ChatBigBox::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
-  ui.Panel("Window").At(UiAlign::Left, 24, 0).Size(860, 660).Title("채팅 / Chat").Children([&] {
+  ui.Panel("Window").At(UiAlign::Left, 24, 0).Size(860, 660).Title(MetaUi::Text(125038))
+      .Children([&] {
     ScreenNode list = ui.ScrollView("Scroll").Fill(20, 70, 20, 110).Bind("scroll", scroll);
     content_ = MetaScroll::ManualContent(list);
-    ui.InputField("Input", "메시지 입력 / Message").At(UiAlign::BottomLeft, 20, 22).Size(610, 70)
+    ui.InputField("Input", MetaUi::Text(125039)).At(UiAlign::BottomLeft, 20, 22).Size(610, 70)
         .CharacterLimit(40).Bind("input", input);
-    ui.Button("SendBtn", "보내기 / Send", ButtonStyle::Gold).At(UiAlign::BottomRight, -20, 22)
+    ui.Button("SendBtn", MetaUi::Text(125040), ButtonStyle::Gold).At(UiAlign::BottomRight, -20, 22)
         .Size(180, 70).OnClick([this] { OnClickInputBtn(); });
     ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(56, 56)
         .Icon("icon_close", 30).OnClick([this] { OnClickCloseBtn(); });

@@ -34,7 +34,7 @@ void UI_MailBox::Build(ScreenBuilder& ui) {
       });
   ui.Label("Count", "", Palette::kSmallSize).At(UiAlign::BottomLeft, 24, 6).Size(132, 26)
       .Plain().NoWrap().Bind("textRewardBoxCount", textRewardBoxCount);
-  ui.Label("Title", "우편 / Mail", Palette::kBodySize).At(UiAlign::TopLeft, 184, -16)
+  ui.Label("Title", MetaUi::Text(125001), Palette::kBodySize).At(UiAlign::TopLeft, 184, -16)
       .Size(560, 36).Bold().TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleLeft)
       .Bind("textRewardTitle", textRewardTitle);
   ui.Label("Description", "", Palette::kBodySize).At(UiAlign::TopLeft, 184, -56).Size(560, 70)

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/meta/MetaUi.h"
 #include "screens/meta/Popup_Ranking.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -44,7 +45,7 @@ void UI_RankingBox::Build(ScreenBuilder& ui) {
       .NoWrap().Bold().Align(engine::TextAnchor::MiddleLeft).Bind("textName", textName);
   ui.Label("Stage", "", Palette::kBodySize).At(UiAlign::Right, -240, 0).Size(180, 60).Plain()
       .NoWrap().TextColor(Palette::Gold()).Bind("textStage", textStage);
-  ui.Button("DetailBtn", "부대 / Troop", ButtonStyle::Blue).At(UiAlign::Right, -20, 0)
+  ui.Button("DetailBtn", MetaUi::Text(125033), ButtonStyle::Blue).At(UiAlign::Right, -20, 0)
       .Size(190, 70).OnClick([this] { OnClickDetailBtn(); }).Bind("detailBtn", detailBtn);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/TextTable.h"
 #include "engine/Log.h"
 
 NavalBattleManager::NavalBattleManager() {
@@ -55,7 +56,7 @@ void NavalBattleManager::StageStart() {
   isGameOver = false;
   isGaming = true;
   ++naval.stagesStarted;
-  if (navalView) navalView->ShowStageStart(kStageBanner);
+  if (navalView) navalView->ShowStageStart(TextTable::Get(kStageBannerText).c_str());
   ReturnAllShips();
   SpawnMyShip();
   IETimeRoutine(kStageSeconds);

@@ -17,7 +17,8 @@
 class NavalBattleManager : public BattleManager {
  public:
   static constexpr float kStageSeconds = 20;
-  static constexpr const char* kStageBanner = "해전시작";
+  // Text id of the banner the stage opens with.
+  static constexpr int kStageBannerText = 125065;
 
   // The running naval battle; ships and screens reach it through this.
   static inline NavalBattleManager* navalBattleManager = nullptr;

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "battle/views/naval/NavalArt.h"
+#include "frame/FrameText.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
 void Naval_Popup_ArrowShop::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     ui.Shade("Shade");
-    ui.Panel("Window").At(UiAlign::Center).Size(620, 360).Title("Arrows").Children([&] {
+    ui.Panel("Window").At(UiAlign::Center).Size(620, 360).Title(FrameText::Get(125087))
+        .Children([&] {
       ui.Row("Items").At(UiAlign::Center, 0, -10).Size(560, 170).Spacing(20).Children([&] {
         for (int k = 0; k < 3; ++k) {
           ui.Panel("Item" + std::to_string(k)).Size(170, 170).Children([&] {

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "frame/E_NavigationMode.h"
+#include "frame/FrameText.h"
 #include "frame/Navigations.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -32,15 +33,18 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
   using Style = ScreenBuilder::ButtonStyle;
   ui.Root().Fill().Children([&] {
     ui.Shade("Shade");
-    ui.Panel("Window").At(UiAlign::Center).Size(980, 560).Title("Naval battle").Children([&] {
+    ui.Panel("Window").At(UiAlign::Center).Size(980, 560).Title(FrameText::Get(125097))
+        .Children([&] {
       // The ship and its (fixed) stats on the left.
       ui.Panel("ShipBox").At(UiAlign::Left, 30, -10).Size(430, 400).Children([&] {
         ui.Image("Ship").At(UiAlign::Top, 0, -10).Size(300, 225).Sprite(NavalArt::Ship(true));
         const char* names[3] = {"ATK", "HP", "SPD"};
+        const int labels[3] = {125099, 32002, 125100};  // attack, health, speed
         const char* values[3] = {"100", "10000", "1.0"};
         for (int k = 0; k < 3; ++k) {
           const float y = 24 + 54.0f * static_cast<float>(2 - k);
-          ui.Label(std::string("Stat") + names[k], names[k]).At(UiAlign::BottomLeft, 24, y)
+          ui.Label(std::string("Stat") + names[k], FrameText::Get(labels[k]))
+              .At(UiAlign::BottomLeft, 24, y)
               .Size(100, 36).TextColor(Palette::Muted());
           ui.Label(std::string("Value") + names[k], values[k]).At(UiAlign::BottomLeft, 130, y)
               .Size(130, 36).Bold();
@@ -53,27 +57,27 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
       ui.Panel("StageBox").At(UiAlign::Right, -30, 60).Size(430, 280).Children([&] {
         ui.Button("StageLeft", "<", Style::Grey).At(UiAlign::Left, 16, 40).Size(56, 56)
             .OnClick([this] { OnClickStageChangeBtn(true); });
-        ui.Label("Stage", "Stage 1", Palette::kTitleSize).At(UiAlign::Center, 0, 40)
+        ui.Label("Stage", FrameText::Get(125093, {"1"}), Palette::kTitleSize).At(UiAlign::Center, 0, 40)
             .Size(260, 50).Bold();
         ui.Button("StageRight", ">", Style::Grey).At(UiAlign::Right, -16, 40).Size(56, 56)
             .OnClick([this] { OnClickStageChangeBtn(false); });
         ui.Label("Info", "20s", Palette::kSmallSize).At(UiAlign::Center, 0, -10).Size(360, 30)
             .TextColor(Palette::Muted());
-        ui.Button("TroopBtn", "Troop", Style::Blue).At(UiAlign::Bottom, -100, 20).Size(170, 60)
+        ui.Button("TroopBtn", FrameText::Get(125004), Style::Blue).At(UiAlign::Bottom, -100, 20).Size(170, 60)
             .OnClick([this] { OnClickTroopBtn(); });
-        ui.Button("ArrowBtn", "Arrows", Style::Green).At(UiAlign::Bottom, 100, 20).Size(170, 60)
+        ui.Button("ArrowBtn", FrameText::Get(125087), Style::Green).At(UiAlign::Bottom, 100, 20).Size(170, 60)
             .OnClick([this] { OnClickPurchaseArrowBtn(); });
       });
       ui.Button("RetryBtn", "", Style::Grey).At(UiAlign::BottomRight, -280, 40).Size(200, 70)
           .OnClick([this] { OnClickRetryBtn(); }).Children([&] {
-            ui.Label("Text", "Auto retry").At(UiAlign::Top, 0, -4).Size(190, 34)
+            ui.Label("Text", FrameText::Get(125088)).At(UiAlign::Top, 0, -4).Size(190, 34)
                 .Bind("textAutoRetry", textAutoRetry);
             ui.Label("On", "ON", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
                 .TextColor(Palette::Gold()).Bold().Bind("autoRetryOn", autoRetryOn);
             ui.Label("Off", "OFF", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
                 .TextColor(Palette::Muted()).Bind("autoRetryOff", autoRetryOff);
           });
-      ui.Button("EnterBtn", "Start", Style::Gold).At(UiAlign::BottomRight, -40, 40)
+      ui.Button("EnterBtn", FrameText::Get(125086), Style::Gold).At(UiAlign::BottomRight, -40, 40)
           .Size(220, 70).OnClick([this] { OnClickEnterStage(); })
           .Bind("btnEnterStage", btnEnterStage);
     });

@@ -18,7 +18,7 @@ std::string CountText(int textIdx, int n) {
   return FrameText::Get(textIdx, {std::to_string(n)});
 }
 
-void ResultSwitch(ScreenBuilder& ui, const char* name, const char* label, float x,
+void ResultSwitch(ScreenBuilder& ui, const char* name, const std::string& label, float x,
             engine::GameObject*& on, engine::GameObject*& off, const char* onName,
             const char* offName, std::function<void()> click) {
   ui.Button(name, "", ScreenBuilder::ButtonStyle::Grey).At(UiAlign::Bottom, x, 120)
@@ -52,21 +52,23 @@ void Naval_Popup_Result::Build(ScreenBuilder& ui) {
           .Color(Palette::Hex(0x7A7F8C)).Raycast(false).Bind("goSunkShip", goSunkShip);
       ui.Label("Description", "").At(UiAlign::Center, 0, 10).Size(680, 40)
           .TextColor(Palette::Gold()).Bind("textDescription", textDescription);
-      ResultSwitch(ui, "AutoRetryToggle", "Auto retry", -110, autoRetryOn, autoRetryOff, "autoRetryOn",
-             "autoRetryOff", [this] { OnClickAutoRetryToggle(); });
-      ResultSwitch(ui, "AutoChallengeToggle", "Auto next", 110, autoChallengeOn, autoChallengeOff,
-             "autoChallengeOn", "autoChallengeOff", [this] { OnClickAutoChallengeToggle(); });
+      ResultSwitch(ui, "AutoRetryToggle", FrameText::Get(125088), -110, autoRetryOn,
+                   autoRetryOff, "autoRetryOn", "autoRetryOff",
+                   [this] { OnClickAutoRetryToggle(); });
+      ResultSwitch(ui, "AutoChallengeToggle", FrameText::Get(125096), 110, autoChallengeOn,
+                   autoChallengeOff, "autoChallengeOn", "autoChallengeOff",
+                   [this] { OnClickAutoChallengeToggle(); });
       ui.Button("PreviousBtn", "<", Style::Grey).At(UiAlign::Bottom, -300, 30).Size(90, 70)
           .OnClick([this] { OnClickPreviousStage(); });
-      ui.Button("ExitBtn", "Lobby", Style::Red).At(UiAlign::Bottom, -170, 30).Size(150, 70)
+      ui.Button("ExitBtn", FrameText::Get(125089), Style::Red).At(UiAlign::Bottom, -170, 30).Size(150, 70)
           .OnClick([this] { OnClickExitBtn(); }).Bind("btnExit", btnExit);
-      ui.Button("RestartBtn", "Retry", Style::Blue).At(UiAlign::Bottom, 20, 30).Size(190, 70)
+      ui.Button("RestartBtn", FrameText::Get(125090), Style::Blue).At(UiAlign::Bottom, 20, 30).Size(190, 70)
           .OnClick([this] { OnClickRestart(); }).Bind("btnRestart", btnRestart);
       ui.Button("NextBtn", "", Style::Gold).At(UiAlign::Bottom, 240, 30).Size(190, 70)
           .OnClick([this] { OnClickNextStage(); }).Children([&] {
-            ui.Label("On", "Next", Palette::kTitleSize - 6).Fill().Bold()
+            ui.Label("On", FrameText::Get(125091), Palette::kTitleSize - 6).Fill().Bold()
                 .Bind("nextStageTextOn", nextStageTextOn);
-            ui.Label("Off", "Next", Palette::kTitleSize - 6).Fill().TextColor(Palette::Muted())
+            ui.Label("Off", FrameText::Get(125091), Palette::kTitleSize - 6).Fill().TextColor(Palette::Muted())
                 .Bind("nextStageTextOff", nextStageTextOff);
           });
     });

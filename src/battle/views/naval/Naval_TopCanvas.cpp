@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/SystemManager.h"
 #include "battle/rules/naval/NavalBattleManager.h"
@@ -10,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/FrameText.h"
 #include "frame/PopupManager.h"
 #include "frame/Popup_Question.h"
 #include "player/CardInfo.h"
@@ -27,7 +29,7 @@ float BannerMultiplier() {
 }
 
 // A switch: its on and off marks, of which one shows.
-void TopSwitch(ScreenBuilder& ui, const char* name, const char* label, float x,
+void TopSwitch(ScreenBuilder& ui, const char* name, const std::string& label, float x,
             engine::GameObject*& on, engine::GameObject*& off, const char* onName,
             const char* offName, std::function<void()> click) {
   ui.Button(name, "", ScreenBuilder::ButtonStyle::Grey).At(UiAlign::TopRight, x, -20).Size(150, 64)
@@ -70,10 +72,11 @@ void Naval_TopCanvas::Build(ScreenBuilder& ui) {
                 .Bind("textTimes0", textTimes[0]);
           });
     });
-    TopSwitch(ui, "AutoRetryToggle", "Auto retry", -340, autoRetryOn, autoRetryOff, "autoRetryOn",
-           "autoRetryOff", [this] { OnClickAutoRetryToggle(); });
-    TopSwitch(ui, "AutoChallengeToggle", "Auto next", -180, autoChallengeOn, autoChallengeOff,
-           "autoChallengeOn", "autoChallengeOff", [this] { OnClickAutoChallengeToggle(); });
+    TopSwitch(ui, "AutoRetryToggle", FrameText::Get(125088), -340, autoRetryOn, autoRetryOff,
+              "autoRetryOn", "autoRetryOff", [this] { OnClickAutoRetryToggle(); });
+    TopSwitch(ui, "AutoChallengeToggle", FrameText::Get(125096), -180, autoChallengeOn,
+              autoChallengeOff, "autoChallengeOn", "autoChallengeOff",
+              [this] { OnClickAutoChallengeToggle(); });
     ui.Button("ExitBtn", "", ScreenBuilder::ButtonStyle::Red).At(UiAlign::TopRight, -20, -20)
         .Size(64, 64).Icon("icon_close", 34).OnClick([this] { OnClickExitBtn(); })
         .Bind("btnExit", btnExit);

@@ -92,6 +92,7 @@ BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(float baseX, float bas
   text->SetFontSize(Palette::kBodySize);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetFontStyle(engine::Text::FontStyle::Bold);
+  text->SetUnitColor(Palette::Unit());
   numbers_.push_back({text, 0, 0, 0, 0, 0});
   return &numbers_.back();
 }

@@ -29,6 +29,7 @@
 #include "data/DatabaseStage/StageData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
+#include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/UI_LeftRewardPanel.h"
@@ -122,10 +123,10 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // The right-hand column under the top bar: the left button (stage select, or retreat in
     // a boss fight), automatic play, automatic boss entry, and the boss button or its lock.
     ui.Widget<UI_StageSelectButton>("UI_StageSelectButton").Bind("stageSelectBtn", stageSelectBtn);
-    ui.Button("AutoBattleBtn", "Auto", ButtonStyle::Grey).At(UiAlign::Top, 370, -164)
+    ui.Button("AutoBattleBtn", FrameText::Get(125076), ButtonStyle::Grey).At(UiAlign::Top, 370, -164)
         .Size(190, 46).OnClick([this] { OnClickAutoBattleBtn(); })
         .Bind("btnAutoBattle", btnAutoBattle).Bind("textAutoBattle", textAutoBattle);
-    ui.Button("AutoBossBtn", "Auto boss", ButtonStyle::Grey).At(UiAlign::Top, 370, -216)
+    ui.Button("AutoBossBtn", FrameText::Get(125092), ButtonStyle::Grey).At(UiAlign::Top, 370, -216)
         .Size(190, 46).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
     ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -268).Size(190, 56)
@@ -229,8 +230,8 @@ void StageBattleField::Draw() {
   if (blackCover) blackCover->Step(now);
   if (bossWarning) bossWarning->Step(now);
   if (chapterTransition) chapterTransition->Step(now);
-  if (textAutoBoss) textAutoBoss->SetText(b.isAutoBoss ? "Auto boss ON" : "Auto boss");
-  if (textAutoBattle) textAutoBattle->SetText(b.isAutoBattle() ? "Auto ON" : "Auto");
+  if (textAutoBoss) textAutoBoss->SetText(FrameText::Get(b.isAutoBoss ? 125095 : 125092));
+  if (textAutoBattle) textAutoBattle->SetText(FrameText::Get(b.isAutoBattle() ? 125094 : 125076));
 }
 
 void StageBattleField::DrawDrops(float now) {
