@@ -1,9 +1,15 @@
 #include "ui/ScreenRegistry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/Vec2.h"
 #include "engine/ui/Image.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -43,6 +49,79 @@ bool InOpened(const engine::GameObject& object, const engine::GameObject* root) 
   for (const engine::GameObject* o = &object; o; o = o->parent())
     if (o == root) return true;
   return false;
+}
+
+// Around a part shown alone: the margin of the mat and the width of its frame.
+constexpr float kMatMargin = 24;
+constexpr float kFrameWidth = 2;
+// Greys of no screen's own, so the part's navy and gold stand out from them.
+constexpr engine::Color kMat = Palette::Hex(0x2A2C31);
+constexpr engine::Color kMatFrame = Palette::Hex(0x5A5E68);
+
+engine::Rect RectInParent(const engine::Transform& t) {
+  engine::Rect r = t.rect();
+  engine::Vec3 p = t.localPosition();
+  return {p.x + r.x, p.y + r.y, r.width, r.height};
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A root stretched over the canvas along an axis takes the size its Build asked for there, about
+// the same point, so that it no longer spans the window.
+void TakeOwnSize(engine::Transform& t) {
+  ScreenMembers* members = ScreenMembers::Of(t.gameObject());
+  engine::Vec2 own = members ? members->ownSize() : engine::Vec2{};
+  engine::Vec2 min = t.anchorMin(), max = t.anchorMax(), pivot = t.pivot(), delta = t.sizeDelta();
+  if (min.x != max.x && own.x > 0) min.x = max.x = pivot.x = 0.5f, delta.x = own.x;
+  if (min.y != max.y && own.y > 0) min.y = max.y = pivot.y = 0.5f, delta.y = own.y;
+  t.SetAnchors(min, max);
+  t.SetPivot(pivot);
+  t.SetSizeDelta(delta);
+}
+
+engine::GameObject* FlatImage(const std::string& name, engine::GameObject* parent, engine::Color color,
+                              const engine::Rect& rect) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  engine::Transform& t = object->transform();
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetSizeDelta({rect.width, rect.height});
+  t.SetAnchoredPosition({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  auto* image = object->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return object;
+}
+
+// A part opened alone is drawn as it sits in its screen, not over the whole window: at its own
+// size, what it built moved as one to the middle, on a plain mat in a thin frame that shows where
+// the part ends. The build's objects are the canvas's children after the first ones.
+void FrameThePart(engine::GameObject& canvas, int firstBuilt) {
+  std::vector<engine::Transform*> built;
+  for (int i = firstBuilt; i < canvas.childCount(); ++i)
+    built.push_back(&canvas.GetChild(i)->transform());
+  if (built.empty()) return;
+  engine::Rect box = {};
+  for (size_t i = 0; i < built.size(); ++i) {
+    TakeOwnSize(*built[i]);
+    engine::Rect r = RectInParent(*built[i]);
+    box = i == 0 ? r : Union(box, r);
+  }
+  engine::Rect area = canvas.transform().rect();
+  engine::Vec2 shift{area.x + area.width / 2 - (box.x + box.width / 2),
+                     area.y + area.height / 2 - (box.y + box.height / 2)};
+  for (engine::Transform* t : built) t->SetAnchoredPosition(t->anchoredPosition() + shift);
+  // Centred on the canvas's middle, which is where the mat's anchors are.
+  engine::Rect mat = {-box.width / 2 - kMatMargin, -box.height / 2 - kMatMargin,
+                      box.width + 2 * kMatMargin, box.height + 2 * kMatMargin};
+  engine::Rect frame = {mat.x - kFrameWidth, mat.y - kFrameWidth, mat.width + 2 * kFrameWidth,
+                        mat.height + 2 * kFrameWidth};
+  FlatImage("Part Frame", &canvas, kMatFrame, frame)->transform().SetSiblingIndex(firstBuilt);
+  FlatImage("Part Mat", &canvas, kMat, mat)->transform().SetSiblingIndex(firstBuilt + 1);
 }
 
 }  // namespace
@@ -98,11 +177,13 @@ ScreenRegistry::Opened ScreenRegistry::Open(const std::string& name) {
     image->SetColor(Palette::Background());
     image->SetRaycastTarget(false);
   }
+  const int firstBuilt = canvas ? canvas->childCount() : 0;
   opened.root = entry->build(canvas);
   if (entry->kind != Kind::Scene && !opened.root) {
     opened.error = "\"" + name + "\" built nothing";
     return opened;
   }
+  if (entry->kind == Kind::Widget) FrameThePart(*canvas, firstBuilt);
   opened.ok = true;
   return opened;
 }

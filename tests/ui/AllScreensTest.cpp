@@ -1,7 +1,8 @@
 // Every registered scene, screen, popup and widget, built headless over the
 // sample record at three aspect ratios: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
-// screen, and every control is big enough to press.
+// screen, every control is big enough to press, and a part shown alone has a
+// size of its own and something drawn on it.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,38 @@ std::string Describe(const engine::Rect& r) {
          " x " + std::to_string(r.height) + ")";
 }
 
+// The pixels an object covers in the renderer's frame (y down), as the draw pass maps it.
+engine::Rect PixelRect(const engine::GameObject& object, int screenHeight) {
+  engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+  engine::Rect world = object.transform().worldRect();
+  engine::Vec2 a = canvas->WorldToScreen({world.x, world.y, 0});
+  engine::Vec2 b = canvas->WorldToScreen({world.x + world.width, world.y + world.height, 0});
+  return {a.x, screenHeight - b.y, b.x - a.x, b.y - a.y};
+}
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+         b.y < a.y + a.height;
+}
+
+// A part opened alone is drawn at its own size, not over the whole window, and something of its
+// own shows there: more than one thing drawn over its box besides the flat mat it stands on.
+void CheckPartAlone(const std::string& screen, const engine::GameObject& root,
+                    const engine::NullRenderer& renderer) {
+  Placed placed = PlacedOf(root);
+  EXPECT_TRUE(placed.rect.width < placed.screen.width && placed.rect.height < placed.screen.height)
+      << screen << ": the part opened alone spans the window " << Describe(placed.rect);
+  engine::Rect box = PixelRect(root, renderer.height());
+  int drawn = 0;
+  for (const engine::NullRenderer::Command& command : renderer.commands()) {
+    bool flat = command.kind != engine::NullRenderer::Command::Kind::Text && command.sprite.empty();
+    bool plain = flat && command.bounds.width >= box.width && command.bounds.height >= box.height;
+    if (command.color.a > 0 && !plain && Overlaps(command.bounds, box)) ++drawn;
+  }
+  EXPECT_GE(drawn, 2) << screen << ": the part opened alone shows nothing in "
+                      << Describe(placed.rect);
+}
+
 class AllScreensTest : public ::testing::Test {
  protected:
   // One world for all cases: the sample record is made once.
@@ -149,6 +182,9 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
         << screen << ": " << member.screen->name() << "." << member.member << " at "
         << Describe(placed.rect) << " is off the screen " << Describe(placed.screen);
   }
+
+  if (entry.kind == ScreenRegistry::Kind::Widget && opened.root)
+    CheckPartAlone(screen, *opened.root, renderer);
 
   std::vector<engine::Selectable*> controls;
   if (opened.root) {
