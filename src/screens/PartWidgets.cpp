@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/rules/shared/BattleCard.h"
 #include "battle/views/modes/Popup_RaidRewardInfo.h"
 #include "battle/views/modes/UI_AttributeStoneBox.h"
 #include "battle/views/stage/UI_ChapterButton.h"
@@ -113,8 +114,19 @@ void RegisterScreenCells() {
                            [](UI_TrainingItem& item) {
                              item.Set(E_Status::attackDamageIncrease, true, false);
                            });
-  // Drawn only while a skill is being cut in or a tutorial step points: the bare parts.
-  AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin");
+  // Caught while the troop's first card cuts in with the first leader skill's name.
+  AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin", Kind::Widget, [](UI_SkillCutin& cutin) {
+    UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+    BattleCard card;
+    if (record && !record->inventory.cards.empty()) card.item = record->inventory.cards.front();
+    const auto& skills = DatabaseSkill::LeaderSkillData::LeaderSkillDataList;
+    std::string title = !skills.empty() && skills.front() && TableDataManager::Exists()
+                            ? TableDataManager::Instance()->GetLocalString(skills.front()->name_string_idx)
+                            : "";
+    cutin.Show(0, card, 0, title, 0);
+    cutin.Draw(0.1f);
+  });
+  // Drawn only while a tutorial step points: the bare arrow.
   // The stage display's passing pieces, each caught while it shows.
   AddPart<UI_BossWarning>("UI_BossWarning", "UI_BossWarning", Kind::Widget,
                           [](UI_BossWarning& banner) { banner.Show(1e9f); });

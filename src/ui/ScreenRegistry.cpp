@@ -70,17 +70,20 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// A root stretched over the canvas along an axis takes the size its Build asked for there, about
-// the same point, so that it no longer spans the window.
-void TakeOwnSize(engine::Transform& t) {
+// A root stretched over the canvas along an axis takes the size its Build asked for there, and
+// every root is then held by the canvas's middle, where it already was.
+void TakeOwnSize(engine::Transform& t, const engine::Rect& area) {
   ScreenMembers* members = ScreenMembers::Of(t.gameObject());
   engine::Vec2 own = members ? members->ownSize() : engine::Vec2{};
-  engine::Vec2 min = t.anchorMin(), max = t.anchorMax(), pivot = t.pivot(), delta = t.sizeDelta();
-  if (min.x != max.x && own.x > 0) min.x = max.x = pivot.x = 0.5f, delta.x = own.x;
-  if (min.y != max.y && own.y > 0) min.y = max.y = pivot.y = 0.5f, delta.y = own.y;
-  t.SetAnchors(min, max);
-  t.SetPivot(pivot);
-  t.SetSizeDelta(delta);
+  engine::Rect r = RectInParent(t);
+  engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  engine::Vec2 size{r.width, r.height};
+  if (t.anchorMin().x != t.anchorMax().x && own.x > 0) size.x = own.x;
+  if (t.anchorMin().y != t.anchorMax().y && own.y > 0) size.y = own.y;
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetSizeDelta(size);
+  t.SetAnchoredPosition({centre.x - (area.x + area.width / 2), centre.y - (area.y + area.height / 2)});
 }
 
 engine::GameObject* FlatImage(const std::string& name, engine::GameObject* parent, engine::Color color,
@@ -98,26 +101,34 @@ engine::GameObject* FlatImage(const std::string& name, engine::GameObject* paren
 }
 
 // A part opened alone is drawn as it sits in its screen, not over the whole window: at its own
-// size, what it built moved as one to the middle, on a plain mat in a thin frame that shows where
-// the part ends. The build's objects are the canvas's children after the first ones.
+// size, what it built moved as one to the middle (and scaled down as one where it is wider or
+// taller than the window, as a band across the screen is), on a plain mat in a thin frame that
+// shows where the part ends. The build's objects are the canvas's children after the first ones.
 void FrameThePart(engine::GameObject& canvas, int firstBuilt) {
   std::vector<engine::Transform*> built;
   for (int i = firstBuilt; i < canvas.childCount(); ++i)
     built.push_back(&canvas.GetChild(i)->transform());
   if (built.empty()) return;
+  const engine::Rect area = canvas.transform().rect();
   engine::Rect box = {};
   for (size_t i = 0; i < built.size(); ++i) {
-    TakeOwnSize(*built[i]);
-    engine::Rect r = RectInParent(*built[i]);
+    TakeOwnSize(*built[i], area);
+    engine::Vec2 at = built[i]->anchoredPosition(), size = built[i]->sizeDelta();
+    engine::Rect r = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
     box = i == 0 ? r : Union(box, r);
   }
-  engine::Rect area = canvas.transform().rect();
-  engine::Vec2 shift{area.x + area.width / 2 - (box.x + box.width / 2),
-                     area.y + area.height / 2 - (box.y + box.height / 2)};
-  for (engine::Transform* t : built) t->SetAnchoredPosition(t->anchoredPosition() + shift);
-  // Centred on the canvas's middle, which is where the mat's anchors are.
-  engine::Rect mat = {-box.width / 2 - kMatMargin, -box.height / 2 - kMatMargin,
-                      box.width + 2 * kMatMargin, box.height + 2 * kMatMargin};
+  const float around = 2 * (kMatMargin + kFrameWidth);
+  float scale = 1;
+  if (box.width > 0 && box.height > 0)
+    scale = std::min({1.0f, (area.width - around) / box.width, (area.height - around) / box.height});
+  engine::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+  for (engine::Transform* t : built) {
+    t->SetAnchoredPosition((t->anchoredPosition() - middle) * scale);
+    engine::Vec3 s = t->localScale();
+    t->SetLocalScale({s.x * scale, s.y * scale, s.z});
+  }
+  const float w = box.width * scale, h = box.height * scale;
+  engine::Rect mat = {-w / 2 - kMatMargin, -h / 2 - kMatMargin, w + 2 * kMatMargin, h + 2 * kMatMargin};
   engine::Rect frame = {mat.x - kFrameWidth, mat.y - kFrameWidth, mat.width + 2 * kFrameWidth,
                         mat.height + 2 * kFrameWidth};
   FlatImage("Part Frame", &canvas, kMatFrame, frame)->transform().SetSiblingIndex(firstBuilt);

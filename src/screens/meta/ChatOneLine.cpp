@@ -9,6 +9,7 @@
 #include "ui/ScreenBuilder.h"
 
 void ChatOneLine::Build(ScreenBuilder& ui) {
+  ui.Root().Size(900, 104);
   ui.Image("Background", "panel_dark").At(UiAlign::Top, 0, -24).Size(900, 56)
       .Bind("background", background).Children([&] {
         ui.Object("Content").At(UiAlign::Left).Pivot(0, 0.5f).Size(900, 56)
