@@ -110,7 +110,8 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // A part opened alone is drawn at its own size, not over the whole window, and something of its
-// own shows there: more than one thing drawn over its box besides the flat mat it stands on.
+// own shows there: more than one thing drawn over its box besides the flat mat it stands on and
+// the window's backdrop.
 void CheckPartAlone(const std::string& screen, const engine::GameObject& root,
                     const engine::NullRenderer& renderer) {
   Placed placed = PlacedOf(root);
@@ -120,8 +121,13 @@ void CheckPartAlone(const std::string& screen, const engine::GameObject& root,
   int drawn = 0;
   for (const engine::NullRenderer::Command& command : renderer.commands()) {
     bool flat = command.kind != engine::NullRenderer::Command::Kind::Text && command.sprite.empty();
-    bool plain = flat && command.bounds.width >= box.width && command.bounds.height >= box.height;
-    if (command.color.a > 0 && !plain && Overlaps(command.bounds, box)) ++drawn;
+    // The window's backdrop and the mat reach well past the part on every side.
+    bool plain = flat && command.bounds.width >= box.width + 24 &&
+                 command.bounds.height >= box.height + 24;
+    engine::Rect bounds = command.bounds;  // a text run is noted by its first point and height
+    bounds.width = std::max(bounds.width, 1.0f);
+    bounds.height = std::max(bounds.height, 1.0f);
+    if (command.color.a > 0 && !plain && Overlaps(bounds, box)) ++drawn;
   }
   EXPECT_GE(drawn, 2) << screen << ": the part opened alone shows nothing in "
                       << Describe(placed.rect);

@@ -276,7 +276,12 @@ void CardScreens::Register() {
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
-                         card->SetCardInTroopFormation(nullptr);
+                         // The troop list's cell of the record's first card.
+                         UserInfo* record = CardScreenText::Record();
+                         card->SetCardInTroopFormation(
+                             record && !record->inventory.cards.empty()
+                                 ? record->inventory.cards.front().data().get()
+                                 : nullptr);
                          return card->gameObject();
                        }});
   ScreenRegistry::Add({"UI_SmallCard", Kind::Widget,

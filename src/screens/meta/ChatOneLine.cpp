@@ -40,8 +40,8 @@ engine::Routine ChatOneLine::IEPlace() {
   co_await layout;
   // The box is as wide as its line, then starts beyond the right edge.
   content->SetSizeDelta({textContent->preferredWidth(), content->sizeDelta().y});
-  content->SetAnchoredPosition(
-      {contentWidth() + backgroundWidth() + kStartGap, content->anchoredPosition().y});
+  const float start = startInView ? kViewMargin : contentWidth() + backgroundWidth() + kStartGap;
+  content->SetAnchoredPosition({start, content->anchoredPosition().y});
   placed_ = true;
 }
 
