@@ -313,7 +313,12 @@ void CardScreens::Register() {
   ScreenRegistry::Add({"UI_SmallCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_SmallCard>(canvas, "UI_SmallCard");
-                         card->SetCardByIdx(1001);
+                         // The record's first card, as the card lists show an owned one.
+                         UserInfo* record = CardScreenText::Record();
+                         if (record && !record->inventory.cards.empty())
+                           card->SetCardByCardInfo(&record->inventory.cards.front(), false, false);
+                         else
+                           card->SetCardByIdx(1);
                          return card->gameObject();
                        }});
   ScreenRegistry::Add({"UI_BigCard", Kind::Widget,
