@@ -176,7 +176,7 @@ void RegisterScreenCells() {
 void PartWidgets::Register() {
   RegisterScreenCells();
   AddPart<Popup_Collection_Relationship>(
-      "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Popup,
+      "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Widget,
       [](Popup_Collection_Relationship& page) { page.Show(false); });
   AddPart<UI_RelationshipSet>("UI_RelationshipSet", "UI_RelationshipSet", Kind::Widget,
                               [](UI_RelationshipSet& set) {
