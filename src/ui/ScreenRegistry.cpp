@@ -71,19 +71,23 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // A root stretched over the canvas along an axis takes the size its Build asked for there, and
-// every root is then held by the canvas's middle, where it already was.
-void TakeOwnSize(engine::Transform& t, const engine::Rect& area) {
+// every root is then held by the canvas's middle, where it already was. False when Build gave a
+// stretched root no size: it would still span the window.
+bool TakeOwnSize(engine::Transform& t, const engine::Rect& area) {
   ScreenMembers* members = ScreenMembers::Of(t.gameObject());
   engine::Vec2 own = members ? members->ownSize() : engine::Vec2{};
   engine::Rect r = RectInParent(t);
   engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
   engine::Vec2 size{r.width, r.height};
-  if (t.anchorMin().x != t.anchorMax().x && own.x > 0) size.x = own.x;
-  if (t.anchorMin().y != t.anchorMax().y && own.y > 0) size.y = own.y;
+  const bool stretchedX = t.anchorMin().x != t.anchorMax().x;
+  const bool stretchedY = t.anchorMin().y != t.anchorMax().y;
+  if (stretchedX && own.x > 0) size.x = own.x;
+  if (stretchedY && own.y > 0) size.y = own.y;
   t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   t.SetPivot({0.5f, 0.5f});
   t.SetSizeDelta(size);
   t.SetAnchoredPosition({centre.x - (area.x + area.width / 2), centre.y - (area.y + area.height / 2)});
+  return !(stretchedX && own.x <= 0) && !(stretchedY && own.y <= 0);
 }
 
 engine::GameObject* FlatImage(const std::string& name, engine::GameObject* parent, engine::Color color,
@@ -112,7 +116,9 @@ void FrameThePart(engine::GameObject& canvas, int firstBuilt) {
   const engine::Rect area = canvas.transform().rect();
   engine::Rect box = {};
   for (size_t i = 0; i < built.size(); ++i) {
-    TakeOwnSize(*built[i], area);
+    if (!TakeOwnSize(*built[i], area))
+      engine::Log::Error("part \"" + built[i]->gameObject()->name() +
+                         "\" has no size of its own to be shown alone at");
     engine::Vec2 at = built[i]->anchoredPosition(), size = built[i]->sizeDelta();
     engine::Rect r = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
     box = i == 0 ? r : Union(box, r);

@@ -29,7 +29,6 @@ void StampToast(int textIdx) {
 }  // namespace
 
 void UI_StampPanel::Build(ScreenBuilder& ui) {
-  ui.Root().Size(1150, 420);
   ui.Row("Pages").At(UiAlign::TopLeft, 0, 0).Size(1150, 56).Spacing(8).Children([&] {
     for (int i = 0; i < kPageCount; ++i) {
       std::string n = std::to_string(i);
