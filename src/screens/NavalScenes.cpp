@@ -1,5 +1,7 @@
 #include "screens/NavalScenes.h"
 
+#include <string>
+
 #include "app/SceneName.h"
 #include "battle/views/naval/NavalBattleField.h"
 #include "battle/views/naval/Naval_Popup_ArrowShop.h"
@@ -13,6 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/SleepModeManager.h"
@@ -124,6 +129,12 @@ void NavalScenes::RegisterEntries() {
                          const auto& cards = DatabaseCard::CardData::CardDataList;
                          if (!cards.empty() && cards.front())
                            row->card->SetCardIdx(cards.front()->idx);
+                         // A duel's damage dealt and taken, each bar as long as its share of the larger.
+                         const float dealt = 152340, taken = 48210;
+                         row->textAttack->SetText(std::to_string(static_cast<int>(dealt)));
+                         row->textDamaged->SetText(std::to_string(static_cast<int>(taken)));
+                         row->imgAttack->transform().SetSizeDelta({row->maxWidth, 30});
+                         row->imgDamaged->transform().SetSizeDelta({row->maxWidth * taken / dealt, 30});
                          return row->gameObject();
                        }});
 }
