@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/SleepModeManager.h"
@@ -26,6 +27,7 @@
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UI_CardFace.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -57,6 +59,14 @@ Pvp_UserInfo SampleDuelist() {
   user.loseString = "Next time.";
   user.totalHp = 1;
   return user;
+}
+
+// The sample duelist's face where the panel found no picture of its own: the portrait a player
+// starts with, not a flat square.
+void ShowDuelistFace(engine::Image& face) {
+  if (face.sprite()) return;
+  face.SetSprite(UiPortrait::Face(Navigation_TopCanvas::kDefaultFace));
+  face.SetColor({1, 1, 1, 1});
 }
 
 template <class T>
@@ -112,6 +122,7 @@ void NavalScenes::RegisterEntries() {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSet>(canvas,
                                                                           "Pvp_UserInfoSet");
                          set->SetUser(SampleDuelist());
+                         ShowDuelistFace(*set->imgFace);
                          set->SetHpFilled(0.64f);
                          return set->gameObject();
                        }});
@@ -120,6 +131,7 @@ void NavalScenes::RegisterEntries() {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSetForResult>(
                              canvas, "Pvp_UserInfoSetForResult");
                          set->SetUser(SampleDuelist(), true);
+                         ShowDuelistFace(*set->imgFace);
                          return set->gameObject();
                        }});
   ScreenRegistry::Add({"Pvp_Popup_StatisticsCardItem", Kind::Widget,
