@@ -13,6 +13,7 @@
 #include "data/DatabaseStage/RaidData.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"

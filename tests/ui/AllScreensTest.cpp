@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/RectMask.h"

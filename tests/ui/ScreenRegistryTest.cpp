@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/SceneManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Rect.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "player/SceneCommands.h"
