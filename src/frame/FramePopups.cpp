@@ -1,6 +1,8 @@
 #include "frame/FramePopups.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/TweenManager.h"
 #include "frame/FrameText.h"
 #include "frame/IPooledCard.h"
 #include "frame/PopupManager.h"
@@ -139,6 +141,9 @@ void RegisterRewards() {
                        [](engine::GameObject* canvas) {
                          auto* line = MakeOn<UI_LeftRewardItem>(canvas, "UI_LeftRewardItem");
                          line->Set({102, BigInteger(12345)});
+                         // Caught once it has popped in, at its full size.
+                         engine::TweenManager::Kill(line->gameObject());
+                         line->rt->SetLocalScale({1, 1, 1});
                          return line->gameObject();
                        }});
 }

@@ -39,8 +39,9 @@ void UI_ChatSmallBox::SetMessage(const ChatData& chat) {
   }
   engine::Color system = chat.rank == 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 0.8f, 0, 1);
   textName->SetText(FrameText::Get(kSystemLabel));
+  // The chat service's own lines are shown as it sent them.
   textName->SetPlayerWritten(false);
-  textMsg->SetPlayerWritten(false);
+  textMsg->SetPlayerWritten(true);
   textName->SetColor(system);
   textMsg->SetText(chat.msg);
   textMsg->SetColor(system);

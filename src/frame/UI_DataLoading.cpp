@@ -25,6 +25,7 @@ UI_DataLoading* UI_DataLoading::Create() {
 }
 
 void UI_DataLoading::Build(ScreenBuilder& ui) {
+  ui.Root().Size(1280, 720);
   loadingCanvas = ui.Root().object()->parent() ? ui.Root().object()->parent() : ui.Root().object();
   ui.Image("DataLoading").Fill().Color(Palette::Background()).Active(false)
       .Bind("dataLoading", dataLoading).Children([&] {

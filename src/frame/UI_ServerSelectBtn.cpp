@@ -32,8 +32,10 @@ void UI_ServerSelectBtn::Set(int level, const std::string& displayName) {
   if (!textNickname) return;
   if (level < 0) {
     textNickname->SetText(TableDataManager::Instance()->GetLocalString(99063));
+    textNickname->SetPlayerWritten(false);
     return;
   }
+  textNickname->SetPlayerWritten(true);
   // The nickname is the player's own text: it must not read as markup.
   textNickname->SetText("<color=#FFF900>Lv." + std::to_string(level) + "</color> " +
                         engine::RichText::Escape(displayName));

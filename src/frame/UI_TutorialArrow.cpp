@@ -10,7 +10,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_TutorialArrow::Build(ScreenBuilder& ui) {
-  ui.Root().Size(0, 0);
+  ui.Root().Size(120, 160);
   ui.Image("Body", "").At(UiAlign::Center, 0, 0).Size(0, 0).Color({1, 1, 1, 0}).Raycast(false)
       .Bind("rtBody", rtBody).Children([&] {
         ui.Image("Shaft", "").At(UiAlign::Bottom, 0, 34).Size(16, 40)

@@ -1,5 +1,7 @@
 #include "screens/NavalScenes.h"
 
+#include <string>
+
 #include "app/SceneName.h"
 #include "battle/views/naval/NavalBattleField.h"
 #include "battle/views/naval/Naval_Popup_ArrowShop.h"
@@ -13,6 +15,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/PopupManager.h"
 #include "frame/SleepModeManager.h"
@@ -21,6 +27,7 @@
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/UI_CardFace.h"
+#include "ui/UiPortrait.h"
 
 namespace {
 
@@ -52,6 +59,14 @@ Pvp_UserInfo SampleDuelist() {
   user.loseString = "Next time.";
   user.totalHp = 1;
   return user;
+}
+
+// The sample duelist's face where the panel found no picture of its own: the portrait a player
+// starts with, not a flat square.
+void ShowDuelistFace(engine::Image& face) {
+  if (face.sprite()) return;
+  face.SetSprite(UiPortrait::Face(Navigation_TopCanvas::kDefaultFace));
+  face.SetColor({1, 1, 1, 1});
 }
 
 template <class T>
@@ -107,6 +122,7 @@ void NavalScenes::RegisterEntries() {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSet>(canvas,
                                                                           "Pvp_UserInfoSet");
                          set->SetUser(SampleDuelist());
+                         ShowDuelistFace(*set->imgFace);
                          set->SetHpFilled(0.64f);
                          return set->gameObject();
                        }});
@@ -115,6 +131,7 @@ void NavalScenes::RegisterEntries() {
                          auto* set = ScreenBuilder::Make<Pvp_UserInfoSetForResult>(
                              canvas, "Pvp_UserInfoSetForResult");
                          set->SetUser(SampleDuelist(), true);
+                         ShowDuelistFace(*set->imgFace);
                          return set->gameObject();
                        }});
   ScreenRegistry::Add({"Pvp_Popup_StatisticsCardItem", Kind::Widget,
@@ -124,6 +141,12 @@ void NavalScenes::RegisterEntries() {
                          const auto& cards = DatabaseCard::CardData::CardDataList;
                          if (!cards.empty() && cards.front())
                            row->card->SetCardIdx(cards.front()->idx);
+                         // A duel's damage dealt and taken, each bar as long as its share of the larger.
+                         const float dealt = 152340, taken = 48210;
+                         row->textAttack->SetText(std::to_string(static_cast<int>(dealt)));
+                         row->textDamaged->SetText(std::to_string(static_cast<int>(taken)));
+                         row->imgAttack->transform().SetSizeDelta({row->maxWidth, 30});
+                         row->imgDamaged->transform().SetSizeDelta({row->maxWidth * taken / dealt, 30});
                          return row->gameObject();
                        }});
 }

@@ -1,8 +1,11 @@
 #include "screens/PartWidgets.h"
 
 #include <functional>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "battle/rules/shared/BattleCard.h"
 #include "battle/views/modes/Popup_RaidRewardInfo.h"
 #include "battle/views/modes/UI_AttributeStoneBox.h"
 #include "battle/views/stage/UI_ChapterButton.h"
@@ -18,6 +21,8 @@
 #include "battle/views/stage/UI_StageButton.h"
 #include "battle/views/stage/UI_StageSelectButton.h"
 #include "core/InventoryItemInfo.h"
+#include "data/DatabaseStage/RaidData.h"
+#include "frame/FrameText.h"
 #include "data/DatabaseSkill/LeaderSkillData.h"
 #include "data/DatabaseSkill/SkillData.h"
 #include "frame/UI_TutorialArrow.h"
@@ -33,6 +38,7 @@
 #include "data/DatabaseStore/BattlePassData.h"
 #include "data/DatabaseStore/BattlePassRewardData.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "player/RecordTables.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
 #include "screens/growth/UI_MonarchInfoItem.h"
@@ -80,6 +86,29 @@ std::string FirstStatusName() {
   return TableDataManager::Instance()->GetLocalString(statuses.front()->name_idx);
 }
 
+// The raid lobby as a world ranking answers it: the record's player fourth among three others,
+// under the first raid boss of the table.
+void FillRaidLobby(UI_RaidSLobby& lobby) {
+  const auto& raids = DatabaseStage::RaidData::RaidDataList;
+  if (!raids.empty() && raids.front()) {
+    lobby.SetBossCard(*raids.front());
+    lobby.textName->SetText("<color=#f3cd1d>" + FrameText::Get(raids.front()->name_string_idx) +
+                            "</color> " + FrameText::Get(raids.front()->name_sub_string_idx));
+  }
+  UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  std::string me = record && record->user.displayName ? *record->user.displayName : "Player";
+  nlohmann::json top = nlohmann::json::array();
+  const char* names[] = {"Zhao Yun", "Lu Meng", "Xun Yu", nullptr};
+  for (int rank = 1; rank <= 4; ++rank)
+    top.push_back({{"userID", "sample-" + std::to_string(rank)},
+                   {"score", std::to_string(98765432 / rank)},
+                   {"displayName", names[rank - 1] ? names[rank - 1] : me},
+                   {"profileImagePath", ""},
+                   {"rank", rank}});
+  lobby.OnGetWorldRanking(nlohmann::json::array(
+      {{{"myRanking", 4}, {"myScore", std::to_string(98765432 / 4)}, {"topRanklist", top}}}));
+}
+
 // Rows and cells of the growth, store and stage screens, each filled as its screen fills it with the
 // first table row or the record's first entry.
 void RegisterScreenCells() {
@@ -113,8 +142,19 @@ void RegisterScreenCells() {
                            [](UI_TrainingItem& item) {
                              item.Set(E_Status::attackDamageIncrease, true, false);
                            });
-  // Drawn only while a skill is being cut in or a tutorial step points: the bare parts.
-  AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin");
+  // Caught while the troop's first card cuts in with the first leader skill's name.
+  AddPart<UI_SkillCutin>("UI_SkillCutin", "UI_SkillCutin", Kind::Widget, [](UI_SkillCutin& cutin) {
+    UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+    BattleCard card;
+    if (record && !record->inventory.cards.empty()) card.item = record->inventory.cards.front();
+    const auto& skills = DatabaseSkill::LeaderSkillData::LeaderSkillDataList;
+    std::string title = !skills.empty() && skills.front() && TableDataManager::Exists()
+                            ? TableDataManager::Instance()->GetLocalString(skills.front()->name_string_idx)
+                            : "";
+    cutin.Show(0, card, 0, title, 0);
+    cutin.Draw(0.1f);
+  });
+  // Drawn only while a tutorial step points: the bare arrow.
   // The stage display's passing pieces, each caught while it shows.
   AddPart<UI_BossWarning>("UI_BossWarning", "UI_BossWarning", Kind::Widget,
                           [](UI_BossWarning& banner) { banner.Show(1e9f); });
@@ -136,7 +176,7 @@ void RegisterScreenCells() {
 void PartWidgets::Register() {
   RegisterScreenCells();
   AddPart<Popup_Collection_Relationship>(
-      "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Popup,
+      "Popup_Collection_Relationship", "Popup_Collection_Relationship", Kind::Widget,
       [](Popup_Collection_Relationship& page) { page.Show(false); });
   AddPart<UI_RelationshipSet>("UI_RelationshipSet", "UI_RelationshipSet", Kind::Widget,
                               [](UI_RelationshipSet& set) {
@@ -175,7 +215,7 @@ void PartWidgets::Register() {
                              [](UI_DestructionBox& box) { box.Set(1); });
   AddPart<UI_AttributeStoneBox>("UI_AttributeStoneBox", "UI_AttributeStoneBox", Kind::Widget,
                                 [](UI_AttributeStoneBox& box) { box.Set(); });
-  AddPart<UI_RaidSLobby>("UI_RaidSLobby", "UI_RaidSLobby");
+  AddPart<UI_RaidSLobby>("UI_RaidSLobby", "UI_RaidSLobby", Kind::Widget, FillRaidLobby);
   AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox", Kind::Widget,
                               [](UI_RaidSRankingBox& row) {
                                 RaidRankInfo sample;
@@ -187,7 +227,7 @@ void PartWidgets::Register() {
   AddPart<Popup_RaidRewardInfo>("Popup_RaidRewardInfo", "Popup_RaidRewardInfo", Kind::Popup,
                                 [](Popup_RaidRewardInfo& popup) { popup.Show(); });
   // Plain data inside their screens.
-  AddAlias("UI_RaidSMyRankingBox", "UI_RaidSLobby", Kind::Widget);
+  AddPart<UI_RaidSLobby>("UI_RaidSMyRankingBox", "UI_RaidSLobby", Kind::Widget, FillRaidLobby);
   AddAlias("UI_RaidRewardBox", "Popup_RaidRewardInfo", Kind::Popup);
   // The dungeon canvases live in their battle scenes.
   AddAlias("UI_DestructionBattleCanvas", "DestructionBattle_v1", Kind::Scene);

@@ -1,8 +1,10 @@
 #include "screens/SkillBarScreens.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/rules/shared/LeaderSkillBarModel.h"
 #include "battle/rules/shared/SkillBarModel.h"
@@ -13,8 +15,11 @@
 #include "battle/views/shared/UI_SkillPanel.h"
 #include "core/E_Leader.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/LeaderInfo.h"
 #include "player/LimitationManager.h"
+#include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/ScreenRegistry.h"
@@ -62,5 +67,14 @@ void SkillBarScreens::Register() {
                            [](UI_LeaderSkillPanel& bar) { bar.Draw(Leader(), 0); });
   Add<UI_LeaderSkillCard>("UI_LeaderSkillCard",
                           [](UI_LeaderSkillCard& card) { card.Draw(Leader().skillCards[0], 0); });
-  Add<UI_SkillIcon>("UI_SkillIcon", [](UI_SkillIcon&) {});
+  // The leader's first skill at the level the record trained it to.
+  Add<UI_SkillIcon>("UI_SkillIcon", [](UI_SkillIcon& icon) {
+    const LeaderSkillBarModel::Card& card = Leader().skillCards[0];
+    icon.imgSkill->SetSprite(UI_LeaderSkillCard::IconOf(card.data));
+    UserInfoManager* records = UserInfoManager::Instance();
+    const auto& levels = records && records->userInfo()
+                             ? records->userInfo()->training.leaderSkillLevels
+                             : std::vector<int>{};
+    icon.textSkillLevel->SetText("Lv." + std::to_string(levels.empty() ? 1 : std::max(1, levels[0])));
+  });
 }

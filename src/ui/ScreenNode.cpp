@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/ScreenMembers.h"
 #include "ui/UiSprites.h"
 
 using engine::Vec2;
@@ -42,6 +43,8 @@ ScreenNode& ScreenNode::Size(float width, float height) {
   if (t.anchorMin().x == t.anchorMax().x) delta.x = width;
   if (t.anchorMin().y == t.anchorMax().y) delta.y = height;
   t.SetSizeDelta(delta);
+  if (object_ == builder_.Root().object())
+    if (ScreenMembers* members = ScreenMembers::Of(object_)) members->SetOwnSize({width, height});
   return *this;
 }
 

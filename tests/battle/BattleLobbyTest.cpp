@@ -13,7 +13,11 @@
 #include "data/DatabaseStage/RaidData.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_CardFace.h"
@@ -102,6 +106,27 @@ TEST_F(BattleLobbyTest, PortraitsWithoutAPictureShowTheSilhouetteNotABlankSquare
                        "profileImagePath": "", "rank": 1}]}])"));
   ASSERT_FALSE(raid->items.empty());
   EXPECT_TRUE(raid->items[0]->imgFace->sprite());
+}
+
+TEST_F(BattleLobbyTest, RankingRowsStandOneUnderAnotherAtTheirOwnHeight) {
+  limits->raid = true;
+  Popup_Raid* lobby = MakeLobby();
+  lobby->gameObject()->SetActive(true);
+  lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+  UI_RaidSLobby* raid = lobby->raidSLobby;
+  raid->OnGetWorldRanking(nlohmann::json::parse(R"([{"myRanking": 2, "myScore": "10",
+      "topRanklist": [{"userID": "a", "score": "20", "displayName": "A", "profileImagePath": "", "rank": 1},
+                      {"userID": "b", "score": "10", "displayName": "B", "profileImagePath": "", "rank": 2}]}])"));
+  engine::Transform* content = raid->scroll->GetComponent<engine::ScrollRect>()->content();
+  content->gameObject()->GetComponent<engine::LayoutGroup>()->SetLayout();
+  ASSERT_GE(raid->items.size(), 2u);
+  engine::Rect first = raid->items[0]->transform().worldRect();
+  engine::Rect second = raid->items[1]->transform().worldRect();
+  const float scale = first.height / UI_RaidSRankingBox::kHeight;
+  EXPECT_GT(first.height, 0);
+  EXPECT_NEAR(second.height, first.height, 0.5f);
+  EXPECT_NEAR(first.width / scale, 560, 0.5f);
+  EXPECT_LE(second.y + second.height, first.y + 0.5f) << "the second row overlaps the first";
 }
 
 TEST_F(BattleLobbyTest, ADayWithoutARaidRowShowsNoBossCardRatherThanAnEmptyOne) {

@@ -1,12 +1,14 @@
 // Every registered scene, screen, popup and widget, built headless over the
 // sample record at three aspect ratios: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
-// screen, every control is big enough to press, and no text is cut unmarked. Opened in
-// English none shows Korean but what players wrote; opened in Korean none shows the English of
-// a text the table has in Korean.
+// screen, every control is big enough to press, a part shown alone has a size of its own and
+// something drawn on it, and no text is cut unmarked. Opened in English none shows Korean but
+// what players wrote; opened in Korean none shows the English of a text the table has in
+// Korean.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/RectMask.h"
@@ -105,6 +108,44 @@ std::string Describe(const engine::Rect& r) {
          " x " + std::to_string(r.height) + ")";
 }
 
+// The pixels an object covers in the renderer's frame (y down), as the draw pass maps it.
+engine::Rect PixelRect(const engine::GameObject& object, int screenHeight) {
+  engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+  engine::Rect world = object.transform().worldRect();
+  engine::Vec2 a = canvas->WorldToScreen({world.x, world.y, 0});
+  engine::Vec2 b = canvas->WorldToScreen({world.x + world.width, world.y + world.height, 0});
+  return {a.x, screenHeight - b.y, b.x - a.x, b.y - a.y};
+}
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+         b.y < a.y + a.height;
+}
+
+// A part opened alone is drawn at its own size, not over the whole window, and something of its
+// own shows there: more than one thing drawn over its box besides the flat mat it stands on and
+// the window's backdrop.
+void CheckPartAlone(const std::string& screen, const engine::GameObject& root,
+                    const engine::NullRenderer& renderer) {
+  Placed placed = PlacedOf(root);
+  EXPECT_TRUE(placed.rect.width < placed.screen.width && placed.rect.height < placed.screen.height)
+      << screen << ": the part opened alone spans the window " << Describe(placed.rect);
+  engine::Rect box = PixelRect(root, renderer.height());
+  int drawn = 0;
+  for (const engine::NullRenderer::Command& command : renderer.commands()) {
+    bool flat = command.kind != engine::NullRenderer::Command::Kind::Text && command.sprite.empty();
+    // The window's backdrop and the mat reach well past the part on every side.
+    bool plain = flat && command.bounds.width >= box.width + 24 &&
+                 command.bounds.height >= box.height + 24;
+    engine::Rect bounds = command.bounds;  // a text run is noted by its first point and height
+    bounds.width = std::max(bounds.width, 1.0f);
+    bounds.height = std::max(bounds.height, 1.0f);
+    if (command.color.a > 0 && !plain && Overlaps(bounds, box)) ++drawn;
+  }
+  EXPECT_GE(drawn, 2) << screen << ": the part opened alone shows nothing in "
+                      << Describe(placed.rect);
+}
+
 class AllScreensTest : public ::testing::Test {
  protected:
   // One world for all cases: the sample record is made once.
@@ -167,6 +208,9 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
         << Describe(placed.rect) << " is off the screen " << Describe(placed.screen);
   }
 
+  if (entry.kind == ScreenRegistry::Kind::Widget && opened.root)
+    CheckPartAlone(screen, *opened.root, renderer);
+
   std::vector<engine::Selectable*> controls;
   if (opened.root) {
     opened.root->GetComponentsInChildren<engine::Selectable>(controls);
@@ -199,20 +243,6 @@ bool HasHangul(std::string_view text) {
   return false;
 }
 
-// What players wrote in the samples (names, chat lines) shows as written in every language, and
-// so does the language picker's own name for Korean.
-bool WrittenByPlayers(const std::string& text) {
-  std::vector<std::string> written = {SampleRecord::kNickname, "한국어", "관우", "장비장비"};
-  for (const ChatData& line : MetaSamples::Chat()) {
-    written.push_back(line.name);
-    written.push_back(line.msg);
-  }
-  for (const char* name : {"조자룡", "제갈량", "서버 점검", "오늘도"}) written.push_back(name);
-  for (const std::string& piece : written)
-    if (!piece.empty() && HasHangul(piece) && text.find(piece) != std::string::npos) return true;
-  return false;
-}
-
 std::vector<engine::Text*> AllTexts() {
   std::vector<engine::Text*> texts;
   for (engine::Scene* scene : engine::SceneManager::loadedScenes())
@@ -221,7 +251,8 @@ std::vector<engine::Text*> AllTexts() {
   return texts;
 }
 
-// Every text shown on the registered screens, each opened alone at 1280x720 in a language.
+// Every text shown on the registered screens, each opened alone at 1280x720 in a language, but
+// what players wrote (names, chat, mail), which shows as written in every language.
 std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harness,
                                                             E_Language language) {
   TableDataManager* tables = TableDataManager::Instance();
@@ -237,7 +268,8 @@ std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harne
     EXPECT_TRUE(opened.ok) << opened.error;
     harness.Step(2);
     for (engine::Text* text : AllTexts())
-      if (!existing.count(text) && text->gameObject()->activeInHierarchy())
+      if (!existing.count(text) && text->gameObject()->activeInHierarchy() &&
+          !text->playerWritten())
         shown.emplace_back(entry.name + ": " + text->gameObject()->name(), text->text());
     engine::SceneManager::LoadScene("AllScreens");
     harness.Step();
@@ -249,7 +281,8 @@ std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harne
 TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
   ASSERT_TRUE(started) << startError;
   for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
-    if (HasHangul(text) && !WrittenByPlayers(text))
+    // The language picker names Korean in Korean.
+    if (HasHangul(text) && text != "한국어")
       ADD_FAILURE() << where << " shows \"" << text << "\" in English";
 }
 

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Rect.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "player/SceneCommands.h"
@@ -44,6 +51,22 @@ ScreenRegistry::Entry NameTagEntry() {
           {"textName"}};
 }
 
+// A plate whose root is placed as the case says, for the opening of a part alone.
+class Plate : public engine::Component {
+ public:
+  static inline std::function<void(ScreenBuilder&)> place;
+  void Build(ScreenBuilder& ui) {
+    place(ui);
+    ui.Image("Face").Fill();
+  }
+};
+
+engine::Rect RectOnCanvas(const engine::GameObject& object) {
+  engine::Rect world = object.transform().worldRect();
+  engine::Rect canvas = object.parent()->transform().worldRect();
+  return {world.x - canvas.x, world.y - canvas.y, world.width, world.height};
+}
+
 class ScreenRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Screen::SetSize(1280, 720); }
@@ -63,6 +86,57 @@ TEST_F(ScreenRegistryTest, KeepsEntriesInOrderAndRefusesBadOnes) {
   EXPECT_TRUE(harness.LogContains("\"NameTag\" is registered twice"));
   ASSERT_NE(ScreenRegistry::Find("Intro_v1"), nullptr);
   EXPECT_EQ(ScreenRegistry::Find("Intro_v1")->kind, ScreenRegistry::Kind::Scene);
+}
+
+TEST_F(ScreenRegistryTest, APartOpenedAloneIsDrawnAtItsOwnSizeInTheMiddleOfAMat) {
+  struct Case {
+    const char* name;
+    std::function<void(ScreenBuilder&)> place;
+    float width, height;  // as drawn
+  };
+  const Case cases[] = {
+      {"stretched over its holder", [](ScreenBuilder& ui) { ui.Root().Size(300, 100); }, 300, 100},
+      {"pinned to the left edge", [](ScreenBuilder& ui) { ui.Root().At(UiAlign::Left, 24, 0).Size(200, 80); },
+       200, 80},
+      // Scaled as one to fit inside the window with its mat and frame (26 on each side).
+      {"wider than the window", [](ScreenBuilder& ui) { ui.Root().At(UiAlign::Center).Size(2560, 100); },
+       1228, 100 * 1228.0f / 2560},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plate::place = c.place;
+    const std::string name = std::string("Plate ") + c.name;
+    ScreenRegistry::Add({name, ScreenRegistry::Kind::Widget, [](engine::GameObject* canvas) {
+                           return ScreenBuilder::Make<Plate>(canvas, "Plate")->gameObject();
+                         }});
+    harness.ClearLog();
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(name);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Rect drawn = RectOnCanvas(*opened.root);
+    EXPECT_NEAR(drawn.width, c.width, 0.5f);
+    EXPECT_NEAR(drawn.height, c.height, 0.5f);
+    EXPECT_NEAR(drawn.x + drawn.width / 2, 640, 0.5f);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, 360, 0.5f);
+    engine::GameObject* mat = opened.root->parent()->transform().Find("Part Mat")->gameObject();
+    engine::Rect under = RectOnCanvas(*mat);
+    EXPECT_NEAR(under.width, c.width + 48, 0.5f);
+    EXPECT_NEAR(under.height, c.height + 48, 0.5f);
+    for (const auto& line : harness.log()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
+}
+
+TEST_F(ScreenRegistryTest, APartWithoutASizeOfItsOwnIsReportedWhenOpenedAlone) {
+  Plate::place = [](ScreenBuilder&) {};
+  ScreenRegistry::Add({"Plate", ScreenRegistry::Kind::Widget, [](engine::GameObject* canvas) {
+                         return ScreenBuilder::Make<Plate>(canvas, "Plate")->gameObject();
+                       }});
+  harness.ClearLog();
+  ASSERT_TRUE(ScreenRegistry::Open("Plate").ok);
+  bool reported = false;
+  for (const auto& line : harness.log())
+    reported = reported || (line.level == engine::LogLevel::Error &&
+                            line.text.find("no size of its own") != std::string::npos);
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(ScreenRegistryTest, OpensAnEntryAndFindsItsMembers) {

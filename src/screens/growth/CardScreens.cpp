@@ -41,8 +41,37 @@
 #include "frame/UI_BigCardForRaidBoss.h"
 #include "frame/UI_MiddleCard.h"
 #include "frame/UI_SmallCard.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
+
+// The level-up of the record's first card's own skill: its level now on the left, the next on the
+// right, each with the skill's name and its text at that level.
+void FillSkillUp(Popup_SkillUp& panel) {
+  UserInfo* record = CardScreenText::Record();
+  const CardInfo* card = record && !record->inventory.cards.empty() ? &record->inventory.cards.front()
+                                                                    : nullptr;
+  auto row = card ? card->data() : nullptr;
+  panel.middleCard->SetCardInTroopFormation(row.get());
+  auto found = row ? DatabaseSkill::SkillData::SkillDataMap.find(row->skill_idx)
+                   : DatabaseSkill::SkillData::SkillDataMap.end();
+  if (found == DatabaseSkill::SkillData::SkillDataMap.end() || !found->second) return;
+  const DatabaseSkill::SkillData& skill = *found->second;
+  const int level = std::max(1, card->level);
+  auto side = [&](int shownLevel, engine::Image* icon, engine::Text* name, engine::Text* text,
+                  engine::GameObject* levelObject) {
+    icon->SetSprite(CardScreenText::SkillIcon(skill.skill_icon));
+    name->SetText(CardScreenText::Get(skill.name_string_idx));
+    if (TableDataManager::Exists())
+      text->SetText(TableDataManager::Instance()->GetSkillString(skill, shownLevel - 1));
+    if (auto* label = levelObject->GetComponent<engine::Text>())
+      label->SetText("Lv." + std::to_string(shownLevel));
+  };
+  side(level, panel.skillIconLeft, panel.textNameLeft, panel.textDescriptionLeft, panel.goLevelLeft);
+  side(level + 1, panel.skillIconRight, panel.textNameRight, panel.textDescriptionRight,
+       panel.goLevelRight);
+}
 
 engine::Handle<Popup_TroopFormationNew> troopScreen;
 engine::Handle<Popup_Collection> collectionScreen;
@@ -122,10 +151,7 @@ void CardScreens::Register() {
                        [](engine::GameObject* canvas) {
                          auto* panel = ScreenBuilder::Make<Popup_SkillUp>(canvas, "Popup_SkillUp");
                          panel->gameObject()->SetActive(true);
-                         panel->middleCard->SetCardInTroopFormation(
-                             DatabaseCard::CardData::CardDataList.empty()
-                                 ? nullptr
-                                 : DatabaseCard::CardData::CardDataList.front().get());
+                         FillSkillUp(*panel);
                          return panel->gameObject();
                        }});
   ScreenRegistry::Add({"UI_LeaderSkillDetail", Kind::Widget,
@@ -276,13 +302,23 @@ void CardScreens::Register() {
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");
-                         card->SetCardInTroopFormation(nullptr);
+                         // The troop list's cell of the record's first card.
+                         UserInfo* record = CardScreenText::Record();
+                         card->SetCardInTroopFormation(
+                             record && !record->inventory.cards.empty()
+                                 ? record->inventory.cards.front().data().get()
+                                 : nullptr);
                          return card->gameObject();
                        }});
   ScreenRegistry::Add({"UI_SmallCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_SmallCard>(canvas, "UI_SmallCard");
-                         card->SetCardByIdx(1001);
+                         // The record's first card, as the card lists show an owned one.
+                         UserInfo* record = CardScreenText::Record();
+                         if (record && !record->inventory.cards.empty())
+                           card->SetCardByCardInfo(&record->inventory.cards.front(), false, false);
+                         else
+                           card->SetCardByIdx(1);
                          return card->gameObject();
                        }});
   ScreenRegistry::Add({"UI_BigCard", Kind::Widget,

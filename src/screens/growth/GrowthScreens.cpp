@@ -81,7 +81,8 @@ void RegisterTraining() {
                          popup->RefreshAlarm();
                          return popup->gameObject();
                        }});
-  ScreenRegistry::Add({"UI_StampPanel", Kind::Widget,
+  // The panel is the training popup's stamp tab, shown in its popup.
+  ScreenRegistry::Add({"UI_StampPanel", Kind::Popup,
                        [](engine::GameObject* canvas) {
                          auto* popup = ScreenBuilder::Make<Popup_Training>(canvas, "Popup_Training");
                          popup->gameObject()->SetActive(true);

@@ -21,7 +21,7 @@
 #include "ui/ScreenBuilder.h"
 
 void Popup_Collection_Relationship::Build(ScreenBuilder& ui) {
-  ui.Root().Fill();
+  ui.Root().Fill().Size(1000, 530);  // the collection popup's page
   ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 34)
       .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(10, 18)
       .Bind("textInfoDescription", textInfoDescription);

@@ -9,6 +9,7 @@
 #include "ui/ScreenBuilder.h"
 
 void ChatOneLine::Build(ScreenBuilder& ui) {
+  ui.Root().Size(900, 104);
   ui.Image("Background", "panel_dark").At(UiAlign::Top, 0, -24).Size(900, 56)
       .Bind("background", background).Children([&] {
         ui.Object("Content").At(UiAlign::Left).Pivot(0, 0.5f).Size(900, 56)
@@ -31,6 +32,7 @@ float ChatOneLine::backgroundWidth() const {
 
 void ChatOneLine::Start() {
   textContent->SetText(kSample);
+  textContent->SetPlayerWritten(true);
   StartRoutine(IEPlace());
 }
 
@@ -39,8 +41,8 @@ engine::Routine ChatOneLine::IEPlace() {
   co_await layout;
   // The box is as wide as its line, then starts beyond the right edge.
   content->SetSizeDelta({textContent->preferredWidth(), content->sizeDelta().y});
-  content->SetAnchoredPosition(
-      {contentWidth() + backgroundWidth() + kStartGap, content->anchoredPosition().y});
+  const float start = startInView ? kViewMargin : contentWidth() + backgroundWidth() + kStartGap;
+  content->SetAnchoredPosition({start, content->anchoredPosition().y});
   placed_ = true;
 }
 

@@ -17,9 +17,13 @@ class ChatOneLine : public engine::Component {
   static constexpr const char* kSample =
       "장비장비님이 장팔사모를 획득하셨습니다21312312312312312312331!";
   static constexpr float kStartGap = 100;
+  static constexpr float kViewMargin = 24;
 
   // Units per second along x; negative runs left.
   float speed = -100;
+  // Placed already run in, its start a margin inside the background (shown alone, not waiting
+  // for the line to arrive).
+  bool startInView = false;
   engine::Transform* background = nullptr;
   engine::Transform* content = nullptr;
   engine::Text* textContent = nullptr;

@@ -93,12 +93,10 @@ void RegisterChat() {
                        }});
   ScreenRegistry::Add({"ChatOneLine", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         return ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine")
-                             ->gameObject();
-                       },
-                       // The line starts beyond the right edge and runs in, so
-                       // only its background is on screen from the start.
-                       });
+                         auto* line = ScreenBuilder::Make<ChatOneLine>(canvas, "ChatOneLine");
+                         line->startInView = true;
+                         return line->gameObject();
+                       }});
 }
 
 void RegisterRanking() {

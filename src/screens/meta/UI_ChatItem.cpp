@@ -47,7 +47,8 @@ void UI_ChatItem::SetMessage(const ChatData& chat) {
     // Low in the row: a system line lifts the older rows by only 70.
     message.SetAnchoredPosition({24, -80});
     textMessage->SetText(chat.msg);
-    textMessage->SetPlayerWritten(false);
+    // The chat service's own lines are shown as it sent them.
+    textMessage->SetPlayerWritten(true);
     textMessage->SetColor(chat.rank == 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 0.8f, 0, 1));
     return;
   }

@@ -8,7 +8,7 @@
 #include "ui/UI_CardFace.h"
 
 void Pvp_Popup_StatisticsCardItem::Build(ScreenBuilder& ui) {
-  ui.Root().Children([&] {
+  ui.Root().Size(820, 120).Children([&] {
     ui.Panel("Row").At(UiAlign::Center).Size(820, 120).Children([&] {
       ui.Widget<UI_CardFace>("Card").At(UiAlign::Left, 10, 0).Size(80, 104).Bind("card", card);
       ui.Image("Attack").At(UiAlign::TopLeft, 104, -18).Size(maxWidth * 0.6f, 30)

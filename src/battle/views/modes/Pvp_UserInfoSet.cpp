@@ -11,7 +11,7 @@
 #include "ui/ScreenBuilder.h"
 
 void Pvp_UserInfoSet::Build(ScreenBuilder& ui) {
-  ui.Root().Children([&] {
+  ui.Root().Size(520, 170).Children([&] {
     ui.Panel("Box").At(UiAlign::Center).Size(520, 170).Children([&] {
       ui.Image("Face").At(UiAlign::Left, 16, 0).Size(130, 130).Color(Palette::PanelBorder())
           .Bind("imgFace", imgFace);

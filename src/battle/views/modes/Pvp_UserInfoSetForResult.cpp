@@ -13,7 +13,7 @@
 #include "ui/ScreenBuilder.h"
 
 void Pvp_UserInfoSetForResult::Build(ScreenBuilder& ui) {
-  ui.Root().Children([&] {
+  ui.Root().Size(620, 190).Children([&] {
     ui.Panel("Box").At(UiAlign::Center).Size(620, 190).Children([&] {
       ui.Image("Face").At(UiAlign::Left, 16, 0).Size(140, 140).Color(Palette::PanelBorder())
           .Bind("imgFace", imgFace);

@@ -14,7 +14,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_AttributeStonePanel::Build(ScreenBuilder& ui) {
-  ui.Root().Fill();
+  ui.Root().Fill().Size(1100, 420);
   ui.Object("Boxes").At(UiAlign::Center).Size(1100, 420).Children([&] {
         for (E_Attribute element : {E_Attribute::red, E_Attribute::blue, E_Attribute::green}) {
           auto* box =

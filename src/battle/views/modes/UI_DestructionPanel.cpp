@@ -17,7 +17,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_DestructionPanel::Build(ScreenBuilder& ui) {
-  ui.Root().Fill();
+  ui.Root().Fill().Size(1100, 440);
   ui.Object("Boxes").At(UiAlign::Center).Size(1100, 440).Children([&] {
         for (E_Destruction kind :
              {E_Destruction::gold, E_Destruction::exp, E_Destruction::stone}) {

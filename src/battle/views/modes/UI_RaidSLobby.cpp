@@ -28,7 +28,7 @@
 #include "ui/UiPortrait.h"
 
 void UI_RaidSLobby::Build(ScreenBuilder& ui) {
-  ui.Root();
+  ui.Root().Size(1180, 530);
   ui.Object("Boss").Span(0, 0, 0.36f, 1).Children([&] {
     ui.Widget<UI_CardFace>("BossCard").At(UiAlign::Top, 0, -4).Size(190, 262)
         .Bind("bossCard", bossCard);

@@ -10,7 +10,8 @@
 #include "ui/UiPortrait.h"
 
 void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
-  ui.Root().Size(560, kHeight);
+  // Held at a point, so the list lays its rows out at their own height, one under another.
+  ui.Root().At(UiAlign::Center).Size(560, kHeight);
   ui.Panel("Background").Fill().Bind("imgBackground", imgBackground).Children([&] {
     ui.Image("RankForTop", "icon_rank").At(UiAlign::Left, 16, 0).Size(48, 48)
         .Bind("imgRankForTop", imgRankForTop);

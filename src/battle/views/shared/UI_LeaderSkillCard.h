@@ -53,11 +53,11 @@ class UI_LeaderSkillCard : public engine::Component {
   static std::string CountDownText(float seconds);
   // The look a button should have at this time.
   static std::string LookOf(const LeaderSkillBarModel::Card& card, float now);
-
- private:
   // The skill's icon, or a plain burst when the atlas has none by that name.
   static std::shared_ptr<const engine::Sprite> IconOf(
       const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data);
+
+ private:
   void ShowIcon(const std::shared_ptr<DatabaseSkill::LeaderSkillData>& data);
   void ShowBuffBox(const LeaderSkillBarModel::Card& card, float now);
 

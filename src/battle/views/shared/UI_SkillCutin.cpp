@@ -12,7 +12,7 @@
 #include "ui/UI_CardFace.h"
 
 void UI_SkillCutin::Build(ScreenBuilder& ui) {
-  ui.Root().Fill().Children([&] {
+  ui.Root().Fill().Size(1400, 310).Children([&] {
     ui.Image("Band")
         .At(UiAlign::Center, 0, 40)
         .Size(1400, 230)

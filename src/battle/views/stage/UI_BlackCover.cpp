@@ -7,7 +7,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_BlackCover::Build(ScreenBuilder& ui) {
-  ui.Root().Fill().Raycast(false);
+  ui.Root().Fill().Size(1280, 720).Raycast(false);
   ui.Image("Cover").Fill().Color(engine::Color(0, 0, 0, 0)).Raycast(false)
       .Bind("imgCover", imgCover);
 }

@@ -7,7 +7,7 @@
 #include "ui/ScreenBuilder.h"
 
 void UI_ChapterTransition::Build(ScreenBuilder& ui) {
-  ui.Root().Fill().Group(1).Raycast(false).Children([&] {
+  ui.Root().Fill().Size(1600, 720).Group(1).Raycast(false).Children([&] {
     ui.Image("Shade").Fill().Color(engine::Color(0, 0, 0, 0.6f)).Raycast(false);
     ui.Image("Band").At(UiAlign::Center).Size(1600, 150).Color(Palette::Panel()).Raycast(false)
         .Children([&] {
