@@ -105,7 +105,19 @@ class ReadAhead {
       lock.unlock();
       return ReadOne(fileReader_, overrides_, wanted_[i]);
     }
-    finished_.wait(lock, [&] { return state_[i] != State::Reading; });
+    // Rather than sleep while a helper reads it, read a later set no thread has begun.
+    while (state_[i] == State::Reading) {
+      std::optional<size_t> later = ClaimLocked();
+      if (!later) {
+        finished_.wait(lock, [&] { return state_[i] != State::Reading; });
+        break;
+      }
+      lock.unlock();
+      CachedSet cached = ReadOne(fileReader_, overrides_, wanted_[*later]);
+      lock.lock();
+      read_[*later] = std::move(cached);
+      state_[*later] = State::Read;
+    }
     if (state_[i] != State::Read) return std::nullopt;
     state_[i] = State::Taken;
     return std::move(read_[i]);
@@ -142,6 +154,9 @@ class ReadAhead {
   // The first set no thread has begun, now marked as being read.
   std::optional<size_t> Claim() {
     std::lock_guard<std::mutex> lock(mutex_);
+    return ClaimLocked();
+  }
+  std::optional<size_t> ClaimLocked() {
     for (; next_ < wanted_.size(); ++next_)
       if (state_[next_] == State::Waiting) {
         state_[next_] = State::Reading;
