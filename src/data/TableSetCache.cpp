@@ -30,7 +30,15 @@ struct CachedSet {
   TableSetCache::Entry entry;
   // A prefetched override whose read is logged on its first ask.
   std::optional<QuadraFileReader::Found> unannounced;
+  // The file's size, which orders the helpers' reading in the next load.
+  size_t bytes = 0;
 };
+
+// The size of each table set's file when it was last found; only the loading thread uses it.
+std::map<std::string, size_t>& SizesSeen() {
+  static std::map<std::string, size_t> sizes;
+  return sizes;
+}
 
 std::map<std::string, CachedSet>& CachedSets() {
   static std::map<std::string, CachedSet> sets;
@@ -61,6 +69,7 @@ CachedSet ReadLazily(const std::string& tableSet) {
     FailRead(cached.entry, tableSet, e);
     return cached;
   }
+  cached.bytes = text ? text->size() : 0;
   ParseInto(cached.entry, text);
   return cached;
 }
@@ -72,6 +81,7 @@ CachedSet ReadOne(const QuadraFileReader& reader, const std::filesystem::path& o
   try {
     QuadraFileReader::Found found = reader.Find(overrides, tableSet);
     cached.entry.origin = found.origin;
+    cached.bytes = found.text ? found.text->size() : 0;
     ParseInto(cached.entry, found.text);
     found.text.reset();
     if (found.fromDataFolder) cached.unannounced = std::move(found);
@@ -84,13 +94,25 @@ CachedSet ReadOne(const QuadraFileReader& reader, const std::filesystem::path& o
 // The files of one load, read ahead by the helper threads while this thread fills the tables:
 // each file's result is handed over once it is read. A set no helper has begun when this
 // thread asks for it is read here at once, so this thread never waits for a helper to wake.
+// The helpers begin with the files that were largest in the last load, which take longest.
 class ReadAhead {
  public:
   ReadAhead(std::vector<std::string> wanted, std::filesystem::path overrides)
       : wanted_(std::move(wanted)),
         overrides_(std::move(overrides)),
         read_(wanted_.size()),
-        state_(wanted_.size(), State::Waiting) {}
+        state_(wanted_.size(), State::Waiting),
+        inOrder_(wanted_.size()),
+        largestFirst_(wanted_.size()) {
+    std::vector<size_t> bytes;
+    for (const std::string& tableSet : wanted_) {
+      auto seen = SizesSeen().find(tableSet);
+      bytes.push_back(seen == SizesSeen().end() ? 0 : seen->second);
+    }
+    for (size_t i = 0; i < wanted_.size(); ++i) inOrder_[i] = largestFirst_[i] = i;
+    std::stable_sort(largestFirst_.begin(), largestFirst_.end(),
+                     [&](size_t a, size_t b) { return bytes[a] > bytes[b]; });
+  }
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
@@ -107,7 +129,7 @@ class ReadAhead {
     }
     // Rather than sleep while a helper reads it, read a later set no thread has begun.
     while (state_[i] == State::Reading) {
-      std::optional<size_t> later = ClaimLocked();
+      std::optional<size_t> later = ClaimLocked(inOrder_, nextInOrder_);
       if (!later) {
         finished_.wait(lock, [&] { return state_[i] != State::Reading; });
         break;
@@ -151,16 +173,18 @@ class ReadAhead {
   // read_. Taken: handed over, read by the asking thread itself, or given up.
   enum class State { Waiting, Reading, Read, Taken };
 
-  // The first set no thread has begun, now marked as being read.
+  // A helper's next set: the largest no thread has begun, now marked as being read.
   std::optional<size_t> Claim() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return ClaimLocked();
+    return ClaimLocked(largestFirst_, nextLargest_);
   }
-  std::optional<size_t> ClaimLocked() {
-    for (; next_ < wanted_.size(); ++next_)
-      if (state_[next_] == State::Waiting) {
-        state_[next_] = State::Reading;
-        return next_++;
+  // The first set in order no thread has begun, now marked as being read; next is where the
+  // search goes on the next time.
+  std::optional<size_t> ClaimLocked(const std::vector<size_t>& order, size_t& next) {
+    for (; next < order.size(); ++next)
+      if (state_[order[next]] == State::Waiting) {
+        state_[order[next]] = State::Reading;
+        return order[next++];
       }
     return std::nullopt;
   }
@@ -170,7 +194,11 @@ class ReadAhead {
   const QuadraFileReader fileReader_;
   std::vector<CachedSet> read_;
   std::vector<State> state_;
-  size_t next_ = 0;
+  // The sets by index, as the tables ask for them and by their last size.
+  std::vector<size_t> inOrder_;
+  std::vector<size_t> largestFirst_;
+  size_t nextInOrder_ = 0;
+  size_t nextLargest_ = 0;
   std::mutex mutex_;
   std::condition_variable finished_;
 };
@@ -261,6 +289,7 @@ const TableSetCache::Entry& TableSetCache::Get(const std::string& tableSet) {
       it = CachedSets().emplace(tableSet, std::move(*ahead)).first;
   if (it == CachedSets().end()) it = CachedSets().emplace(tableSet, ReadLazily(tableSet)).first;
   CachedSet& cached = it->second;
+  if (cached.entry.found) SizesSeen()[tableSet] = cached.bytes;
   if (cached.unannounced) {
     QuadraFileReader::Announce(*cached.unannounced);
     cached.unannounced.reset();
