@@ -13,7 +13,8 @@ namespace Tabrel::QX {
 namespace {
 
 // One parser per thread, kept between files: its buffers grow to the
-// largest file once (the read-ahead helpers live for the whole run). Its depth limit is the one for all outside JSON.
+// largest file once (the read-ahead helpers live for the whole run). Its
+// depth limit is the one for all outside JSON.
 simdjson::dom::parser MakeParser() {
   simdjson::dom::parser made;
   // Failing here only means the first parse allocates, with the same depth.
