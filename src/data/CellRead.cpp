@@ -82,6 +82,53 @@ void ReadList(std::string_view text, std::vector<T>& out) {
   });
 }
 
+// The usual integer cell: an optional "-" and one to nine digits, which the general rules
+// would read to the same value. False, leaving out as it was, for anything else.
+bool ReadPlainInteger(std::string_view text, int32_t& out) {
+  size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == i || text.size() - i > 9) return false;
+  int32_t magnitude = 0;
+  for (size_t k = i; k < text.size(); ++k) {
+    unsigned digit = static_cast<unsigned char>(text[k]) - unsigned('0');
+    if (digit > 9) return false;
+    magnitude = magnitude * 10 + static_cast<int32_t>(digit);
+  }
+  out = i ? -magnitude : magnitude;
+  return true;
+}
+
+// The usual float cell: an optional "-", digits and optionally "." and digits, with at most
+// seven digits in all. Its digits as a whole number and the power of ten it is divided by are
+// both exact in a float, so the one division rounds as from_chars would. False, leaving out as
+// it was, for anything else.
+bool ReadPlainFloat(std::string_view text, float& out) {
+  static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  bool negative = i == 1;
+  int32_t digits = 0;
+  int count = 0;
+  int fraction = -1;  // digits after the point; -1 before it
+  size_t whole = 0;   // digits before it
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    unsigned digit = static_cast<unsigned char>(c) - unsigned('0');
+    if (digit > 9 || ++count > 7) return false;
+    digits = digits * 10 + static_cast<int32_t>(digit);
+    if (fraction >= 0)
+      ++fraction;
+    else
+      ++whole;
+  }
+  if (whole == 0 || fraction == 0) return false;
+  float value = static_cast<float>(digits) / kTens[fraction < 0 ? 0 : fraction];
+  out = negative ? -value : value;
+  return true;
+}
+
 template <class T>
 void ReadLenientInteger(std::string_view text, T& out) {
   out = ParseInteger<T>(text).value_or(T(0));
@@ -106,7 +153,7 @@ std::array<float, Count> Components(std::string_view text) {
 }  // namespace
 
 void CellRead::Into(std::string_view text, int32_t& out) {
-  ReadLenientInteger(text, out);
+  if (!ReadPlainInteger(text, out)) ReadLenientInteger(text, out);
 }
 void CellRead::Into(std::string_view text, int64_t& out) {
   ReadLenientInteger(text, out);
@@ -128,6 +175,7 @@ void CellRead::Into(std::string_view text, uint8_t& out) {
 }
 
 void CellRead::Into(std::string_view text, float& out) {
+  if (ReadPlainFloat(text, out)) return;
   out = NumberText::ParseFloat(text, true).value_or(0.0f);
 }
 

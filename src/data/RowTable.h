@@ -9,6 +9,7 @@
 
 #include "core/InventoryItemInfo.h"
 #include "data/FieldBinding.h"
+#include "data/RowBlocks.h"
 #include "data/RowReload.h"
 #include "data/SheetReader.h"
 #include "engine/Log.h"
@@ -26,18 +27,24 @@ bool ReadRows(SheetReader& sheet, std::map<typename Row::Key, std::shared_ptr<Ro
   using Key = typename Row::Key;
   const std::vector<FieldBinding<Row>>& fields = Row::Fields();
   static const size_t keyType = CellValue(std::in_place_type<Key>).index();
+  const FieldSlot<Row>& keyField = *fields[0].slot;
+  list.reserve(list.size() + sheet.RowCount());
+  RowBlocks<Row> blocks;
   for (size_t i = 0; i < sheet.RowCount(); ++i) {
-    auto row = std::make_shared<Row>();
+    std::shared_ptr<Row> row = blocks.Next(sheet.RowCount() - i);
     for (size_t j = 0; j < sheet.ColumnCount(); ++j)
       if (!sheet.ReadCell(i, j, fields, *row)) return false;
-    const FieldSlot<Row>& keyField = *fields[0].slot;
-    const void* key = keyField.ValueType() == keyType ? keyField.Address(*row) : nullptr;
-    if (!key) {
+    const void* address = keyField.ValueType() == keyType ? keyField.Address(*row) : nullptr;
+    if (!address) {
       sheet.FailKeyType(i);
       return false;
     }
+    const Key& key = *static_cast<const Key*>(address);
     list.push_back(row);
-    if (!map.emplace(*static_cast<const Key*>(key), row).second) {
+    // Keys mostly come in rising order: then the new node goes last without a search.
+    if (map.empty() || map.rbegin()->first < key) {
+      map.emplace_hint(map.end(), key, std::move(row));
+    } else if (!map.emplace(key, std::move(row)).second) {
       sheet.FailDuplicateKey(i);
       return false;
     }

@@ -25,11 +25,13 @@ class TableSetCache {
   // Reads and parses the table set through QuadraCore's reader on the first
   // ask after a Clear; later asks get the same entry.
   static const Entry& Get(const std::string& tableSet);
-  // Starts reading and parsing these table sets on a few threads, when the
-  // reader is the plain file reader (another reader is asked lazily, from
-  // this thread), and returns at once; Get waits for a set still being read.
-  // Nothing is logged until Get hands an entry out, so the log reads as if
-  // each file were read on its first ask. Clear waits for the threads.
+  // Starts reading and parsing these table sets on a few helper threads,
+  // kept for the whole run, when the reader is the plain file reader
+  // (another reader is asked lazily, from this thread), and returns at once.
+  // Get reads a set no helper has begun itself, and while a helper still
+  // reads the one it asks for, it reads later ones. Nothing is logged until
+  // Get hands an entry out, so the log reads as if each file were read on its
+  // first ask. Clear waits for the sets being read.
   static void Prefetch(const std::vector<std::string>& tableSets);
   static void Clear();
 };

@@ -3,7 +3,6 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -14,7 +13,8 @@ namespace Tabrel::QX {
 namespace {
 
 // One parser per thread, kept between files: its buffers grow to the
-// largest file once. Its depth limit is the one for all outside JSON.
+// largest file once (the read-ahead helpers live for the whole run). Its
+// depth limit is the one for all outside JSON.
 simdjson::dom::parser MakeParser() {
   simdjson::dom::parser made;
   // Failing here only means the first parse allocates, with the same depth.
@@ -26,13 +26,6 @@ simdjson::dom::parser MakeParser() {
 simdjson::dom::parser& JsonParser() {
   thread_local simdjson::dom::parser parser = MakeParser();
   return parser;
-}
-
-simdjson::dom::parser& KeptParser(unsigned slot) {
-  static std::array<std::optional<simdjson::dom::parser>, TableSetColumns::kParsers> parsers;
-  std::optional<simdjson::dom::parser>& parser = parsers.at(slot);
-  if (!parser) parser.emplace(MakeParser());
-  return *parser;
 }
 
 // Copies texts into the index's buffer, one after another.
@@ -120,11 +113,6 @@ void ReadSheet(simdjson::dom::element value, TableSetColumns::Sheet& sheet, Text
 
 std::optional<TableSetColumns> TableSetColumns::Parse(std::string_view text, std::string& error) {
   return ParseWith(JsonParser(), text, error);
-}
-
-std::optional<TableSetColumns> TableSetColumns::ParseOn(unsigned slot, std::string_view text,
-                                                        std::string& error) {
-  return ParseWith(KeptParser(slot), text, error);
 }
 
 std::optional<TableSetColumns> TableSetColumns::ParseWith(simdjson::dom::parser& parser,

@@ -57,12 +57,6 @@ class TableSetColumns {
   // Parses the text of a table-set file. Empty, with error saying why, when
   // it is not JSON, nests deeper than base::JsonDepth allows or is too large.
   static std::optional<TableSetColumns> Parse(std::string_view text, std::string& error);
-  // The same on one of kParsers parsers kept for the whole run, for files
-  // read ahead on threads that end with the load: a thread's own parser
-  // would grow its buffers anew each time. One thread at a time per slot.
-  static constexpr unsigned kParsers = 4;
-  static std::optional<TableSetColumns> ParseOn(unsigned slot, std::string_view text,
-                                                std::string& error);
   // The index of an already parsed tableResult (a reply of the sheet service).
   static TableSetColumns FromJson(const nlohmann::ordered_json& tableResult);
 

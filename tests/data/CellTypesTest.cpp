@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
+#include "core/NumberText.h"
 #include "data/CellError.h"
+#include "data/CellRead.h"
 #include "data/QuadraCore.h"
 #include "data/ReadUtil.h"
 #include "data/TypeMap.h"
@@ -176,6 +180,44 @@ TEST(CellTypesTest, EveryCodecReadsItsCells) {
     }
   }
   EXPECT_TRUE(harness.LogContains("\"12x\""));  // a bad big integer is logged
+}
+
+// The loader reads the usual number cells by a quick way; it must give what the general rules
+// give, to the bit (a negative zero included), and leave every other text to them.
+TEST(CellTypesTest, QuickNumberReadsAgreeWithTheGeneralRules) {
+  using Tabrel::QX::CellRead;
+  using Tabrel::QX::NumberText;
+  std::vector<std::string> texts = {
+      "0",          "-0",         "7",          "-7",         "007",
+      "123456789",  "-123456789", "1234567890", "2147483647", "-2147483648",
+      "2147483648", "+3",         " 5",         "5 ",         "-",
+      "",           "1.5",        "0.1",        "0.002",      "-0.0",
+      "2.36",       "0.00005",    "1234567",    "12345678",   "9999999",
+      "-9.999999",  "1.",         ".5",         "-.5",        "1.2.3",
+      "1e3",        "1,000",      "3.4028235",  "0.0000001",  "abc",
+      "12a",
+  };
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    int digits = 1 + static_cast<int>(random() % 8);
+    int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE("\"" + text + "\"");
+    int32_t integer = -1;
+    CellRead::Into(text, integer);
+    EXPECT_EQ(integer, NumberText::ParseInt(text).value_or(0));
+    float quick = -1;
+    CellRead::Into(text, quick);
+    float general = NumberText::ParseFloat(text, true).value_or(0.0f);
+    EXPECT_EQ(std::memcmp(&quick, &general, sizeof quick), 0) << quick << " != " << general;
+  }
 }
 
 TEST(CellTypesTest, LabelsAreExactAndAliasesShareOneCodec) {

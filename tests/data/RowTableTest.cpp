@@ -325,6 +325,51 @@ TEST_F(RowTableTest, ARowWithATakenKeyJoinsTheListWhileTheMapKeepsTheFirst) {
   EXPECT_EQ(UnitData::UnitDataMap.at(1)->name, "Archer");
 }
 
+// Rows are made in blocks of many rows: a table longer than a block, with keys rising, falling
+// and repeated, loads every row, and a row a caller holds outlives the table's reload.
+TEST_F(RowTableTest, ManyRowsInAnyKeyOrderAndAHeldRowOutlivesAReload) {
+  std::vector<int> keys;
+  for (int i = 1; i <= 300; ++i) keys.push_back(i * 2);      // rising
+  for (int i = 300; i >= 1; --i) keys.push_back(i * 2 - 1);  // falling, between the others
+  keys.push_back(7);                                         // taken by row 597
+  std::string idx, name;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    idx += (i ? "," : "") + ("\"" + std::to_string(keys[i]) + "\"");
+    name += (i ? "," : "") + ("\"unit" + std::to_string(keys[i]) + "\"");
+  }
+  std::filesystem::path folder = harness.dataDir() / "QXS" / "QXS.Data";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(
+      folder / "DatabaseTest.json", "{\"tableResult\":{\"UnitData\":{\"idx : int\":[" + idx +
+                                        "],\"name : string\":[" + name + "]}}}"));
+  UnitData::Load();
+  EXPECT_FALSE(UnitData::isLoaded);  // the repeated key
+  ASSERT_EQ(TableLoadErrors::All().size(), 1u);
+  EXPECT_NE(TableLoadErrors::All().front().message.find(", row 601: the key \"7\" is already used"),
+            std::string::npos)
+      << TableLoadErrors::All().front().message;
+  ASSERT_EQ(UnitData::UnitDataList.size(), keys.size());
+  ASSERT_EQ(UnitData::UnitDataMap.size(), 600u);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(UnitData::UnitDataList[i]->idx, keys[i]);
+    EXPECT_EQ(UnitData::UnitDataList[i]->name, "unit" + std::to_string(keys[i]));
+  }
+  int expected = 1;
+  for (const auto& [key, row] : UnitData::UnitDataMap) {
+    EXPECT_EQ(key, expected++);
+    EXPECT_EQ(row->idx, key);
+  }
+  EXPECT_EQ(UnitData::UnitDataMap.at(7), UnitData::UnitDataList[596]);
+  std::shared_ptr<UnitData> held = UnitData::UnitDataMap.at(451);
+  std::filesystem::remove(folder / "DatabaseTest.json");
+  Tabrel::QX::TableSetCache::Clear();
+  UseCase("nowhere");
+  UnitData::Load(true);
+  EXPECT_TRUE(UnitData::UnitDataList.empty());
+  EXPECT_EQ(held->idx, 451);
+  EXPECT_EQ(held->name, "unit451");
+}
+
 TEST_F(RowTableTest, AnOverrideNestedTooDeepIsOneErrorNotACrash) {
   // Deep enough to overflow a recursive reader, with one more key after it.
   std::filesystem::path folder = harness.dataDir() / "QXS" / "QXS.Data";
