@@ -150,7 +150,10 @@ void Tween::Show(double position) {
   if (duration_ <= 0) {
     loop = EffectiveLoops() - 1;
   } else {
-    loop = static_cast<int>(std::floor(local / duration_));
+    quotientOf_ = local;
+    quotientBy_ = duration_;
+    quotient_ = local / duration_;
+    loop = static_cast<int>(std::floor(quotient_));
     time = local - loop * duration_;
     if (Finite() && loop >= loops_) {
       loop = loops_ - 1;

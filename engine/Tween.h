@@ -99,7 +99,7 @@ class Tween : public Object {
   // The eased fraction of loop `loop` at `time`, mirrored on the backward
   // loops of a yoyo.
   float EasedFraction(int loop, double time) const {
-    float fraction = duration_ > 0 ? static_cast<float>(time / duration_) : 1.f;
+    float fraction = duration_ > 0 ? static_cast<float>(Quotient(time)) : 1.f;
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
     return EaseValue(ease_, fraction, overshoot_, period_);
   }
@@ -117,6 +117,11 @@ class Tween : public Object {
   friend class Sequence;
   friend class TweenManager;
 
+  // time / duration_, taken from the one Show worked out when it is the same
+  // division (the first loop's time is the local time): one division less a frame.
+  double Quotient(double time) const {
+    return time == quotientOf_ && duration_ == quotientBy_ ? quotient_ : time / duration_;
+  }
   bool Finite() const { return loops_ >= 0 || duration_ <= 0; }
   int EffectiveLoops() const { return loops_ < 0 ? 1 : loops_; }
   // Where the tween ends, delay included (finite tweens).
@@ -159,6 +164,10 @@ class Tween : public Object {
   bool hasTarget_ = false;
   double position_ = 0;
   int64_t createdFrame_ = 0;
+  // The last division Show made: quotientOf_ / quotientBy_ = quotient_.
+  double quotientOf_ = -1;
+  double quotientBy_ = 0;
+  double quotient_ = 0;
   Handle<Object> targetLife_;
   const Object* targetKey_ = nullptr;
   std::unique_ptr<Callbacks> callbacks_;
