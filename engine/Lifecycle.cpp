@@ -40,6 +40,12 @@ void ForEachActive(GameObject& object, F&& visit) {
   for (int i = 0; i < object.childCount(); ++i) ForEachActive(*object.GetChild(i), visit);
 }
 
+// Component::isActiveAndEnabled, read here without a call for the per-frame steps.
+bool ActiveAndEnabled(const Component& c) {
+  const GameObject* owner = c.gameObject();
+  return c.enabled() && owner && owner->activeInHierarchy();
+}
+
 bool Gone(const LifecycleState& s, const Component* c) {
   return !s.gone.empty() && s.gone.count(c) > 0;
 }
@@ -214,8 +220,7 @@ void Lifecycle::RunStartAndUpdate() {
   RunStart(frame);
   frame = ComponentIndex::WithUpdate();  // as the step begins: later arrivals wait
   for (Component* c : frame)
-    if (!Gone(s, c) && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_)
-      c->Update();
+    if (!Gone(s, c) && c->started_ && ActiveAndEnabled(*c) && !c->destroyRequested_) c->Update();
   if (--s.stepsRunning == 0) s.gone.clear();
   frame.swap(s.frame);
 }
@@ -227,7 +232,7 @@ void Lifecycle::RunLateUpdate() {
   ++s.stepsRunning;
   frame = ComponentIndex::WithLateUpdate();
   for (Component* c : frame)
-    if (!Gone(s, c) && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested_)
+    if (!Gone(s, c) && c->started_ && ActiveAndEnabled(*c) && !c->destroyRequested_)
       c->LateUpdate();
   if (--s.stepsRunning == 0) s.gone.clear();
   frame.swap(s.frame);

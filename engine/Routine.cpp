@@ -28,6 +28,7 @@ Routine::~Routine() {
 
 void Routine::Resume() {
   handle_.promise().ready = nullptr;
+  handle_.promise().clock = promise_type::Clock::None;
   handle_.resume();
   if (handle_.done() && handle_.promise().error) {
     try {
@@ -60,9 +61,26 @@ bool Routine::Step() {
     Resume();
     return Done();
   }
-  if (promise.ready && !promise.ready()) return false;
+  switch (promise.clock) {
+    case promise_type::Clock::Scaled:
+      if (Time::timeAsDouble() < promise.until) return false;
+      break;
+    case promise_type::Clock::Unscaled:
+      if (Time::unscaledTimeAsDouble() < promise.until) return false;
+      break;
+    case promise_type::Clock::None:
+      if (promise.ready && !promise.ready()) return false;
+      break;
+  }
   Resume();
   return Done();
+}
+
+Routine::TimedWait Routine::CurrentTimedWait() const {
+  if (!handle_ || !begun_ || handle_.done()) return {};
+  const promise_type& promise = handle_.promise();
+  if (promise.child) return {};
+  return {promise.clock, promise.until};
 }
 
 bool Routine::await_ready() noexcept {
@@ -72,18 +90,21 @@ bool Routine::await_ready() noexcept {
 
 bool Routine::await_suspend(Handle parent) {
   parent.promise().ready = nullptr;
+  parent.promise().clock = promise_type::Clock::None;
   parent.promise().child = std::make_unique<Routine>(std::move(*this));
   return true;
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  double end = Time::timeAsDouble() + seconds;
-  h.promise().ready = [end] { return Time::timeAsDouble() >= end; };
+  h.promise().ready = nullptr;
+  h.promise().clock = Routine::promise_type::Clock::Scaled;
+  h.promise().until = Time::timeAsDouble() + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  double end = Time::unscaledTimeAsDouble() + seconds;
-  h.promise().ready = [end] { return Time::unscaledTimeAsDouble() >= end; };
+  h.promise().ready = nullptr;
+  h.promise().clock = Routine::promise_type::Clock::Unscaled;
+  h.promise().until = Time::unscaledTimeAsDouble() + seconds;
 }
 
 namespace {
@@ -94,7 +115,22 @@ struct Entry {
   Routine routine;
   int64_t lastFrame;  // the frame of its last step, so it steps once a frame
   bool stopped = false;
+  Routine::TimedWait wait;  // the routine's wait as its last step left it
 };
+
+// True while the entry's routine waits for a moment that has not come, read
+// from the entry alone so that waiting routines cost no visit to their frames.
+bool StillWaiting(const Entry& e) {
+  switch (e.wait.clock) {
+    case Routine::promise_type::Clock::Scaled:
+      return Time::timeAsDouble() < e.wait.until;
+    case Routine::promise_type::Clock::Unscaled:
+      return Time::unscaledTimeAsDouble() < e.wait.until;
+    case Routine::promise_type::Clock::None:
+      return false;
+  }
+  return false;
+}
 
 struct SchedulerState {
   std::vector<Entry> entries;
@@ -134,7 +170,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   // The first part runs at once, as when a routine is started in Update.
   routine.Begin();
   if (routine.Done()) return {id};
-  s.entries.push_back(Entry{id, owner, std::move(routine), Time::frameCount()});
+  Routine::TimedWait wait = routine.CurrentTimedWait();
+  s.entries.push_back(Entry{id, owner, std::move(routine), Time::frameCount(), false, wait});
   ++s.owned[owner];
   return {id};
 }
@@ -182,9 +219,11 @@ void RoutineScheduler::StepAll() {
   for (size_t i = 0; i < s.entries.size(); ++i) {
     if (s.entries[i].stopped || s.entries[i].lastFrame == frame) continue;
     s.entries[i].lastFrame = frame;
+    if (StillWaiting(s.entries[i])) continue;
     // Move out while it runs: it may start or stop routines.
     Routine routine = std::move(s.entries[i].routine);
     if (routine.Step()) s.finished = true;
+    s.entries[i].wait = routine.CurrentTimedWait();
     s.entries[i].routine = std::move(routine);
   }
   --s.running;

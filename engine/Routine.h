@@ -28,6 +28,11 @@ class Routine {
  public:
   struct promise_type {
     std::function<bool()> ready;      // the current wait; empty = ready now
+    // A wait for a moment of game time (scaled or not), checked without
+    // calling through `ready`: most routines wait on time every frame.
+    enum class Clock : unsigned char { None, Scaled, Unscaled };
+    Clock clock = Clock::None;
+    double until = 0;
     std::unique_ptr<Routine> child;   // a routine this one waits for
     std::exception_ptr error;
 
@@ -51,6 +56,14 @@ class Routine {
   ~Routine();
 
   bool valid() const { return static_cast<bool>(handle_); }
+  // The moment of game time the routine waits for, when its current wait is
+  // one (and not a condition or another routine): until then a Step does
+  // nothing, so the scheduler keeps it and passes the routine by.
+  struct TimedWait {
+    promise_type::Clock clock = promise_type::Clock::None;
+    double until = 0;
+  };
+  TimedWait CurrentTimedWait() const;
   bool Done() const { return !handle_ || handle_.done(); }
   // Runs the routine until its next wait, or steps the routine it waits for.
   // Returns true once the routine has finished.

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "engine/TweenPool.h"
 
 namespace engine {
 
@@ -14,6 +15,19 @@ Tween::Tween(float duration, Ease ease)
       ease_(ease),
       overshoot_(DefaultEaseOvershoot(ease)),
       period_(DefaultEasePeriod(ease)) {}
+
+void* Tween::operator new(size_t size) {
+  return TweenPool::Allocate(size);
+}
+
+void Tween::operator delete(void* block, size_t size) {
+  TweenPool::Free(block, size);
+}
+
+Tween::Callbacks& Tween::callbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+  return *callbacks_;
+}
 
 Tween* Tween::SetEase(Ease ease) {
   return SetEase(ease, DefaultEaseOvershoot(ease), DefaultEasePeriod(ease));
@@ -60,17 +74,17 @@ Tween* Tween::SetTarget(Object* target) {
 }
 
 Tween* Tween::OnComplete(Callback callback) {
-  onComplete_ = std::move(callback);
+  callbacks().onComplete = std::move(callback);
   return this;
 }
 
 Tween* Tween::OnUpdate(Callback callback) {
-  onUpdate_ = std::move(callback);
+  callbacks().onUpdate = std::move(callback);
   return this;
 }
 
 Tween* Tween::OnKill(Callback callback) {
-  onKill_ = std::move(callback);
+  callbacks().onKill = std::move(callback);
   return this;
 }
 
@@ -105,23 +119,18 @@ void Tween::Complete() {
 void Tween::End() {
   killed_ = true;
   TweenManager::NoteEnded();
-  Callback onKill = std::move(onKill_);
-  onKill_ = nullptr;
+  if (!callbacks_) return;
+  Callback onKill = std::move(callbacks_->onKill);
+  callbacks_->onKill = nullptr;
   if (onKill) onKill();
-}
-
-float Tween::EasedFraction(int loop, double time) const {
-  float fraction = duration_ > 0 ? static_cast<float>(time / duration_) : 1.f;
-  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-  return EaseValue(ease_, fraction, overshoot_, period_);
-}
-
-int Tween::LoopOffset(int loop) const {
-  return loopType_ == LoopType::Incremental ? loop : 0;
 }
 
 void Tween::GoTo(double position) {
   if (killed_ || !TargetAlive()) return;
+  Show(position);
+}
+
+void Tween::Show(double position) {
   position = std::max(0.0, position);
   if (Finite()) position = std::min(position, EndPosition());
   position_ = position;
@@ -141,7 +150,10 @@ void Tween::GoTo(double position) {
   if (duration_ <= 0) {
     loop = EffectiveLoops() - 1;
   } else {
-    loop = static_cast<int>(std::floor(local / duration_));
+    quotientOf_ = local;
+    quotientBy_ = duration_;
+    quotient_ = local / duration_;
+    loop = static_cast<int>(std::floor(quotient_));
     time = local - loop * duration_;
     if (Finite() && loop >= loops_) {
       loop = loops_ - 1;
@@ -152,10 +164,10 @@ void Tween::GoTo(double position) {
   bool done = Finite() && position >= EndPosition();
   if (!done) completed_ = false;
   if (killed_) return;
-  if (onUpdate_) onUpdate_();
+  if (callbacks_ && callbacks_->onUpdate) callbacks_->onUpdate();
   if (done && !completed_ && !killed_) {
     completed_ = true;
-    if (onComplete_) onComplete_();
+    if (callbacks_ && callbacks_->onComplete) callbacks_->onComplete();
   }
 }
 
@@ -171,7 +183,7 @@ bool Tween::Advance(double delta) {
   constexpr double kEndTolerance = 1e-5;
   double position = position_ + delta;
   if (Finite() && position >= EndPosition() - kEndTolerance) position = EndPosition();
-  GoTo(position);
+  Show(position);
   return completed_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Ease.h"
 #include "engine/Object.h"
@@ -29,6 +31,10 @@ class Tween : public Object {
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
   ~Tween() override = default;
+
+  // Tweens live in the TweenPool, side by side for the frame's pass.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
 
   // The ease with its default parameters, or with explicit ones (see
   // EaseValue). Value tweens start with OutQuad, sequences, shakes and
@@ -92,9 +98,13 @@ class Tween : public Object {
 
   // The eased fraction of loop `loop` at `time`, mirrored on the backward
   // loops of a yoyo.
-  float EasedFraction(int loop, double time) const;
+  float EasedFraction(int loop, double time) const {
+    float fraction = duration_ > 0 ? static_cast<float>(Quotient(time)) : 1.f;
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    return EaseValue(ease_, fraction, overshoot_, period_);
+  }
   // How many whole runs an incremental loop adds to the value.
-  int LoopOffset(int loop) const;
+  int LoopOffset(int loop) const { return loopType_ == LoopType::Incremental ? loop : 0; }
   bool started() const { return started_; }
   bool relative() const { return relative_; }
   bool killed() const { return killed_; }
@@ -107,6 +117,11 @@ class Tween : public Object {
   friend class Sequence;
   friend class TweenManager;
 
+  // time / duration_, taken from the one Show worked out when it is the same
+  // division (the first loop's time is the local time): one division less a frame.
+  double Quotient(double time) const {
+    return time == quotientOf_ && duration_ == quotientBy_ ? quotient_ : time / duration_;
+  }
   bool Finite() const { return loops_ >= 0 || duration_ <= 0; }
   int EffectiveLoops() const { return loops_ < 0 ? 1 : loops_; }
   // Where the tween ends, delay included (finite tweens).
@@ -115,14 +130,26 @@ class Tween : public Object {
   // Shows the tween at `position` seconds from its start and runs its
   // callbacks.
   void GoTo(double position);
+  // GoTo on a tween known to be active with its target alive.
+  void Show(double position);
   // Back to the start of the first loop, quietly.
   void Rewind();
   // Plays on by `delta` seconds; true once the tween has reached its end.
+  // Only for an active tween whose target is alive.
   bool Advance(double delta);
   // Marks the tween gone and runs OnKill.
   void End();
   bool Nested(const char* action) const;
 
+  // Made only for a tween given a callback, so the rest stay small.
+  struct Callbacks {
+    Callback onComplete;
+    Callback onUpdate;
+    Callback onKill;
+  };
+  Callbacks& callbacks();
+
+  // What the frame's pass reads comes first.
   Ease ease_;
   float overshoot_;
   float period_;
@@ -134,14 +161,16 @@ class Tween : public Object {
   bool completed_ = false;
   bool killed_ = false;
   bool inSequence_ = false;
+  bool hasTarget_ = false;
   double position_ = 0;
   int64_t createdFrame_ = 0;
-  const Object* targetKey_ = nullptr;
+  // The last division Show made: quotientOf_ / quotientBy_ = quotient_.
+  double quotientOf_ = -1;
+  double quotientBy_ = 0;
+  double quotient_ = 0;
   Handle<Object> targetLife_;
-  bool hasTarget_ = false;
-  Callback onComplete_;
-  Callback onUpdate_;
-  Callback onKill_;
+  const Object* targetKey_ = nullptr;
+  std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace engine

@@ -54,6 +54,9 @@ void TweenManager::Update() {
   Sweep();
   int64_t frame = Time::frameCount();
   state.updating = true;
+  // Both steps stay the same through the frame.
+  const double scaledDelta = Time::deltaTime();
+  const double unscaledDelta = Time::unscaledDeltaTime();
   // Tweens added during the pass wait for the next frame.
   size_t count = state.tweens.size();
   for (size_t i = 0; i < count; ++i) {
@@ -65,8 +68,7 @@ void TweenManager::Update() {
       continue;
     }
     if (tween->paused_) continue;
-    double delta = tween->unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
-    delta *= timeScale;
+    double delta = (tween->unscaled_ ? unscaledDelta : scaledDelta) * timeScale;
     if (delta <= 0) continue;
     if (tween->Advance(delta) && tween->IsActive()) tween->End();
   }

@@ -18,7 +18,7 @@ class Tweener : public Tween {
   using Setter = std::function<void(T)>;
 
   Tweener(Getter getter, Setter setter, T endValue, float duration)
-      : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
+      : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
 
   Tween* From(bool relative = false) override {
     if (started() || from_) return this;
@@ -50,11 +50,12 @@ class Tweener : public Tween {
   }
 
  private:
-  Getter getter_;
+  // Every frame writes through the setter; the getter is read at the start only.
   Setter setter_;
   T start_{};
   T end_;
   bool from_ = false;
+  Getter getter_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -347,9 +348,13 @@ SdlRenderer::CachedTexture* SdlRenderer::PaintedTexture(const Sprite& sprite, in
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const TextRun& run) {
-  std::string key = run.text;
+  // Built in a kept string: every label asks every frame, and most find theirs.
+  std::string& key = textKey_;
+  key.assign(run.text);
   key += '\x1f';
-  key += std::to_string(run.pixelSize);
+  char size[16];
+  char* end = std::to_chars(size, size + sizeof size, run.pixelSize).ptr;
+  key.append(size, end);
   key += run.bold ? 'b' : 'r';
   auto it = textRuns_.find(key);
   if (it == textRuns_.end()) {
@@ -363,7 +368,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const TextRun& run) {
         surface = rendered;
       }
     }
-    it = textRuns_.emplace(std::move(key), Keep(surface)).first;
+    it = textRuns_.emplace(key, Keep(surface)).first;
   }
   it->second.lastUsed = frame_;
   return (it->second.surface || it->second.texture) ? &it->second : nullptr;

@@ -94,6 +94,7 @@ class SdlRenderer : public Renderer {
   SurfaceBlitter::Box clip_;
   std::unordered_map<std::string, CachedTexture> sprites_;
   std::unordered_map<std::string, CachedTexture> textRuns_;
+  std::string textKey_;  // the look-up key of a text run, kept to spare an allocation a label
   std::unordered_map<std::string, CachedTexture> paintings_;
   std::unordered_map<int, CachedTexture> corners_;
   CachedTexture rounded_;

@@ -219,7 +219,10 @@ void SurfaceBlitter::Blit(SDL_Surface* target, const Box& clip, SDL_Surface* sou
     scratch.columns.resize(n);
     scratch.pixels.resize(n);
     int first = area.x0 - box.x0;
-    if (flipX) {
+    if (flipX && fromWidth == boxWidth) {
+      // Mirrored at the same size: column i reads the one as far from the other edge.
+      for (int i = 0; i < n; ++i) scratch.columns[i] = boxWidth - 1 - (first + i);
+    } else if (flipX) {
       // Mirrored: target column i reads along = boxWidth - 1 - (first + i), so fill from the end.
       NearestSources(boxWidth - first - n, n, fromWidth, boxWidth, scratch.columns.data());
       std::reverse(scratch.columns.begin(), scratch.columns.end());
@@ -233,7 +236,8 @@ void SurfaceBlitter::Blit(SDL_Surface* target, const Box& clip, SDL_Surface* sou
   for (int y = area.y0; y < area.y1; ++y) {
     int down = y - box.y0;
     if (flipY) down = boxHeight - 1 - down;
-    int sy = from.y0 + NearestSource(down, fromHeight, boxHeight);
+    // Unscaled rows map one to one (what NearestSource gives), without its division.
+    int sy = from.y0 + (fromHeight == boxHeight ? down : NearestSource(down, fromHeight, boxHeight));
     const uint32_t* sourceRow = Row(source, sy);
     const uint32_t* pixels;
     if (direct) {

@@ -69,6 +69,23 @@ class Runner : public engine::Component {
     trace->push_back("instant");
     co_return;
   }
+  // Each kind of wait in turn, a timed one between each, noting the frame
+  // every wait ends in.
+  Routine MixedWaits(bool* flag) {
+    co_await engine::WaitForSeconds{0.5f};
+    Note("seconds");
+    co_await engine::WaitUntil{[flag] { return *flag; }};
+    Note("until");
+    co_await Seconds(0.25f);
+    Note("child");
+    co_await engine::WaitForSecondsRealtime{0.25f};
+    Note("real");
+    co_await engine::NextFrame{};
+    Note("next");
+  }
+  void Note(const std::string& what) {
+    trace->push_back(what + " " + std::to_string(engine::Time::frameCount()));
+  }
   Routine Throws() {
     co_await engine::NextFrame{};
     throw std::runtime_error("boom");
@@ -104,6 +121,19 @@ TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZero) {
   EXPECT_EQ(trace.size(), 1u);
   harness.Step(2);
   EXPECT_EQ(trace, (std::vector<std::string>{"real", "scaled"}));
+}
+
+TEST_F(RoutineTest, EachWaitEndsInItsOwnFrameWhateverWaitCameBefore) {
+  Runner* r = MakeRunner();
+  bool flag = false;
+  r->StartRoutine(r->MixedWaits(&flag));
+  harness.Step(40);
+  EXPECT_EQ(trace, (std::vector<std::string>{"seconds 31"}));
+  flag = true;
+  harness.Step();
+  harness.Step(40);
+  EXPECT_EQ(trace, (std::vector<std::string>{"seconds 31", "until 41", "scaled", "child 56",
+                                             "real 72", "next 73"}));
 }
 
 TEST_F(RoutineTest, WaitUntilAndWhile) {

@@ -81,7 +81,8 @@ TEST(SurfaceBlitterTest, StretchedBlitPicksTheNearestSourcePixelWhenScaledFlippe
       {22, 22, 22, 22, 0, 22, true, false},   {100, 100, 22, 22, 0, 22, false, false},
       {7, 5, 50, 33, 0, 50, false, true},     {128, 64, 37, 91, 5, 30, true, true},
       {3, 3, 1000, 4, 333, 999, true, false}, {1000, 2, 9, 2, 2, 7, false, false},
-      {64, 1, 63, 1, 0, 63, true, false},     {13, 17, 29, 41, 3, 26, false, true}};
+      {64, 1, 63, 1, 0, 63, true, false},     {13, 17, 29, 41, 3, 26, false, true},
+      {16, 9, 16, 9, 3, 11, true, true},      {40, 6, 40, 6, 0, 37, false, true}};
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fromWidth << "x" << c.fromHeight << " to "
                                       << c.boxWidth << "x" << c.boxHeight);
