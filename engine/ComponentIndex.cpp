@@ -98,6 +98,7 @@ void ComponentIndex::Placed(GameObject& object) {
 }
 
 void ComponentIndex::Switched(GameObject& object) {
+  if (!object.indexed_.membersDirty && !object.indexed_.stepping) return;
   for (GameObject* o = &object; o && !o->indexed_.stepsDirty; o = o->parent_)
     o->indexed_.stepsDirty = true;
   Index().stepsStale = true;
@@ -124,8 +125,15 @@ void ComponentIndex::Gather(GameObject& object, bool forceSteps) {
       Gather(*child, forceSteps);
   if (members) {
     kept.all.clear();
-    for (const auto& c : object.components_) kept.all.push_back({c.get(), c->class_});
-    for (const auto& child : object.children_) Append(kept.all, child->indexed_.all);
+    kept.stepping = false;
+    for (const auto& c : object.components_) {
+      kept.all.push_back({c.get(), c->class_});
+      kept.stepping = kept.stepping || c->class_->hasUpdate() || c->class_->hasLateUpdate();
+    }
+    for (const auto& child : object.children_) {
+      Append(kept.all, child->indexed_.all);
+      kept.stepping = kept.stepping || child->indexed_.stepping;
+    }
   }
   if (steps) {
     kept.withUpdate.clear();

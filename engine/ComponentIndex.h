@@ -27,6 +27,10 @@ class ComponentIndex {
   struct Subtree {
     bool membersDirty = false;  // which components, and their order
     bool stepsDirty = false;    // which are active
+    // The tree holds a component whose class may have a step (as far as the
+    // classes were known when its members were gathered): switching a tree
+    // without one changes no step list.
+    bool stepping = true;
     std::vector<Entry> all;
     std::vector<Component*> withUpdate;
     std::vector<Component*> withLateUpdate;
