@@ -187,7 +187,14 @@ float BattleCardActor::Presence(const BattleCard& card, float now) {
 }
 
 float BattleCardActor::HpFill(const BattleCard& card, float now) {
-  const float goal = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+  // The share left is worked out again only when the HP moved (a big division).
+  if (!hpKnown_ || card.nowHp != hpNow_ || card.maxHp != hpMax_) {
+    hpNow_ = card.nowHp;
+    hpMax_ = card.maxHp;
+    hpGoal_ = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+    hpKnown_ = true;
+  }
+  const float goal = hpGoal_;
   const float set = GameConfig::Exists() ? GameConfig::Instance()->hpBarChangeSpeed : 0.0f;
   const float speed = set > 0 ? set : kDefaultHpSpeed;
   if (hpCardId_ != card.id || now < hpAt_) {
