@@ -23,6 +23,8 @@
 #include "engine/Loop.h"
 #include "engine/SceneManager.h"
 #include "player/NeighbourServices.h"
+#include "player/RecordChanges.h"
+#include "player/SaveProblems.h"
 #include "player/StatusManager.h"
 #include "player/UserInfoManager.h"
 
@@ -101,6 +103,35 @@ UserInfo GrownOnDemoData() {
   return record;
 }
 
+// What a save of the policy costs the frame when the program writes saves behind it: the
+// text and its hand-over to the writer thread (the disk's part, SaveNow above, runs beside the
+// frames). The writer is drained after the timing so each round starts with it idle.
+void BM_SaveBehindGrownRecord(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("kingdoms-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  engine::Files::SetPersistentDataPath(dir);
+  engine::Loop::Reset();
+  UserInfoManager::SetWritesBehind(true);
+  UserInfoManager* manager = nullptr;
+  engine::SceneManager::Register("Bench", [&](engine::Scene&) {
+    manager = engine::GameObject::Create("UserInfoManager")->AddComponent<UserInfoManager>();
+  });
+  engine::SceneManager::LoadScene("Bench");
+  manager->_userInfo = std::make_unique<UserInfo>(playertest::GrownRecord());
+  for (auto _ : state) {
+    RecordChanges::Report({RecordChangeKind::progress, RecordSave::byKind, {}});
+    state.PauseTiming();
+    UserInfoManager::FlushSaves();
+    state.ResumeTiming();
+  }
+  if (SaveProblems::Has(SaveProblems::Kind::WriteFailed)) state.SkipWithError("a save failed");
+  engine::Loop::Reset();
+  UserInfoManager::SetWritesBehind(false);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_SaveBehindGrownRecord)->Unit(benchmark::kMicrosecond);
+
 // Every stat from every source, the derived stats and both powers, on the demo tables.
 void BM_UpdateStatusGrownRecord(benchmark::State& state) {
   engine::Loop::Reset();
@@ -140,6 +171,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::puts(
       "targets: UpdateStatus under 100 us, serialising under 1000 us, the whole durable save "
-      "(SaveNow) under 10000 us");
+      "(SaveNow) under 10000 us; a save written behind the frames (SaveBehind) costs the frame "
+      "only its text");
   return 0;
 }

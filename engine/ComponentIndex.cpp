@@ -98,6 +98,7 @@ void ComponentIndex::Placed(GameObject& object) {
 }
 
 void ComponentIndex::Switched(GameObject& object) {
+  if (!object.indexed_.stepsDirty && !object.indexed_.stepping) return;
   for (GameObject* o = &object; o && !o->indexed_.stepsDirty; o = o->parent_)
     o->indexed_.stepsDirty = true;
   Index().stepsStale = true;
@@ -114,65 +115,81 @@ void ComponentIndex::StepsChanged() {
   Index().regatherSteps = true;
 }
 
-void ComponentIndex::Gather(GameObject& object, bool forceSteps) {
+void ComponentIndex::GatherMembers(GameObject& object) {
   Subtree& kept = object.indexed_;
-  const bool members = kept.membersDirty;
-  const bool steps = kept.stepsDirty || forceSteps;
-  kept.membersDirty = kept.stepsDirty = false;
+  kept.membersDirty = false;
   for (const auto& child : object.children_)
-    if (child->indexed_.membersDirty || child->indexed_.stepsDirty || forceSteps)
-      Gather(*child, forceSteps);
-  if (members) {
-    kept.all.clear();
-    for (const auto& c : object.components_) kept.all.push_back({c.get(), c->class_});
-    for (const auto& child : object.children_) Append(kept.all, child->indexed_.all);
+    if (child->indexed_.membersDirty) GatherMembers(*child);
+  kept.all.clear();
+  for (const auto& c : object.components_) kept.all.push_back({c.get(), c->class_});
+  for (const auto& child : object.children_) Append(kept.all, child->indexed_.all);
+}
+
+void ComponentIndex::GatherSteps(GameObject& object, bool force) {
+  Subtree& kept = object.indexed_;
+  kept.stepsDirty = false;
+  for (const auto& child : object.children_)
+    if (child->indexed_.stepsDirty || force) GatherSteps(*child, force);
+  kept.withUpdate.clear();
+  kept.withLateUpdate.clear();
+  // Whatever changes the members dirties the steps too, so this stays true to them.
+  kept.stepping = false;
+  for (const auto& c : object.components_)
+    kept.stepping = kept.stepping || c->class_->hasUpdate() || c->class_->hasLateUpdate();
+  for (const auto& child : object.children_)
+    kept.stepping = kept.stepping || child->indexed_.stepping;
+  if (!object.active_) return;
+  for (const auto& c : object.components_) {
+    if (c->class_->hasUpdate()) kept.withUpdate.push_back(c.get());
+    if (c->class_->hasLateUpdate()) kept.withLateUpdate.push_back(c.get());
   }
-  if (steps) {
-    kept.withUpdate.clear();
-    kept.withLateUpdate.clear();
-    if (!object.active_) return;
-    for (const auto& c : object.components_) {
-      if (c->class_->hasUpdate()) kept.withUpdate.push_back(c.get());
-      if (c->class_->hasLateUpdate()) kept.withLateUpdate.push_back(c.get());
-    }
-    for (const auto& child : object.children_) {
-      Append(kept.withUpdate, child->indexed_.withUpdate);
-      Append(kept.withLateUpdate, child->indexed_.withLateUpdate);
-    }
+  for (const auto& child : object.children_) {
+    Append(kept.withUpdate, child->indexed_.withUpdate);
+    Append(kept.withLateUpdate, child->indexed_.withLateUpdate);
   }
 }
 
-void ComponentIndex::Refresh() {
+void ComponentIndex::RefreshMembers() {
   IndexState& s = Index();
-  if (!s.membersStale && !s.stepsStale) return;
+  if (!s.membersStale) return;
+  s.membersStale = false;
+  s.all.clear();
+  for (Scene* scene : SceneManager::loadedScenes())
+    for (int i = 0; i < scene->rootCount(); ++i) {
+      GameObject& root = *scene->GetRoot(i);
+      if (root.indexed_.membersDirty) GatherMembers(root);
+      Append(s.all, root.indexed_.all);
+    }
+}
+
+void ComponentIndex::RefreshSteps() {
+  IndexState& s = Index();
+  if (!s.stepsStale) return;
   const bool force = s.regatherSteps;
-  const bool members = s.membersStale;
-  s.membersStale = s.stepsStale = s.regatherSteps = false;
-  if (members) s.all.clear();
+  s.stepsStale = s.regatherSteps = false;
   s.withUpdate.clear();
   s.withLateUpdate.clear();
   for (Scene* scene : SceneManager::loadedScenes())
     for (int i = 0; i < scene->rootCount(); ++i) {
       GameObject& root = *scene->GetRoot(i);
-      if (force || root.indexed_.membersDirty || root.indexed_.stepsDirty) Gather(root, force);
-      if (members) Append(s.all, root.indexed_.all);
+      if (force || root.indexed_.stepsDirty) GatherSteps(root, force);
       Append(s.withUpdate, root.indexed_.withUpdate);
       Append(s.withLateUpdate, root.indexed_.withLateUpdate);
     }
 }
 
 const std::vector<ComponentIndex::Entry>& ComponentIndex::All() {
-  Refresh();
+  RefreshMembers();
   return Index().all;
 }
 
 const std::vector<Component*>& ComponentIndex::WithUpdate() {
-  Refresh();
+  RefreshSteps();
   return Index().withUpdate;
 }
 
 const std::vector<Component*>& ComponentIndex::WithLateUpdate() {
-  Refresh();
+  RefreshSteps();
   return Index().withLateUpdate;
 }
 

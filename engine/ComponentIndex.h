@@ -27,6 +27,10 @@ class ComponentIndex {
   struct Subtree {
     bool membersDirty = false;  // which components, and their order
     bool stepsDirty = false;    // which are active
+    // The tree holds a component whose class may have a step (as far as the
+    // classes were known when its steps were gathered): switching a tree
+    // without one changes no step list.
+    bool stepping = true;
     std::vector<Entry> all;
     std::vector<Component*> withUpdate;
     std::vector<Component*> withLateUpdate;
@@ -60,8 +64,12 @@ class ComponentIndex {
   static void SortInTreeOrder(std::vector<Component*>& components);
 
  private:
-  static void Refresh();
-  static void Gather(GameObject& object, bool forceSteps);
+  // The member list and the step lists are gathered apart: a frame's steps
+  // need no member list made again after a move.
+  static void RefreshMembers();
+  static void RefreshSteps();
+  static void GatherMembers(GameObject& object);
+  static void GatherSteps(GameObject& object, bool force);
   // Look-ups of classes that a component of this class may answer are out of date.
   static void Forget(ComponentClass& kind);
   static const std::vector<Component*>* Kept(int id);

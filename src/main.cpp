@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     if (draw) display.DrawFrame();
   });
 
+  // The record's saves go to the disk behind the frames; the quit's save waits for them.
+  UserInfoManager::SetWritesBehind(true);
   GameScenes::Register();
   if (!options.open) engine::SceneManager::LoadScene(SceneNameText(SceneName::Intro_v1));
   if (options.open) {

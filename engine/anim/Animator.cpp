@@ -55,12 +55,38 @@ void Animator::SetController(ControllerPtr controller) {
   Rebind();
 }
 
+void Animator::ResolveTransitions() {
+  // The parameters keep their places in values_ until the next rebind.
+  stateKeys_.clear();
+  transitionFrom_.clear();
+  transitionTo_.clear();
+  conditionValues_.clear();
+  auto key = [this](const std::string& name) {
+    int state = FindState(name);
+    return state < 0 ? -2 : state;
+  };
+  for (const AnimatorState& state : controller_->states) stateKeys_.push_back(key(state.name));
+  for (const AnimatorTransition& transition : controller_->transitions) {
+    transitionFrom_.push_back(key(transition.from));
+    transitionTo_.push_back(FindState(transition.to));
+    std::vector<const int*> values;
+    for (const AnimatorCondition& condition : transition.conditions)
+      values.push_back(FindParameter(condition.parameter));
+    conditionValues_.push_back(std::move(values));
+  }
+}
+
 void Animator::Rebind() {
   values_.clear();
+  stateKeys_.clear();
+  transitionFrom_.clear();
+  transitionTo_.clear();
+  conditionValues_.clear();
   state_ = -1;
   ++generation_;
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters) values_[p.name] = p.defaultValue;
+  ResolveTransitions();
   int first = controller_->defaultState.empty() ? 0 : FindState(controller_->defaultState);
   if (first >= 0 && first < static_cast<int>(controller_->states.size())) Enter(first, 0);
 }
@@ -196,25 +222,31 @@ void Animator::SetEventHandler(const std::string& functionName, std::function<vo
   handlers_[functionName] = std::move(handler);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-  for (const AnimatorCondition& condition : transition.conditions) {
-    const int* value = FindParameter(condition.parameter);
-    if (!value || !Holds(condition, *value)) return false;
+bool Animator::ConditionsHold(size_t index) const {
+  const AnimatorTransition& transition = controller_->transitions[index];
+  const std::vector<const int*>& values = conditionValues_[index];
+  for (size_t i = 0; i < transition.conditions.size(); ++i)
+    if (!values[i] || !Holds(transition.conditions[i], *values[i])) return false;
+  if (transition.hasExitTime) {
+    const AnimatorState& state = *current();
+    const float normalizedTime =
+        state.clip.length > 0 ? static_cast<float>(time_ / state.clip.length) : 1.f;
+    return normalizedTime >= transition.exitTime;
   }
-  if (transition.hasExitTime)
-    return GetCurrentAnimatorStateInfo(0).normalizedTime >= transition.exitTime;
   return true;
 }
 
 bool Animator::TryTransitions() {
   // Transitions from any state come first, then those of the current state;
   // the first that holds is taken, one per frame.
-  const std::string& here = current()->name;
+  // States and parameters by their places, resolved at the rebind: no names are compared.
+  const int here = stateKeys_[static_cast<size_t>(state_)];
   for (bool anyState : {true, false}) {
-    for (const AnimatorTransition& transition : controller_->transitions) {
-      if (anyState ? !transition.from.empty() : transition.from != here) continue;
-      if (!ConditionsHold(transition)) continue;
-      int target = FindState(transition.to);
+    for (size_t index = 0; index < controller_->transitions.size(); ++index) {
+      const AnimatorTransition& transition = controller_->transitions[index];
+      if (anyState ? !transition.from.empty() : transitionFrom_[index] != here) continue;
+      if (!ConditionsHold(index)) continue;
+      int target = transitionTo_[index];
       if (target < 0) {
         if (warned_.insert("state:" + transition.to).second)
           Log::Warning("Animator on " + OwnerName() + ": no state \"" + transition.to + "\"");

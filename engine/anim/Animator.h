@@ -84,7 +84,9 @@ class Animator : public Cloneable<Animator> {
   void Rebind();
   void Enter(int state, double seconds);
   bool TryTransitions();
-  bool ConditionsHold(const AnimatorTransition& transition) const;
+  // The states' and transitions' places, and each condition's parameter value.
+  void ResolveTransitions();
+  bool ConditionsHold(size_t transition) const;
   void Advance(double seconds);
   void FireEvents(double from, double to, bool includeFrom);
   // The parameter of that name and type, or null (warned about once).
@@ -102,6 +104,12 @@ class Animator : public Cloneable<Animator> {
   bool fresh_ = false;  // the state was just entered: events at its start are due
   int generation_ = 0;  // counts state changes, so events stop when one happens
   bool rebindOnEnable_ = false;
+  // Each state's first state of its name; each transition's from and to
+  // state (-2: no state of that name; to: -1) and its conditions' values.
+  std::vector<int> stateKeys_;
+  std::vector<int> transitionFrom_;
+  std::vector<int> transitionTo_;
+  std::vector<std::vector<const int*>> conditionValues_;
 };
 
 }  // namespace engine

@@ -27,9 +27,19 @@ uint64_t groupChangeCount = 0;
 
 uint64_t CanvasGroup::changes() { return groupChangeCount; }
 
-void CanvasGroup::OnEnable() { ++groupChangeCount; }
+// A group that locks nothing and keeps its parents' chain changes nothing below it by coming
+// or going (pooled pictures come and go every frame): only the others count as a change.
+bool CanvasGroup::ChangesChain() const {
+  return !interactable_ || !blocksRaycasts_ || ignoreParentGroups_;
+}
 
-void CanvasGroup::OnDisable() { ++groupChangeCount; }
+void CanvasGroup::OnEnable() {
+  if (ChangesChain()) ++groupChangeCount;
+}
+
+void CanvasGroup::OnDisable() {
+  if (ChangesChain()) ++groupChangeCount;
+}
 
 void CanvasGroup::SetInteractable(bool interactable) {
   if (interactable == interactable_) return;

@@ -38,6 +38,9 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
   void OnDisable() override;
 
  private:
+  // Whether the group, coming or going, can change what the chain below it reads.
+  bool ChangesChain() const;
+
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

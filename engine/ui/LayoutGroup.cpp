@@ -31,28 +31,39 @@ void LayoutGroup::Place(Transform& child, Vec2 offset, Vec2 size) {
 }
 
 void LayoutGroup::LayOutInLine(bool horizontal, float spacing) {
-  std::vector<Transform*> children = LayoutChildren();
-  if (children.empty()) return;
-  std::vector<Vec2> sizes;
-  float total = spacing * static_cast<float>(children.size() - 1);
-  for (Transform* child : children) {
-    sizes.push_back(child->size());
-    total += horizontal ? sizes.back().x : sizes.back().y;
+  // Runs every frame for every group on screen: the children are walked in place, with no
+  // list made of them.
+  const GameObject& owner = *gameObject();
+  const int count = owner.childCount();
+  int shown = 0;
+  for (int i = 0; i < count; ++i) shown += owner.GetChild(i)->activeSelf() ? 1 : 0;
+  if (shown == 0) return;
+  float total = spacing * static_cast<float>(shown - 1);
+  for (int i = 0; i < count; ++i) {
+    const GameObject* child = owner.GetChild(i);
+    if (!child->activeSelf()) continue;
+    const Vec2 size = child->transform().size();
+    total += horizontal ? size.x : size.y;
   }
   Vec2 content = ContentSize();
   Vec2 align = AnchorFractions(childAlignment());
   // Along the line the whole row is aligned; across it each child is.
   float along = horizontal ? padding().left + (content.x - total) * align.x
                            : padding().top + (content.y - total) * align.y;
-  for (size_t i = 0; i < children.size(); ++i) {
+  for (int i = 0; i < count; ++i) {
+    GameObject* child = owner.GetChild(i);
+    if (!child->activeSelf()) continue;
+    Transform& placed = child->transform();
+    // Placing a child changes no sibling's size, so its size is still the one summed above.
+    const Vec2 size = placed.size();
     if (horizontal) {
-      float y = padding().top + (content.y - sizes[i].y) * align.y;
-      Place(*children[i], {along, y}, sizes[i]);
-      along += sizes[i].x + spacing;
+      float y = padding().top + (content.y - size.y) * align.y;
+      Place(placed, {along, y}, size);
+      along += size.x + spacing;
     } else {
-      float x = padding().left + (content.x - sizes[i].x) * align.x;
-      Place(*children[i], {x, along}, sizes[i]);
-      along += sizes[i].y + spacing;
+      float x = padding().left + (content.x - size.x) * align.x;
+      Place(placed, {x, along}, size);
+      along += size.y + spacing;
     }
   }
 }

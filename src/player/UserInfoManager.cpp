@@ -13,6 +13,7 @@
 #include "player/RecordChanges.h"
 #include "player/SaveFile.h"
 #include "player/SaveProblems.h"
+#include "player/SaveWriter.h"
 #include "player/UserInfoRecordView.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +32,12 @@ UserInfo& RequireRecord() {
 
 }  // namespace
 
+UserInfoManager::UserInfoManager() = default;
+UserInfoManager::~UserInfoManager() = default;
+
 void UserInfoManager::Awake() {
   instance_ = this;
+  if (writesBehind_) writer_ = std::make_unique<SaveWriter>();
   RecordChanges::SetListener(this);
   PlayerRecordView::SetCurrent(std::make_shared<UserInfoRecordView>());
   quitCallback_ = engine::Device::AddQuitCallback([this] {
@@ -40,7 +45,13 @@ void UserInfoManager::Awake() {
   });
 }
 
+void UserInfoManager::Update() {
+  if (writer_ && writer_->hasFailures()) ReportFailedWrites();
+}
+
 void UserInfoManager::OnDestroy() {
+  WaitForWrites();
+  writer_.reset();
   engine::Device::RemoveQuitCallback(quitCallback_);
   if (RecordChanges::listener() == this) RecordChanges::SetListener(nullptr);
   if (instance_ != this) return;
@@ -84,6 +95,7 @@ fs::path UserInfoManager::GetFullFilePath(int slot) {
 }
 
 UserInfoManager::InitResult UserInfoManager::Init(int slot) {
+  WaitForWrites();
   if (slot == 0) slot = 1;
   nowServer = slot;
   fs::path file = GetFullFilePath(slot);
@@ -140,6 +152,7 @@ UserInfoManager::InitResult UserInfoManager::RestoreFromBackup(int slot, const s
 }
 
 std::unique_ptr<UserInfo> UserInfoManager::GetUserInfo(int slot) {
+  FlushSaves();
   fs::path file = GetFullFilePath(slot);
   for (const fs::path& candidate : {file, SaveFile::BackupPath(file)}) {
     SaveFile::Loaded loaded = SaveFile::Load(candidate);
@@ -186,10 +199,15 @@ bool UserInfoManager::SavesAtOnce(const std::vector<RecordChange>& changes) {
 }
 
 void UserInfoManager::OnRecordChanges(const std::vector<RecordChange>& changes) {
-  if (SavesAtOnce(changes))
-    SaveNow();
-  else
+  if (!SavesAtOnce(changes)) {
     Save();
+    return;
+  }
+  if (!_userInfo) {
+    engine::Log::Warning("SaveNow: no player record is loaded");
+    return;
+  }
+  WriteForPolicy();
 }
 
 bool UserInfoManager::SaveNow() {
@@ -201,6 +219,9 @@ bool UserInfoManager::SaveNow() {
 }
 
 bool UserInfoManager::WriteNow() {
+  // A save still on its way must not land over this one.
+  WaitForWrites();
+  behind_ = {};
   UserInfo::User& u = _userInfo->user;
   std::optional<std::string> previousVersion = u.version;
   DateTime previousSaveDate = u.saveDate;
@@ -217,6 +238,45 @@ bool UserInfoManager::WriteNow() {
                           "Your progress could not be saved on this device.", error, ""});
   }
   return written;
+}
+
+void UserInfoManager::WriteForPolicy() {
+  if (!writer_) {
+    WriteNow();
+    return;
+  }
+  UserInfo::User& u = _userInfo->user;
+  behind_ = {0, u.server, u.version, u.saveDate};
+  u.version = engine::Device::applicationVersion();
+  u.saveDate = DateTime::UtcNow();
+  behind_.ticket = writer_->Write(GetFullFilePath(u.server), _userInfo->ToJsonText());
+  saveTime = engine::Time::timeAsDouble() + kSaveGuard;
+  ++writeCount;
+}
+
+void UserInfoManager::FlushSaves() {
+  if (instance_) instance_->WaitForWrites();
+}
+
+void UserInfoManager::WaitForWrites() {
+  if (!writer_) return;
+  writer_->WaitIdle();
+  ReportFailedWrites();
+}
+
+void UserInfoManager::ReportFailedWrites() {
+  for (const SaveWriter::Failure& failure : writer_->TakeFailures()) {
+    const bool latest = failure.ticket == behind_.ticket;
+    // Nothing newer was handed over: the record keeps the stamps of what is on disk.
+    if (latest && _userInfo) {
+      _userInfo->user.version = behind_.version;
+      _userInfo->user.saveDate = behind_.saveDate;
+    }
+    const int slot = latest ? behind_.slot : nowServer;
+    if (latest) behind_ = {};
+    SaveProblems::Report({SaveProblems::Kind::WriteFailed, slot,
+                          "Your progress could not be saved on this device.", failure.error, ""});
+  }
 }
 
 void UserInfoManager::Save() {
@@ -240,10 +300,11 @@ engine::Routine UserInfoManager::IESave() {
   // (A named awaitable: g++ 12 destroys a temporary one twice.)
   engine::WaitUntil due{[this] { return saveTime < engine::Time::timeAsDouble(); }};
   co_await due;
-  if (_userInfo) WriteNow();
+  if (_userInfo) WriteForPolicy();
 }
 
 void UserInfoManager::DeleteAcount() {
+  WaitForWrites();
   engine::Preferences::DeleteAll();
   engine::Preferences::Save();
   if (!_userInfo) return;

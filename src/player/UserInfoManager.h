@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "player/RecordChange.h"
 #include "player/UserDataForRanking.h"
 #include "player/UserInfo.h"
+
+class SaveWriter;
 
 // Owner of the player record of the current save slot: loads it from the
 // slot's file "userinfo_server{0}.json" in the persistent data folder or
@@ -27,7 +31,10 @@
 // other change asks for a delayed save. Delayed saves: a request starts a
 // save 30 s of game time later; requests while one is pending ride along
 // with it. An immediate save holds the pending one off until 5 s after it. A
-// request is never dropped.
+// request is never dropped. The program lets the policy's saves be written
+// behind the game (SaveWriter): handed over at once, on disk a moment later,
+// a failure reported on a following frame; SaveNow always writes before it
+// returns.
 class UserInfoManager : public engine::Component, public IRecordChanges {
  public:
   static constexpr double kSaveDelay = 30;  // seconds of game time
@@ -52,6 +59,9 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   engine::RoutineHandle saveRoutine;
   // Files written since the manager started (the saves' count, for checks).
   int writeCount = 0;
+
+  UserInfoManager();
+  ~UserInfoManager() override;
 
   static UserInfoManager* Instance() { return instance_; }
   // Null while no record is loaded (or there is no manager).
@@ -90,6 +100,11 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static bool SaveNow();
   // Delayed save request (see above).
   static void Save();
+  // Whether the policy's saves are written behind the game (off unless the
+  // program turns it on; tests read the file straight after a save).
+  static void SetWritesBehind(bool behind) { writesBehind_ = behind; }
+  // Waits until every save handed over is on disk, reporting any that failed.
+  static void FlushSaves();
   // The policy above: whether these changes are written at once.
   static bool SavesAtOnce(const std::vector<RecordChange>& changes);
   // The local part of deleting the account.
@@ -105,6 +120,7 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   // The record's parts report here (through RecordChanges).
@@ -112,6 +128,10 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
 
  private:
   bool WriteNow();
+  // The policy's save: written behind the game when that is on, else now.
+  void WriteForPolicy();
+  void WaitForWrites();
+  void ReportFailedWrites();
   void RequestSave();
   engine::Routine IESave();
   // Loads the slot's backup after the file was found unreadable or missing.
@@ -119,6 +139,18 @@ class UserInfoManager : public engine::Component, public IRecordChanges {
   static void ClearNewRecordPreferences();
 
   static inline UserInfoManager* instance_ = nullptr;
+  static inline bool writesBehind_ = false;
+
+  // The stamps the record had before the latest save handed to the writer,
+  // put back if that save fails.
+  struct StampBefore {
+    uint64_t ticket = 0;
+    int slot = 0;
+    std::optional<std::string> version;
+    DateTime saveDate;
+  };
+  std::unique_ptr<SaveWriter> writer_;
+  StampBefore behind_;
 
   int quitCallback_ = 0;
 };

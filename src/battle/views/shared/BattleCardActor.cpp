@@ -128,7 +128,10 @@ float BattleCardActor::ScaleOf(E_Card type) {
 }
 
 void BattleCardActor::Show(const BattleCard& card, float px, float py, float now) {
-  gameObject()->SetActive(true);
+  // A fallen foe fades where it fell instead of drifting on through the party; once gone it
+  // stays hidden, its parts not woken every frame only to be hidden again.
+  const float presence = card.isMyCard() ? 1.0f : Presence(card, now);
+  gameObject()->SetActive(presence > 0.01f);
   const bool isCamp = card.cardType == E_Card::camp;
   const float scale = ScaleOf(card.cardType);
   gameObject()->transform().SetLocalScale({scale, scale, 1});
@@ -171,10 +174,7 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       statusMark->Set(mark);
   }
   if (face) face->gameObject()->SetActive(!isCamp && !target);
-  // A fallen foe fades where it fell instead of drifting on through the party.
-  const float presence = card.isMyCard() ? 1.0f : Presence(card, now);
   if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(presence);
-  if (presence <= 0.01f) gameObject()->SetActive(false);
 }
 
 float BattleCardActor::Presence(const BattleCard& card, float now) {
@@ -187,7 +187,14 @@ float BattleCardActor::Presence(const BattleCard& card, float now) {
 }
 
 float BattleCardActor::HpFill(const BattleCard& card, float now) {
-  const float goal = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+  // The share left is worked out again only when the HP moved (a big division).
+  if (!hpKnown_ || card.nowHp != hpNow_ || card.maxHp != hpMax_) {
+    hpNow_ = card.nowHp;
+    hpMax_ = card.maxHp;
+    hpGoal_ = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+    hpKnown_ = true;
+  }
+  const float goal = hpGoal_;
   const float set = GameConfig::Exists() ? GameConfig::Instance()->hpBarChangeSpeed : 0.0f;
   const float speed = set > 0 ? set : kDefaultHpSpeed;
   if (hpCardId_ != card.id || now < hpAt_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BigInteger.h"
 #include "engine/Component.h"
 #include "player/E_Card.h"
 
@@ -56,4 +57,9 @@ class BattleCardActor : public engine::Component {
   int hpCardId_ = -1;
   float hpShown_ = 1;
   float hpAt_ = 0;
+  // The HP the goal below was worked out from.
+  bool hpKnown_ = false;
+  BigInteger hpNow_;
+  BigInteger hpMax_;
+  float hpGoal_ = 1;
 };

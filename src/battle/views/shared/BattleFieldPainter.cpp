@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "app/SystemManager.h"
 #include "battle/rules/shared/BattleCard.h"
@@ -32,18 +31,22 @@ BattleCardActor* BattleFieldPainter::ActorFor(int cardId) {
 void BattleFieldPainter::Draw(BattleManager& b) {
   if (!world_) return;
   const float now = static_cast<float>(b.now());
-  std::vector<BattleCard*> cards;
+  // Kept between frames, so a frame's drawing makes no lists.
+  std::vector<BattleCard*>& cards = cards_;
+  cards.clear();
   if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
   for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
   if (BattleCard* camp = b.campCard()) cards.push_back(camp);
   for (BattleCard* card : b.enemyCards()) cards.push_back(card);
-  std::set<int> shown;
+  std::vector<int>& shown = shownIds_;
+  shown.clear();
   for (BattleCard* card : cards) {
-    shown.insert(card->id);
+    shown.push_back(card->id);
     ActorFor(card->id)->Show(*card, PixelX(card->x), PixelY(card->y), now);
   }
+  std::sort(shown.begin(), shown.end());
   for (auto it = actors_.begin(); it != actors_.end();) {
-    if (shown.count(it->first)) {
+    if (std::binary_search(shown.begin(), shown.end(), it->first)) {
       ++it;
       continue;
     }

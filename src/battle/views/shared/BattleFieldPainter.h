@@ -76,4 +76,6 @@ class BattleFieldPainter {
   std::map<int, BattleCardActor*> actors_;
   std::vector<BattleCardActor*> actorPool_;
   std::vector<Floating> numbers_;
+  std::vector<BattleCard*> cards_;
+  std::vector<int> shownIds_;
 };
