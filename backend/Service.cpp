@@ -198,9 +198,7 @@ Reply Service::ReadValue(const std::string& token, int instance, const std::stri
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
-    nlohmann::json value;
-    storage_->Read([&](SqlTransaction& tx) { value = ValueStore::Get(tx, instance, where); });
-    return Reply::Body({{"value", value}});
+    return Reply::Body({{"value", values_.Read(*storage_, instance, where)}});
   });
 }
 
