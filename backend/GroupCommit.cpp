@@ -1,6 +1,8 @@
 #include "backend/GroupCommit.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace backend {
 
@@ -21,28 +23,46 @@ void GroupCommit::Run(const Change& change) {
   mine.change = &change;
   std::unique_lock<std::mutex> queueLock(queueMutex_);
   queue_.push_back(&mine);
-  mine.wake.wait(queueLock,
-                 [&] { return mine.done || (!leading_ && queue_.front() == &mine); });
-  if (!mine.done) {
-    // First in line with no batch under way: this thread commits for all queued.
-    leading_ = true;
+  auto mayGo = [&] { return mine.done.load() || (!leading_ && queue_.front() == &mine); };
+  if (!mayGo()) {
+    // The batch under way mostly ends within a few dozen microseconds, and
+    // the leader takes this change into its next one: waiting awake a
+    // moment saves the wake-up that sleeping would cost.
+    queueLock.unlock();
+    auto until = std::chrono::steady_clock::now() + kAwake;
+    while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+    // Also when done: the leader still holds the lock while it notifies.
+    queueLock.lock();
+    mine.wake.wait(queueLock, mayGo);
+  }
+  if (!mine.done) Lead(queueLock);
+  queueLock.unlock();
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
+  // First in line with no batch under way: this thread commits for all
+  // queued, and goes on for those that queued meanwhile for a few rounds,
+  // rather than waking one of them to lead.
+  leading_ = true;
+  for (int round = 0; round < kRounds && !queue_.empty(); ++round) {
     std::size_t taken = std::min(queue_.size(), maxBatch_);
     std::vector<Pending*> batch(queue_.begin(), queue_.begin() + static_cast<long>(taken));
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(taken));
     queueLock.unlock();
     Commit(batch);
     queueLock.lock();
-    leading_ = false;
     // Notified under the lock: a waiter cannot see done and leave (taking
     // its condition variable with it) before the notification is made.
     for (Pending* pending : batch) {
       pending->done = true;
-      if (pending != &mine) pending->wake.notify_one();
+      pending->wake.notify_one();
     }
-    if (!queue_.empty()) queue_.front()->wake.notify_one();
   }
-  queueLock.unlock();
-  if (mine.error) std::rethrow_exception(mine.error);
+  leading_ = false;
+  if (!queue_.empty()) queue_.front()->wake.notify_one();
 }
 
 void GroupCommit::Commit(const std::vector<Pending*>& batch) {

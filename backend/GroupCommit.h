@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -49,10 +51,16 @@ class GroupCommit {
   struct Pending {
     const Change* change = nullptr;
     std::exception_ptr error;
-    bool done = false;
+    // Set under the queue lock; read without it while waiting awake.
+    std::atomic<bool> done{false};
     std::condition_variable wake;
   };
+  // Batches one leader commits before it hands the lead on, and how long a
+  // waiter stays awake before it sleeps.
+  static constexpr int kRounds = 3;
+  static constexpr std::chrono::microseconds kAwake{50};
 
+  void Lead(std::unique_lock<std::mutex>& queueLock);
   void Commit(const std::vector<Pending*>& batch);
   static void RunAlone(Storage& storage, Pending& pending);
   static void RunInSavepoint(SqlTransaction& tx, Pending& pending);
