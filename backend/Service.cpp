@@ -45,6 +45,7 @@ std::string CountryOf(const Arguments& args) {
 Service::Service(std::unique_ptr<Storage> storage, ServiceOptions options)
     : storage_(std::move(storage)),
       options_(std::move(options)),
+      commits_(*storage_),
       accounts_([this] { return Now(); }),
       values_(options_.subscriptionCapacity),
       rankings_(*storage_, options_.topListSize),
@@ -79,14 +80,28 @@ Reply Service::Guard(const std::string& what, const std::function<Reply()>& body
 }
 
 std::unique_lock<std::mutex> Service::Writing() {
-  return std::unique_lock<std::mutex>(writeMutex_);
+  return commits_.Exclusive();
 }
 
 std::unique_lock<std::mutex> Service::WritingFor(const std::string& uid) {
-  std::unique_lock<std::mutex> lock(writeMutex_);
+  std::unique_lock<std::mutex> lock = commits_.Exclusive();
   // Let in just before the user was deleted: nothing of theirs may come back.
   if (erased_.count(uid)) throw ServiceError::Unauthenticated("the token is not valid");
   return lock;
+}
+
+void Service::Change(const std::string& uid, const std::function<void(SqlTransaction&)>& work,
+                     const std::function<void()>& committed) {
+  GroupCommit::Change change;
+  change.work = [&](SqlTransaction& tx) {
+    // Checked inside the group, which a deletion cannot run beside.
+    if (!uid.empty() && erased_.count(uid)) {
+      throw ServiceError::Unauthenticated("the token is not valid");
+    }
+    work(tx);
+  };
+  change.committed = committed;
+  commits_.Run(change);
 }
 
 std::string Service::UserOf(const std::string& token) {
@@ -99,10 +114,10 @@ std::string Service::UserOf(const std::string& token) {
 }
 
 nlohmann::json Service::Issue(const std::function<nlohmann::json(SqlTransaction&)>& work) {
-  auto writing = Writing();
   nlohmann::json session;
-  storage_->Transact([&](SqlTransaction& tx) { session = work(tx); });
-  sessions_.Add(session["token"], session["uid"]);
+  Change(
+      "", [&](SqlTransaction& tx) { session = work(tx); },
+      [&] { sessions_.Add(session["token"], session["uid"]); });
   return session;
 }
 
@@ -110,9 +125,8 @@ nlohmann::json Service::Issue(const std::function<nlohmann::json(SqlTransaction&
 
 Reply Service::CreateProviderAccount() {
   return Guard("provider account", [&] {
-    auto writing = Writing();
     nlohmann::json account;
-    storage_->Transact([&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx); });
+    Change("", [&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx); });
     return Reply::Body(account);
   });
 }
@@ -141,9 +155,7 @@ Reply Service::LinkProvider(const std::string& token, const nlohmann::json& requ
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
     nlohmann::json user;
-    auto writing = WritingFor(uid);
-    storage_->Transact(
-        [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
+    Change(uid, [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
     return Reply::Body(user);
   });
 }
@@ -163,9 +175,8 @@ Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& req
     Arguments args(request, "profile");
     std::string displayName = args.Text("displayName", kMaxProfileBytes);
     nlohmann::json profile;
-    auto writing = WritingFor(uid);
-    storage_->Transact(
-        [&](SqlTransaction& tx) { profile = accounts_.UpdateProfile(tx, uid, displayName); });
+    Change(uid,
+           [&](SqlTransaction& tx) { profile = accounts_.UpdateProfile(tx, uid, displayName); });
     return Reply::Body(profile);
   });
 }
@@ -173,9 +184,9 @@ Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& req
 Reply Service::SignOut(const std::string& token) {
   return Guard("sign-out", [&] {
     UserOf(token);
-    auto writing = Writing();
-    storage_->Transact([&](SqlTransaction& tx) { accounts_.SignOut(tx, token); });
-    sessions_.Forget(token);
+    Change(
+        "", [&](SqlTransaction& tx) { accounts_.SignOut(tx, token); },
+        [&] { sessions_.Forget(token); });
     return Reply::Result("OK");
   });
 }
@@ -187,9 +198,7 @@ Reply Service::ReadValue(const std::string& token, int instance, const std::stri
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
-    nlohmann::json value;
-    storage_->Read([&](SqlTransaction& tx) { value = ValueStore::Get(tx, instance, where); });
-    return Reply::Body({{"value", value}});
+    return Reply::Body({{"value", values_.Read(*storage_, instance, where)}});
   });
 }
 
@@ -200,10 +209,9 @@ Reply Service::WriteValue(const std::string& token, int instance, const std::str
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
     nlohmann::json whole;
-    auto writing = WritingFor(uid);
-    storage_->Transact(
-        [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); });
-    values_.Changed(instance, where.root, where.uid, whole);
+    Change(
+        uid, [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); },
+        [&] { values_.Changed(instance, where.root, where.uid, whole); });
     return Reply::Body({{"value", ValueStore::Extract(whole, where)}});
   });
 }
@@ -213,9 +221,9 @@ Reply Service::RemoveValue(const std::string& token, int instance, const std::st
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
-    auto writing = WritingFor(uid);
-    storage_->Transact([&](SqlTransaction& tx) { ValueStore::Delete(tx, instance, where); });
-    values_.Changed(instance, where.root, where.uid, nullptr);
+    Change(
+        uid, [&](SqlTransaction& tx) { ValueStore::Delete(tx, instance, where); },
+        [&] { values_.Changed(instance, where.root, where.uid, nullptr); });
     return Reply::Body({{"value", nullptr}});
   });
 }
@@ -288,9 +296,8 @@ nlohmann::json Service::ReceiveMailBox(const std::string& uid, const Arguments& 
   std::int64_t id = args.Id("idx");
   int instance = InstanceOf(args);
   std::string result;
-  auto writing = WritingFor(uid);
-  storage_->Transact(
-      [&](SqlTransaction& tx) { result = MailBox::ReceiveOne(tx, uid, instance, id, Now()); });
+  Change(uid,
+         [&](SqlTransaction& tx) { result = MailBox::ReceiveOne(tx, uid, instance, id, Now()); });
   return nlohmann::json::array({{{"result", result}}});
 }
 
@@ -298,9 +305,7 @@ nlohmann::json Service::ReceiveAllMailBox(const std::string& uid, const Argument
   CheckUserId(args, uid, true);
   int instance = InstanceOf(args);
   nlohmann::json list;
-  auto writing = WritingFor(uid);
-  storage_->Transact(
-      [&](SqlTransaction& tx) { list = MailBox::ReceiveAll(tx, uid, instance, Now()); });
+  Change(uid, [&](SqlTransaction& tx) { list = MailBox::ReceiveAll(tx, uid, instance, Now()); });
   return list;
 }
 
@@ -380,12 +385,17 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
   int instance = InstanceOf(args);
   int result = Nicknames::kNotAllowed;
   nlohmann::json whole = {{"displayName", name}};
-  auto writing = WritingFor(uid);
-  storage_->Transact([&](SqlTransaction& tx) {
-    result = Nicknames::Reserve(tx, instance, uid, name);
-    if (result == Nicknames::kFree) ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
-  });
-  if (result == Nicknames::kFree) values_.Changed(instance, "nickname", uid, whole);
+  Change(
+      uid,
+      [&](SqlTransaction& tx) {
+        result = Nicknames::Reserve(tx, instance, uid, name);
+        if (result == Nicknames::kFree) {
+          ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
+        }
+      },
+      [&] {
+        if (result == Nicknames::kFree) values_.Changed(instance, "nickname", uid, whole);
+      });
   return nlohmann::json::array({{{"result", result}}});
 }
 
@@ -424,9 +434,7 @@ nlohmann::json Service::UseCoupon(const std::string& uid, const Arguments& args)
   CountryOf(args);
   int instance = InstanceOf(args);
   int result = Coupons::kUnknown;
-  auto writing = WritingFor(uid);
-  storage_->Transact(
-      [&](SqlTransaction& tx) { result = Coupons::Use(tx, uid, instance, code, Now()); });
+  Change(uid, [&](SqlTransaction& tx) { result = Coupons::Use(tx, uid, instance, code, Now()); });
   return nlohmann::json::array({{{"result", result}}});
 }
 
@@ -437,9 +445,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
   return Guard(kind + " log", [&] {
     std::string uid = UserOf(token);
     nlohmann::json written;
-    auto writing = WritingFor(uid);
-    storage_->Transact(
-        [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
+    Change(uid, [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
     return Reply::Result(written);
   });
 }
@@ -447,8 +453,7 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
 Reply Service::LogEvent(const std::string& token, const nlohmann::json& event) {
   return Guard("analytics event", [&] {
     std::string uid = UserOf(token);
-    auto writing = WritingFor(uid);
-    storage_->Transact([&](SqlTransaction& tx) { Analytics::Record(tx, uid, event, Now()); });
+    Change(uid, [&](SqlTransaction& tx) { Analytics::Record(tx, uid, event, Now()); });
     return Reply::Result("OK");
   });
 }

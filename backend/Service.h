@@ -13,6 +13,7 @@
 #include "backend/Accounts.h"
 #include "backend/Arguments.h"
 #include "backend/ChatChannels.h"
+#include "backend/GroupCommit.h"
 #include "backend/Rankings.h"
 #include "backend/Reply.h"
 #include "backend/ServiceOptions.h"
@@ -29,9 +30,11 @@ namespace backend {
 // serves it over HTTP; both get the same replies. Every call but sign-in
 // and the remote configuration takes the bearer token issued at sign-in,
 // and the user id of the call is the token's. Calls are safe from any thread.
-// Reads run side by side; every change takes the write lock, so changes run
-// one at a time and the watchers, rankings and chat in memory follow the
-// stored order. Each change is one storage transaction, so a refused request
+// Reads run side by side. Changes of stored values, accounts, mail, coupons
+// and logs are committed in groups (GroupCommit): each in a savepoint of its
+// own, answered only once its group committed, and told to memory in the
+// stored order. Rankings, chat and account deletion, which read what memory
+// holds, run alone under the lock that every group holds. A refused request
 // changes nothing.
 class Service {
  public:
@@ -99,11 +102,17 @@ class Service {
 
   // Runs the body and turns errors into replies.
   Reply Guard(const std::string& what, const std::function<Reply()>& body);
-  // Held by every change from its transaction to the memory it updates.
+  // Held by a change that runs alone, from its transaction to the memory it
+  // updates; no group commits meanwhile.
   std::unique_lock<std::mutex> Writing();
   // The same for a change of a signed-in user; UNAUTHENTICATED once the
   // user was deleted.
   std::unique_lock<std::mutex> WritingFor(const std::string& uid);
+  // Commits the work with the changes of other requests and then runs
+  // `committed`; for a signed-in user (uid not empty) UNAUTHENTICATED once
+  // the user was deleted.
+  void Change(const std::string& uid, const std::function<void(SqlTransaction&)>& work,
+              const std::function<void()>& committed = {});
   std::string UserOf(const std::string& token);
   // Signs in through the work and remembers the token it issued.
   nlohmann::json Issue(const std::function<nlohmann::json(SqlTransaction&)>& work);
@@ -129,7 +138,7 @@ class Service {
 
   std::unique_ptr<Storage> storage_;
   ServiceOptions options_;
-  std::mutex writeMutex_;
+  GroupCommit commits_;
   Accounts accounts_;
   SessionCache sessions_;
   // Users deleted while this service runs.

@@ -23,11 +23,10 @@ SqliteCheckpointer::~SqliteCheckpointer() {
 
 int SqliteCheckpointer::OnCommit(void* self, sqlite3*, const char*, int pages) {
   auto* checkpointer = static_cast<SqliteCheckpointer*>(self);
-  if (pages >= kPages) {
-    {
-      std::lock_guard<std::mutex> lock(checkpointer->mutex_);
-      checkpointer->due_ = true;
-    }
+  // Only the commit that makes a copy due wakes the thread: the commits
+  // after it, while the log is still long, cost no wake-up.
+  if (pages >= kPages && !checkpointer->due_.exchange(true)) {
+    { std::lock_guard<std::mutex> lock(checkpointer->mutex_); }
     checkpointer->wake_.notify_one();
   }
   return SQLITE_OK;
@@ -39,12 +38,16 @@ void SqliteCheckpointer::Loop() {
   for (;;) {
     wake_.wait(lock, [this] { return due_ || stopping_; });
     if (stopping_) return;
-    due_ = false;
     lock.unlock();
     try {
       if (!connection) {
         connection = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::kPlain);
+        // A connection learns that the file keeps a log only when it first
+        // reads; until then a checkpoint on it copies nothing at all.
+        connection->ExecPlain("SELECT 1 FROM sqlite_master LIMIT 1");
       }
+      // Cleared first: a commit that fills the log during the copy asks for the next one.
+      due_ = false;
       // PASSIVE copies what no reader still needs and waits for nobody;
       // what it leaves is copied the next time.
       sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,7 @@ class SqliteCheckpointer {
   SqliteConnection& writer_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool due_ = false;
+  std::atomic<bool> due_{false};
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -87,6 +87,27 @@ nlohmann::json ValueStore::Get(SqlTransaction& tx, int instance, const Path& pat
   return Extract(nlohmann::json::parse(rows[0][0].text()), path);
 }
 
+nlohmann::json ValueStore::Read(Storage& storage, int instance, const Path& path) {
+  std::string key = Key(instance, path.root, path.uid);
+  if (ValueCache::Value known = cache_.Find(key)) return Extract(*known, path);
+  std::uint64_t seen = cache_.generation();
+  std::vector<SqlRow> rows;
+  storage.Read([&](SqlTransaction& tx) {
+    rows = tx.Query("SELECT value FROM db_values WHERE instance = ? AND root = ? AND uid = ?",
+                    {instance, path.root, path.uid});
+  });
+  nlohmann::json whole;
+  std::size_t bytes = 0;
+  if (!rows.empty()) {
+    const std::string& text = rows[0][0].text();
+    whole = nlohmann::json::parse(text);
+    bytes = text.size();
+  }
+  nlohmann::json value = Extract(whole, path);
+  cache_.Remember(key, std::move(whole), bytes + key.size(), seen);
+  return value;
+}
+
 void ValueStore::Store(SqlTransaction& tx, int instance, const std::string& root,
                        const std::string& uid, const nlohmann::json& whole, std::int64_t now) {
   tx.Execute(
@@ -171,7 +192,9 @@ std::shared_ptr<Subscription> ValueStore::Watch(int instance, const Path& path,
 
 void ValueStore::Changed(int instance, const std::string& root, const std::string& uid,
                          const nlohmann::json& whole) {
-  auto found = watchers_.find(Key(instance, root, uid));
+  std::string key = Key(instance, root, uid);
+  cache_.Changed(key);
+  auto found = watchers_.find(key);
   if (found == watchers_.end()) return;
   std::vector<Watcher>& list = found->second;
   std::erase_if(list, [&](const Watcher& w) {

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/SqlTransaction.h"
+#include "backend/Storage.h"
+#include "backend/ValueCache.h"
 #include "backend/Subscription.h"
 
 namespace backend {
@@ -19,7 +21,9 @@ namespace backend {
 // (the identifier of the device allowed to play) and "nickname/{uid}"
 // ({"displayName": name}, also addressable as "nickname/{uid}/displayName").
 // A user reaches only the paths under their own id. Watchers of a path get
-// its current value first, then every change and removal, in order.
+// its current value first, then every change and removal, in order. The
+// values read lately are kept in memory (ValueCache); every change must be
+// reported through Changed or Erased once committed.
 class ValueStore {
  public:
   struct Path {
@@ -38,6 +42,8 @@ class ValueStore {
 
   // The value at the path; null when nothing is stored.
   static nlohmann::json Get(SqlTransaction& tx, int instance, const Path& path);
+  // The same from memory when known, else read from the storage and kept.
+  nlohmann::json Read(Storage& storage, int instance, const Path& path);
   // Checks and stores the value; returns the whole stored value of the
   // path's root and user (what the watchers are told).
   static nlohmann::json Put(SqlTransaction& tx, int instance, const Path& path,
@@ -70,6 +76,7 @@ class ValueStore {
   static std::string Key(int instance, const std::string& root, const std::string& uid);
 
   std::size_t subscriptionCapacity_;
+  ValueCache cache_;
   std::unordered_map<std::string, std::vector<Watcher>> watchers_;
 };
 

@@ -81,10 +81,22 @@ std::string IntegrityOf(const std::string& file) {
   return answer;
 }
 
-class CrashSafetyTest : public BackendFixture {};
+class CrashSafetyTest : public BackendFixture {
+ protected:
+  void KillDuringWrites(int writers);
+};
 
 TEST_F(CrashSafetyTest, EveryAcknowledgedWriteOutlivesAKilledServer) {
-  constexpr int kClients = 4;
+  KillDuringWrites(4);
+}
+
+// Enough writers at once that their changes are committed in groups: the
+// kill falls in the middle of one.
+TEST_F(CrashSafetyTest, EveryAcknowledgedWriteOfAGroupCommitOutlivesAKilledServer) {
+  KillDuringWrites(12);
+}
+
+void CrashSafetyTest::KillDuringWrites(int writers) {
   service_.reset();  // the child process alone has the file open
   ServerChild server(DatabaseFile());
   ASSERT_GT(server.port(), 0);
@@ -95,10 +107,10 @@ TEST_F(CrashSafetyTest, EveryAcknowledgedWriteOutlivesAKilledServer) {
     int lastValue = 0;             // the last acknowledged "n" of the player record
     std::vector<std::string> logs;  // ids of the acknowledged log records
   };
-  std::vector<Written> written(kClients);
+  std::vector<Written> written(writers);
   std::atomic<int> acknowledged{0};
   std::vector<std::thread> clients;
-  for (int c = 0; c < kClients; ++c) {
+  for (int c = 0; c < writers; ++c) {
     clients.emplace_back([&, c] {
       HttpClient client(server.port());
       backend::Reply session = client.Post("/v1/auth/anonymous", nlohmann::json::object());
@@ -119,12 +131,12 @@ TEST_F(CrashSafetyTest, EveryAcknowledgedWriteOutlivesAKilledServer) {
     });
   }
   auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (acknowledged < 600 && std::chrono::steady_clock::now() < deadline) {
+  while (acknowledged < 150 * writers && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }
   server.Kill();  // the clients are still writing
   for (std::thread& client : clients) client.join();
-  ASSERT_GE(acknowledged, 600);
+  ASSERT_GE(acknowledged, 150 * writers);
 
   EXPECT_EQ(IntegrityOf(DatabaseFile()), "ok");
   Reopen();

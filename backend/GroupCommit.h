@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "backend/Storage.h"
+
+namespace backend {
+
+// The changes of many threads committed together (group commit). A writer
+// queues its change and waits; the first one in the queue while no batch is
+// under way takes every change queued by then and commits them in one
+// storage transaction, each inside a savepoint of its own, so a change that
+// fails is undone alone and fails only its own request. Nobody returns
+// before the transaction holding their change committed, so every
+// acknowledged change is durable; a commit that fails fails every change of
+// its batch. Changes commit in the order they were queued, and after the
+// commit each change's follow-up (what memory learns of it) runs in that
+// order before the next batch starts. One commit and one hand-over of the
+// write lock then serve many writers instead of one each.
+class GroupCommit {
+ public:
+  struct Change {
+    std::function<void(SqlTransaction&)> work;
+    // After the commit, under the batch lock; may be empty.
+    std::function<void()> committed;
+  };
+
+  explicit GroupCommit(Storage& storage, std::size_t maxBatch = 64);
+  GroupCommit(const GroupCommit&) = delete;
+  GroupCommit& operator=(const GroupCommit&) = delete;
+
+  // Returns once the change and its follow-up ran; throws what its work or
+  // follow-up threw, or what failed the commit.
+  void Run(const Change& change);
+  // The lock every batch holds from its first change to its last follow-up:
+  // while it is held no batch runs, so the holder may change storage and
+  // memory itself.
+  std::unique_lock<std::mutex> Exclusive();
+  // Changes queued and not yet taken into a batch.
+  std::size_t waiting() const;
+
+ private:
+  struct Pending {
+    const Change* change = nullptr;
+    std::exception_ptr error;
+    // Set under the queue lock; read without it while waiting awake.
+    std::atomic<bool> done{false};
+    std::condition_variable wake;
+  };
+  // Batches one leader commits before it hands the lead on, and how long a
+  // waiter stays awake before it sleeps.
+  static constexpr int kRounds = 3;
+  static constexpr std::chrono::microseconds kAwake{50};
+
+  void Lead(std::unique_lock<std::mutex>& queueLock);
+  void Commit(const std::vector<Pending*>& batch);
+  static void RunAlone(Storage& storage, Pending& pending);
+  static void RunInSavepoint(SqlTransaction& tx, Pending& pending);
+
+  Storage& storage_;
+  std::size_t maxBatch_;
+  std::mutex batchMutex_;
+  mutable std::mutex queueMutex_;
+  std::deque<Pending*> queue_;
+  bool leading_ = false;
+};
+
+}  // namespace backend
