@@ -120,7 +120,7 @@ void BM_SaveBehindGrownRecord(benchmark::State& state) {
   engine::SceneManager::LoadScene("Bench");
   manager->_userInfo = std::make_unique<UserInfo>(playertest::GrownRecord());
   for (auto _ : state) {
-    RecordChanges::Report({RecordChangeKind::progress, RecordSave::byKind, {}});
+    RecordChanges::Changed(RecordChangeKind::progress);
     state.PauseTiming();
     UserInfoManager::FlushSaves();
     state.ResumeTiming();
