@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleEffectLayer.h"
 #include "battle/rules/dungeons/DungeonBattle.h"
 #include "battle/views/shared/UI_SkillPanel.h"
@@ -25,9 +26,10 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
-void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
+void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui, int mapNumber,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
+    ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(mapNumber)).Raycast(false);
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     // Over the cards, as in the stage: the stones' drops land where the stone stood.
     ui.Object("Drops").Fill().Bind("goDrops", goDrops);

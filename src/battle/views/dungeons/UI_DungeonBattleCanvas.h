@@ -52,8 +52,9 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
 
-  // The mode's own marks go in the info strip beside the title.
-  void BuildCanvas(ScreenBuilder& ui, const std::function<void()>& buildInfo);
+  // The mode's own marks go in the info strip beside the title; the field stands on the
+  // backdrop of the given map number.
+  void BuildCanvas(ScreenBuilder& ui, int mapNumber, const std::function<void()>& buildInfo);
 
   void SetKillCount(int count);
   virtual void SetTimeText(float nowRestTime) = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/views/shared/BattleBackdrop.h"
 #include "app/SceneLoader.h"
 #include "core/BigNumber.h"
 #include "core/DateTime.h"
@@ -42,7 +43,7 @@ void Raid_TopCanvas::OnDestroy() {
 
 void Raid_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    BuildField(ui);
+    BuildField(ui, BattleBackdrop::kRaidMap);
     // Above the top bar's buff row, which stands under the middle of the screen.
     ui.Panel("TimeBox").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("BossName", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()

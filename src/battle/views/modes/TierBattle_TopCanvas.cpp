@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/views/shared/BattleBackdrop.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "data/TableDataManager.h"
@@ -29,7 +30,7 @@ void TierBattle_TopCanvas::OnDestroy() {
 
 void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    BuildField(ui);
+    BuildField(ui, BattleBackdrop::kTierMap);
     // Above the top bar's buff row, which stands under the middle of the screen.
     ui.Panel("Gauge").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("Goal", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/SceneLoader.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@
 #include "ui/UI_ItemCell.h"
 
 void UI_AttributeStoneBattleCanvas::Build(ScreenBuilder& ui) {
-  BuildCanvas(ui, [&] {
+  BuildCanvas(ui, BattleBackdrop::kAttributeStoneMap, [&] {
     ui.Object("Element").At(UiAlign::Center, 10, 0).Size(140, 56).Children([&] {
       ui.Image("Icon").At(UiAlign::Top).Size(30, 30).Bind("imgRightIcon", imgRightIcon);
       ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Bottom).Size(140, 24)

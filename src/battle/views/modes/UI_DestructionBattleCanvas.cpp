@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneLoader.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "engine/Time.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@
 #include "ui/UI_ItemCell.h"
 
 void UI_DestructionBattleCanvas::Build(ScreenBuilder& ui) {
-  BuildCanvas(ui, [&] {
+  BuildCanvas(ui, BattleBackdrop::kDestructionMap, [&] {
     ui.Object("Reward").At(UiAlign::Center, 10, 0).Size(120, 56).Children([&] {
       ui.Image("Icon").At(UiAlign::Top).Size(30, 30).Bind("imgIcons", imgIcons);
       ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Bottom).Size(120, 24)
