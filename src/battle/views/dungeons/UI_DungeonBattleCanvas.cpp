@@ -132,10 +132,14 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   DungeonBattle& b = battle();
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  // Before the fight starts the clock shows the whole time it will have.
+  if (b.gameState == 0 && WholeTime() > 0) SetTimeText(WholeTime());
   dropPainter_.Draw(drops_, now);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
 }
+
+float UI_DungeonBattleCanvas::WholeTime() { return battle().timeDuration; }
 
 void UI_DungeonBattleCanvas::SetKillCount(int count) {
   if (textKillCount) textKillCount->SetText(std::to_string(count));

@@ -87,6 +87,8 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   virtual DungeonBattle& battle() = 0;
   virtual int SuccessTitle() const = 0;
   virtual int FailedText(E_FailReason reason) const = 0;
+  // The fight's whole time, shown before it starts.
+  virtual float WholeTime();
   // The loader's way back for the mode (its lobby tab).
   virtual std::function<void()> AfterReturn() = 0;
   // The battle has been handed its fight.

@@ -105,7 +105,12 @@ void TierBattle_TopCanvas::SetTimeText(float nowRestTime) {
 }
 
 void TierBattle_TopCanvas::DrawMode() {
-  SetTimeText(tier_.RestTime());
+  // Before the fight starts the clock shows the whole time it will have.
+  if (tier_.gameState == 0)
+    SetTimeText(tier_.timeDuration > 0 ? tier_.timeDuration
+                                       : RecordTables::CommonValue("TierBattleTime"));
+  else
+    SetTimeText(tier_.RestTime());
   textInfo->SetText(tier_.gaugeText);
   if (tier_.isBoss != isBoss) {
     isBoss = tier_.isBoss;

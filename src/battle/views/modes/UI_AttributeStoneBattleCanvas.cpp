@@ -5,6 +5,7 @@
 
 #include "app/SceneLoader.h"
 #include "battle/views/shared/BattleBackdrop.h"
+#include "data/TableDataManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,11 @@ std::string UI_AttributeStoneBattleCanvas::TimeText(float nowRestTime) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(std::max(0.0f, nowRestTime)));
   return text;
+}
+
+float UI_AttributeStoneBattleCanvas::WholeTime() {
+  TableDataManager* tables = TableDataManager::Instance();
+  return tables ? tables->GetAttributeStoneBattleData("battleTime") : 0.0f;
 }
 
 void UI_AttributeStoneBattleCanvas::SetTimeText(float nowRestTime) {

@@ -76,8 +76,9 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // The darkening covers the battlefield, not the display over it.
     ui.Widget<UI_BlackCover>("UI_BlackCover").Active(false).Bind("blackCover", blackCover);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
-    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -98).Size(520, 40)
-        .Bold().BestFit(18, Palette::kTitleSize).Bind("textStage", textStage);
+    // Between the profile panel on the left and the stage buttons on the right.
+    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 25, -98).Size(470, 40)
+        .Bold().BestFit(14, Palette::kTitleSize).Bind("textStage", textStage);
     ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
         .Bind("goProgressFilled", goProgressFilled)
         .Children([&] {
