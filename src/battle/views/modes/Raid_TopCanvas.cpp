@@ -80,6 +80,13 @@ bool Raid_TopCanvas::BeginMode() {
     frame->SetNavigationMode(E_NavigationMode::raid);
   Music("BGM_Raid_1");
   if (!raid_.Begin(DateTime::UtcNow())) return false;
+  // The party and the boss stand on the field from the first frame, where the raid brings them.
+  BattleCard boss;
+  boss.Reset(E_Card::raidBoss);
+  boss.baseData = CardBaseData(*raid_.nowEnemyData);
+  boss.x = RaidManager::kBossX;
+  boss.y = 0;
+  painter_.SetStandIns(BattleFieldPainter::PartyStandIns(raid_), {boss});
   if (raid_.nowEnemyData && textBossName)
     textBossName->SetText("<color=#f3cd1d>" + FrameText::Get(raid_.nowEnemyData->name_string_idx) +
                           "</color> " + FrameText::Get(raid_.nowEnemyData->name_sub_string_idx));

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
+#include "battle/rules/shared/BattleCard.h"
 #include "core/BigInteger.h"
 #include "engine/Color.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
-class BattleCard;
 class BattleCardActor;
 class BattleManager;
 namespace engine {
@@ -47,6 +47,12 @@ class BattleFieldPainter {
 
   // The object the actors and numbers are made under.
   void SetWorld(engine::GameObject* world) { world_ = world; }
+  // Cards drawn where the battle will bring its own, until it first does for that side: a
+  // scene shows its party and its foes from its first frame while the rules have yet to spawn
+  // them. Their ids are below 0, clear of the battle's.
+  void SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes);
+  // The party of the record's current troop where the battle will place it.
+  static std::vector<BattleCard> PartyStandIns(const BattleManager& battle);
   void Draw(BattleManager& battle);
   // A floating number over the target, from now until its life ends; none while the
   // player has the damage numbers turned off.
@@ -73,6 +79,10 @@ class BattleFieldPainter {
   Floating* SlotFor(float baseX, float baseY, float now, int& lane);
 
   engine::GameObject* world_ = nullptr;
+  std::vector<BattleCard> partyStandIns_;
+  std::vector<BattleCard> foeStandIns_;
+  bool partyCame_ = false;
+  bool foesCame_ = false;
   std::map<int, BattleCardActor*> actors_;
   std::vector<BattleCardActor*> actorPool_;
   std::vector<Floating> numbers_;
