@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
@@ -29,7 +30,8 @@
 void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui, int mapNumber,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
-    ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(mapNumber)).Raycast(false);
+    backdrop_ = ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(mapNumber))
+                    .Raycast(false).object()->GetComponent<engine::Image>();
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     // Over the cards, as in the stage: the stones' drops land where the stone stood.
     ui.Object("Drops").Fill().Bind("goDrops", goDrops);
@@ -137,6 +139,14 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   dropPainter_.Draw(drops_, now);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
+}
+
+void UI_DungeonBattleCanvas::SetBackdrop(int mapNumber) {
+  if (backdrop_) backdrop_->SetSprite(BattleBackdrop::Picture(mapNumber));
+}
+
+void UI_DungeonBattleCanvas::SetFoeStandIns(std::vector<BattleCard> foes) {
+  painter_.SetStandIns({}, std::move(foes));
 }
 
 float UI_DungeonBattleCanvas::WholeTime() { return battle().timeDuration; }

@@ -93,6 +93,10 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   virtual std::function<void()> AfterReturn() = 0;
   // The battle has been handed its fight.
   void MarkStarted();
+  // The field stands on the backdrop of this map number.
+  void SetBackdrop(int mapNumber);
+  // Foes drawn where the fight will bring them until it first does.
+  void SetFoeStandIns(std::vector<BattleCard> foes);
 
   void Start() override;
   void Update() override;
@@ -101,6 +105,7 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
 
  private:
   BattleFieldPainter painter_;
+  engine::Image* backdrop_ = nullptr;
   DropManager drops_;
   DropFieldPainter dropPainter_;
   bool started_ = false;
