@@ -27,25 +27,17 @@ BigInteger Amount(const std::string& text, const char* what, int row) {
   return value;
 }
 
-std::string Local(int id) {
-  return TableDataManager::Exists() ? TableDataManager::Instance()->GetLocalString(id) : "";
-}
-
-}  // namespace
-
-std::shared_ptr<DatabaseStage::TierBattleEnemyData> TierBattleManager::EnemyRow(int group,
-                                                                               bool boss) {
+std::shared_ptr<DatabaseStage::TierBattleEnemyData> EnemyRow(int group, bool boss) {
   for (const auto& row : DatabaseStage::TierBattleEnemyData::TierBattleEnemyDataList)
     if (row && row->group_idx == group && (boss ? row->rank == 2 : row->rank == 1)) return row;
   return nullptr;
 }
 
-std::array<float, 2> TierBattleManager::EnemyPlace(int order) const {
-  const float offset =
-      order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
-  return {settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order),
-          settings.firstEnemySpawnY + offset};
+std::string Local(int id) {
+  return TableDataManager::Exists() ? TableDataManager::Instance()->GetLocalString(id) : "";
 }
+
+}  // namespace
 
 TierBattleManager::TierBattleManager() {
   mode = BattleMode::Stage(settings.enemyContactXPos, settings.enemyToEnemyXInterval);
@@ -122,9 +114,9 @@ void TierBattleManager::SpawnEnemyCard(
   card->Reset(boss ? E_Card::tierBoss : E_Card::tierEnemy);
   // The picture is a cosmetic draw: the rules' random source does not move for it.
   card->baseData = CardBaseData(*data, static_cast<uint32_t>(cosmetic_()));
-  const std::array<float, 2> place = EnemyPlace(order);
-  card->x = place[0];
-  card->y = place[1];
+  float offset = order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
+  card->x = settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order);
+  card->y = settings.firstEnemySpawnY + offset;
   card->defaultHealthPower = Amount(data->hp, "hp", data->idx);
   card->defaultAttackPower = Amount(data->atk, "atk", data->idx);
   card->maxHp = card->defaultHealthPower;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -53,10 +52,6 @@ class TierBattleManager : public BattleManager {
   bool Begin();
   Outcome outcome() const { return outcome_; }
   float RestTime() const;
-  // The enemy row of a group: its boss (rank 2) or its normal enemy (rank 1); null if none.
-  static std::shared_ptr<DatabaseStage::TierBattleEnemyData> EnemyRow(int group, bool boss);
-  // Where the enemy of this order in the line is spawned (x, y).
-  std::array<float, 2> EnemyPlace(int order) const;
   // The exit button.
   void OnClickExitBtn() { GameOver(E_FailReason::click); }
   void GameOver(E_FailReason type);

@@ -5,8 +5,6 @@
 #include "battle/views/shared/BattleBackdrop.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
-#include "data/DatabaseStage/TierBattleData.h"
-#include "data/DatabaseStage/TierBattleEnemyData.h"
 #include "data/TableDataManager.h"
 #include "data/DatabaseUser/UserTierData.h"
 #include "engine/GameObject.h"
@@ -91,24 +89,6 @@ bool TierBattle_TopCanvas::BeginMode() {
     frame->SetNavigationMode(E_NavigationMode::tierBattle);
   Music("BGM_Tier_1");
   if (!tier_.Begin()) return false;
-  // The line of enemies and its boss stand where the fight will bring them from the first
-  // frame.
-  std::vector<BattleCard> foes;
-  const int group = tier_.nowBattleData->group_idx;
-  const int count = tier_.nowBattleData->normal_enemy_count;
-  for (int order = 0; order <= count + 10; ++order) {
-    const bool boss = order == count + 10;
-    if (order >= count && !boss) continue;
-    auto row = TierBattleManager::EnemyRow(group, boss);
-    if (!row) continue;
-    BattleCard foe;
-    foe.Reset(boss ? E_Card::tierBoss : E_Card::tierEnemy);
-    foe.baseData = CardBaseData(*row, 0);
-    foe.x = tier_.EnemyPlace(order)[0];
-    foe.y = tier_.EnemyPlace(order)[1];
-    foes.push_back(foe);
-  }
-  painter_.SetStandIns({}, std::move(foes));
   // The tier being fought for, in its own colour.
   auto row = RecordTables::UserTier(tier_.oldTier + 1);
   if (row && textGoal) {

@@ -43,9 +43,11 @@ void BattleFieldPainter::Draw(BattleManager& b) {
   partyCame_ = partyCame_ || b.leaderCard();
   foesCame_ = foesCame_ || !b.enemyCards().empty();
   if (!partyCame_)
-    for (BattleCard& card : partyStandIns_) cards.push_back(&card);
+    for (BattleCard& card : partyStandIns_)
+      if (StandsWhole(card)) cards.push_back(&card);
   if (!foesCame_)
-    for (BattleCard& card : foeStandIns_) cards.push_back(&card);
+    for (BattleCard& card : foeStandIns_)
+      if (StandsWhole(card)) cards.push_back(&card);
   std::set<int> shown;
   for (BattleCard* card : cards) {
     shown.insert(card->id);
@@ -70,6 +72,13 @@ void BattleFieldPainter::Draw(BattleManager& b) {
     auto& t = number.text->gameObject()->transform();
     t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
   }
+}
+
+bool BattleFieldPainter::StandsWhole(const BattleCard& card) const {
+  // Half the widest part of a card's picture (its role line) at its drawn size.
+  const float half = kStandInHalfWidth * BattleCardActor::ScaleOf(card.cardType);
+  const float edge = world_->transform().rect().width / 2;
+  return std::fabs(PixelX(card.x)) + half <= edge;
 }
 
 void BattleFieldPainter::SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes) {

@@ -37,6 +37,8 @@ class BattleFieldPainter {
   static constexpr float kNearX = 130.0f;
   // How far a number drifts up over its life: less than a lane, so lanes never cross.
   static constexpr float kNumberRise = 8.0f;
+  // Half the widest part of a card's picture, its role line, at scale 1.
+  static constexpr float kStandInHalfWidth = 60.0f;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.
@@ -49,7 +51,8 @@ class BattleFieldPainter {
   void SetWorld(engine::GameObject* world) { world_ = world; }
   // Cards drawn where the battle will bring its own, until it first does for that side: a
   // scene shows its party and its foes from its first frame while the rules have yet to spawn
-  // them. Their ids are below 0, clear of the battle's.
+  // them. Only those that stand whole on the field are drawn (foes marching in from beyond the
+  // edge are not). Their ids are below 0, clear of the battle's.
   void SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes);
   // The party of the record's current troop where the battle will place it.
   static std::vector<BattleCard> PartyStandIns(const BattleManager& battle);
@@ -75,6 +78,7 @@ class BattleFieldPainter {
     int lane = 0;
   };
   BattleCardActor* ActorFor(int cardId);
+  bool StandsWhole(const BattleCard& card) const;
   // The slot a new number at this lane-0 spot takes, and its lane.
   Floating* SlotFor(float baseX, float baseY, float now, int& lane);
 

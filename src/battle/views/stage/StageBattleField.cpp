@@ -79,25 +79,26 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // Between the profile panel on the left and the stage buttons on the right.
     ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 25, -98).Size(470, 40)
         .Bold().BestFit(14, Palette::kTitleSize).Bind("textStage", textStage);
-    ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
+    ui.Image("Progress").At(UiAlign::Top, 25, -144).Size(420, 12).Color(Palette::Shade())
         .Bind("goProgressFilled", goProgressFilled)
         .Children([&] {
           ui.Image("Fill").Fill(1).Color(Palette::Good())
               .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
               .Bind("imgProgress", imgProgress);
         });
-    ui.Object("BossHp").At(UiAlign::Top, 0, -170).Size(520, 56).Active(false)
+    // In the stage line's place, which a boss fight empties.
+    ui.Object("BossHp").At(UiAlign::Top, 25, -96).Size(470, 56).Active(false)
         .Bind("goBossHp", goBossHp)
         .Children([&] {
-          ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Top).Size(520, 24)
+          ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Top).Size(470, 24)
               .Bind("textBossName", textBossName);
-          ui.Image("Bar").At(UiAlign::Bottom, 0, 14).Size(520, 14).Color(Palette::Shade())
+          ui.Image("Bar").At(UiAlign::Bottom, 0, 14).Size(470, 14).Color(Palette::Shade())
               .Children([&] {
                 ui.Image("Fill").Fill(1).Color(Palette::Bad())
                     .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
                     .Bind("imgBossHp", imgBossHp);
               });
-          ui.Image("Time").At(UiAlign::Bottom, 0, 0).Size(520, 8).Color(Palette::Shade())
+          ui.Image("Time").At(UiAlign::Bottom, 0, 0).Size(470, 8).Color(Palette::Shade())
               .Children([&] {
                 ui.Image("Fill").Fill().Color(Palette::Gold())
                     .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
