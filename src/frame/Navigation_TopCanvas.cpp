@@ -241,10 +241,9 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
                      icon("raidIcon2", raidIcon2);
                    })
                    .object();
-  // Under the stage line, above the battle field's card rows, drawn a little smaller.
-  ScreenNode mini = ui.Object("MainQuestMini").At(UiAlign::Top, 25, -158).Size(320, 90)
-                        .Bind("mainQuestMini", mainQuestMini);
-  mini.object()->transform().SetLocalScale({0.8f, 0.8f, 1});
+  // Below the ad-buff icons that the store screens put under the equipment.
+  ui.Object("MainQuestMini").At(UiAlign::Left, 130, 50).Size(320, 90)
+      .Bind("mainQuestMini", mainQuestMini);
 }
 
 // Built last, so the open menu lies over the rest of the bar.
