@@ -15,7 +15,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::array<BattleBackdrop::Look, 7> kLooks{{
+constexpr std::array<BattleBackdrop::Look, 7> kBackdropLooks{{
     // plains
     {0x3C6FB0, 0xA9CBE0, 0xFFF1B8, 0x7E9DB4, 0x4F7A5C, 0x6E9A5A, 0x24432A, 0x335C38, 5, 0.55f},
     // dry road at dusk
@@ -33,7 +33,7 @@ constexpr std::array<BattleBackdrop::Look, 7> kLooks{{
 }};
 
 // A repeatable number in [0, 1) from a seed and an index.
-float Noise(int seed, int index) {
+float BackdropNoise(int seed, int index) {
   uint32_t h = static_cast<uint32_t>(seed) * 2654435761u ^ static_cast<uint32_t>(index) * 40503u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
@@ -42,36 +42,37 @@ float Noise(int seed, int index) {
 }
 
 // A mountain range's outline from the left edge to the right, closed along the bottom.
-std::vector<Vec2> Range(float w, float base, float height, int peaks, int seed) {
+std::vector<Vec2> RangeOutline(float w, float base, float height, int peaks, int seed) {
   std::vector<Vec2> points{{0, base}};
   const int steps = peaks * 2;
   for (int k = 0; k <= steps; ++k) {
     const float x = w * static_cast<float>(k) / static_cast<float>(steps);
-    const float up = k % 2 == 1 ? 0.55f + 0.45f * Noise(seed, k) : 0.15f + 0.3f * Noise(seed, k);
+    const float draw = BackdropNoise(seed, k);
+    const float up = k % 2 == 1 ? 0.55f + 0.45f * draw : 0.15f + 0.3f * draw;
     points.push_back({x, base - height * up});
   }
   points.push_back({w, base});
   return points;
 }
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
+engine::Color MixColour(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-void Paint(PixelCanvas& c, const BattleBackdrop::Look& look, int seed) {
+void PaintBackdrop(PixelCanvas& c, const BattleBackdrop::Look& look, int seed) {
   const float w = c.w(), h = c.h();
   const float horizon = h * BattleBackdrop::kHorizon;
   const engine::Color skyLow = Palette::Hex(look.skyLow);
   c.RoundRect({0, 0, w, horizon + 2}, 0, Palette::Hex(look.skyTop), skyLow);
-  const Vec2 sun{w * (0.2f + 0.6f * Noise(seed, 99)), horizon * 0.42f};
+  const Vec2 sun{w * (0.2f + 0.6f * BackdropNoise(seed, 99)), horizon * 0.42f};
   c.Circle(sun, horizon * 0.3f, PixelCanvas::WithAlpha(Palette::Hex(look.sun), 0.18f));
   c.Circle(sun, horizon * 0.13f, Palette::Hex(look.sun));
   // The far range fades into the sky, the near one stands darker: depth by haze.
   const float sky = horizon * look.rise;
-  c.Polygon(Range(w, horizon + 1, sky, look.peaks, seed),
-            Mix(Palette::Hex(look.farRange), skyLow, 0.35f), Palette::Hex(look.farRange));
-  c.Polygon(Range(w, horizon + 1, sky * 0.55f, look.peaks + 3, seed + 7),
-            Palette::Hex(look.nearRange), Mix(Palette::Hex(look.nearRange), skyLow, 0.2f));
+  c.Polygon(RangeOutline(w, horizon + 1, sky, look.peaks, seed),
+            MixColour(Palette::Hex(look.farRange), skyLow, 0.35f), Palette::Hex(look.farRange));
+  c.Polygon(RangeOutline(w, horizon + 1, sky * 0.55f, look.peaks + 3, seed + 7),
+            Palette::Hex(look.nearRange), MixColour(Palette::Hex(look.nearRange), skyLow, 0.2f));
   // The ground: hazy at the horizon, dark and rich in front.
   const engine::Color far = Palette::Hex(look.groundFar), near = Palette::Hex(look.groundNear);
   c.RoundRect({0, horizon, w, h - horizon}, 0, far, near);
@@ -82,18 +83,18 @@ void Paint(PixelCanvas& c, const BattleBackdrop::Look& look, int seed) {
   for (int k = 0; y < h; ++k) {
     const float t = (y - horizon) / (h - horizon);
     c.RoundRect({0, y, w, std::max(1.0f, step * 0.35f)}, 0,
-                PixelCanvas::WithAlpha(Mix(far, band, t), 0.55f));
+                PixelCanvas::WithAlpha(MixColour(far, band, t), 0.55f));
     y += step;
     step *= 1.32f;
   }
   // Tufts and stones, smaller and paler the farther they lie.
   for (int k = 0; k < 70; ++k) {
-    const float t = Noise(seed, 200 + k);
+    const float t = BackdropNoise(seed, 200 + k);
     const float py = horizon + (h - horizon) * (0.04f + 0.96f * t * t);
     const float depth = (py - horizon) / (h - horizon);
-    const float px = w * Noise(seed, 400 + k);
+    const float px = w * BackdropNoise(seed, 400 + k);
     const float size = 2 + 9 * depth;
-    const engine::Color ink = Mix(far, PixelCanvas::Shade(near, -0.3f), 0.4f + 0.6f * depth);
+    const engine::Color ink = MixColour(far, PixelCanvas::Shade(near, -0.3f), 0.4f + 0.6f * depth);
     if (k % 3 == 0)
       c.RoundRect({px, py - size * 0.5f, size * 1.6f, size}, size * 0.4f, ink);
     else
@@ -103,10 +104,10 @@ void Paint(PixelCanvas& c, const BattleBackdrop::Look& look, int seed) {
 
 }  // namespace
 
-int BattleBackdrop::LookCount() { return static_cast<int>(kLooks.size()); }
+int BattleBackdrop::LookCount() { return static_cast<int>(kBackdropLooks.size()); }
 
 const BattleBackdrop::Look& BattleBackdrop::LookOf(int mapNumber) {
-  return kLooks[static_cast<size_t>(std::max(mapNumber, 1) - 1) % kLooks.size()];
+  return kBackdropLooks[static_cast<size_t>(std::max(mapNumber, 1) - 1) % kBackdropLooks.size()];
 }
 
 std::shared_ptr<const engine::Sprite> BattleBackdrop::Picture(int mapNumber) {
@@ -114,12 +115,12 @@ std::shared_ptr<const engine::Sprite> BattleBackdrop::Picture(int mapNumber) {
   static std::map<int, std::shared_ptr<const engine::Sprite>> pictures;
   auto it = pictures.find(look);
   if (it != pictures.end()) return it->second;
-  const Look& chosen = kLooks[static_cast<size_t>(look)];
+  const Look& chosen = kBackdropLooks[static_cast<size_t>(look)];
   auto sprite = engine::Sprite::CreateProcedural(
       "battle_backdrop_" + std::to_string(look + 1), {1280, 720},
       [&chosen, look](engine::PixelImage& image) {
         PixelCanvas canvas(image);
-        Paint(canvas, chosen, look + 1);
+        PaintBackdrop(canvas, chosen, look + 1);
       });
   pictures.emplace(look, sprite);
   return sprite;

@@ -91,7 +91,8 @@ void BattleFieldPainter::SetStandIns(std::vector<BattleCard> party, std::vector<
 
 std::vector<BattleCard> BattleFieldPainter::PartyStandIns(const BattleManager& battle) {
   std::vector<BattleCard> party;
-  UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
+  UserInfoManager* records = UserInfoManager::Instance();
+  UserInfo* record = records ? records->userInfo() : nullptr;
   if (!record) return party;
   std::vector<CardInfo*> heroes;
   for (int slot = 0; slot < UserInfo::Inventory::TroopInfo::kSlotCount; ++slot)
