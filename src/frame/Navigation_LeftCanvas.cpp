@@ -9,9 +9,10 @@
 
 void Navigation_LeftCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
-  ui.Button("ChatBox", "", ButtonStyle::Grey).At(UiAlign::BottomLeft, 130, 150).Size(440, 52)
+  // Just above the bottom bar, below the battle field's card rows.
+  ui.Button("ChatBox", "", ButtonStyle::Grey).At(UiAlign::BottomLeft, 130, 136).Size(440, 44)
       .OnClick([this] { OnClickChatBox(); }).Children([&] {
-        ui.Widget<UI_ChatSmallBox>("ChatSmallBox").At(UiAlign::Center).Size(428, 44)
+        ui.Widget<UI_ChatSmallBox>("ChatSmallBox").At(UiAlign::Center).Size(428, 40)
             .Bind("chatSmallBox", chatSmallBox);
       });
 }

@@ -20,8 +20,8 @@ TEST(DropManagerTest, ItemsShowTheirKindsIconAndOthersNone) {
       {903, "icon_dice", 0},          {114, "icon_stone_red", -0.084f},
       {115, "icon_stone_blue", -0.084f}, {116, "icon_stone_green", -0.084f},
       {901, "icon_exp", 0},           {102, "icon_gold", 0},
-      {113, "icon_stone_purple", 0},  {101, ""},
-      {205, ""},                      {1001, ""},
+      {113, "icon_stone_purple", 0},  {101, "", 0},
+      {205, "", 0},                   {1001, "", 0},
   };
   for (const PictureCase& c : cases) {
     DropManager drops;

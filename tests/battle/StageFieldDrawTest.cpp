@@ -61,7 +61,8 @@ TEST_F(StageFieldDrawTest, TheFieldMidWaveShowsCardsBarsNumbersAndSkillBars) {
   const int cards = 1 + static_cast<int>(b.myFollowerCard().size() + b.enemyCards().size()) +
                     (field->battle().campCard() ? 1 : 0);
   EXPECT_EQ(actors, cards);
-  EXPECT_EQ(bars, cards - static_cast<int>(b.myFollowerCard().size()));
+  // Every fighting card wears its bar, the party's heroes too.
+  EXPECT_EQ(bars, cards);
   EXPECT_GE(numbers, 0);
   EXPECT_EQ(UI_SkillPanel::Instance()->gameObject()->parent(), Navigations::bottom()->skillPanel);
 

@@ -86,7 +86,7 @@ class SavesBehindTest : public playertest::RecordTest {
     UserInfoManager::SetWritesBehind(false);
   }
   static void ProgressChanged() {
-    RecordChanges::Report({RecordChangeKind::progress, RecordSave::byKind, {}});
+    RecordChanges::Changed(RecordChangeKind::progress);
   }
   fs::path File() const { return UserInfoManager::GetFullFilePath(1); }
 };

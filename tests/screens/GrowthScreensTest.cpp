@@ -141,6 +141,23 @@ TEST_F(GrowthScreensTest, ADrawIsGrantedAndSavedBeforeItsReveal) {
   EXPECT_EQ(shown, 11);
 }
 
+TEST_F(GrowthScreensTest, TheDrawsFlashIsABurstOverTheCardsNotAWhiteScreen) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  gacha->OnClickGachaBtn(E_Gacha::weapon, 1, false);
+  bool flashed = false;
+  for (int frame = 0; frame < 8 * 60 && !flashed; ++frame) {
+    StepSeconds(1.0 / 60);
+    flashed = gacha->imgWhite->gameObject()->activeInHierarchy() &&
+              gacha->imgWhite->color().a > 0.5f;
+  }
+  ASSERT_TRUE(flashed);
+  // A drawn burst centred on the cards, narrower than the window.
+  EXPECT_TRUE(gacha->imgWhite->sprite());
+  const engine::Rect flash = gacha->imgWhite->gameObject()->transform().rect();
+  EXPECT_LT(flash.width, static_cast<float>(engine::Screen::width()));
+}
+
 TEST_F(GrowthScreensTest, ARefusedDrawStartsNoReveal) {
   PopupManager::Instance()->OpenPopup(E_Popup::gacha);
   Popup_Gacha* gacha = Popup_Gacha::Instance();

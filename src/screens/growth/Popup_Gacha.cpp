@@ -4,6 +4,7 @@
 
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
+#include "battle/views/shared/BattleArt.h"
 #include "core/BigNumber.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
@@ -97,7 +98,9 @@ void Popup_Gacha::Build(ScreenBuilder& ui) {
                   .OnClick([this] { OnClickConfirmBtn(); }).Bind("btnConfirm", btnConfirm);
             });
       });
-  ui.Image("White", "").Fill().Color({1, 1, 1, 0}).Active(false).Bind("imgWhite", imgWhite);
+  // The draw's flash: a burst over the cards, not a white screen.
+  ui.Image("White").At(UiAlign::Center).Size(760, 760).Sprite(BattleArt::SkillBurst())
+      .Color({1, 1, 1, 0}).Active(false).Bind("imgWhite", imgWhite);
   gachaInfoPopup = ui.Widget<Popup_GachaInfomation>("Popup_GachaInfomation").object()
                        ->GetComponent<Popup_GachaInfomation>();
   activeAfterGacha = {btnRegachas[0], btnRegachas[1], btnRegachas[2], btnConfirm};

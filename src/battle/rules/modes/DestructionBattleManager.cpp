@@ -86,7 +86,7 @@ void DestructionBattleManager::OnOpening() {
 }
 
 void DestructionBattleManager::SpawnEnemyCards() {
-  for (int order = 0; order < 5; ++order) SpawnEnemyCard(order);
+  for (int order = 0; order < kTargetsPerWave; ++order) SpawnEnemyCard(order);
   ++report.wavesSpawned;
   AdvanceSpawnDistance();
 }

@@ -11,6 +11,8 @@
 // time-out without a kill or giving up loses and changes nothing.
 class DestructionBattleManager : public DungeonBattle {
  public:
+  // The targets of one wave, in a row.
+  static constexpr int kTargetsPerWave = 5;
   E_Destruction stageType = E_Destruction::gold;
   int stageNum = 0;
   int maxKillCount = 0;

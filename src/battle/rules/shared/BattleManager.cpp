@@ -143,16 +143,18 @@ void BattleManager::ResetAllSkill() {
   if (StatusManager* s = Status()) s->StopAllTimeBuff();
 }
 
-void BattleManager::SetPosition(int count) {
+std::array<std::array<float, 2>, 9> BattleManager::PartyPositions(int count) const {
+  std::array<std::array<float, 2>, 9> positions{};
   const float a = settings.xAddValue;
-  arrayPosNow[0] = {a + settings.posXLeader, 0};
+  positions[0] = {a + settings.posXLeader, 0};
   for (int k = 1; k <= 8; ++k) {
     int column = (k - 1) / 2;
     float y = (k % 2 == 1) ? settings.posYHero : -settings.posYHero;
-    arrayPosNow[static_cast<size_t>(k)] = {
+    positions[static_cast<size_t>(k)] = {
         a + settings.posXFirstHero + static_cast<float>(column) * settings.intervalXHero, y};
   }
-  if (count % 2 == 1 && count >= 1 && count <= 8) arrayPosNow[static_cast<size_t>(count)][1] = 0;
+  if (count % 2 == 1 && count >= 1 && count <= 8) positions[static_cast<size_t>(count)][1] = 0;
+  return positions;
 }
 
 void BattleManager::SpawnMyCards() {

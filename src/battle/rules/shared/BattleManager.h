@@ -140,7 +140,9 @@ class BattleManager : public IRulesBattle, public IBattleCommands {
   std::vector<BattleCard*> FindEnemiesInAttackRange(float xPos);
   BattleCard* GetCardObjectByInfo(const std::shared_ptr<DatabaseSkill::SkillData>& skill);
   float GetRange(float cardPosNum) const { return mode.GetRange(cardPosNum); }
-  void SetPosition(int count);
+  void SetPosition(int count) { arrayPosNow = PartyPositions(count); }
+  // Where a party of this many heroes stands: the leader first, then each hero in troop order.
+  std::array<std::array<float, 2>, 9> PartyPositions(int count) const;
   void SetMoveDelay(float time);
   void SetActionDelay(float time);
   static float ConverToMoveSpeed(float stat);

@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleEffectLayer.h"
 #include "battle/rules/dungeons/DungeonBattle.h"
 #include "battle/views/shared/UI_SkillPanel.h"
@@ -13,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
@@ -25,9 +27,11 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
-void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui,
+void UI_DungeonBattleCanvas::BuildCanvas(ScreenBuilder& ui, int mapNumber,
                                          const std::function<void()>& buildInfo) {
   ui.Root().Fill().Children([&] {
+    backdrop_ = ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(mapNumber))
+                    .Raycast(false).object()->GetComponent<engine::Image>();
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     // Over the cards, as in the stage: the stones' drops land where the stone stood.
     ui.Object("Drops").Fill().Bind("goDrops", goDrops);
@@ -130,10 +134,22 @@ void UI_DungeonBattleCanvas::LateUpdate() {
   DungeonBattle& b = battle();
   const float now = static_cast<float>(b.now());
   painter_.Draw(b);
+  // Before the fight starts the clock shows the whole time it will have.
+  if (b.gameState == 0 && WholeTime() > 0) SetTimeText(WholeTime());
   dropPainter_.Draw(drops_, now);
   if (effectLayer) effectLayer->Draw(b, now, TimeMultiplier());
   if (skillCutin) skillCutin->Draw(now);
 }
+
+void UI_DungeonBattleCanvas::SetBackdrop(int mapNumber) {
+  if (backdrop_) backdrop_->SetSprite(BattleBackdrop::Picture(mapNumber));
+}
+
+void UI_DungeonBattleCanvas::SetFoeStandIns(std::vector<BattleCard> foes) {
+  painter_.SetStandIns({}, std::move(foes));
+}
+
+float UI_DungeonBattleCanvas::WholeTime() { return battle().timeDuration; }
 
 void UI_DungeonBattleCanvas::SetKillCount(int count) {
   if (textKillCount) textKillCount->SetText(std::to_string(count));

@@ -52,8 +52,9 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   BattleEffectLayer* effectLayer = nullptr;
   UI_SkillCutin* skillCutin = nullptr;
 
-  // The mode's own marks go in the info strip beside the title.
-  void BuildCanvas(ScreenBuilder& ui, const std::function<void()>& buildInfo);
+  // The mode's own marks go in the info strip beside the title; the field stands on the
+  // backdrop of the given map number.
+  void BuildCanvas(ScreenBuilder& ui, int mapNumber, const std::function<void()>& buildInfo);
 
   void SetKillCount(int count);
   virtual void SetTimeText(float nowRestTime) = 0;
@@ -86,10 +87,16 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
   virtual DungeonBattle& battle() = 0;
   virtual int SuccessTitle() const = 0;
   virtual int FailedText(E_FailReason reason) const = 0;
+  // The fight's whole time, shown before it starts.
+  virtual float WholeTime();
   // The loader's way back for the mode (its lobby tab).
   virtual std::function<void()> AfterReturn() = 0;
   // The battle has been handed its fight.
   void MarkStarted();
+  // The field stands on the backdrop of this map number.
+  void SetBackdrop(int mapNumber);
+  // Foes drawn where the fight will bring them until it first does.
+  void SetFoeStandIns(std::vector<BattleCard> foes);
 
   void Start() override;
   void Update() override;
@@ -98,6 +105,7 @@ class UI_DungeonBattleCanvas : public engine::Component, public IDungeonBattleVi
 
  private:
   BattleFieldPainter painter_;
+  engine::Image* backdrop_ = nullptr;
   DropManager drops_;
   DropFieldPainter dropPainter_;
   bool started_ = false;

@@ -3,6 +3,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleEffectLayer.h"
 #include "battle/rules/shared/BattleManager.h"
 #include "battle/views/shared/UI_SkillPanel.h"
@@ -16,12 +17,8 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
-void ModeBattleField::BuildField(ScreenBuilder& ui) {
-  ui.Image("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Color(Palette::Hex(0x2C2A3A))
-      .Raycast(false).Children([&] {
-        ui.Image("Horizon").At(UiAlign::Top).Size(1600, 6).Color(Palette::Hex(0x4A4560))
-            .Raycast(false);
-      });
+void ModeBattleField::BuildField(ScreenBuilder& ui, int mapNumber) {
+  ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(mapNumber)).Raycast(false);
   ScreenNode world = ui.Object("World").Fill();
   painter_.SetWorld(world.object());
   ui.Widget<BattleEffectLayer>("Effects").Bind("effectLayer", effectLayer);

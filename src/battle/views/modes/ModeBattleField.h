@@ -34,7 +34,8 @@ class ModeBattleField : public engine::Component, public IBattleView {
   // What to do when the mode refuses to start: back to the stage scene.
   void LeaveToStage();
 
-  void BuildField(ScreenBuilder& ui);
+  // The field stands on the backdrop of the given map number.
+  void BuildField(ScreenBuilder& ui, int mapNumber);
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/views/shared/BattleBackdrop.h"
 #include "app/SceneLoader.h"
 #include "core/BigNumber.h"
 #include "core/DateTime.h"
@@ -42,7 +43,7 @@ void Raid_TopCanvas::OnDestroy() {
 
 void Raid_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    BuildField(ui);
+    BuildField(ui, BattleBackdrop::kRaidMap);
     // Above the top bar's buff row, which stands under the middle of the screen.
     ui.Panel("TimeBox").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("BossName", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()
@@ -79,6 +80,13 @@ bool Raid_TopCanvas::BeginMode() {
     frame->SetNavigationMode(E_NavigationMode::raid);
   Music("BGM_Raid_1");
   if (!raid_.Begin(DateTime::UtcNow())) return false;
+  // The party and the boss stand on the field from the first frame, where the raid brings them.
+  BattleCard boss;
+  boss.Reset(E_Card::raidBoss);
+  boss.baseData = CardBaseData(*raid_.nowEnemyData);
+  boss.x = RaidManager::kBossX;
+  boss.y = 0;
+  painter_.SetStandIns(BattleFieldPainter::PartyStandIns(raid_), {boss});
   if (raid_.nowEnemyData && textBossName)
     textBossName->SetText("<color=#f3cd1d>" + FrameText::Get(raid_.nowEnemyData->name_string_idx) +
                           "</color> " + FrameText::Get(raid_.nowEnemyData->name_sub_string_idx));

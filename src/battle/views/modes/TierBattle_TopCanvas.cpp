@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/views/shared/BattleBackdrop.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "data/TableDataManager.h"
@@ -29,7 +30,7 @@ void TierBattle_TopCanvas::OnDestroy() {
 
 void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    BuildField(ui);
+    BuildField(ui, BattleBackdrop::kTierMap);
     // Above the top bar's buff row, which stands under the middle of the screen.
     ui.Panel("Gauge").At(UiAlign::Top, 70, -22).Size(560, 126).Children([&] {
       ui.Label("Goal", "", Palette::kBodySize).At(UiAlign::Top, 0, -4).Size(520, 34).Bold()
@@ -55,16 +56,17 @@ void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
     ui.Button("ExitBtn", FrameText::Get(kExitText), ButtonStyle::Red)
         .At(UiAlign::TopRight, -40, -92).Size(150, 64).OnClick([this] { OnClickExitBtn(); });
     ui.Shade("PopupSuccess").Active(false).Bind("goPopupSuccess", goPopupSuccess).Children([&] {
-      ui.Panel("Window").At(UiAlign::Center).Size(600, 300).Title(FrameText::Get(kTitleText))
+      ui.Panel("Window").At(UiAlign::Center).Size(700, 300).Title(FrameText::Get(kTitleText))
           .Children([&] {
-            // A tier's whole name, number and all: long names shrink rather than wrap away.
-            ui.Label("Old", "").At(UiAlign::Center, -160, 10).Size(260, 50)
+            // A tier's whole name, number and all, on one line: long names shrink rather than
+            // wrap their numeral onto a line the box cuts.
+            ui.Label("Old", "").At(UiAlign::Center, -180, 10).Size(300, 50).NoWrap()
                 .BestFit(14, Palette::kBodySize).Bind("textSuccessGrades0", textSuccessGrades[0]);
             // The back arrow turned round: from the old tier to the new.
             ui.Image("Arrow", "icon_back").At(UiAlign::Center, 0, 10).Size(44, 44).Raycast(false)
                 .object()->transform().SetLocalRotation(180);
-            ui.Label("New", "", Palette::kTitleSize).At(UiAlign::Center, 160, 10).Size(260, 50)
-                .Bold().BestFit(16, Palette::kTitleSize)
+            ui.Label("New", "", Palette::kTitleSize).At(UiAlign::Center, 180, 10).Size(300, 50)
+                .Bold().NoWrap().BestFit(16, Palette::kTitleSize)
                 .Bind("textSuccessGrades1", textSuccessGrades[1]);
             ui.Button("OkBtn", FrameText::Get(90001), ButtonStyle::Gold).At(UiAlign::Bottom, 0, 20)
                 .Size(240, 70).OnClick([this] { OnClickScreen(); });
@@ -104,7 +106,12 @@ void TierBattle_TopCanvas::SetTimeText(float nowRestTime) {
 }
 
 void TierBattle_TopCanvas::DrawMode() {
-  SetTimeText(tier_.RestTime());
+  // Before the fight starts the clock shows the whole time it will have.
+  if (tier_.gameState == 0)
+    SetTimeText(tier_.timeDuration > 0 ? tier_.timeDuration
+                                       : RecordTables::CommonValue("TierBattleTime"));
+  else
+    SetTimeText(tier_.RestTime());
   textInfo->SetText(tier_.gaugeText);
   if (tier_.isBoss != isBoss) {
     isBoss = tier_.isBoss;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/SceneLoader.h"
+#include "battle/views/shared/BattleBackdrop.h"
+#include "data/TableDataManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +16,7 @@
 #include "ui/UI_ItemCell.h"
 
 void UI_AttributeStoneBattleCanvas::Build(ScreenBuilder& ui) {
-  BuildCanvas(ui, [&] {
+  BuildCanvas(ui, BattleBackdrop::kAttributeStoneMap, [&] {
     ui.Object("Element").At(UiAlign::Center, 10, 0).Size(140, 56).Children([&] {
       ui.Image("Icon").At(UiAlign::Top).Size(30, 30).Bind("imgRightIcon", imgRightIcon);
       ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Bottom).Size(140, 24)
@@ -57,6 +59,11 @@ std::string UI_AttributeStoneBattleCanvas::TimeText(float nowRestTime) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(std::max(0.0f, nowRestTime)));
   return text;
+}
+
+float UI_AttributeStoneBattleCanvas::WholeTime() {
+  TableDataManager* tables = TableDataManager::Instance();
+  return tables ? tables->GetAttributeStoneBattleData("battleTime") : 0.0f;
 }
 
 void UI_AttributeStoneBattleCanvas::SetTimeText(float nowRestTime) {

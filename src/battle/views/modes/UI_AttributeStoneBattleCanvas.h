@@ -24,6 +24,8 @@ class UI_AttributeStoneBattleCanvas : public UI_DungeonBattleCanvas {
 
  protected:
   DungeonBattle& battle() override { return *battle_; }
+  // The battle takes its time from the table only as the fight opens.
+  float WholeTime() override;
   int SuccessTitle() const override { return 51010; }
   int FailedText(E_FailReason) const override { return 51012; }
   std::function<void()> AfterReturn() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneLoader.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "engine/Time.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@
 #include "ui/UI_ItemCell.h"
 
 void UI_DestructionBattleCanvas::Build(ScreenBuilder& ui) {
-  BuildCanvas(ui, [&] {
+  BuildCanvas(ui, BattleBackdrop::kDestructionMap, [&] {
     ui.Object("Reward").At(UiAlign::Center, 10, 0).Size(120, 56).Children([&] {
       ui.Image("Icon").At(UiAlign::Top).Size(30, 30).Bind("imgIcons", imgIcons);
       ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Bottom).Size(120, 24)
@@ -38,29 +39,40 @@ bool UI_DestructionBattleCanvas::StartDestruction(E_Destruction type, int num) {
   Show(type, num);
   battle_->SetClock(engine::Time::timeAsDouble());
   if (!battle_->StartDestruction(type, num)) return false;
+  // The targets stand where the fight brings them from the first frame.
+  std::vector<BattleCard> targets;
+  for (int order = 0; order < DestructionBattleManager::kTargetsPerWave; ++order) {
+    BattleCard target;
+    const E_Card kind = DestructionBattleManager::TargetKind(type);
+    target.Reset(kind);
+    target.baseData.cardType = kind;
+    target.x = battle_->firstEnemySpawnX * static_cast<float>(1 + order);
+    target.y = battle_->firstEnemySpawnY + DestructionBattleManager::TargetHeightOffset(type);
+    targets.push_back(target);
+  }
+  SetFoeStandIns(std::move(targets));
   MarkStarted();
   return true;
 }
 
 namespace {
 
-// The ground of each kind's field (its backgrounds 17, 16 and 12): sand, dusk, stone.
-engine::Color GroundOf(E_Destruction type) {
+// The backdrop of each kind's field: the dry road, the night, the red rock.
+int MapOf(E_Destruction type) {
   switch (type) {
     case E_Destruction::gold:
-      return Palette::Hex(0x3B3320);
+      return BattleBackdrop::kDestructionMap;
     case E_Destruction::exp:
-      return Palette::Hex(0x2C2540);
+      return BattleBackdrop::kRaidMap;
     default:
-      return Palette::Hex(0x2E3236);
+      return 5;
   }
 }
 
 }  // namespace
 
 void UI_DestructionBattleCanvas::Show(E_Destruction type, int num) {
-  if (engine::GameObject* field = gameObject()->parent())
-    if (auto* ground = field->GetComponent<engine::Image>()) ground->SetColor(GroundOf(type));
+  SetBackdrop(MapOf(type));
   const std::string title = FrameText::Get(static_cast<int>(type) + 50001) + std::to_string(num);
   if (textTitle) textTitle->SetText(title);
   if (textRewardStageName) textRewardStageName->SetText(title);

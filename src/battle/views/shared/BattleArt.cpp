@@ -82,6 +82,16 @@ std::shared_ptr<const engine::Sprite> BattleArt::Camp() {
   return sprite;
 }
 
+std::shared_ptr<const engine::Sprite> BattleArt::Stone() {
+  static auto sprite = Make("battle_stone",
+                            [](PixelCanvas& c) {
+                              c.RoundRect({0, c.h() * 0.2f, c.w(), c.h() * 0.8f}, c.h() * 0.4f,
+                                          kWhite, Palette::Hex(0xB0B0B0));
+                            },
+                            {32, 16});
+  return sprite;
+}
+
 engine::Color BattleArt::Tint(E_Effect kind) {
   const int k = static_cast<int>(kind);
   int colour = 0;

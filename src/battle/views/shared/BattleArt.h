@@ -19,6 +19,8 @@ class BattleArt {
   static std::shared_ptr<const engine::Sprite> SkillBurst();
   static std::shared_ptr<const engine::Sprite> Comet();
   static std::shared_ptr<const engine::Sprite> Camp();
+  // A pebble on the ground (white, tinted by the map), which scrolls with the march.
+  static std::shared_ptr<const engine::Sprite> Stone();
   // The tint of a kind: the attribute its number names (gold for others).
   static engine::Color Tint(E_Effect kind);
   // Pixels across at full size.

@@ -10,6 +10,7 @@
 #include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/RaidData.h"
+#include "data/DatabaseUser/LeaderData.h"
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,8 +56,14 @@ const char* TargetIcon(E_Card type) {
   }
 }
 
-std::string EnemyName(const BattleCard& card) {
+std::string CardName(const BattleCard& card) {
   if (!TableDataManager::Instance()) return "";
+  if (card.cardType == E_Card::myLeader) {
+    // The leader stands for its leader row, which names it as the troop screen does.
+    auto row = DatabaseUser::LeaderData::LeaderDataMap.find(card.baseData.idx);
+    if (row == DatabaseUser::LeaderData::LeaderDataMap.end() || !row->second) return "";
+    return TableDataManager::Instance()->GetLocalString(row->second->name);
+  }
   if (card.cardType == E_Card::raidBoss) {
     // The raid boss stands for its raid row, which names it as the lobby does.
     auto row = DatabaseStage::RaidData::RaidDataMap.find(card.baseData.idx);
@@ -159,13 +166,17 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
     if (card.item)
       face->SetCardInfo(*card.item);
     else
-      face->SetCard(card.baseData, EnemyName(card), card.level, 0);
+      face->SetCard(card.baseData, CardName(card), card.level, 0);
   }
   if (textRole) textRole->SetText(Role(card.cardType));
-  const bool hasHp = card.cardType != E_Card::myFollower && card.cardType != E_Card::raidBoss &&
-                     !(target && card.isDead);
+  // Every fighting card wears its bar, the party's in its own colour; a broken target has none,
+  // nor the raid's boss, whose HP has no end (the raid counts the damage instead).
+  const bool hasHp = card.cardType != E_Card::raidBoss && !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
-  if (hasHp && imgHpFill) imgHpFill->SetFillAmount(HpFill(card, now));
+  if (hasHp && imgHpFill) {
+    imgHpFill->SetFillAmount(HpFill(card, now));
+    imgHpFill->SetColor(card.isMyCard() ? Palette::Good() : Palette::Bad());
+  }
   if (statusMark) {
     const E_StatusEffect mark =
         now < card.statusEffectUntil ? card.statusEffect : E_StatusEffect::none;
@@ -187,11 +198,14 @@ float BattleCardActor::Presence(const BattleCard& card, float now) {
 }
 
 float BattleCardActor::HpFill(const BattleCard& card, float now) {
-  // The share left is worked out again only when the HP moved (a big division).
+  // The share left is worked out again only when the HP moved (a big division). A hero of the
+  // party has no HP of its own to lose: its bar stays full.
   if (!hpKnown_ || card.nowHp != hpNow_ || card.maxHp != hpMax_) {
     hpNow_ = card.nowHp;
     hpMax_ = card.maxHp;
-    hpGoal_ = std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f);
+    hpGoal_ = card.maxHp > BigInteger(0)
+                  ? std::clamp(BigNumber::GetFloat(card.nowHp, card.maxHp), 0.0f, 1.0f)
+                  : 1.0f;
     hpKnown_ = true;
   }
   const float goal = hpGoal_;

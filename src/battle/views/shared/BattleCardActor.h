@@ -14,7 +14,8 @@ class Text;
 }  // namespace engine
 
 // The picture of one battle card: the card's face (grade frame, portrait, attribute gem, nation
-// badge, name plate) and, for cards that have HP, a bar over it that slides to the share left,
+// badge, name plate) and a bar over it that slides to the share of HP left (green for the
+// party, red for its foes),
 // with the card's status mark above it while one lasts;
 // the camp is a fortress plate and the special battles' targets their treasure or stone. It
 // leans forward while the card attacks; a fallen foe greys and fades where it fell. Pooled by

@@ -9,6 +9,9 @@
 #include "battle/rules/shared/BattleManager.h"
 #include "battle/views/shared/DamageText.h"
 #include "engine/GameObject.h"
+#include "player/CardInfo.h"
+#include "player/LeaderInfo.h"
+#include "player/UserInfoManager.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
@@ -38,6 +41,14 @@ void BattleFieldPainter::Draw(BattleManager& b) {
   for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
   if (BattleCard* camp = b.campCard()) cards.push_back(camp);
   for (BattleCard* card : b.enemyCards()) cards.push_back(card);
+  partyCame_ = partyCame_ || b.leaderCard();
+  foesCame_ = foesCame_ || !b.enemyCards().empty();
+  if (!partyCame_)
+    for (BattleCard& card : partyStandIns_)
+      if (StandsWhole(card)) cards.push_back(&card);
+  if (!foesCame_)
+    for (BattleCard& card : foeStandIns_)
+      if (StandsWhole(card)) cards.push_back(&card);
   std::vector<int>& shown = shownIds_;
   shown.clear();
   for (BattleCard* card : cards) {
@@ -64,6 +75,50 @@ void BattleFieldPainter::Draw(BattleManager& b) {
     auto& t = number.text->gameObject()->transform();
     t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
   }
+}
+
+bool BattleFieldPainter::StandsWhole(const BattleCard& card) const {
+  // Half the widest part of a card's picture (its role line) at its drawn size.
+  const float half = kStandInHalfWidth * BattleCardActor::ScaleOf(card.cardType);
+  const float edge = world_->transform().rect().width / 2;
+  return std::fabs(PixelX(card.x)) + half <= edge;
+}
+
+void BattleFieldPainter::SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes) {
+  partyStandIns_ = std::move(party);
+  foeStandIns_ = std::move(foes);
+  int id = -1;
+  for (std::vector<BattleCard>* side : {&partyStandIns_, &foeStandIns_})
+    for (BattleCard& card : *side) card.id = id--;
+}
+
+std::vector<BattleCard> BattleFieldPainter::PartyStandIns(const BattleManager& battle) {
+  std::vector<BattleCard> party;
+  UserInfoManager* records = UserInfoManager::Instance();
+  UserInfo* record = records ? records->userInfo() : nullptr;
+  if (!record) return party;
+  std::vector<CardInfo*> heroes;
+  for (int slot = 0; slot < UserInfo::Inventory::TroopInfo::kSlotCount; ++slot)
+    if (CardInfo* card = record->inventory.GetCardInNowTroop(slot)) heroes.push_back(card);
+  const auto places = battle.PartyPositions(static_cast<int>(heroes.size()));
+  BattleCard leader;
+  leader.Reset(E_Card::myLeader);
+  leader.baseData =
+      CardBaseData(LeaderInfo(static_cast<E_Leader>(record->inventory.GetNowTroop().leader)));
+  leader.x = -places[0][0];
+  leader.y = places[0][1];
+  party.push_back(leader);
+  for (size_t k = 0; k < heroes.size() && k + 1 < places.size(); ++k) {
+    BattleCard hero;
+    hero.Reset(E_Card::myFollower);
+    hero.item = *heroes[k];
+    hero.level = heroes[k]->level;
+    hero.baseData = CardBaseData(*heroes[k]);
+    hero.x = -places[k + 1][0];
+    hero.y = places[k + 1][1];
+    party.push_back(hero);
+  }
+  return party;
 }
 
 BattleFieldPainter::Floating* BattleFieldPainter::SlotFor(float baseX, float baseY, float now,

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
+#include "battle/rules/shared/BattleCard.h"
 #include "core/BigInteger.h"
 #include "engine/Color.h"
 #include "player/E_Attack.h"
 #include "player/E_Critical.h"
 
-class BattleCard;
 class BattleCardActor;
 class BattleManager;
 namespace engine {
@@ -37,6 +37,8 @@ class BattleFieldPainter {
   static constexpr float kNearX = 130.0f;
   // How far a number drifts up over its life: less than a lane, so lanes never cross.
   static constexpr float kNumberRise = 8.0f;
+  // Half the widest part of a card's picture, its role line, at scale 1.
+  static constexpr float kStandInHalfWidth = 60.0f;
 
   // Field pixels of a world position: the contact line sits right of the centre so the party's
   // last column clears the left bar and the enemies' line the right-hand buttons.
@@ -47,6 +49,13 @@ class BattleFieldPainter {
 
   // The object the actors and numbers are made under.
   void SetWorld(engine::GameObject* world) { world_ = world; }
+  // Cards drawn where the battle will bring its own, until it first does for that side: a
+  // scene shows its party and its foes from its first frame while the rules have yet to spawn
+  // them. Only those that stand whole on the field are drawn (foes marching in from beyond the
+  // edge are not). Their ids are below 0, clear of the battle's.
+  void SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes);
+  // The party of the record's current troop where the battle will place it.
+  static std::vector<BattleCard> PartyStandIns(const BattleManager& battle);
   void Draw(BattleManager& battle);
   // A floating number over the target, from now until its life ends; none while the
   // player has the damage numbers turned off.
@@ -69,10 +78,15 @@ class BattleFieldPainter {
     int lane = 0;
   };
   BattleCardActor* ActorFor(int cardId);
+  bool StandsWhole(const BattleCard& card) const;
   // The slot a new number at this lane-0 spot takes, and its lane.
   Floating* SlotFor(float baseX, float baseY, float now, int& lane);
 
   engine::GameObject* world_ = nullptr;
+  std::vector<BattleCard> partyStandIns_;
+  std::vector<BattleCard> foeStandIns_;
+  bool partyCame_ = false;
+  bool foesCame_ = false;
   std::map<int, BattleCardActor*> actors_;
   std::vector<BattleCardActor*> actorPool_;
   std::vector<Floating> numbers_;

@@ -28,11 +28,19 @@ void Popup_ChapterTitle::Build(ScreenBuilder& ui) {
         .TextColor(Palette::Gold())
         .Bold()
         .Bind("textChapterNum", textChapterNum);
+    // The name and its sub-name on lines of their own, each shrinking to fit rather than cut.
     ui.Label("ChapterName", "", Palette::kTitleSize + 6)
-        .At(UiAlign::Center, 0, -36)
-        .Size(900, 60)
+        .At(UiAlign::Center, 0, -30)
+        .Size(1160, 56)
         .Bold()
+        .BestFit(Palette::kBodySize, Palette::kTitleSize + 6)
         .Bind("textChapterName", textChapterName);
+    ui.Label("ChapterSubName", "", Palette::kBodySize)
+        .At(UiAlign::Center, 0, -82)
+        .Size(1160, 40)
+        .TextColor(Palette::Muted())
+        .BestFit(Palette::kSmallSize, Palette::kBodySize)
+        .Bind("textChapterSubName", textChapterSubName);
   });
 }
 
@@ -63,9 +71,11 @@ void Popup_ChapterTitle::Show(int chapter, std::function<void()> onClose) {
     textChapterNum->SetText(
         table ? table->GetLocalString(kChapterNumberText, std::to_string(row ? row->idx : chapter))
               : "");
-  if (textChapterName && row)
-    textChapterName->SetText(table->GetLocalString(row->name_string_idx) + " " +
-                             table->GetLocalString(row->name_sub_string_idx));
+  if (textChapterName && row) textChapterName->SetText(table->GetLocalString(row->name_string_idx));
+  if (textChapterSubName)
+    textChapterSubName->SetText(row && row->name_sub_string_idx != 0
+                                    ? table->GetLocalString(row->name_sub_string_idx)
+                                    : "");
 }
 
 void Popup_ChapterTitle::Update() {

@@ -16,6 +16,7 @@ class Popup_ChapterTitle : public ModalScreen {
  public:
   engine::Text* textChapterNum = nullptr;
   engine::Text* textChapterName = nullptr;
+  engine::Text* textChapterSubName = nullptr;
   engine::GameObject* rtBg = nullptr;
 
   void Build(ScreenBuilder& ui);

@@ -1,15 +1,14 @@
 #include "battle/views/stage/StageBattleField.h"
 
 #include <algorithm>
-#include <array>
-
-#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "app/InputManager.h"
 #include "app/SoundManager.h"
 #include "app/SystemManager.h"
+#include "battle/views/shared/BattleArt.h"
+#include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleCardActor.h"
 #include "battle/views/shared/BattleEffectLayer.h"
 #include "battle/views/stage/Popup_ChapterTitle.h"
@@ -53,35 +52,23 @@ constexpr int kGroundTiles = 9;
 constexpr int kBossUnlockStep = 3;
 constexpr int kBlockedToast = 21;
 
-// The ground of each map number, wrapping past the last: earth, furrows and horizon.
-struct GroundLook {
-  uint32_t earth, furrow, horizon;
-};
-constexpr std::array<GroundLook, 5> kGroundLooks{{
-    {0x1E3326, 0x2E4A37, 0x3A5A44},  // plains
-    {0x3F3522, 0x5A4B30, 0x6E5C3A},  // dry road
-    {0x2E3A46, 0x4A5766, 0x5F6E80},  // snow pass
-    {0x1C3236, 0x2A4A4E, 0x36605F},  // river marsh
-    {0x332D2A, 0x4A423C, 0x5C534B},  // rock
-}};
 constexpr float kGroundTileWidth = 180;
 }  // namespace
 
 void StageBattleField::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
-    // The ground's furrows scroll with the march; the field's own colour is the ground.
+    // The map's picture stands still; stones on the ground scroll with the march.
+    backdrop_ = ui.Image("Backdrop").Fill().Sprite(BattleBackdrop::Picture(1)).Raycast(false)
+                    .object()->GetComponent<engine::Image>();
     ui.Object("Ground").At(UiAlign::Center, 0, -40).Size(1600, 330).Bind("goGround", goGround)
         .Children([&] {
-          earth_ = ui.Image("Earth").Fill().Color(Palette::Hex(kGroundLooks[0].earth))
-                       .Raycast(false).object()->GetComponent<engine::Image>();
           for (int k = 0; k < kGroundTiles; ++k) {
-            ScreenNode tile = ui.Image("Furrow").At(UiAlign::Left).Size(6, 330)
-                                  .Color(Palette::Hex(0x2E4A37)).Raycast(false);
+            const float depth = static_cast<float>(k % 3) / 2.0f;
+            ScreenNode tile = ui.Image("Stone").At(UiAlign::Left)
+                                  .Size(10 + 10 * depth, 5 + 5 * depth)
+                                  .Sprite(BattleArt::Stone()).Raycast(false);
             groundTiles_.push_back(tile.object()->GetComponent<engine::Image>());
           }
-          horizon_ = ui.Image("Horizon").At(UiAlign::Top).Size(1600, 4)
-                         .Color(Palette::Hex(0x3A5A44)).Raycast(false).object()
-                         ->GetComponent<engine::Image>();
         });
     ui.Object("World").Fill().Bind("goWorld", goWorld);
     // Over the cards: the next enemy often stands where the last one fell.
@@ -90,27 +77,29 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     // The darkening covers the battlefield, not the display over it.
     ui.Widget<UI_BlackCover>("UI_BlackCover").Active(false).Bind("blackCover", blackCover);
     ui.Widget<UI_SkillCutin>("UI_SkillCutin").Bind("skillCutin", skillCutin);
-    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 0, -98).Size(520, 40)
-        .Bold().BestFit(18, Palette::kTitleSize).Bind("textStage", textStage);
-    ui.Image("Progress").At(UiAlign::Top, 0, -144).Size(420, 12).Color(Palette::Shade())
+    // Between the profile panel on the left and the stage buttons on the right.
+    ui.Label("Stage", "", Palette::kTitleSize).At(UiAlign::Top, 25, -98).Size(470, 40)
+        .Bold().BestFit(14, Palette::kTitleSize).Bind("textStage", textStage);
+    ui.Image("Progress").At(UiAlign::Top, 25, -144).Size(420, 12).Color(Palette::Shade())
         .Bind("goProgressFilled", goProgressFilled)
         .Children([&] {
           ui.Image("Fill").Fill(1).Color(Palette::Good())
               .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
               .Bind("imgProgress", imgProgress);
         });
-    ui.Object("BossHp").At(UiAlign::Top, 0, -170).Size(520, 56).Active(false)
+    // In the stage line's place, which a boss fight empties.
+    ui.Object("BossHp").At(UiAlign::Top, 25, -96).Size(470, 56).Active(false)
         .Bind("goBossHp", goBossHp)
         .Children([&] {
-          ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Top).Size(520, 24)
+          ui.Label("Name", "", Palette::kSmallSize).At(UiAlign::Top).Size(470, 24)
               .Bind("textBossName", textBossName);
-          ui.Image("Bar").At(UiAlign::Bottom, 0, 14).Size(520, 14).Color(Palette::Shade())
+          ui.Image("Bar").At(UiAlign::Bottom, 0, 14).Size(470, 14).Color(Palette::Shade())
               .Children([&] {
                 ui.Image("Fill").Fill(1).Color(Palette::Bad())
                     .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
                     .Bind("imgBossHp", imgBossHp);
               });
-          ui.Image("Time").At(UiAlign::Bottom, 0, 0).Size(520, 8).Color(Palette::Shade())
+          ui.Image("Time").At(UiAlign::Bottom, 0, 0).Size(470, 8).Color(Palette::Shade())
               .Children([&] {
                 ui.Image("Fill").Fill().Color(Palette::Gold())
                     .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
@@ -223,7 +212,9 @@ void StageBattleField::Draw() {
     const float span = kGroundTileWidth * static_cast<float>(groundTiles_.size());
     float x = std::fmod(static_cast<float>(k) * kGroundTileWidth + groundScroll_, span);
     if (x < 0) x += span;
-    groundTiles_[k]->gameObject()->transform().SetAnchoredPosition({x - 100, 0});
+    // Three depths: far stones near the horizon, near ones at the front.
+    const float depth = static_cast<float>(k % 3) / 2.0f;
+    groundTiles_[k]->gameObject()->transform().SetAnchoredPosition({x - 100, 120 - 250 * depth});
   }
   if (textBanner && textBanner->gameObject()->activeSelf() && now >= bannerUntil_)
     textBanner->gameObject()->SetActive(false);
@@ -410,12 +401,13 @@ void StageBattleField::CardAttacks(const BattleCard& card) {
 }
 
 void StageBattleField::SetBackground(int mapNumber) {
+  if (mapNumber == nowNum) return;
   nowNum = mapNumber;
-  const GroundLook& look =
-      kGroundLooks[static_cast<size_t>(std::max(mapNumber, 1) - 1) % kGroundLooks.size()];
-  if (earth_) earth_->SetColor(Palette::Hex(look.earth));
-  if (horizon_) horizon_->SetColor(Palette::Hex(look.horizon));
-  for (engine::Image* tile : groundTiles_) tile->SetColor(Palette::Hex(look.furrow));
+  // The picture is painted once per look; a new map only swaps it.
+  if (backdrop_) backdrop_->SetSprite(BattleBackdrop::Picture(mapNumber));
+  const engine::Color stone =
+      PixelCanvas::WithAlpha(Palette::Hex(BattleBackdrop::LookOf(mapNumber).groundNear), 0.7f);
+  for (engine::Image* tile : groundTiles_) tile->SetColor(stone);
 }
 
 void StageBattleField::ScrollBackground(float dx) {

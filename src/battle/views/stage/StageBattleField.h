@@ -144,8 +144,7 @@ class StageBattleField : public engine::Component, public IBattleView {
   float bannerUntil_ = 0;
   BattleFieldPainter painter_;
   std::vector<engine::Image*> groundTiles_;
-  engine::Image* earth_ = nullptr;
-  engine::Image* horizon_ = nullptr;
+  engine::Image* backdrop_ = nullptr;
   float groundScroll_ = 0;
   DropManager drops_;
   DropFieldPainter dropPainter_;

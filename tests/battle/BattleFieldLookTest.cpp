@@ -1,0 +1,81 @@
+// The battle field's look: a backdrop per map painted once, a bar on every fighting card, the
+// leader named on its plate and a mode's clock shown whole before its fight starts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattleFixture.h"
+#include "battle/views/modes/Raid_TopCanvas.h"
+#include "battle/views/modes/TierBattle_TopCanvas.h"
+#include "battle/views/shared/BattleBackdrop.h"
+#include "battle/views/shared/BattleCardActor.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
+
+namespace {
+
+class BattleFieldLookTest : public test::BattleFixture {};
+
+TEST(BattleBackdropTest, EveryLookPaintsItsOwnPictureOnceAndMapsWrapOntoThem) {
+  const int looks = BattleBackdrop::LookCount();
+  for (int a = 1; a <= looks; ++a) {
+    auto picture = BattleBackdrop::Picture(a);
+    ASSERT_TRUE(picture && picture->isProcedural());
+    // Asked again, the map gives the same kept picture: a field swaps, never repaints.
+    EXPECT_EQ(BattleBackdrop::Picture(a), picture);
+    EXPECT_EQ(BattleBackdrop::Picture(a + looks), picture) << "map " << a + looks;
+    const engine::PixelImage painted = picture->Paint(64, 36);
+    for (int b = a + 1; b <= looks; ++b)
+      EXPECT_NE(BattleBackdrop::Picture(b)->Paint(64, 36).argb, painted.argb)
+          << "looks " << a << " and " << b;
+  }
+  // Before the first map the field shows the first look.
+  EXPECT_EQ(BattleBackdrop::Picture(0), BattleBackdrop::Picture(1));
+}
+
+TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
+  battle.Uninstall();
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  Raid_TopCanvas* field = ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
+  RaidManager& raid = field->raid();
+  harness.Step(8 * 60);
+  ASSERT_TRUE(raid.leaderCard());
+  ASSERT_FALSE(raid.myFollowerCard().empty());
+  ASSERT_FALSE(raid.enemyCards().empty());
+  engine::GameObject* world = field->gameObject()->FindChild("World");
+  ASSERT_TRUE(world);
+  int bars = 0;
+  bool leaderNamed = false;
+  for (int i = 0; i < world->childCount(); ++i) {
+    engine::GameObject* child = world->GetChild(i);
+    auto* actor = child->activeSelf() ? child->GetComponent<BattleCardActor>() : nullptr;
+    if (!actor) continue;
+    ASSERT_TRUE(actor->goHpBar);
+    if (actor->goHpBar->activeSelf()) ++bars;
+    if (actor->cardId == raid.leaderCard()->id)
+      leaderNamed = actor->face && !actor->face->textName->text().empty();
+  }
+  // The leader and its heroes; the raid's boss, whose HP has no end, wears none.
+  EXPECT_EQ(bars, 1 + static_cast<int>(raid.myFollowerCard().size()));
+  EXPECT_TRUE(leaderNamed);
+  engine::Clock::UseSystemClock();
+}
+
+TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {
+  battle.Uninstall();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  harness.Step(2);
+  ASSERT_EQ(hud->tier().gameState, 0);
+  ASSERT_TRUE(hud->textTime);
+  EXPECT_NE(hud->textTime->text(), "");
+  EXPECT_NE(hud->textTime->text(), "0");
+}
+
+}  // namespace
