@@ -102,8 +102,8 @@ namespace {
 // A face drawn shorter than this many lines of the screen's least text size is laid out compactly.
 constexpr float kCompactBelowLines = 14;
 
-// Places a part between two corners given as shares of its parent's rectangle, from the bottom left.
-void Place(engine::Transform& part, float x0, float y0, float x1, float y1) {
+// Places a part of the face between two corners given as shares of its parent's rectangle, from the bottom left.
+void PlaceOnFace(engine::Transform& part, float x0, float y0, float x1, float y1) {
   part.SetAnchors({x0, y0}, {x1, y1});
   part.SetPivot({0.5f, 0.5f});
   part.SetSizeDelta({0, 0});
@@ -149,11 +149,11 @@ float UI_CardFace::ShownHeight() const {
 
 void UI_CardFace::LayFull() {
   compact_ = false;
-  Place(*info_, 0.06f, 0.17f, 0.94f, 0.27f);
-  Place(goStars->transform(), 0.36f, 0, 1, 1);
+  PlaceOnFace(*info_, 0.06f, 0.17f, 0.94f, 0.27f);
+  PlaceOnFace(goStars->transform(), 0.36f, 0, 1, 1);
   textLevel->gameObject()->SetActive(true);
-  Place(*namePlate_, 0.04f, 0.03f, 0.96f, 0.17f);
-  Place(imgNationality->transform(), 0.73f, 0.8f, 0.97f, 0.98f);
+  PlaceOnFace(*namePlate_, 0.04f, 0.03f, 0.96f, 0.17f);
+  PlaceOnFace(imgNationality->transform(), 0.73f, 0.8f, 0.97f, 0.98f);
   textNationality->SetResizeTextMaxSize(22);
   textName->SetFontStyle(engine::Text::FontStyle::Bold);
   engine::Transform& name = textName->transform();
@@ -191,7 +191,7 @@ void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
   auto fontOf = [&](float px) { return std::max(1, static_cast<int>(std::lround(px / perUnit))); };
 
   // The name on a plate across the whole card.
-  Place(*namePlate_, 0, 0, 1, up(plate));
+  PlaceOnFace(*namePlate_, 0, 0, 1, up(plate));
   engine::Transform& name = textName->transform();
   name.SetSizeDelta({-2 / perUnit, 0});
   name.SetAnchoredPosition({0, 0});
@@ -204,21 +204,21 @@ void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
   // The nation's badge no smaller than its mark at the least size.
   const float nation = std::max(1.75f * least, 0.26f * shownWidth);
   const float corner = 0.03f * shownWidth;
-  Place(imgNationality->transform(), 1 - across(corner + nation), 1 - up(corner + nation),
+  PlaceOnFace(imgNationality->transform(), 1 - across(corner + nation), 1 - up(corner + nation),
         1 - across(corner), 1 - up(corner));
   textNationality->SetResizeTextMaxSize(fontOf(0.7f * nation));
 
   // The level's number on a badge above the plate's left end, the stars beside it.
   const float badgeTop = plate + gap + badgeHeight;
-  Place(badge_->transform(), across(side), up(plate + gap), across(side + badgeWidth), up(badgeTop));
+  PlaceOnFace(badge_->transform(), across(side), up(plate + gap), across(side + badgeWidth), up(badgeTop));
   textLevelBadge->SetFontSize(fontOf(0.88f * badgeHeight));
   textLevel->gameObject()->SetActive(false);
   const float starsFrom = side + badgeWidth + gap;
   const float starsHeight = std::min(0.7f * badgeHeight, (shownWidth - side - starsFrom) / 5);
   const float starsMiddle = plate + gap + badgeHeight / 2;
-  Place(*info_, across(starsFrom), up(starsMiddle - starsHeight / 2),
+  PlaceOnFace(*info_, across(starsFrom), up(starsMiddle - starsHeight / 2),
         across(starsFrom + kMaxStars * starsHeight), up(starsMiddle + starsHeight / 2));
-  Place(goStars->transform(), 0, 0, 1, 1);
+  PlaceOnFace(goStars->transform(), 0, 0, 1, 1);
 }
 
 std::string UI_CardFace::LevelNumber(const std::string& levelText) {
