@@ -126,11 +126,13 @@ void UI_CardFace::FitToShownSize() {
   if (!(height > 0.5f)) return;
   const int minPixels = engine::Text::MinimumPixelSize(engine::Screen::width(), engine::Screen::height());
   const bool compact = height < kCompactBelowLines * static_cast<float>(minPixels);
+  const bool wasCompact = compact_;
   if (compact && (!compact_ || std::abs(height - laidHeight_) > 0.5f ||
                   minPixels != laidMinPixels_ || textName->text() != laidName_))
     LayCompact(height, minPixels);
   else if (!compact && compact_)
     LayFull();
+  if (compact_ != wasCompact && onCompactChanged) onCompactChanged(compact_);
   if (!compact_) return;
   std::string number = LevelNumber(textLevel->text());
   if (number != textLevelBadge->text()) textLevelBadge->SetText(number);

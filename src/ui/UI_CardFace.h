@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class UI_CardFace : public engine::Component {
   engine::GameObject* goLock = nullptr;
   // The compact layout's level: the number of the level label's text.
   engine::Text* textLevelBadge = nullptr;
+  // Told when the face turns compact or back, for what its owner lays over it.
+  std::function<void(bool compact)> onCompactChanged;
 
   void Build(ScreenBuilder& ui);
 
