@@ -24,7 +24,7 @@ void CardSlot::Build(ScreenBuilder& ui) {
       .Children([&] {
         ui.Image("Lock", "icon_lock").At(UiAlign::Center, 0, 24).Size(64, 64).Raycast(false);
         // Room for two lines: a slot drawn small keeps the whole condition at the least size.
-        ui.Label("OpenLevel", "", 22).At(UiAlign::Center, 0, -46).Size(170, 72).Bold()
+        ui.Label("OpenLevel", "", 22).At(UiAlign::Center, 0, -48).Size(170, 78).Bold()
             .BestFit(12, 22).Bind("textOpenLevel", textOpenLevel);
       });
   middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").Fill().object()->GetComponent<UI_MiddleCard>();

@@ -21,10 +21,10 @@ void UI_SkillDetail::Build(ScreenBuilder& ui) {
   ui.Label("Name", "", 20).FillX(80, 8).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 26)
       .Pos(36, -4).Bold().Align(engine::TextAnchor::MiddleLeft).BestFit(12, 20)
       .Bind("textName", textName);
-  ui.Label("CoolTime", "", 15).FillX(80, 8).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 18)
-      .Pos(36, -30).Align(engine::TextAnchor::MiddleLeft).TextColor(Palette::Muted())
+  ui.Label("CoolTime", "", 15).FillX(80, 8).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 16)
+      .Pos(36, -28).Align(engine::TextAnchor::MiddleLeft).TextColor(Palette::Muted())
       .Bind("textCoolTime", textCoolTime);
-  ui.Label("Description", "", 15).Fill(80, 48, 8, 4).Align(engine::TextAnchor::UpperLeft)
+  ui.Label("Description", "", 15).Fill(80, 44, 8, 2).Align(engine::TextAnchor::UpperLeft)
       .BestFit(12, 15).Bind("textDescription", textDescription);
 }
 
