@@ -65,13 +65,12 @@ int Text::MinimumPixelSize(int screenWidth, int screenHeight) {
 TextLayout::Result Text::Fitted(const TextLayout::Settings& own, Vec2 box, float scale,
                                 DrawnTexts::Fit& fit) const {
   TextLayout::Settings s = own;
-  // Best fit starts from its largest size. Any text may go down to the screen's minimum; one
-  // made smaller than that (or a best fit allowed below it) keeps its own least size.
+  // No glyph goes under the screen's minimum (the settings carry it), whatever size the label or
+  // a span of its markup asks for: the layout raises them. Best fit starts from its largest
+  // size, and any text that does not fit may shrink down to the size that draws at the minimum.
+  const int smallest = std::max(1, static_cast<int>(std::ceil(s.minPixelSize / scale - 0.01f)));
   if (bestFit_) s.fontSize = std::max({1, bestFitMin_, bestFitMax_});
-  const int ownLeast = bestFit_ ? std::max(1, std::min(bestFitMin_, bestFitMax_)) : s.fontSize;
-  const int minPixels = MinimumPixelSize(Screen::width(), Screen::height());
-  const int smallest =
-      std::min(ownLeast, std::max(1, static_cast<int>(std::ceil(minPixels / scale - 0.01f))));
+  s.fontSize = std::max(s.fontSize, smallest);
   TextLayout::Result full = TextLayout::Build(text_, s, box, scale);
   fit = DrawnTexts::Fit::whole;
   if (InsideBox(full, box)) return full;
@@ -112,16 +111,14 @@ TextLayout::Result Text::Fitted(const TextLayout::Settings& own, Vec2 box, float
 const TextLayout::Result& Text::LayoutFor(Vec2 box, float scale) {
   TextLayout::Settings settings = LayoutSettings(fontSize_);
   // The screen's minimum shapes the layout: a new size lays it out again.
-  settings.minPixelSize = 0;
-  const int minPixels = MinimumPixelSize(Screen::width(), Screen::height());
-  if (cache_.valid && cache_.minPixels == minPixels && cache_.text == text_ &&
+  settings.minPixelSize = MinimumPixelSize(Screen::width(), Screen::height());
+  if (cache_.valid && cache_.text == text_ &&
       cache_.settings == settings && cache_.box == box && cache_.scale == scale &&
       cache_.bestFit == bestFit_ && cache_.bestFitMin == bestFitMin_ &&
       cache_.bestFitMax == bestFitMax_)
     return cache_.result;
 
   cache_.result = Fitted(settings, box, scale, cache_.fit);
-  cache_.minPixels = minPixels;
   cache_.text = text_;
   cache_.settings = settings;
   cache_.box = box;

@@ -17,9 +17,10 @@ namespace engine {
 // downwards, and can shrink its size to fit (best fit). Its preferred width
 // and height are what the text needs.
 //
-// A text that does not fit its box shrinks down to the screen's minimum size
-// (or stays at its own size when that is smaller) and then ends in "…": it
-// is never cut off unmarked. A box without
+// No text is drawn under the screen's minimum size (MinimumPixelSize): a
+// smaller size, of the label or of a span of its markup, is raised to it. A
+// text that does not fit its box shrinks down to that minimum and then ends
+// in "…": it is never cut off unmarked. A box without
 // width or height (sized by its text) and a sideways overflow without a
 // width do not count as limits.
 class Text : public Cloneable<Text, Graphic> {
@@ -106,7 +107,6 @@ class Text : public Cloneable<Text, Graphic> {
     bool valid = false;
     TextLayout::Result result;
     DrawnTexts::Fit fit = DrawnTexts::Fit::whole;
-    int minPixels = 0;
   };
   Cache cache_;
 };

@@ -78,6 +78,11 @@ void UI_MiddleCard::Build(ScreenBuilder& ui) {
       });
   // Over the face, whose pictures would take the press otherwise.
   ui.Button("Btn", "", ButtonStyle::Grey).Fill().Color(engine::Color::Clear()).Bind("btn", btn);
+  // On a card drawn small the state takes two lines at the least size.
+  face->onCompactChanged = [this](bool compact) {
+    engine::Transform& plate = textStateGo->transform();
+    plate.SetAnchors({0.05f, compact ? 0.32f : 0.42f}, {0.95f, compact ? 0.68f : 0.58f});
+  };
   goEnforcement = face->goStars;
   textLevel = face->textLevel;
   goLock = face->goLock;

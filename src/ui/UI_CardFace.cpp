@@ -1,13 +1,19 @@
 #include "ui/UI_CardFace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/E_CardElement.h"
 #include "app/IllustManager.h"
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
 #include "data/TextTable.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,7 +48,7 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
             .BestFit(6, 22)
             .Bind("textNationality", textNationality);
       });
-  ui.Object("Info").Span(0.06f, 0.17f, 0.94f, 0.27f).Children([&] {
+  info_ = &ui.Object("Info").Span(0.06f, 0.17f, 0.94f, 0.27f).Children([&] {
     ui.Label("Level", "", Palette::kSmallSize)
         .Span(0, 0, 0.42f, 1)
         .Bold()
@@ -62,8 +68,8 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
             starImages_.push_back(star.object()->GetComponent<engine::Image>());
           }
         });
-  });
-  ui.Image("NamePlate", "card_nameplate")
+  }).object()->transform();
+  namePlate_ = &ui.Image("NamePlate", "card_nameplate")
       .Span(0.04f, 0.03f, 0.96f, 0.17f)
       .Raycast(false)
       .Children([&] {
@@ -73,12 +79,160 @@ void UI_CardFace::Build(ScreenBuilder& ui) {
             .BestFit(10, 22)
             .Plain()
             .Bind("textName", textName);
-      });
+      }).object()->transform();
+  badge_ = ui.Image("LevelBadge", "card_nameplate")
+      .Raycast(false)
+      .Active(false)
+      .Children([&] {
+        ui.Label("Number", "", 14)
+            .Fill()
+            .Bold()
+            .Plain()
+            .Align(engine::TextAnchor::MiddleCenter)
+            .TextColor(Palette::Gold())
+            .Bind("textLevelBadge", textLevelBadge);
+      })
+      .object();
   ui.Image("Lock", "icon_lock")
       .Span(0.3f, 0.42f, 0.7f, 0.72f)
       .Raycast(false)
       .Active(false)
       .Bind("goLock", goLock);
+}
+
+namespace {
+
+// A face drawn shorter than this many lines of the screen's least text size is laid out compactly.
+constexpr float kCompactBelowLines = 14;
+
+// Places a part of the face between two corners given as shares of its parent's rectangle, from the bottom left.
+void PlaceOnFace(engine::Transform& part, float x0, float y0, float x1, float y1) {
+  part.SetAnchors({x0, y0}, {x1, y1});
+  part.SetPivot({0.5f, 0.5f});
+  part.SetSizeDelta({0, 0});
+  part.SetAnchoredPosition({0, 0});
+}
+
+}  // namespace
+
+void UI_CardFace::OnEnable() {
+  FitToShownSize();
+}
+
+void UI_CardFace::LateUpdate() {
+  FitToShownSize();
+}
+
+void UI_CardFace::FitToShownSize() {
+  if (!badge_) return;  // not built yet
+  const float height = ShownHeight();
+  if (!(height > 0.5f)) return;
+  const int minPixels = engine::Text::MinimumPixelSize(engine::Screen::width(), engine::Screen::height());
+  const bool compact = height < kCompactBelowLines * static_cast<float>(minPixels);
+  const bool wasCompact = compact_;
+  if (compact && (!compact_ || std::abs(height - laidHeight_) > 0.5f ||
+                  minPixels != laidMinPixels_ || textName->text() != laidName_))
+    LayCompact(height, minPixels);
+  else if (!compact && compact_)
+    LayFull();
+  if (compact_ != wasCompact && onCompactChanged) onCompactChanged(compact_);
+  if (!compact_) return;
+  std::string number = LevelNumber(textLevel->text());
+  if (number != textLevelBadge->text()) textLevelBadge->SetText(number);
+  if (badge_->activeSelf() == number.empty()) badge_->SetActive(!number.empty());
+}
+
+float UI_CardFace::ShownHeight() const {
+  engine::Rect r = transform().worldRect();
+  const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+  if (!canvas) return r.height;
+  const float z = transform().position().z;
+  engine::Vec2 bottom = canvas->WorldToScreen({r.x, r.y, z});
+  engine::Vec2 top = canvas->WorldToScreen({r.x, r.y + r.height, z});
+  return std::abs(top.y - bottom.y);
+}
+
+void UI_CardFace::LayFull() {
+  compact_ = false;
+  PlaceOnFace(*info_, 0.06f, 0.17f, 0.94f, 0.27f);
+  PlaceOnFace(goStars->transform(), 0.36f, 0, 1, 1);
+  textLevel->gameObject()->SetActive(true);
+  PlaceOnFace(*namePlate_, 0.04f, 0.03f, 0.96f, 0.17f);
+  PlaceOnFace(imgNationality->transform(), 0.73f, 0.8f, 0.97f, 0.98f);
+  textNationality->SetResizeTextMaxSize(22);
+  textName->SetFontStyle(engine::Text::FontStyle::Bold);
+  engine::Transform& name = textName->transform();
+  name.SetSizeDelta({-12, -2});
+  name.SetAnchoredPosition({0, -1});
+  textName->SetFontSize(22);
+  textName->SetResizeTextMaxSize(22);
+  badge_->SetActive(false);
+}
+
+void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
+  compact_ = true;
+  laidHeight_ = shownHeight;
+  laidMinPixels_ = minPixels;
+  const engine::Rect own = transform().rect();
+  if (!(own.height > 0) || !(own.width > 0)) return;
+  // Sizes are worked out in screen pixels, then turned into shares of the face and font sizes
+  // in its own units.
+  const float perUnit = shownHeight / own.height;
+  const float shownWidth = own.width * perUnit;
+  const float least = static_cast<float>(minPixels);
+  // A name too long for one line at the least size takes two.
+  laidName_ = textName->text();
+  const float line = static_cast<float>(engine::FontLibrary::GetMetrics(minPixels, false).lineSkip);
+  const bool twoLines =
+      engine::FontLibrary::Width(laidName_, minPixels, false) > shownWidth - 2 &&
+      laidName_.find(' ') != std::string::npos;
+  const float plate = twoLines ? 2 * line + 2 : std::max(line + 3, 0.19f * shownHeight);
+  const float badgeHeight = std::max(1.3f * least, 0.14f * shownHeight);
+  const float badgeWidth = std::max(2.2f * least, 0.3f * shownWidth);
+  const float gap = std::max(1.f, 0.02f * shownHeight);
+  const float side = 0.04f * shownWidth;
+  auto across = [&](float px) { return px / shownWidth; };
+  auto up = [&](float px) { return px / shownHeight; };
+  auto fontOf = [&](float px) { return std::max(1, static_cast<int>(std::lround(px / perUnit))); };
+
+  // The name on a plate across the whole card.
+  PlaceOnFace(*namePlate_, 0, 0, 1, up(plate));
+  engine::Transform& name = textName->transform();
+  name.SetSizeDelta({-2 / perUnit, 0});
+  name.SetAnchoredPosition({0, 0});
+  const int nameSize = fontOf(twoLines ? least : 0.78f * plate);
+  textName->SetFontSize(nameSize);
+  textName->SetResizeTextMaxSize(nameSize);
+  // Regular weight: a name reads whole where bold would need "…".
+  textName->SetFontStyle(engine::Text::FontStyle::Normal);
+
+  // The nation's badge no smaller than its mark at the least size (the mark spans 0.72 of it):
+  // one glyph in Korean, a short word in English.
+  const float mark = engine::FontLibrary::Width(textNationality->text(), minPixels, true);
+  const float nation = std::max({1.75f * least, 0.26f * shownWidth, mark / 0.72f + 4});
+  const float corner = 0.03f * shownWidth;
+  PlaceOnFace(imgNationality->transform(), 1 - across(corner + nation), 1 - up(corner + nation),
+        1 - across(corner), 1 - up(corner));
+  textNationality->SetResizeTextMaxSize(fontOf(0.7f * nation));
+
+  // The level's number on a badge above the plate's left end, the stars beside it.
+  const float badgeTop = plate + gap + badgeHeight;
+  PlaceOnFace(badge_->transform(), across(side), up(plate + gap), across(side + badgeWidth), up(badgeTop));
+  textLevelBadge->SetFontSize(fontOf(0.88f * badgeHeight));
+  textLevel->gameObject()->SetActive(false);
+  const float starsFrom = side + badgeWidth + gap;
+  const float starsHeight = std::min(0.7f * badgeHeight, (shownWidth - side - starsFrom) / 5);
+  const float starsMiddle = plate + gap + badgeHeight / 2;
+  PlaceOnFace(*info_, across(starsFrom), up(starsMiddle - starsHeight / 2),
+        across(starsFrom + kMaxStars * starsHeight), up(starsMiddle + starsHeight / 2));
+  PlaceOnFace(goStars->transform(), 0, 0, 1, 1);
+}
+
+std::string UI_CardFace::LevelNumber(const std::string& levelText) {
+  std::string number = levelText;
+  if (number.rfind("Lv.", 0) == 0) number.erase(0, 3);
+  number.erase(0, number.find_first_not_of(' '));
+  return number;
 }
 
 std::shared_ptr<const engine::Sprite> UI_CardFace::Element(const CardBaseData& data, int element) {
@@ -126,6 +280,7 @@ void UI_CardFace::SetCard(const CardBaseData& data, const std::string& name, int
   for (int i = 0; i < static_cast<int>(starImages_.size()); ++i)
     starImages_[i]->SetSprite(UiSprites::Get(i < stars_ ? "icon_star" : "icon_star_empty"));
   SetGrey(false);
+  FitToShownSize();
 }
 
 void UI_CardFace::SetCardInfo(const CardInfo& info) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class Text;
 // attribute's colour), the attribute gem top left, the nation badge top
 // right, the level and upgrade stars above a name plate at the bottom. Its
 // parts are placed by share of its own rectangle, so it scales to any size.
+// Drawn small, where those labels would fall under the screen's least text
+// size, it lays itself out compactly: a name plate across the card's width,
+// the level as a number on a badge beside the stars.
 class UI_CardFace : public engine::Component {
  public:
   static constexpr int kMaxStars = 5;
@@ -35,6 +39,10 @@ class UI_CardFace : public engine::Component {
   engine::Text* textName = nullptr;
   engine::GameObject* goStars = nullptr;
   engine::GameObject* goLock = nullptr;
+  // The compact layout's level: the number of the level label's text.
+  engine::Text* textLevelBadge = nullptr;
+  // Told when the face turns compact or back, for what its owner lays over it.
+  std::function<void(bool compact)> onCompactChanged;
 
   void Build(ScreenBuilder& ui);
 
@@ -49,16 +57,36 @@ class UI_CardFace : public engine::Component {
 
   const CardBaseData& shown() const { return shown_; }
   int starsShown() const { return stars_; }
+  bool compact() const { return compact_; }
 
   // The nation's short mark in the current language (Wei, Shu, Wu, or others).
   static std::string NationMark(E_Nationality nation);
+  // The number a level label shows ("Lv.57" and "Lv. 57" give "57"; "0" stays).
+  static std::string LevelNumber(const std::string& levelText);
 
  private:
+  // The size the face is drawn at decides its layout; checked when it is
+  // shown or set and each frame, as layouts and scales above it settle.
+  void OnEnable() override;
+  void LateUpdate() override;
+  void FitToShownSize();
+  // Pixels of the face's height on screen.
+  float ShownHeight() const;
+  void LayFull();
+  // The compact layout for a face this many pixels tall, its least text this many pixels.
+  void LayCompact(float shownHeight, int minPixels);
   static std::shared_ptr<const engine::Sprite> Element(const CardBaseData& data, int element);
   void SetGrey(bool grey);
 
   CardBaseData shown_;
   int stars_ = 0;
+  bool compact_ = false;
+  float laidHeight_ = 0;  // the shown height and least size the layout was made for
+  int laidMinPixels_ = 0;
+  std::string laidName_;
+  engine::Transform* info_ = nullptr;
+  engine::Transform* namePlate_ = nullptr;
+  engine::GameObject* badge_ = nullptr;
   std::vector<engine::Image*> starImages_;
   std::vector<engine::Image*> images_;
 };

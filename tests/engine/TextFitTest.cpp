@@ -36,9 +36,9 @@ class TextFitTest : public ::testing::Test {
     label->SetFontSize(size);
     return label;
   }
-  // The one text the frame drew.
-  DrawnTexts::Entry Drawn() {
-    engine::NullRenderer renderer;
+  // The one text the frame drew, on a screen of this size.
+  DrawnTexts::Entry Drawn(int width = 1280, int height = 720) {
+    engine::NullRenderer renderer(width, height);
     engine::DrawPass::DrawFrame(renderer);
     EXPECT_EQ(DrawnTexts::entries().size(), 1u);
     return DrawnTexts::entries().empty() ? DrawnTexts::Entry{} : DrawnTexts::entries()[0];
@@ -80,11 +80,52 @@ TEST_F(TextFitTest, BelowTheMinimumItEndsInAnEllipsisNeverCutUnmarked) {
   EXPECT_EQ(whole.rfind(drawn.text.substr(0, drawn.text.size() - 3), 0), 0u);
 }
 
-TEST_F(TextFitTest, ATextMadeSmallerThanTheMinimumKeepsItsOwnSize) {
+TEST_F(TextFitTest, NoTextIsDrawnUnderTheScreensMinimum) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int size;
+    bool bestFit;
+  };
+  const Case cases[] = {
+      {"its own size smaller", "Lv.57", 8, false},
+      {"a best fit allowed below it", "Lv.57", 20, true},
+      {"a span of its markup smaller", "Attack <size=7>+15%</size>", 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Text* label = Label(c.text, c.size, {200, 40});
+    if (c.bestFit) {
+      label->SetResizeTextForBestFit(true);
+      label->SetResizeTextMinSize(6);
+      label->SetResizeTextMaxSize(8);
+    }
+    DrawnTexts::Entry drawn = Drawn();
+    EXPECT_EQ(drawn.px, 12);
+    EXPECT_EQ(drawn.fit, DrawnTexts::Fit::whole);
+    label->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(TextFitTest, ARaisedTextThatNoLongerFitsEndsInAnEllipsis) {
   Label("Lv.57 Guan Ping", 8, {30, 10});
   DrawnTexts::Entry drawn = Drawn();
-  EXPECT_EQ(drawn.px, 8);
+  EXPECT_EQ(drawn.px, 12);
   EXPECT_EQ(drawn.fit, DrawnTexts::Fit::ellipsised);
+}
+
+TEST_F(TextFitTest, TheMinimumFollowsTheScreensSizeAndTheCanvasScale) {
+  // At 1024 x 768 the minimum is 10 pixels; a canvas drawn at half size halves a label's
+  // pixels, down to that minimum and no further.
+  auto* half = engine::GameObject::Create("Half", root);
+  half->transform().SetSizeDelta({800, 160});
+  half->transform().SetLocalScale({0.5f, 0.5f, 1});
+  root = half;
+  Label("Zhao Yun", 14, {400, 80});
+  DrawnTexts::Entry drawn = Drawn(1024, 768);
+  engine::Screen::SetSize(1280, 720);
+  EXPECT_EQ(drawn.px, 10);
+  EXPECT_EQ(drawn.fit, DrawnTexts::Fit::whole);
 }
 
 TEST_F(TextFitTest, NothingIsRecordedWhileRecordingIsOff) {

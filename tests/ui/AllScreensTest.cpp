@@ -1,10 +1,10 @@
 // Every registered scene, screen, popup and widget, built headless over the
-// sample record at three aspect ratios: each member it bound is set and each
+// sample record at four screen sizes: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
 // screen, every control is big enough to press, a part shown alone has a size of its own and
-// something drawn on it, and no text is cut unmarked. Opened in English none shows Korean but
-// what players wrote; opened in Korean none shows the English of a text the table has in
-// Korean.
+// something drawn on it, and no text is cut unmarked or drawn under the screen's least text size.
+// Opened in English none shows Korean but what players wrote; opened in Korean none shows the
+// English of a text the table has in Korean.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,6 @@
 #include "engine/ui/DrawnTexts.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "screens/meta/MetaSamples.h"
-#include "services/ChatData.h"
 #include "screens/ScreenCatalog.h"
 #include "support/Harness.h"
 #include "support/ScreenWorld.h"
@@ -51,7 +49,8 @@ struct Aspect {
   int height;
 };
 
-constexpr Aspect kAspects[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}};
+constexpr Aspect kAspects[] = {
+    {"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}, {"1024x768", 1024, 768}};
 
 // The rectangle of an object in canvas units, and the screen's.
 struct Placed {
@@ -183,10 +182,15 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
   engine::NullRenderer renderer(aspect.width, aspect.height);
   engine::DrawnTexts::SetRecording(true);
   engine::DrawPass::DrawFrame(renderer);
-  // No text loses characters unmarked: one that does not fit shrinks, then ends in "…".
-  for (const engine::DrawnTexts::Entry& text : engine::DrawnTexts::entries())
+  // No text loses characters unmarked: one that does not fit shrinks, then ends in "…". None is
+  // drawn under the screen's least size: 12 pixels at 1280 x 720, 10 at 1024 x 768.
+  const int least = engine::Text::MinimumPixelSize(aspect.width, aspect.height);
+  for (const engine::DrawnTexts::Entry& text : engine::DrawnTexts::entries()) {
     EXPECT_NE(text.fit, engine::DrawnTexts::Fit::cut)
         << screen << ": \"" << text.text << "\" is cut in its box of " << text.w << " x " << text.h;
+    EXPECT_GE(text.px, least) << screen << ": \"" << text.text << "\" is drawn at " << text.px
+                              << " px, under " << least;
+  }
   engine::DrawnTexts::SetRecording(false);
 
   for (const auto& line : harness->log())

@@ -99,6 +99,64 @@ TEST_F(WidgetsTest, ACardNotYetOwnedIsGreyedWithALock) {
   EXPECT_EQ(face->textLevel->text(), "");
 }
 
+TEST_F(WidgetsTest, ACardFaceDrawnSmallLaysItselfOutCompactly) {
+  struct Case {
+    const char* name;
+    engine::Vec2 size;
+    std::string heroName;
+    bool compact;
+    bool twoLines;
+  };
+  const Case cases[] = {
+      {"at its own size", {180, 240}, "Guan Ping", false, false},
+      {"in a skill bar", {60, 84}, "Guan Ping", true, false},
+      {"a long name in a skill bar", {60, 84}, "Xiahou Yuan", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
+    face->transform().SetSizeDelta(c.size);
+    face->SetCard(CardBaseData{}, c.heroName, 57, 3);
+    harness.Step();
+    EXPECT_EQ(face->compact(), c.compact);
+    EXPECT_EQ(face->textLevel->text(), "Lv.57");
+    EXPECT_EQ(face->textLevel->gameObject()->activeInHierarchy(), !c.compact);
+    EXPECT_EQ(face->textLevelBadge->gameObject()->activeInHierarchy(), c.compact);
+    if (c.compact) {
+      EXPECT_EQ(face->textLevelBadge->text(), "57");
+    }
+    // Two lines of the least size take a taller plate than one.
+    const float plate = face->textName->transform().worldRect().height;
+    const float least = static_cast<float>(engine::Text::MinimumPixelSize(1280, 720));
+    if (c.compact) {
+      EXPECT_EQ(plate > 2 * least, c.twoLines) << plate;
+    }
+    face->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(WidgetsTest, ACompactFaceGoesBackToItsFullLayoutWhenDrawnLarge) {
+  UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
+  face->transform().SetSizeDelta({60, 84});
+  face->SetCard(CardBaseData{}, "Li Dian", 0, 1);
+  harness.Step();
+  ASSERT_TRUE(face->compact());
+  // Level 0 shows no level, nor its badge.
+  EXPECT_FALSE(face->textLevelBadge->gameObject()->activeInHierarchy());
+  face->transform().SetSizeDelta({180, 240});
+  harness.Step();
+  EXPECT_FALSE(face->compact());
+  EXPECT_TRUE(face->textLevel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(face->textName->fontStyle(), engine::Text::FontStyle::Bold);
+}
+
+TEST(CardFaceLevelTest, TheBadgeShowsTheLevelsNumber) {
+  EXPECT_EQ(UI_CardFace::LevelNumber("Lv.57"), "57");
+  EXPECT_EQ(UI_CardFace::LevelNumber("Lv. 147"), "147");
+  EXPECT_EQ(UI_CardFace::LevelNumber("0"), "0");
+  EXPECT_EQ(UI_CardFace::LevelNumber(""), "");
+}
+
 TEST_F(WidgetsTest, CurrencyCellsShowIconAmountAndPlus) {
   UI_CurrencyCell* cell = ScreenBuilder::Make<UI_CurrencyCell>(canvas, "Currency");
   cell->SetCurrency(E_Currency::Pearl, BigInteger(12345));

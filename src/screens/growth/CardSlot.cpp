@@ -23,7 +23,8 @@ void CardSlot::Build(ScreenBuilder& ui) {
       .Bind("goLockBtn", goLockBtn)
       .Children([&] {
         ui.Image("Lock", "icon_lock").At(UiAlign::Center, 0, 24).Size(64, 64).Raycast(false);
-        ui.Label("OpenLevel", "", 22).At(UiAlign::Center, 0, -40).Size(170, 40).Bold()
+        // Room for two lines: a slot drawn small keeps the whole condition at the least size.
+        ui.Label("OpenLevel", "", 22).At(UiAlign::Center, 0, -48).Size(170, 78).Bold()
             .BestFit(12, 22).Bind("textOpenLevel", textOpenLevel);
       });
   middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").Fill().object()->GetComponent<UI_MiddleCard>();

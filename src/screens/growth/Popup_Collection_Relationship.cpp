@@ -22,10 +22,11 @@
 
 void Popup_Collection_Relationship::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Size(1000, 530);  // the collection popup's page
-  ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 34)
+  // Two lines at the least size.
+  ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 40)
       .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(10, 18)
       .Bind("textInfoDescription", textInfoDescription);
-  ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -38).Size(676, 490);
+  ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -42).Size(676, 486);
   auto* scroll = list.object()->GetComponent<engine::ScrollRect>();
   scrollForSet = scroll->content();
   view_ = &list.transform();

@@ -16,12 +16,16 @@ void UI_SkillDetail::Build(ScreenBuilder& ui) {
   ui.Image("Back", "row").Fill().Raycast(false);
   ui.Image("Icon", "icon_burst").At(UiAlign::TopLeft, 8, -8).Size(64, 64).Raycast(false)
       .Bind("icon", icon);
-  ui.Label("Name", "", 20).Fill(80, 6, 8, 84).Bold().Align(engine::TextAnchor::MiddleLeft)
-      .BestFit(12, 20).Bind("textName", textName);
-  ui.Label("CoolTime", "", 15).Fill(80, 38, 8, 62).Align(engine::TextAnchor::MiddleLeft)
-      .TextColor(Palette::Muted()).Bind("textCoolTime", textCoolTime);
-  ui.Label("Description", "", 15).Fill(8, 62, 8, 4).Align(engine::TextAnchor::UpperLeft)
-      .BestFit(9, 15).Bind("textDescription", textDescription);
+  // Name and cool-down stand at the top beside the icon; the description takes the rest, so a
+  // short panel still gives it two lines.
+  ui.Label("Name", "", 20).FillX(80, 8).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 26)
+      .Pos(36, -4).Bold().Align(engine::TextAnchor::MiddleLeft).BestFit(12, 20)
+      .Bind("textName", textName);
+  ui.Label("CoolTime", "", 15).FillX(80, 8).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 16)
+      .Pos(36, -28).Align(engine::TextAnchor::MiddleLeft).TextColor(Palette::Muted())
+      .Bind("textCoolTime", textCoolTime);
+  ui.Label("Description", "", 15).Fill(80, 44, 8, 2).Align(engine::TextAnchor::UpperLeft)
+      .BestFit(12, 15).Bind("textDescription", textDescription);
 }
 
 void UI_SkillDetail::Set(std::shared_ptr<DatabaseSkill::SkillData> skill, const CardInfo& cardItem) {

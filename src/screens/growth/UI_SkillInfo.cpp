@@ -40,18 +40,18 @@ void UI_SkillInfo::Build(ScreenBuilder& ui) {
   ui.Image("Icon", "icon_burst").At(UiAlign::Left, 8, 0).Size(60, 60).Raycast(false)
       .Bind("imgIcon", imgIcon);
   ui.Object("On").Fill(76, 0, 0, 0).Bind("goOn", goOn).Children([&] {
-    ui.Label("Name", "", 20).Span(0, 0.6f, 0.66f, 1).Bold().Align(engine::TextAnchor::MiddleLeft)
+    ui.Label("Name", "", 20).Span(0, 0.64f, 0.66f, 1).Bold().Align(engine::TextAnchor::MiddleLeft)
         .BestFit(12, 20).Bind("textName", textName);
-    ui.Label("CoolTime", "", 14).Span(0, 0.39f, 0.66f, 0.61f).Align(engine::TextAnchor::MiddleLeft)
-        .TextColor(Palette::Muted()).Bind("textCoolTime", textCoolTime);
-    // Two short lines fit under the cool-down.
-    ui.Label("Description", "", 14).Span(0, 0, 0.66f, 0.4f)
-        .Align(engine::TextAnchor::MiddleLeft).BestFit(8, 13).Bind("textDescription",
-                                                                    textDescription);
-    ui.Label("LevelMax", "MAX", 22).Span(0.68f, 0.1f, 0.98f, 0.9f).Bold()
+    // The description takes two whole lines under the name; the cool-down sits under the button.
+    ui.Label("Description", "", 14).Span(0, 0, 0.66f, 0.65f)
+        .Align(engine::TextAnchor::MiddleLeft).BestFit(12, 14).Bind("textDescription",
+                                                                     textDescription);
+    ui.Label("CoolTime", "", 14).Span(0.68f, 0, 0.98f, 0.33f).Align(engine::TextAnchor::MiddleCenter)
+        .TextColor(Palette::Muted()).BestFit(12, 14).Bind("textCoolTime", textCoolTime);
+    ui.Label("LevelMax", "MAX", 22).Span(0.68f, 0.33f, 0.98f, 0.98f).Bold()
         .TextColor(Palette::Gold()).Active(false).Plain().Bind("textLevelMax", textLevelMax);
     ScreenNode buy = ui.Button("LevelUpBtn", "", ButtonStyle::Green)
-                         .Span(0.68f, 0.1f, 0.98f, 0.9f).Bind("goBtnOn", goBtnOn);
+                         .Span(0.68f, 0.33f, 0.98f, 0.98f).Bind("goBtnOn", goBtnOn);
     buy.object()->AddComponent<HoldToRepeat>()->onRepeat = [this] { return OnClickLevelUpBtn(); };
     buy.Children([&] {
           ui.Image("Currency", "icon_pearl").At(UiAlign::Left, 6, 0).Size(28, 28).Raycast(false)
@@ -59,11 +59,12 @@ void UI_SkillInfo::Build(ScreenBuilder& ui) {
           ui.Label("Price", "", 18).Fill(34, 0, 4, 0).Bold().BestFit(10, 18)
               .Bind("textPrice", textPrice);
         });
-    ui.Image("BtnOff", "button_grey").Span(0.68f, 0.1f, 0.98f, 0.9f).Raycast(false).Active(false)
+    ui.Image("BtnOff", "button_grey").Span(0.68f, 0.33f, 0.98f, 0.98f).Raycast(false).Active(false)
         .Bind("goBtnOff", goBtnOff);
   });
   ui.Object("Off").Fill(76, 0, 0, 0).Active(false).Bind("goOff", goOff).Children([&] {
-    ui.Label("None", "", 16).Span(0.66f, 0, 1, 1).BestFit(10, 16).Bind("textNone", textNone);
+    // Over the button's place, clear of the cool-down under it.
+    ui.Label("None", "", 16).Span(0.66f, 0.3f, 1, 1).BestFit(12, 16).Bind("textNone", textNone);
   });
 }
 
