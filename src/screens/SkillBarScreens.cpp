@@ -69,12 +69,13 @@ void SkillBarScreens::Register() {
                           [](UI_LeaderSkillCard& card) { card.Draw(Leader().skillCards[0], 0); });
   // The leader's first skill at the level the record trained it to.
   Add<UI_SkillIcon>("UI_SkillIcon", [](UI_SkillIcon& icon) {
-    const LeaderSkillBarModel::Card& card = Leader().skillCards[0];
-    icon.imgSkill->SetSprite(UI_LeaderSkillCard::IconOf(card.data));
+    // The model is kept while its card is read.
+    const LeaderSkillBarModel leader = Leader();
+    icon.imgSkill->SetSprite(UI_LeaderSkillCard::IconOf(leader.skillCards[0].data));
     UserInfoManager* records = UserInfoManager::Instance();
-    const auto& levels = records && records->userInfo()
-                             ? records->userInfo()->training.leaderSkillLevels
-                             : std::vector<int>{};
+    const std::vector<int> levels = records && records->userInfo()
+                                        ? records->userInfo()->training.leaderSkillLevels
+                                        : std::vector<int>{};
     icon.textSkillLevel->SetText("Lv." + std::to_string(levels.empty() ? 1 : std::max(1, levels[0])));
   });
 }
