@@ -25,9 +25,9 @@ void GroupCommit::Run(const Change& change) {
   queue_.push_back(&mine);
   auto mayGo = [&] { return mine.done.load() || (!leading_ && queue_.front() == &mine); };
   if (!mayGo()) {
-    // The batch under way mostly ends within a few dozen microseconds, and
-    // the leader takes this change into its next one: waiting awake a
-    // moment saves the wake-up that sleeping would cost.
+    // The batch under way and the next one, which takes this change, mostly
+    // commit within a few hundred microseconds under load: waiting awake
+    // that long saves the wake-up that sleeping would cost.
     queueLock.unlock();
     auto until = std::chrono::steady_clock::now() + kAwake;
     while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
