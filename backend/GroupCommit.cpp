@@ -30,7 +30,8 @@ void GroupCommit::Run(const Change& change) {
     // that long saves the wake-up that sleeping would cost.
     queueLock.unlock();
     auto until = std::chrono::steady_clock::now() + kAwake;
-    while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
+    while (!mine.done.load() && !mine.called.load() &&
+           std::chrono::steady_clock::now() < until) {
       std::this_thread::yield();
     }
     // Also when done: the leader still holds the lock while it notifies.
@@ -62,7 +63,11 @@ void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
     }
   }
   leading_ = false;
-  if (!queue_.empty()) queue_.front()->wake.notify_one();
+  if (!queue_.empty()) {
+    // Also seen by a waiter still awake, which then leads at once.
+    queue_.front()->called = true;
+    queue_.front()->wake.notify_one();
+  }
 }
 
 void GroupCommit::Commit(const std::vector<Pending*>& batch) {

@@ -53,6 +53,8 @@ class GroupCommit {
     std::exception_ptr error;
     // Set under the queue lock; read without it while waiting awake.
     std::atomic<bool> done{false};
+    // Set under the queue lock when a leader hands the lead to this change.
+    std::atomic<bool> called{false};
     std::condition_variable wake;
   };
   // Batches one leader commits before it hands the lead on, and how long a
