@@ -59,7 +59,7 @@ class GroupCommit {
   };
   // Batches one leader commits before it hands the lead on, and how long a
   // waiter stays awake before it sleeps.
-  static constexpr int kRounds = 3;
+  static constexpr int kRounds = 8;
   static constexpr std::chrono::microseconds kAwake{300};
 
   void Lead(std::unique_lock<std::mutex>& queueLock);
