@@ -25,12 +25,13 @@ void GroupCommit::Run(const Change& change) {
   queue_.push_back(&mine);
   auto mayGo = [&] { return mine.done.load() || (!leading_ && queue_.front() == &mine); };
   if (!mayGo()) {
-    // The batch under way mostly ends within a few dozen microseconds, and
-    // the leader takes this change into its next one: waiting awake a
-    // moment saves the wake-up that sleeping would cost.
+    // The batch under way and the next one, which takes this change, mostly
+    // commit within a few hundred microseconds under load: waiting awake
+    // that long saves the wake-up that sleeping would cost.
     queueLock.unlock();
     auto until = std::chrono::steady_clock::now() + kAwake;
-    while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
+    while (!mine.done.load() && !mine.called.load() &&
+           std::chrono::steady_clock::now() < until) {
       std::this_thread::yield();
     }
     // Also when done: the leader still holds the lock while it notifies.
@@ -62,7 +63,11 @@ void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
     }
   }
   leading_ = false;
-  if (!queue_.empty()) queue_.front()->wake.notify_one();
+  if (!queue_.empty()) {
+    // Also seen by a waiter still awake, which then leads at once.
+    queue_.front()->called = true;
+    queue_.front()->wake.notify_one();
+  }
 }
 
 void GroupCommit::Commit(const std::vector<Pending*>& batch) {

@@ -53,12 +53,14 @@ class GroupCommit {
     std::exception_ptr error;
     // Set under the queue lock; read without it while waiting awake.
     std::atomic<bool> done{false};
+    // Set under the queue lock when a leader hands the lead to this change.
+    std::atomic<bool> called{false};
     std::condition_variable wake;
   };
   // Batches one leader commits before it hands the lead on, and how long a
   // waiter stays awake before it sleeps.
-  static constexpr int kRounds = 3;
-  static constexpr std::chrono::microseconds kAwake{50};
+  static constexpr int kRounds = 8;
+  static constexpr std::chrono::microseconds kAwake{300};
 
   void Lead(std::unique_lock<std::mutex>& queueLock);
   void Commit(const std::vector<Pending*>& batch);
