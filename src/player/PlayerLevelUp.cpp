@@ -9,8 +9,12 @@ bool PlayerLevelUp::Apply(UserInfo& record) {
   UserInfoUser& user = record.user;
   std::optional<UserInfoUser::LevelGain> gain = user.RaiseLevels();
   if (!gain) return false;
-  RewardGrant::Grant(record, gain->rewards, RewardGrant::kLevelUp);
-  RecordChanges::Changed(RecordChangeKind::currency);
+  {
+    // The levels and what they pay reach the manager as one change: one save decision.
+    RecordChanges::Batch one;
+    RewardGrant::Grant(record, gain->rewards, RewardGrant::kLevelUp);
+    RecordChanges::Changed(RecordChangeKind::currency);
+  }
   NeighbourServices::screens().ShowLevelUp(gain->oldLevel, user.nowLevel, gain->rewards);
   int slotsBefore = UserInfoUser::OpenSlotsAt(gain->oldLevel);
   int slotsAfter = UserInfoUser::OpenSlotsAt(user.nowLevel);

@@ -79,6 +79,12 @@ void QuestManager::SetQuestData(E_Quest quest, int value) {
   }
 }
 
+void QuestManager::CountsChanged() {
+  // Counts ride along with the next save; the quest badge hears the change.
+  RecordChanges::ChangedLater(RecordChangeKind::quests);
+  NeighbourServices::ruleScreens().RefreshQuestPopup();
+}
+
 void QuestManager::SetMainQuest(E_Quest quest, int value) {
   UserInfo* record = Record();
   if (!record || !record->quest.mainQuest) return;
@@ -96,9 +102,7 @@ void QuestManager::SetMainQuest(E_Quest quest, int value) {
     if (step && main.stateNum == 0 && main.value >= step->quest_count) main.stateNum = 1;
   }
   NeighbourServices::ruleScreens().RefreshMainQuest();
-  // Counts ride along with the next save; the quest badge hears the change.
-  RecordChanges::ChangedLater(RecordChangeKind::quests);
-  NeighbourServices::ruleScreens().RefreshQuestPopup();
+  CountsChanged();
 }
 
 void QuestManager::DoExtraMainQuest(E_Quest quest) {
@@ -144,9 +148,7 @@ void QuestManager::DoExtraMainQuest(E_Quest quest) {
     main.stateNum = 1;
   }
   NeighbourServices::ruleScreens().RefreshMainQuest();
-  // Counts ride along with the next save; the quest badge hears the change.
-  RecordChanges::ChangedLater(RecordChangeKind::quests);
-  NeighbourServices::ruleScreens().RefreshQuestPopup();
+  CountsChanged();
 }
 
 void QuestManager::DoComplicatedQuest(E_Quest quest) {
@@ -173,9 +175,7 @@ void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value
     auto goal = RecordTables::NormalQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
-  // Counts ride along with the next save; the quest badge hears the change.
-  RecordChanges::ChangedLater(RecordChangeKind::quests);
-  NeighbourServices::ruleScreens().RefreshQuestPopup();
+  CountsChanged();
 }
 
 void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value) {
@@ -187,9 +187,7 @@ void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value)
     auto goal = RecordTables::DailyQuest(row.idx);
     if (goal && quest->value >= goal->quest_count) quest->stateNum = 1;
   }
-  // Counts ride along with the next save; the quest badge hears the change.
-  RecordChanges::ChangedLater(RecordChangeKind::quests);
-  NeighbourServices::ruleScreens().RefreshQuestPopup();
+  CountsChanged();
 }
 
 // ---- The main-quest chain ------------------------------------------------------------------

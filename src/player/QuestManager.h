@@ -87,6 +87,8 @@ class QuestManager : public engine::Component, public IQuestReporter {
   void OnDestroy() override;
 
  private:
+  // After a quest count moved: reported to the record and shown by an open quest list.
+  static void CountsChanged();
   engine::Routine IEArrowMoment();
   bool MomentStands() const;
   bool IsTutorialRunning() const;
