@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/DatabaseStage/RaidData.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,7 +24,8 @@ void UI_BigCardForRaidBoss::Build(ScreenBuilder& ui) {
 }
 
 void UI_BigCardForRaidBoss::SetCard(const DatabaseStage::RaidData& data) {
-  face->SetCard(CardBaseData(data), "", 0, 0);
+  // The boss's own figure, and its name on the plate.
+  face->SetCard(CardBaseData(data), TextTable::Get(data.name_string_idx), 0, 0);
 }
 
 void UI_BigCardForRaidBoss::SetFocus(bool isOn) {

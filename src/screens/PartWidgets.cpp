@@ -97,13 +97,16 @@ void FillRaidLobby(UI_RaidSLobby& lobby) {
   }
   UserInfo* record = UserInfoManager::Instance() ? UserInfoManager::Instance()->userInfo() : nullptr;
   std::string me = record && record->user.displayName ? *record->user.displayName : "Player";
+  // The player's own row shows their own portrait; the others stored none, so each shows the
+  // figure of their id.
+  std::string myFace = record && record->user.profileImagePath ? *record->user.profileImagePath : "";
   nlohmann::json top = nlohmann::json::array();
   const char* names[] = {"Zhao Yun", "Lu Meng", "Xun Yu", nullptr};
   for (int rank = 1; rank <= 4; ++rank)
     top.push_back({{"userID", "sample-" + std::to_string(rank)},
                    {"score", std::to_string(98765432 / rank)},
                    {"displayName", names[rank - 1] ? names[rank - 1] : me},
-                   {"profileImagePath", ""},
+                   {"profileImagePath", names[rank - 1] ? "" : myFace},
                    {"rank", rank}});
   lobby.OnGetWorldRanking(nlohmann::json::array(
       {{{"myRanking", 4}, {"myScore", std::to_string(98765432 / 4)}, {"topRanklist", top}}}));
@@ -219,6 +222,7 @@ void PartWidgets::Register() {
   AddPart<UI_RaidSRankingBox>("UI_RaidSRankingBox", "UI_RaidSRankingBox", Kind::Widget,
                               [](UI_RaidSRankingBox& row) {
                                 RaidRankInfo sample;
+                                sample.userID = "sample-5";
                                 sample.displayName = "Player";
                                 sample.score = "123456789";
                                 sample.rank = 4;

@@ -193,62 +193,6 @@ void PaintNamePlate(PixelCanvas& c) {
               PixelCanvas::WithAlpha(Palette::Gold(), 0.8f));
 }
 
-// A helmeted bust with a spear, in shadow with a rim light: the hero's
-// shape when there is no portrait.
-void PaintSilhouette(PixelCanvas& c, Color tone) {
-  float w = c.w(), h = c.h();
-  float unit = std::min(w, h * 0.75f);
-  Vec2 head{w * 0.5f, h * 0.34f};
-  float hr = unit * 0.19f;
-  // The spear behind the shoulder.
-  c.Line({w * 0.86f, h * 0.06f}, {w * 0.74f, h}, std::max(2.f, unit * 0.035f), CardDark(tone, 0.75f));
-  c.Polygon({{w * 0.86f, h * 0.0f}, {w * 0.9f, h * 0.12f}, {w * 0.82f, h * 0.11f}},
-            Palette::Hex(0xD8DEE9));
-  auto bust = [&](Vec2 p) {
-    float skull = PixelCanvas::CircleDistance(p, head, hr);
-    float neck = PixelCanvas::BoxDistance(p, {head.x - hr * 0.5f, head.y, hr, hr * 1.5f}, 2);
-    float shoulders =
-        PixelCanvas::BoxDistance(p, {w * 0.1f, h * 0.6f, w * 0.8f, h * 0.6f}, unit * 0.2f);
-    return std::min({skull, neck, shoulders});
-  };
-  c.Shape({0, 0, w, h}, bust, CardDark(tone, 0.35f), CardDark(tone, 0.75f));
-  // The helmet: a dome over the head with a brim and a crest.
-  c.Shape(
-      {0, 0, w, h},
-      [&](Vec2 p) {
-        float dome = PixelCanvas::CircleDistance(p, {head.x, head.y - hr * 0.05f}, hr * 1.08f);
-        return std::max(dome, p.y - (head.y - hr * 0.1f));
-      },
-      CardLight(tone, 0.1f), CardDark(tone, 0.3f));
-  c.RoundRect({head.x - hr * 1.25f, head.y - hr * 0.18f, hr * 2.5f, hr * 0.22f}, hr * 0.1f,
-              CardDark(tone, 0.1f));
-  c.Polygon({{head.x - hr * 0.14f, head.y - hr * 1.05f},
-             {head.x + hr * 0.14f, head.y - hr * 1.05f},
-             {head.x + hr * 0.05f, head.y - hr * 1.75f},
-             {head.x - hr * 0.05f, head.y - hr * 1.75f}},
-            Palette::Gold());
-  c.Line({head.x, head.y - hr * 1.7f}, {head.x - hr * 0.8f, head.y - hr * 2.1f},
-         std::max(2.f, unit * 0.05f), Palette::Bad());
-  // Rim light along the upper left of the figure.
-  c.Shape(
-      {0, 0, w * 0.56f, h},
-      [&](Vec2 p) {
-        float d = bust(p);
-        return std::max(d, -d - std::max(1.5f, unit * 0.022f));
-      },
-      PixelCanvas::WithAlpha(CardLight(tone, 0.55f), 0.9f));
-  // Shoulder guards.
-  for (float side : {-1.f, 1.f}) {
-    Vec2 guard{w * 0.5f + side * w * 0.28f, h * 0.66f};
-    c.Circle(guard, unit * 0.11f, CardDark(tone, 0.55f));
-    c.Circle(guard, unit * 0.08f, CardLight(tone, 0.05f));
-    c.Circle(guard, unit * 0.035f, PixelCanvas::WithAlpha(Palette::Gold(), 0.9f));
-  }
-  // A breastplate line.
-  c.Line({w * 0.5f, h * 0.64f}, {w * 0.5f, h}, std::max(1.5f, unit * 0.02f),
-         PixelCanvas::WithAlpha(CardLight(tone, 0.3f), 0.5f));
-}
-
 }  // namespace
 
 bool CardArt::Knows(const std::string& name) {
@@ -277,7 +221,8 @@ void CardArt::Paint(const std::string& name, PixelCanvas& c) {
   } else if ((n = NumberAfter(name, "card_nationality_")) >= 0) {
     PaintNation(c, n);
   } else if ((n = NumberAfter(name, "silhouette_")) >= 0) {
-    PaintSilhouette(c, AttributeColor(n));
+    // The plain figure of a face with no name: the same painter as every portrait.
+    FigurePainter::Paint(FigureLook::Plain(n), c);
   } else if (name.rfind("light_", 0) == 0) {
     PaintLight(c, name.substr(6));
   } else if (name == "card_nameplate") {

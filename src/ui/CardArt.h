@@ -10,9 +10,9 @@ class PixelCanvas;
 // (the attribute gem), "card_nationality_{n}" (the nation badge),
 // "light_{colour}", the small card's "small_card_background_{grade}",
 // "small_card_frame2_{grade}" and "small_miniframe_{grade}", the name plate
-// ("card_nameplate"), the plain silhouette ("silhouette_{attribute}") shown
-// before the faces load, portraits (any face name: the figure of the row that
-// names it) and comic pages.
+// ("card_nameplate"), the plain figure ("silhouette_{attribute}", a soldier by
+// the figure painter) for a face with no name, portraits (any face name: the
+// figure of the row that names it) and comic pages.
 class CardArt {
  public:
   static bool Knows(const std::string& name);

@@ -50,6 +50,7 @@ int LeaderHeadgear(int grade) {
 
 FigureLook FigureCatalog::ForFace(const std::string& face) {
   const std::string name = LargeName(face);
+  if (name == LargeName(kCommanderFace)) return FigureLook::Commander();
   for (const auto& row : DatabaseCard::CardData::CardDataList)
     if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name))
       return FigureLook::FromRow(Kind::hero, row->idx, row->nationality, row->attribute, row->grade);

@@ -9,6 +9,17 @@ int LookChoice(uint32_t value, int count, uint32_t stride) {
   return static_cast<int>((value * stride + stride / 2) % static_cast<uint32_t>(count));
 }
 
+// Spreads a name's hash over all its bits: names that differ in their last letter only (two
+// users' ids) would otherwise share the bits the nation and attribute come from.
+uint32_t Spread(uint32_t h) {
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
 }  // namespace
 
 FigureLook FigureLook::FromRow(Kind kind, int id, int nation, int attribute, int grade) {
@@ -31,9 +42,31 @@ FigureLook FigureLook::FromRow(Kind kind, int id, int nation, int attribute, int
 }
 
 FigureLook FigureLook::FromName(const std::string& name) {
-  uint32_t h = engine::Placeholder::Hash(name);
+  uint32_t h = Spread(engine::Placeholder::Hash(name));
   FigureLook look = FromRow(Kind::hero, static_cast<int>(h % 100000u), 0, 0, 1);
   look.nation = static_cast<int>((h >> 17) % 4u) + 1;
   look.attribute = static_cast<int>((h >> 21) % 3u) + 1;
+  return look;
+}
+
+FigureLook FigureLook::Commander() {
+  FigureLook look;
+  look.kind = Kind::leader;
+  look.grade = 5;     // the cape of the finest grades
+  look.face = 1;
+  look.headgear = 6;  // plumed helmet
+  look.hair = 0;
+  look.beard = 1;     // moustache
+  look.weapon = 1;    // sword
+  look.armour = 1;    // bronze
+  return look;
+}
+
+FigureLook FigureLook::Plain(int attribute) {
+  FigureLook look;
+  look.kind = Kind::trooper;
+  look.attribute = attribute;
+  look.headgear = 2;  // helmet
+  look.armour = 0;
   return look;
 }

@@ -34,6 +34,10 @@ struct FigureLook {
   static FigureLook FromRow(Kind kind, int id, int nation, int attribute, int grade);
   // The look of a face name no row names: every choice from the name.
   static FigureLook FromName(const std::string& name);
+  // The player's own default portrait: a commander in a plumed helmet and cape, of no nation.
+  static FigureLook Commander();
+  // A plain soldier in the attribute's light, for a face with no name at all.
+  static FigureLook Plain(int attribute);
 
   bool operator==(const FigureLook&) const = default;
 };

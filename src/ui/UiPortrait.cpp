@@ -14,3 +14,13 @@ std::shared_ptr<const engine::Sprite> UiPortrait::Face(const std::string& path) 
   if (face && !face->isPlaceholder()) return face;
   return UiSprites::Get(kFallback);
 }
+
+std::shared_ptr<const engine::Sprite> UiPortrait::UserFace(const std::string& path,
+                                                           const std::string& userId) {
+  if (path.empty() && !userId.empty()) return Face(UserFaceName(userId));
+  return Face(path);
+}
+
+std::string UiPortrait::UserFaceName(const std::string& userId) {
+  return "user_" + userId;
+}

@@ -1,5 +1,6 @@
 #include "ui/UiWidgets.h"
 
+#include "data/DatabaseCard/CardData.h"
 #include "data/TextTable.h"
 #include "player/CardBaseData.h"
 #include "ui/ScreenBuilder.h"
@@ -26,11 +27,15 @@ engine::GameObject* BuildCardSheet(engine::GameObject* canvas) {
 
 engine::GameObject* BuildCardFace(engine::GameObject* canvas) {
   UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "UI_CardFace");
+  constexpr int kGuanYuName = 100038;
   CardBaseData data;
   data.grade = E_Grade::superSpecialRare;
   data.attribute = E_Attribute::red;
   data.nationality = E_Nationality::chok;
-  face->SetCard(data, TextTable::Get(100038), 52, 3);  // Guan Yu
+  // Guan Yu's own row where the tables are loaded, so the face is his figure.
+  for (const auto& row : DatabaseCard::CardData::CardDataList)
+    if (row->name_string_idx == kGuanYuName) data = CardBaseData(*row);
+  face->SetCard(data, TextTable::Get(kGuanYuName), 52, 3);
   return face->gameObject();
 }
 

@@ -2,7 +2,8 @@
 // sample record at four screen sizes: each member it bound is set and each
 // member it requires is bound, each shown member and every control lies on
 // screen, every control is big enough to press, a part shown alone has a size of its own and
-// something drawn on it, and no text is cut unmarked or drawn under the screen's least text size.
+// something drawn on it, no face is the plain stand-in figure, and no text is cut unmarked or
+// drawn under the screen's least text size.
 // Opened in English none shows Korean but what players wrote; opened in Korean none shows the
 // English of a text the table has in Korean.
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/SampleRecord.h"
@@ -48,6 +50,9 @@ struct Aspect {
   int width;
   int height;
 };
+
+// The plain figure's sprites ("silhouette_{attribute}").
+constexpr std::string_view kPlainFigure = "silhouette_";
 
 constexpr Aspect kAspects[] = {
     {"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1680, 720}, {"1024x768", 1024, 768}};
@@ -192,6 +197,11 @@ void AllScreensTest::Check(const ScreenRegistry::Entry& entry, const Aspect& asp
                               << " px, under " << least;
   }
   engine::DrawnTexts::SetRecording(false);
+  // Every face drawn has a figure of its own: the plain stand-in soldier is for missing data,
+  // which no screen opened over the sample record has.
+  for (const engine::NullRenderer::Command& command : renderer.commands())
+    EXPECT_NE(command.sprite.rfind(kPlainFigure, 0), 0u)
+        << screen << ": a face shows the plain figure \"" << command.sprite << "\"";
 
   for (const auto& line : harness->log())
     EXPECT_NE(line.level, engine::LogLevel::Error) << screen << " logged: " << line.text;

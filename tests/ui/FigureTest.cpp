@@ -23,6 +23,7 @@
 #include "engine/sprites/PixelImage.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteAtlas.h"
+#include "frame/Navigation_TopCanvas.h"
 #include "support/Harness.h"
 #include "ui/FigureCatalog.h"
 #include "ui/FigureLook.h"
@@ -118,6 +119,36 @@ TEST_F(FigureTest, LeadersBossesAndPortraitsDifferToo) {
   ExpectAllDiffer({"char_69_1_s", "char_70_1_s", "someone_else"}, 96, 96);
 }
 
+TEST_F(FigureTest, ThePlayersDefaultFaceIsACommanderAndOtherUsersDifferFromIt) {
+  EXPECT_STREQ(Navigation_TopCanvas::kDefaultFace, FigureCatalog::kCommanderFace);
+  EXPECT_EQ(FigureCatalog::ForFace(FigureCatalog::kCommanderFace), FigureLook::Commander());
+  EXPECT_EQ(FigureCatalog::ForFace(FigureCatalog::kCommanderFace).kind, FigureLook::Kind::leader);
+  // Users who stored no face, a face this client has no row for, a leader's and a hero's: each
+  // its own figure, none the commander's.
+  std::vector<std::string> faces = {FigureCatalog::kCommanderFace, UiPortrait::UserFaceName("u1"),
+                                    UiPortrait::UserFaceName("u2"), UiPortrait::UserFaceName("sample-3"),
+                                    "char_88_2_s", "char_cao_3_s", "char_12_1_s"};
+  ExpectAllDiffer(faces, 96, 96);
+  ExpectAllDiffer(faces, 72, 72);
+  // The same user is drawn the same every time.
+  EXPECT_EQ(PixelHash(Face(UiPortrait::UserFaceName("u1"), 72, 72)),
+            PixelHash(Face(UiPortrait::UserFaceName("u1"), 72, 72)));
+}
+
+TEST_F(FigureTest, ThePlainFallbackIsAPainterFigure) {
+  for (int attribute : {1, 2, 3}) {
+    engine::PixelImage atlas(90, 120), painted(90, 120);
+    ASSERT_TRUE(UiArt::Paint(UiSprites::kAtlas, "silhouette_" + std::to_string(attribute), atlas));
+    PixelCanvas canvas(painted);
+    FigurePainter::Paint(FigureLook::Plain(attribute), canvas);
+    EXPECT_EQ(PixelHash(atlas), PixelHash(painted)) << attribute;
+  }
+  // Unlike the commander and any hero.
+  EXPECT_NE(FigureLook::Plain(1), FigureLook::Commander());
+  for (const auto& row : DatabaseCard::CardData::CardDataList)
+    EXPECT_NE(FigureCatalog::ForFace(row->character_img_name), FigureLook::Plain(row->attribute)) << row->idx;
+}
+
 TEST_F(FigureTest, AFigureIsDrawnWholeAtTheSmallCardSize) {
   // The smallest card's picture box, and the large card's.
   for (auto [width, height] : {std::pair{70, 76}, std::pair{106, 115}, std::pair{180, 240}}) {
@@ -157,8 +188,16 @@ TEST(FigurePortraitTest, APngOfTheFaceReplacesTheFigure) {
   EXPECT_TRUE(drawn->isProcedural());
   EXPECT_FALSE(file->isProcedural());
   EXPECT_FALSE(file->isPlaceholder());
-  // No name: the plain silhouette.
+  // No name: the plain figure; a user with no face of their own: the figure of their id, the
+  // same sprite every time; a user's chosen face: that face.
   EXPECT_EQ(UiPortrait::Face(""), UiSprites::Get(UiPortrait::kFallback));
+  EXPECT_EQ(UiPortrait::UserFace("", ""), UiSprites::Get(UiPortrait::kFallback));
+  auto user = UiPortrait::UserFace("", "u7");
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(user->isProcedural());
+  EXPECT_NE(user, UiSprites::Get(UiPortrait::kFallback));
+  EXPECT_EQ(UiPortrait::UserFace("", "u7"), user);
+  EXPECT_EQ(UiPortrait::UserFace("char_2_1_s", "u7"), drawn);
   engine::SpriteAtlas::SetMaker(nullptr);
   engine::SpriteAtlas::ClearRegistry();
   engine::Files::SetResourcesPath(saved);

@@ -39,6 +39,7 @@
 #include "data/DatabaseCard/CollectionData.h"
 #include "frame/UI_BigCard.h"
 #include "frame/UI_BigCardForRaidBoss.h"
+#include "data/DatabaseStage/RaidData.h"
 #include "frame/UI_MiddleCard.h"
 #include "frame/UI_SmallCard.h"
 #include "engine/ui/Image.h"
@@ -331,6 +332,8 @@ void CardScreens::Register() {
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_BigCardForRaidBoss>(
                              canvas, "UI_BigCardForRaidBoss");
+                         const auto& bosses = DatabaseStage::RaidData::RaidDataList;
+                         if (!bosses.empty()) card->SetCard(*bosses.front());
                          card->Refresh(0);
                          return card->gameObject();
                        }});

@@ -31,11 +31,14 @@ std::vector<ChatData> MetaSamples::Chat() {
 nlohmann::json MetaSamples::RankingReply(int count) {
   nlohmann::json top = nlohmann::json::array();
   const char* names[5] = {"조자룡", "Sunshine", "제갈량", "관운장", "Lu Bu"};
+  // Each user's own portrait as the back end stores it: a hero, a leader, the default
+  // commander, a face this client has no row for, and none at all.
+  const char* faces[5] = {"char_12_1_s", "char_cao_3_s", "char_69_1_s", "char_88_2_s", ""};
   for (int i = 0; i < count; ++i) {
     nlohmann::json entry = {{"userID", "u" + std::to_string(i)},
                             {"rank", i + 1},
                             {"displayName", names[i % 5]},
-                            {"profileImagePath", "char_69_1_s"},
+                            {"profileImagePath", faces[i % 5]},
                             {"stage", 60 - i / 3}};
     UserDataForRanking data;
     data.leaderIdx = i % 3;

@@ -117,7 +117,8 @@ void Popup_Ranking::SetMyInfo() {
   mine.rank = FirebaseManager::Exists() ? FirebaseManager::Instance()->myStageRanking : 0;
   if (UserInfo::User* user = UserInfoManager::user()) {
     mine.displayName = user->displayName.value_or("");
-    mine.profileImagePath = user->profileImagePath.value_or("");
+    std::string face = user->profileImagePath.value_or("");
+    mine.profileImagePath = face.empty() ? Navigation_TopCanvas::kDefaultFace : face;
     mine.score = user->highestStage;
     mine.data = UserInfoManager::Instance()->GetUserDataForRanking();
   }

@@ -61,7 +61,7 @@ void UI_ChatItem::SetMessage(const ChatData& chat) {
   textName->SetPlayerWritten(true);
   StyleManager* style = StyleManager::Exists() ? StyleManager::Instance() : nullptr;
   textName->SetColor(style ? style->GetColorByRank(chat.rank) : Palette::Gold());
-  imgIllust->SetSprite(UiPortrait::Face(chat.face_path));
+  imgIllust->SetSprite(UiPortrait::UserFace(chat.face_path, chat.uid));
 }
 
 void UI_ChatItem::SetDefaultPos() {

@@ -87,7 +87,7 @@ void UI_RankingBox::Set(const RankingInfo& entry) {
   }
   textName->SetText(entry.displayName);
   textName->SetPlayerWritten(true);
-  imgProfile->SetSprite(UiPortrait::Face(entry.profileImagePath));
+  imgProfile->SetSprite(UiPortrait::UserFace(entry.profileImagePath, entry.userID));
   if (entry.data)
     SetTier(textGrade, entry.data->tier);
   else

@@ -29,7 +29,7 @@ void UI_RaidSRankingBox::Build(ScreenBuilder& ui) {
 
 void UI_RaidSRankingBox::Set(const RaidRankInfo& info) {
   nowInfo = info;
-  if (imgFace) imgFace->SetSprite(UiPortrait::Face(info.profileImagePath));
+  if (imgFace) imgFace->SetSprite(UiPortrait::UserFace(info.profileImagePath, info.userID));
   if (textRank) {
     textRank->SetText(info.rank > 3 ? std::to_string(info.rank) : "");
     if (imgRankForTop) {
