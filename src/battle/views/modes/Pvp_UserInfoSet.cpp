@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/views/modes/Pvp_UserInfoSetForResult.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,10 @@ void Pvp_UserInfoSet::SetUser(const Pvp_UserInfo& userInfo) {
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(userInfo.readyString);
+  if (auto face = Pvp_UserInfoSetForResult::FaceOf(userInfo.faceIdx)) {
+    imgFace->SetSprite(face);
+    imgFace->SetColor(Palette::Hex(0xFFFFFF));
+  }
   hpFilled->SetFillAmount(1);
 }
 

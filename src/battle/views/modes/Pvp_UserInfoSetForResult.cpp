@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/E_CardElement.h"
-#include "app/ResourceLoader.h"
 #include "data/DatabaseCard/CardData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
+#include "ui/UiPortrait.h"
 
 void Pvp_UserInfoSetForResult::Build(ScreenBuilder& ui) {
   ui.Root().Size(620, 190).Children([&] {
@@ -43,21 +42,10 @@ void Pvp_UserInfoSetForResult::Build(ScreenBuilder& ui) {
 }
 
 void Pvp_UserInfoSetForResult::SetUser(const Pvp_UserInfo& userInfo, bool isWin) {
-  // The player's own numbers, not stand-ins; the face is one of the first card rows.
-  const auto& cards = DatabaseCard::CardData::CardDataList;
-  const int rows = std::min<int>(kFaceRows, static_cast<int>(cards.size()));
-  ResourceLoader* loader = ResourceLoader::Instance();
-  if (rows > 0 && loader) {
-    const int row = std::clamp(userInfo.faceIdx, 0, rows - 1);
-    auto sprite = cards[static_cast<size_t>(row)]
-                      ? loader->GetCardElementMiniSprite(*cards[static_cast<size_t>(row)],
-                                                         E_CardElement::illust)
-                      : nullptr;
-    // Without its picture the face keeps its plain frame rather than a white square.
-    if (sprite) {
-      imgFace->SetSprite(sprite);
-      imgFace->SetColor(Palette::Hex(0xFFFFFF));
-    }
+  // The player's own numbers, not stand-ins.
+  if (auto face = FaceOf(userInfo.faceIdx)) {
+    imgFace->SetSprite(face);
+    imgFace->SetColor(Palette::Hex(0xFFFFFF));
   }
   textLv->SetText("Lv." + std::to_string(userInfo.level));
   textUserName->SetText(userInfo.name);
@@ -65,4 +53,13 @@ void Pvp_UserInfoSetForResult::SetUser(const Pvp_UserInfo& userInfo, bool isWin)
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(isWin ? userInfo.winString : userInfo.loseString);
+}
+
+std::shared_ptr<const engine::Sprite> Pvp_UserInfoSetForResult::FaceOf(int faceIdx) {
+  // One of the first card rows' heroes, drawn even before the illustrations have loaded.
+  const auto& cards = DatabaseCard::CardData::CardDataList;
+  const int rows = std::min<int>(kFaceRows, static_cast<int>(cards.size()));
+  if (rows < 1) return nullptr;
+  const auto& card = cards[static_cast<size_t>(std::clamp(faceIdx, 0, rows - 1))];
+  return card ? UiPortrait::Face(card->character_small_img_name) : nullptr;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/views/modes/Pvp_UserInfo.h"
 #include "engine/Component.h"
 
 class ScreenBuilder;
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -29,4 +32,6 @@ class Pvp_UserInfoSetForResult : public engine::Component {
   void Build(ScreenBuilder& ui);
   // Shows the player given, with the line it says on a win or a loss.
   void SetUser(const Pvp_UserInfo& userInfo, bool isWin);
+  // The face of a duel player's face number (the ready panel shows it too); null without cards.
+  static std::shared_ptr<const engine::Sprite> FaceOf(int faceIdx);
 };
