@@ -51,6 +51,8 @@ Color ArmourColor(const FigureLook& look) {
   static constexpr std::array<unsigned, FigureLook::kArmours> metals = {0x3A3F4C, 0x8A6A3A, 0x6B2A2A,
                                                                         0x2E4A6B, 0x4A5A3A, 0xB0B6C2};
   Color metal = Palette::Hex(metals[static_cast<size_t>(std::clamp(look.armour, 0, 5))]);
+  // Of no nation (the player's commander, a plain soldier): the bare metal.
+  if ((look.nation < 1 || look.nation > 4) && look.kind != FigureLook::Kind::boss) return metal;
   Color armour = Color::Lerp(NationColor(look.nation), metal, 0.45f);
   if (look.kind == FigureLook::Kind::boss) armour = Color::Lerp(armour, Palette::Hex(0x1A1014), 0.5f);
   return armour;
@@ -188,8 +190,10 @@ void PaintBackHair(PixelCanvas& c, const Frame& f, const FigureLook& look) {
 void PaintCape(PixelCanvas& c, const Frame& f, const FigureLook& look) {
   if (look.grade < 4 && look.kind != FigureLook::Kind::boss) return;
   const Box& b = f.box;
-  Color cape = look.kind == FigureLook::Kind::boss ? Palette::Hex(0x3A0E16)
-                                                   : FigShade(NationColor(look.nation), -0.45f);
+  Color cape = FigShade(NationColor(look.nation), -0.45f);
+  if (look.kind == FigureLook::Kind::boss) cape = Palette::Hex(0x3A0E16);
+  // A commander of no nation wears a general's crimson.
+  else if (look.nation < 1 || look.nation > 4) cape = Palette::Hex(0x9A2230);
   c.Polygon({{f.head.x - f.u * 0.3f, f.shoulder - f.u * 0.02f},
              {f.head.x + f.u * 0.3f, f.shoulder - f.u * 0.02f},
              {b.x + b.w * 0.95f, b.y + b.h},
