@@ -19,16 +19,23 @@
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
+#include "data/TextTable.h"
 #include "engine/Files.h"
+#include "engine/GameObject.h"
 #include "engine/sprites/PixelImage.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/Navigation_TopCanvas.h"
+#include "frame/UI_BigCardForRaidBoss.h"
 #include "support/Harness.h"
 #include "ui/FigureCatalog.h"
 #include "ui/FigureLook.h"
 #include "ui/FigurePainter.h"
 #include "ui/PixelCanvas.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/UI_CardFace.h"
 #include "ui/UiArt.h"
 #include "ui/UiPortrait.h"
 #include "ui/UiSprites.h"
@@ -147,6 +154,24 @@ TEST_F(FigureTest, ThePlainFallbackIsAPainterFigure) {
   EXPECT_NE(FigureLook::Plain(1), FigureLook::Commander());
   for (const auto& row : DatabaseCard::CardData::CardDataList)
     EXPECT_NE(FigureCatalog::ForFace(row->character_img_name), FigureLook::Plain(row->attribute)) << row->idx;
+}
+
+TEST_F(FigureTest, TheRaidBossCardShowsTheBossAndItsName) {
+  ASSERT_FALSE(DatabaseStage::RaidData::RaidDataList.empty());
+  const auto& boss = *DatabaseStage::RaidData::RaidDataList.front();
+  engine::GameObject::Create("TableDataManager")->AddComponent<TableDataManager>()->languageType =
+      E_Language::en;
+  engine::SpriteAtlas::ClearRegistry();
+  UiArt::Install();
+  auto* card = ScreenBuilder::Make<UI_BigCardForRaidBoss>(ScreenBuilder::CreateCanvas("Canvas"), "Boss");
+  card->SetCard(boss);
+  ASSERT_TRUE(card->face && card->face->imgIllust->sprite());
+  EXPECT_EQ(card->face->imgIllust->sprite()->name(), boss.character_img_name);
+  EXPECT_EQ(FigureCatalog::ForFace(boss.character_img_name).kind, FigureLook::Kind::boss);
+  EXPECT_FALSE(card->face->textName->text().empty());
+  EXPECT_EQ(card->face->textName->text(), TextTable::Get(boss.name_string_idx));
+  engine::SpriteAtlas::SetMaker(nullptr);
+  engine::SpriteAtlas::ClearRegistry();
 }
 
 TEST_F(FigureTest, AFigureIsDrawnWholeAtTheSmallCardSize) {
