@@ -46,7 +46,9 @@ void RegisterBars() {
   // The right bar holds nothing of its own: the buttons down the right side belong to the top
   // bar. Alone it is shown where it stands, in the frame, so those buttons show beside it.
   ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
-                       [](engine::GameObject*) { return StageFrame()->rightCanvas->gameObject(); }});
+                       [](engine::GameObject*) {
+                         return StageFrame()->rightCanvas->gameObject();
+                       }});
   ScreenRegistry::Add({"Navigation_TopCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {
                          auto* top = ScreenBuilder::Make<Navigation_TopCanvas>(

@@ -127,7 +127,8 @@ void FrameThePart(engine::GameObject& canvas, int firstBuilt, float zoom) {
   const float around = 2 * (kMatMargin + kFrameWidth);
   float scale = 1;
   if (box.width > 0 && box.height > 0)
-    scale = std::min({zoom, (area.width - around) / box.width, (area.height - around) / box.height});
+    scale = std::min(
+        {zoom, (area.width - around) / box.width, (area.height - around) / box.height});
   engine::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
   for (engine::Transform* t : built) {
     t->SetAnchoredPosition((t->anchoredPosition() - middle) * scale);

@@ -9,14 +9,15 @@
 
 namespace {
 
-constexpr int kTitle = 125300;  // "Skill Level Up"
+constexpr int kSkillUpTitle = 125300;  // "Skill Level Up"
 
 }  // namespace
 
 void Popup_SkillUp::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(900, 480).Title(CardScreenText::Get(kTitle)).Children([&] {
+  ScreenNode window = ui.Panel("Window").At(UiAlign::Center).Size(900, 480);
+  window.Title(CardScreenText::Get(kSkillUpTitle)).Children([&] {
     ui.Object("Acquisition").At(UiAlign::Left, 30, 0).Size(200, 300)
         .Bind("goSkillAcquisition", goSkillAcquisition).Children([&] {
           middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").At(UiAlign::Top).Size(180, 250)

@@ -83,7 +83,8 @@ void UI_MonarchInfo::Build(ScreenBuilder& ui) {
         .At(UiAlign::TopRight, -8, -8).Size(48, 44).OnClick([this] { OnClickCloseBtn(); });
     // The heading row: the panel's name over the titles, the sources over the value columns.
     ui.Object("Heading").At(UiAlign::Top, 0, -18).Size(900, 34).Children([&] {
-      ui.Label("Title", TextTable::Get(kPanelTitle), 20).Span(0, 0, UI_MonarchInfoItem::kTitleWidth, 1)
+      ui.Label("Title", TextTable::Get(kPanelTitle), 20)
+          .Span(0, 0, UI_MonarchInfoItem::kTitleWidth, 1)
           .Bold().Align(engine::TextAnchor::MiddleLeft).TextColor(Palette::Gold());
       for (int k = 0; k < kColumns; ++k)
         ui.Label("Column" + std::to_string(k), TextTable::Get(kColumnTitles[k]), 16)
