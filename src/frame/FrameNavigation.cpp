@@ -5,6 +5,7 @@
 #include "frame/FrameText.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigation_LeftCanvas.h"
+#include "frame/Navigation_RightCanvas.h"
 #include "frame/Navigation_TopCanvas.h"
 #include "frame/Navigations.h"
 #include "frame/Popup_SleepMode.h"
@@ -29,15 +30,24 @@ ChatData SampleChatLine() {
   return line;
 }
 
+// The frame as the stage shows it, with a line in its chat ticker.
+Navigations* StageFrame() {
+  Navigations* frame = Navigations::Instance();
+  if (!frame) frame = Navigations::Create();
+  frame->SetNavigationMode(E_NavigationMode::normalBattle);
+  frame->topCanvas->SetNormalBattle();
+  frame->leftCanvas->chatSmallBox->SetMessage(SampleChatLine());
+  return frame;
+}
+
 void RegisterBars() {
   ScreenRegistry::Add({"Navigations", Kind::Screen,
+                       [](engine::GameObject*) { return StageFrame()->gameObject(); }});
+  // The right bar holds nothing of its own: the buttons down the right side belong to the top
+  // bar. Alone it is shown where it stands, in the frame, so those buttons show beside it.
+  ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
                        [](engine::GameObject*) {
-                         Navigations* frame = Navigations::Instance();
-                         if (!frame) frame = Navigations::Create();
-                         frame->SetNavigationMode(E_NavigationMode::normalBattle);
-                         frame->topCanvas->SetNormalBattle();
-                         frame->leftCanvas->chatSmallBox->SetMessage(SampleChatLine());
-                         return frame->gameObject();
+                         return StageFrame()->rightCanvas->gameObject();
                        }});
   ScreenRegistry::Add({"Navigation_TopCanvas", Kind::Screen,
                        [](engine::GameObject* canvas) {

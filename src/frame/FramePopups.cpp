@@ -133,8 +133,13 @@ void RegisterRewards() {
   ScreenRegistry::Add({"UI_LeftRewardPanel", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* panel = MakeOn<UI_LeftRewardPanel>(canvas, "UI_LeftRewardPanel");
-                         for (const InventoryItemInfo& item : SampleRewards())
-                           panel->SetNewReward(item);
+                         // The last drops of a run: three lines, the older ones already smaller.
+                         const std::vector<InventoryItemInfo> drops = SampleRewards();
+                         for (size_t i = drops.size() - 3; i < drops.size(); ++i)
+                           panel->SetNewReward(drops[i]);
+                         // Caught once every line has settled, not while they pop in.
+                         for (UI_LeftRewardItem* line : panel->items)
+                           engine::TweenManager::Kill(line->gameObject(), true);
                          return panel->gameObject();
                        }});
   ScreenRegistry::Add({"UI_LeftRewardItem", Kind::Widget,

@@ -71,10 +71,9 @@ const char* Scene_Intro::StateName(E_IntroState state) {
 void Scene_Intro::Build(ScreenBuilder& ui) {
   ui.Root().Fill();
   ui.Image("Background").Fill().Color(Palette::Background());
+  // The game's name is the table's one title; no second line repeats a word of it.
   ui.Label("Title", FrameText::Get(125013), 72).At(UiAlign::Top, 0, -110).Size(900, 110).Bold()
       .TextColor(Palette::Gold());
-  ui.Label("SubTitle", "KINGDOMS", Palette::kTitleSize).At(UiAlign::Top, 0, -210)
-      .Size(600, 50).TextColor(Palette::Muted());
   ui.Button("CheatBtn", "").At(UiAlign::TopLeft, 0, 0).Size(120, 120).Color({0, 0, 0, 0})
       .OnClick([this] { OnClickCheatBtn(); });
   ui.Label("TextVersion", "", Palette::kSmallSize).At(UiAlign::BottomRight, -24, 16)

@@ -18,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "frame/FrameSceneScreens.h"
 #include "frame/Navigations.h"
-#include "frame/Navigation_RightCanvas.h"
 #include "frame/PopupManager.h"
 #include "frame/Scene_Intro.h"
 #include "frame/SleepModeManager.h"
@@ -130,12 +129,5 @@ void GameScenes::RegisterEntries() {
                        },
                        {"textStage", "textBossName", "stageClear", "popupStageFail",
                         "leftRewardPanel", "bossWarning"}});
-  // Empty for now; registered so the one test over all screens builds it too.
-  ScreenRegistry::Add({"Navigation_RightCanvas", Kind::Screen,
-                       [](engine::GameObject* canvas) {
-                         return ScreenBuilder::Make<Navigation_RightCanvas>(
-                                    canvas, "Navigation_RightCanvas")
-                             ->gameObject();
-                       }});
   ModeScenes::RegisterEntries();
 }

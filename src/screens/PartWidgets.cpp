@@ -41,6 +41,7 @@
 #include "engine/ui/Text.h"
 #include "player/RecordTables.h"
 #include "screens/growth/Popup_Collection_Relationship.h"
+#include "screens/growth/UI_MonarchInfo.h"
 #include "screens/growth/UI_MonarchInfoItem.h"
 #include "screens/growth/UI_RelationBuffSet.h"
 #include "screens/growth/UI_RelationBuffSetInPopup.h"
@@ -191,7 +192,8 @@ void PartWidgets::Register() {
   AddPart<UI_RelationBuffSetInPopup>(
       "UI_RelationBuffSetInPopup", "UI_RelationBuffSetInPopup", Kind::Widget,
       [](UI_RelationBuffSetInPopup& line) { line.SetText(true, FirstStatusName() + " 5%"); });
-  AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem");
+  AddPart<UI_MonarchInfoItem>("UI_MonarchInfoItem", "UI_MonarchInfoItem", Kind::Widget,
+                              [](UI_MonarchInfoItem& row) { UI_MonarchInfo::ShowRow(row, 0); });
   AddPart<UI_QuestBox>("UI_QuestBox", "UI_QuestBox", Kind::Widget, [](UI_QuestBox& box) {
     const auto& rows = DatabaseQuest::NormalQuest::NormalQuestList;
     if (!rows.empty() && rows.front())

@@ -47,14 +47,20 @@ LeaderSkillBarModel Leader() {
 }
 
 template <class T>
-void Add(const std::string& name, std::function<void(T&)> fill) {
+void Add(const std::string& name, std::function<void(T&)> fill, float zoom = 1) {
   ScreenRegistry::Add({name, Kind::Widget,
                        [name, fill](engine::GameObject* canvas) {
                          T* widget = ScreenBuilder::Make<T>(canvas, name);
                          fill(*widget);
                          return widget->gameObject();
-                       }});
+                       },
+                       {},
+                       zoom});
 }
+
+// A skill card is a thumb's width in its bar; alone it is shown larger, to be read (still small
+// enough for its compact face).
+constexpr float kCardZoom = 1.8f;
 
 }  // namespace
 
@@ -62,7 +68,7 @@ void SkillBarScreens::Register() {
   Add<UI_SkillPanel>("UI_SkillPanel",
                      [](UI_SkillPanel& bar) { bar.Draw(Heroes(), 0); });
   Add<UI_SkillCard>("UI_SkillCard",
-                    [](UI_SkillCard& card) { card.Draw(Heroes().slots[0], 0); });
+                    [](UI_SkillCard& card) { card.Draw(Heroes().slots[0], 0); }, kCardZoom);
   Add<UI_LeaderSkillPanel>("UI_LeaderSkillPanel",
                            [](UI_LeaderSkillPanel& bar) { bar.Draw(Leader(), 0); });
   Add<UI_LeaderSkillCard>("UI_LeaderSkillCard",

@@ -106,9 +106,10 @@ engine::GameObject* FlatImage(const std::string& name, engine::GameObject* paren
 
 // A part opened alone is drawn as it sits in its screen, not over the whole window: at its own
 // size, what it built moved as one to the middle (and scaled down as one where it is wider or
-// taller than the window, as a band across the screen is), on a plain mat in a thin frame that
-// shows where the part ends. The build's objects are the canvas's children after the first ones.
-void FrameThePart(engine::GameObject& canvas, int firstBuilt) {
+// taller than the window, as a band across the screen is; enlarged by the entry's zoom where it is
+// too small to read alone), on a plain mat in a thin frame that shows where the part ends. The
+// build's objects are the canvas's children after the first ones.
+void FrameThePart(engine::GameObject& canvas, int firstBuilt, float zoom) {
   std::vector<engine::Transform*> built;
   for (int i = firstBuilt; i < canvas.childCount(); ++i)
     built.push_back(&canvas.GetChild(i)->transform());
@@ -126,7 +127,8 @@ void FrameThePart(engine::GameObject& canvas, int firstBuilt) {
   const float around = 2 * (kMatMargin + kFrameWidth);
   float scale = 1;
   if (box.width > 0 && box.height > 0)
-    scale = std::min({1.0f, (area.width - around) / box.width, (area.height - around) / box.height});
+    scale = std::min(
+        {zoom, (area.width - around) / box.width, (area.height - around) / box.height});
   engine::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
   for (engine::Transform* t : built) {
     t->SetAnchoredPosition((t->anchoredPosition() - middle) * scale);
@@ -200,7 +202,7 @@ ScreenRegistry::Opened ScreenRegistry::Open(const std::string& name) {
     opened.error = "\"" + name + "\" built nothing";
     return opened;
   }
-  if (entry->kind == Kind::Widget) FrameThePart(*canvas, firstBuilt);
+  if (entry->kind == Kind::Widget) FrameThePart(*canvas, firstBuilt, std::max(1.0f, entry->zoom));
   opened.ok = true;
   return opened;
 }

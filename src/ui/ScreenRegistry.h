@@ -37,6 +37,9 @@ class ScreenRegistry {
     // scene's (it has no screen of its own), and those bound only in some
     // states or by a part built inside it.
     std::vector<std::string> required = {};
+    // A widget opened alone is drawn this many times its own size (at most what fits the
+    // window): for a part so small in its screen that alone it could not be read.
+    float zoom = 1;
   };
 
   // One member a built screen bound: the screen's root, the member's name

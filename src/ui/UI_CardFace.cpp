@@ -166,6 +166,7 @@ void UI_CardFace::LayFull() {
   name.SetAnchoredPosition({0, -1});
   textName->SetFontSize(22);
   textName->SetResizeTextMaxSize(22);
+  textName->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
   badge_->SetActive(false);
 }
 
@@ -180,13 +181,9 @@ void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
   const float perUnit = shownHeight / own.height;
   const float shownWidth = own.width * perUnit;
   const float least = static_cast<float>(minPixels);
-  // A name too long for one line at the least size takes two.
   laidName_ = textName->text();
   const float line = static_cast<float>(engine::FontLibrary::GetMetrics(minPixels, false).lineSkip);
-  const bool twoLines =
-      engine::FontLibrary::Width(laidName_, minPixels, false) > shownWidth - 2 &&
-      laidName_.find(' ') != std::string::npos;
-  const float plate = twoLines ? 2 * line + 2 : std::max(line + 3, 0.19f * shownHeight);
+  const float plate = std::max(line + 3, 0.19f * shownHeight);
   const float badgeHeight = std::max(1.3f * least, 0.14f * shownHeight);
   const float badgeWidth = std::max(2.2f * least, 0.3f * shownWidth);
   const float gap = std::max(1.f, 0.02f * shownHeight);
@@ -200,9 +197,13 @@ void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
   engine::Transform& name = textName->transform();
   name.SetSizeDelta({-2 / perUnit, 0});
   name.SetAnchoredPosition({0, 0});
-  const int nameSize = fontOf(twoLines ? least : 0.78f * plate);
+  // Every face of one size writes its name at one size, on one line: a name longer than any
+  // hero's ends in "…" rather than shrinking alone or taking two lines.
+  const int nameSize = fontOf(static_cast<float>(
+      NamePixels(shownWidth - 2, static_cast<int>(0.78f * plate), minPixels)));
   textName->SetFontSize(nameSize);
   textName->SetResizeTextMaxSize(nameSize);
+  textName->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
   // Regular weight: a name reads whole where bold would need "…".
   textName->SetFontStyle(engine::Text::FontStyle::Normal);
 
@@ -226,6 +227,24 @@ void UI_CardFace::LayCompact(float shownHeight, int minPixels) {
   PlaceOnFace(*info_, across(starsFrom), up(starsMiddle - starsHeight / 2),
         across(starsFrom + kMaxStars * starsHeight), up(starsMiddle + starsHeight / 2));
   PlaceOnFace(goStars->transform(), 0, 0, 1, 1);
+}
+
+int UI_CardFace::NamePixels(float width, int largest, int least) {
+  // The widest of the heroes' names in the chosen language.
+  std::string widest;
+  float widestAt = 0;
+  for (const auto& row : DatabaseCard::CardData::CardDataList) {
+    if (!row) continue;
+    std::string name = TextTable::Get(row->name_string_idx);
+    float w = engine::FontLibrary::Width(name, least, false);
+    if (w > widestAt) {
+      widest = std::move(name);
+      widestAt = w;
+    }
+  }
+  int px = std::max(largest, least);
+  while (px > least && engine::FontLibrary::Width(widest, px, false) > width) --px;
+  return px;
 }
 
 std::string UI_CardFace::LevelNumber(const std::string& levelText) {

@@ -75,6 +75,9 @@ class UI_CardFace : public engine::Component {
   void LayFull();
   // The compact layout for a face this many pixels tall, its least text this many pixels.
   void LayCompact(float shownHeight, int minPixels);
+  // The compact name's size in pixels for a plate this wide: the largest, from `largest` down to
+  // `least`, at which the widest hero name of the card table fits on one line.
+  static int NamePixels(float width, int largest, int least);
   static std::shared_ptr<const engine::Sprite> Element(const CardBaseData& data, int element);
   void SetGrey(bool grey);
 

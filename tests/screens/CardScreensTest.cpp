@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
@@ -10,6 +12,10 @@
 #include "data/DatabaseCard/CollectionData.h"
 #include "data/DatabaseEquipment/EquipmentCollectionData.h"
 #include "screens/growth/UI_RelationshipSet.h"
+#include "screens/growth/UI_MonarchInfo.h"
+#include "screens/growth/UI_MonarchInfoItem.h"
+#include "player/StatusManager.h"
+#include "data/TextTable.h"
 #include "engine/ui/Text.h"
 #include "data/TableSetCache.h"
 #include "engine/Files.h"
@@ -554,6 +560,35 @@ TEST(RaidBossCardTest, CarouselLookByDistance) {
   EXPECT_NEAR(UI_BigCardForRaidBoss::ScaleAt(200), 1.173f, 1e-4);
   EXPECT_NEAR(UI_BigCardForRaidBoss::ScaleAt(-200), 1.173f, 1e-4);
   EXPECT_NEAR(UI_BigCardForRaidBoss::AlphaAt(200), 0.533f, 1e-4);
+}
+
+TEST_F(CardScreensTest, TheLeaderStatPanelFillsItsColumnsFromTheRecordsSources) {
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("MonarchCanvas", 10);
+  auto* panel = ScreenBuilder::Make<UI_MonarchInfo>(canvas, "UI_MonarchInfo");
+  panel->Show();
+  panel->ShowSources();
+  ASSERT_EQ(panel->items.size(), static_cast<size_t>(UI_MonarchInfo::kRows));
+  // The title alone: the sign and unit go with the values.
+  EXPECT_EQ(panel->items[0]->titleText->text(), TextTable::Get(125101));
+  StatusManager& status = *StatusManager::Instance();
+  // Row 0, the health multiplier: of the equipment only the horses serve it; the weapons give 0
+  // there, which must not zero the product.
+  ASSERT_EQ(status.GetWeaponBuff(E_Status::healthPowerMultiplier), 0);
+  const float equipment = status.GetHorseBuff(E_Status::healthPowerMultiplier);
+  ASSERT_GT(equipment, 1);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "*%.2f%%", static_cast<double>(equipment) * 100.0);
+  EXPECT_EQ(panel->items[0]->texts[0]->text(), expected);
+  // A row no source serves reads as none, in its own sign and unit.
+  EXPECT_EQ(panel->items[6]->texts[4]->text(), "+0.00%");
+  for (UI_MonarchInfoItem* row : panel->items)
+    for (engine::Text* value : row->texts) {
+      EXPECT_FALSE(value->text().empty()) << row->titleName;
+      EXPECT_NE(value->text(), "-") << row->titleName;
+    }
+  // The attack increase is a plain number: the training adds to it in the sample record.
+  EXPECT_EQ(panel->items[3]->texts[2]->text().front(), '+');
+  EXPECT_EQ(panel->items[3]->texts[2]->text().find('%'), std::string::npos);
 }
 
 }  // namespace

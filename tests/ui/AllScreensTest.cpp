@@ -5,12 +5,14 @@
 // something drawn on it, no face is the plain stand-in figure, and no text is cut unmarked or
 // drawn under the screen's least text size.
 // Opened in English none shows Korean but what players wrote; opened in Korean none shows the
-// English of a text the table has in Korean.
+// English of a text the table has in Korean. No label keeps a sign-and-unit placeholder or an
+// unfilled slot, and no part opened alone shows a dash for a value.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -298,6 +300,25 @@ TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
     // The language picker names Korean in Korean.
     if (HasHangul(text) && text != "한국어")
       ADD_FAILURE() << where << " shows \"" << text << "\" in English";
+}
+
+// A label left with its sign and unit in brackets, as "Health coefficient (* %)", or with a
+// text table slot not filled in.
+bool HasPlaceholder(const std::string& text) {
+  static const std::regex kPlaceholder(R"(\([*+-] [%-]?\)|\{[0-9]+\})");
+  return std::regex_search(text, kPlaceholder);
+}
+
+TEST_F(AllScreensTest, NoScreenShowsAPlaceholderNorAPartAloneADashForAValue) {
+  ASSERT_TRUE(started) << startError;
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::en)) {
+    EXPECT_FALSE(HasPlaceholder(text)) << where << " shows \"" << text << "\"";
+    // A part opened alone is filled from the sample record or its table's first row.
+    const ScreenRegistry::Entry* entry = ScreenRegistry::Find(where.substr(0, where.find(": ")));
+    if (entry && entry->kind == ScreenRegistry::Kind::Widget) {
+      EXPECT_NE(text, "-") << where << " shows a dash for a value";
+    }
+  }
 }
 
 TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {

@@ -125,6 +125,38 @@ TEST_F(ScreenRegistryTest, APartOpenedAloneIsDrawnAtItsOwnSizeInTheMiddleOfAMat)
   }
 }
 
+TEST_F(ScreenRegistryTest, APartTooSmallToReadAloneIsDrawnLargerByItsZoom) {
+  struct Case {
+    const char* name;
+    float zoom;
+    float width, height;  // as drawn
+  };
+  const Case cases[] = {
+      {"twice its size", 2, 400, 160},
+      // Never past what fits the window with its mat and frame (26 on each side).
+      {"a zoom the window cannot hold", 10, 1228, 80 * 1228.0f / 200},
+      {"a zoom under one leaves it at its own size", 0.5f, 200, 80},
+  };
+  Plate::place = [](ScreenBuilder& ui) { ui.Root().At(UiAlign::Center).Size(200, 80); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("Plate ") + c.name;
+    ScreenRegistry::Add({name, ScreenRegistry::Kind::Widget,
+                         [](engine::GameObject* canvas) {
+                           return ScreenBuilder::Make<Plate>(canvas, "Plate")->gameObject();
+                         },
+                         {},
+                         c.zoom});
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(name);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Rect drawn = RectOnCanvas(*opened.root);
+    EXPECT_NEAR(drawn.width, c.width, 0.5f);
+    EXPECT_NEAR(drawn.height, c.height, 0.5f);
+    engine::GameObject* mat = opened.root->parent()->transform().Find("Part Mat")->gameObject();
+    EXPECT_NEAR(RectOnCanvas(*mat).width, c.width + 48, 0.5f);
+  }
+}
+
 TEST_F(ScreenRegistryTest, APartWithoutASizeOfItsOwnIsReportedWhenOpenedAlone) {
   Plate::place = [](ScreenBuilder&) {};
   ScreenRegistry::Add({"Plate", ScreenRegistry::Kind::Widget, [](engine::GameObject* canvas) {

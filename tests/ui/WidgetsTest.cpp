@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
@@ -105,13 +106,14 @@ TEST_F(WidgetsTest, ACardFaceDrawnSmallLaysItselfOutCompactly) {
     engine::Vec2 size;
     std::string heroName;
     bool compact;
-    bool twoLines;
   };
   const Case cases[] = {
-      {"at its own size", {180, 240}, "Guan Ping", false, false},
-      {"in a skill bar", {60, 84}, "Guan Ping", true, false},
-      {"a long name in a skill bar", {60, 84}, "Xiahou Yuan", true, true},
+      {"at its own size", {180, 240}, "Guan Ping", false},
+      {"in a skill bar", {60, 84}, "Guan Ping", true},
+      {"a short name in a skill bar", {60, 84}, "Mi Zhu", true},
+      {"a long name in a skill bar", {60, 84}, "Xiahou Yuan", true},
   };
+  std::vector<int> compactNameSizes;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
@@ -124,15 +126,18 @@ TEST_F(WidgetsTest, ACardFaceDrawnSmallLaysItselfOutCompactly) {
     EXPECT_EQ(face->textLevelBadge->gameObject()->activeInHierarchy(), c.compact);
     if (c.compact) {
       EXPECT_EQ(face->textLevelBadge->text(), "57");
-    }
-    // Two lines of the least size take a taller plate than one.
-    const float plate = face->textName->transform().worldRect().height;
-    const float least = static_cast<float>(engine::Text::MinimumPixelSize(1280, 720));
-    if (c.compact) {
-      EXPECT_EQ(plate > 2 * least, c.twoLines) << plate;
+      // One line, whatever the name's length: the plate holds no second line of the least size.
+      const float plate = face->textName->transform().worldRect().height;
+      const float least = static_cast<float>(engine::Text::MinimumPixelSize(1280, 720));
+      EXPECT_LT(plate, 2 * least) << plate;
+      EXPECT_EQ(face->textName->horizontalOverflow(), engine::Text::HorizontalWrapMode::Overflow);
+      compactNameSizes.push_back(face->textName->resizeTextMaxSize());
     }
     face->gameObject()->SetActive(false);
   }
+  // Faces of one size write every name at one size, short or long.
+  ASSERT_FALSE(compactNameSizes.empty());
+  for (int size : compactNameSizes) EXPECT_EQ(size, compactNameSizes.front());
 }
 
 TEST_F(WidgetsTest, ACompactFaceGoesBackToItsFullLayoutWhenDrawnLarge) {

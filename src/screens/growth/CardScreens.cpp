@@ -74,6 +74,9 @@ void FillSkillUp(Popup_SkillUp& panel) {
        panel.goLevelRight);
 }
 
+// A stamp box is a narrow line of the card detail; alone it is shown larger, to be read.
+constexpr float kStampBoxZoom = 1.6f;
+
 engine::Handle<Popup_TroopFormationNew> troopScreen;
 engine::Handle<Popup_Collection> collectionScreen;
 
@@ -146,6 +149,7 @@ void CardScreens::Register() {
                        [](engine::GameObject* canvas) {
                          auto* panel = ScreenBuilder::Make<UI_MonarchInfo>(canvas, "UI_MonarchInfo");
                          panel->Show();
+                         panel->ShowSources();
                          return panel->gameObject();
                        }});
   ScreenRegistry::Add({"Popup_SkillUp", Kind::Popup,
@@ -299,7 +303,9 @@ void CardScreens::Register() {
                            box->Set(info, true, i);
                          }
                          return first->gameObject();
-                       }});
+                       },
+                       {},
+                       kStampBoxZoom});
   ScreenRegistry::Add({"UI_MiddleCard", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* card = ScreenBuilder::Make<UI_MiddleCard>(canvas, "UI_MiddleCard");

@@ -22,9 +22,9 @@
 
 void Popup_Collection_Relationship::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Size(1000, 530);  // the collection popup's page
-  // Two lines at the least size.
-  ui.Label("InfoDescription", "", 18).At(UiAlign::TopLeft, 0, 0).Size(660, 40)
-      .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(10, 18)
+  // Two lines of body text across the list, ending where the list begins.
+  ui.Label("InfoDescription", "", 16).At(UiAlign::TopLeft, 4, 0).Size(672, 42)
+      .TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft).BestFit(12, 16)
       .Bind("textInfoDescription", textInfoDescription);
   ScreenNode list = ui.ScrollView("Sets").At(UiAlign::TopLeft, 0, -42).Size(676, 486);
   auto* scroll = list.object()->GetComponent<engine::ScrollRect>();

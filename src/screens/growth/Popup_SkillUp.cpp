@@ -7,10 +7,17 @@
 #include "ui/ScreenBuilder.h"
 #include "frame/UI_MiddleCard.h"
 
+namespace {
+
+constexpr int kSkillUpTitle = 125300;  // "Skill Level Up"
+
+}  // namespace
+
 void Popup_SkillUp::Build(ScreenBuilder& ui) {
   ui.Root().Active(false);
   ui.Shade("Shade");
-  ui.Panel("Window").At(UiAlign::Center).Size(900, 480).Children([&] {
+  ScreenNode window = ui.Panel("Window").At(UiAlign::Center).Size(900, 480);
+  window.Title(CardScreenText::Get(kSkillUpTitle)).Children([&] {
     ui.Object("Acquisition").At(UiAlign::Left, 30, 0).Size(200, 300)
         .Bind("goSkillAcquisition", goSkillAcquisition).Children([&] {
           middleCard = ui.Widget<UI_MiddleCard>("MiddleCard").At(UiAlign::Top).Size(180, 250)
@@ -41,7 +48,9 @@ void Popup_SkillUp::Build(ScreenBuilder& ui) {
           };
           side("Left", 0, skillIconLeft, textNameLeft, textDescriptionLeft, goLevelLeft,
                goMaxLevelLeft);
-          ui.Image("Arrow", "icon_back").At(UiAlign::Center).Size(48, 48).Raycast(false);
+          // The back arrow turned round: from the level now to the next.
+          ui.Image("Arrow", "icon_back").At(UiAlign::Center).Size(48, 48).Raycast(false)
+              .object()->transform().SetLocalScale({-1, 1, 1});
           side("Right", 340, skillIconRight, textNameRight, textDescriptionRight, goLevelRight,
                goMaxLevelRight);
         });

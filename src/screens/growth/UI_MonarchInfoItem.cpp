@@ -9,12 +9,12 @@
 
 void UI_MonarchInfoItem::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Top).Size(900, 30);
-  ui.Label("Title", "", 16).Span(0, 0, 0.34f, 1).Align(engine::TextAnchor::MiddleLeft)
-      .BestFit(9, 16).Bind("titleText", titleText);
+  ui.Label("Title", "", 16).Span(0, 0, kTitleWidth, 1).Align(engine::TextAnchor::MiddleLeft)
+      .BestFit(12, 16).Bind("titleText", titleText);
   for (int k = 0; k < kColumns; ++k)
-    ui.Label("Value" + std::to_string(k), "-", 16)
-        .Span(0.34f + 0.132f * k, 0, 0.34f + 0.132f * (k + 1), 1).TextColor(Palette::Muted())
-        .Plain().Bind("texts" + std::to_string(k), texts[k]);
+    ui.Label("Value" + std::to_string(k), "", 16).Span(ColumnStart(k), 0, ColumnStart(k + 1), 1)
+        .TextColor(Palette::Muted()).Plain().NoWrap().BestFit(12, 16)
+        .Bind("texts" + std::to_string(k), texts[k]);
 }
 
 void UI_MonarchInfoItem::SetTitle(int o, const std::string& title, const std::string& p,
@@ -23,7 +23,8 @@ void UI_MonarchInfoItem::SetTitle(int o, const std::string& title, const std::st
   titleName = title;
   prefix = p;
   suffix = s.empty() ? "-" : s;
-  titleText->SetText(title + " (" + prefix + " " + suffix + ")");
+  // The sign and unit go with the values, not into the title.
+  titleText->SetText(title);
 }
 
 void UI_MonarchInfoItem::SetText(const std::vector<float>& floats, bool isPercent) {
@@ -31,7 +32,7 @@ void UI_MonarchInfoItem::SetText(const std::vector<float>& floats, bool isPercen
     std::string value;
     if (isPercent) {
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.2f %%", static_cast<double>(floats[k]) * 100.0);
+      std::snprintf(buf, sizeof buf, "%.2f%%", static_cast<double>(floats[k]) * 100.0);
       value = buf;
     } else {
       value = Tabrel::QX::NumberText::Format(floats[k]);

@@ -16,6 +16,10 @@ class Text;
 class UI_MonarchInfoItem : public engine::Component {
  public:
   static constexpr int kColumns = 5;
+  // The title's share of the row's width, then the five value columns; the last ends short of
+  // the row's end, clear of the panel's close button above it.
+  static constexpr float kTitleWidth = 0.34f;
+  static constexpr float ColumnStart(int k) { return kTitleWidth + 0.12f * k; }
 
   int order = 0;
   engine::Text* titleText = nullptr;

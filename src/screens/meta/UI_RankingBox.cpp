@@ -72,7 +72,8 @@ void UI_RankingBox::Set(const RankingInfo& entry) {
   info = entry;
   int rank = entry.rank;
   if (isMine) {
-    textRank->SetText(std::to_string(rank));
+    // Rank 0 is the back end's "not ranked yet".
+    textRank->SetText(rank > 0 ? std::to_string(rank) : "-");
     goSpecialRankBackground->SetActive(false);
   } else if (rank >= 1 && rank <= 3) {
     goSpecialRankBackground->SetActive(true);

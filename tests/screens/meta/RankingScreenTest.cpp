@@ -121,7 +121,8 @@ TEST_F(RankingScreenTest, SixRowsCarryAListOfAHundred) {
   }
   ranking->ScrollTo(2 * Popup_Ranking::kInterval + 50);  // within the same row: nothing moves
   EXPECT_TRUE(ranking->BoxShowing(2));
-  EXPECT_EQ(ranking->myRankingBox->textRank->text(), "0");
+  // Rank 0 is the back end's "not ranked yet": the own row shows a dash, not a rank of 0.
+  EXPECT_EQ(ranking->myRankingBox->textRank->text(), "-");
 }
 
 TEST_F(RankingScreenTest, AnUnreadableOrLateReplyShowsNothingAndSaysSo) {

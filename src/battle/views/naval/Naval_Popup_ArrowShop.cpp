@@ -7,6 +7,12 @@
 #include "ui/Palette.h"
 #include "ui/ScreenBuilder.h"
 
+namespace {
+
+constexpr int kNotForSale = 125302;  // "Coming soon"
+
+}  // namespace
+
 void Naval_Popup_ArrowShop::Build(ScreenBuilder& ui) {
   ui.Root().Fill().Children([&] {
     ui.Shade("Shade");
@@ -19,8 +25,10 @@ void Naval_Popup_ArrowShop::Build(ScreenBuilder& ui) {
                 .Sprite(NavalArt::Arrow(k == 2));
             ui.Label("Count", "x" + std::to_string(100 * (k + 1))).At(UiAlign::Center, 0, -20)
                 .Size(150, 30);
-            ui.Button("Buy", "-", ScreenBuilder::ButtonStyle::Grey).At(UiAlign::Bottom, 0, 10)
-                .Size(130, 44).Interactable(false);
+            // No table prices arrows yet: the button says so instead of showing a price.
+            ui.Button("Buy", FrameText::Get(kNotForSale), ScreenBuilder::ButtonStyle::Grey)
+                .At(UiAlign::Bottom, 0, 10).Size(150, 44).NoWrap()
+                .BestFit(12, Palette::kSmallSize).Interactable(false);
           });
         }
       });
