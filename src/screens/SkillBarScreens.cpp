@@ -28,23 +28,9 @@ namespace {
 
 using Kind = ScreenRegistry::Kind;
 
-// The bars as a battle over the record's troop would fill them, every skill ready.
-SkillBarModel Heroes() {
-  SkillBarModel heroes;
-  UserInfoManager* records = UserInfoManager::Instance();
-  if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
-  return heroes;
-}
+SkillBarModel Heroes() { return UI_SkillPanel::RecordPreview(); }
 
-LeaderSkillBarModel Leader() {
-  LeaderSkillBarModel leader;
-  UserInfoManager* records = UserInfoManager::Instance();
-  if (!records || !records->userInfo()) return leader;
-  LeaderInfo info(static_cast<E_Leader>(records->userInfo()->inventory.GetNowTroop().leader));
-  LimitationManager* limits = LimitationManager::Instance();
-  leader.SetSkillCards(info, limits && limits->leaderSkill);
-  return leader;
-}
+LeaderSkillBarModel Leader() { return UI_LeaderSkillPanel::RecordPreview(); }
 
 template <class T>
 void Add(const std::string& name, std::function<void(T&)> fill) {

@@ -61,8 +61,8 @@ TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
     if (actor->cardId == raid.leaderCard()->id)
       leaderNamed = actor->face && !actor->face->textName->text().empty();
   }
-  // The leader and its heroes; the raid's boss, whose HP has no end, wears none.
-  EXPECT_EQ(bars, 1 + static_cast<int>(raid.myFollowerCard().size()));
+  // The leader, its heroes and the raid's boss, whose endless HP keeps its bar full.
+  EXPECT_EQ(bars, 2 + static_cast<int>(raid.myFollowerCard().size()));
   EXPECT_TRUE(leaderNamed);
   engine::Clock::UseSystemClock();
 }
