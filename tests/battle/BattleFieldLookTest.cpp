@@ -6,6 +6,8 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "battle/rules/modes/TierBattleManager.h"
+#include "battle/rules/shared/BattleCard.h"
 #include "battle/views/modes/Raid_TopCanvas.h"
 #include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "battle/views/shared/BattleBackdrop.h"
@@ -65,6 +67,36 @@ TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
   EXPECT_EQ(bars, 2 + static_cast<int>(raid.myFollowerCard().size()));
   EXPECT_TRUE(leaderNamed);
   engine::Clock::UseSystemClock();
+}
+
+// Actors drawn in a field's world, party and foes alike.
+int ShownActors(engine::GameObject* field) {
+  engine::GameObject* world = field->FindChild("World");
+  int shown = 0;
+  for (int i = 0; world && i < world->childCount(); ++i) {
+    engine::GameObject* child = world->GetChild(i);
+    if (child->activeSelf() && child->GetComponent<BattleCardActor>()) ++shown;
+  }
+  return shown;
+}
+
+TEST_F(BattleFieldLookTest, TheTierFieldShowsItsFirstWaveFromTheFirstFrame) {
+  battle.Uninstall();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattleManager& tier = hud->tier();
+  harness.Step(2);
+  ASSERT_EQ(tier.gameState, 0);
+  ASSERT_TRUE(tier.enemyCards().empty());  // the rules' wave is not out yet
+  ASSERT_TRUE(tier.leaderCard());
+  const int party = 1 + static_cast<int>(tier.myFollowerCard().size());
+  EXPECT_GT(ShownActors(hud->gameObject()), party + 3);
+  // Once the real wave is out its cards are drawn, not the stand-ins beside them.
+  harness.Step(90);
+  ASSERT_FALSE(tier.enemyCards().empty());
+  int alive = 0;
+  for (BattleCard* foe : tier.enemyCards()) alive += foe->isDead ? 0 : 1;
+  EXPECT_LE(ShownActors(hud->gameObject()), party + alive);
 }
 
 TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {
