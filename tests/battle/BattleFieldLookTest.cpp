@@ -14,6 +14,7 @@
 #include "battle/views/shared/BattleCardActor.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenBuilder.h"
@@ -69,13 +70,16 @@ TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
   engine::Clock::UseSystemClock();
 }
 
-// Actors drawn in a field's world, party and foes alike.
+// Actors drawn wholly inside a field's world, party and foes alike.
 int ShownActors(engine::GameObject* field) {
   engine::GameObject* world = field->FindChild("World");
   int shown = 0;
   for (int i = 0; world && i < world->childCount(); ++i) {
     engine::GameObject* child = world->GetChild(i);
-    if (child->activeSelf() && child->GetComponent<BattleCardActor>()) ++shown;
+    if (!child->activeSelf() || !child->GetComponent<BattleCardActor>()) continue;
+    const engine::Rect area = world->transform().worldRect();
+    const engine::Rect card = child->transform().worldRect();
+    if (card.x >= area.x && card.x + card.width <= area.x + area.width) ++shown;
   }
   return shown;
 }
@@ -91,12 +95,18 @@ TEST_F(BattleFieldLookTest, TheTierFieldShowsItsFirstWaveFromTheFirstFrame) {
   ASSERT_TRUE(tier.leaderCard());
   const int party = 1 + static_cast<int>(tier.myFollowerCard().size());
   EXPECT_GT(ShownActors(hud->gameObject()), party + 3);
-  // Once the real wave is out its cards are drawn, not the stand-ins beside them.
+  // The real wave comes out beyond the edge: the line stays drawn while it marches up.
+  ASSERT_TRUE(harness.StepUntil([&] { return !tier.enemyCards().empty(); }, 5 * 60));
+  EXPECT_GT(ShownActors(hud->gameObject()), party + 3);
+  // Once the real wave is in place its cards are drawn, not the stand-ins (ids below 0).
   harness.Step(90);
-  ASSERT_FALSE(tier.enemyCards().empty());
-  int alive = 0;
-  for (BattleCard* foe : tier.enemyCards()) alive += foe->isDead ? 0 : 1;
-  EXPECT_LE(ShownActors(hud->gameObject()), party + alive);
+  engine::GameObject* world = hud->gameObject()->FindChild("World");
+  for (int i = 0; i < world->childCount(); ++i) {
+    auto* actor = world->GetChild(i)->GetComponent<BattleCardActor>();
+    if (actor && actor->gameObject()->activeSelf()) {
+      EXPECT_GE(actor->cardId, 0);
+    }
+  }
 }
 
 TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {
