@@ -242,8 +242,8 @@ void Navigation_TopCanvas::BuildMenu(ScreenBuilder& ui) {
                      icon("raidIcon2", raidIcon2);
                    })
                    .object();
-  // Below the ad-buff icons that the store screens put under the equipment.
-  ui.Object("MainQuestMini").At(UiAlign::Left, 130, 50).Size(320, 90)
+  // Under the stage line, above the battle field's card rows.
+  ui.Object("MainQuestMini").At(UiAlign::Top, 25, -200).Size(320, 90)
       .Bind("mainQuestMini", mainQuestMini);
 }
 

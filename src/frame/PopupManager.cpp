@@ -8,6 +8,7 @@
 #include "engine/Loop.h"
 #include "frame/FrameServiceScreens.h"
 #include "app/SoundManager.h"
+#include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Popup_Alert.h"
 #include "frame/Popup_Loading.h"
@@ -207,6 +208,19 @@ void PopupManager::ToastMessage(const std::string& msg) {
     if (i == next || !other->isActiveAndEnabled()) continue;
     // The top position is as high as lines climb.
     if (other->num <= 2) other->SetPos(other->num + 1);
+  }
+  DropRepeatedToast(msg, line);
+}
+
+void PopupManager::DropRepeatedToast(const std::string& msg, const ::ToastMessage* kept) {
+  // A message shown again replaces its earlier line, so one message never stands twice in
+  // the stack; the lines above close the gap. Slots still turn in order, oldest first.
+  for (::ToastMessage* line : _Toasts) {
+    if (line == kept || !line->isActiveAndEnabled() || line->textToast->text() != msg) continue;
+    int freed = line->num;
+    line->gameObject()->SetActive(false);
+    for (::ToastMessage* other : _Toasts)
+      if (other->isActiveAndEnabled() && other->num > freed) other->SetPos(other->num - 1);
   }
 }
 

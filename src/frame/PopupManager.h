@@ -62,6 +62,8 @@ class PopupManager : public engine::Component, public IFrameScreens, public IEsc
   void ToastMessage(int idx);
   void ToastMessage(const std::string& msg);
   void ToastForLimit(int unlimitLevel);
+  // Hides every visible line but `kept` that shows `msg` (a repeat replaces it).
+  void DropRepeatedToast(const std::string& msg, const ::ToastMessage* kept);
 
   // The level-up popup: made visible (its registered opener), then shown with
   // the levels and rewards through the scene's screen openers.

@@ -13,12 +13,9 @@
 #include "battle/views/shared/UI_SkillCard.h"
 #include "battle/views/shared/UI_SkillIcon.h"
 #include "battle/views/shared/UI_SkillPanel.h"
-#include "core/E_Leader.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "player/LeaderInfo.h"
-#include "player/LimitationManager.h"
 #include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
@@ -28,23 +25,9 @@ namespace {
 
 using Kind = ScreenRegistry::Kind;
 
-// The bars as a battle over the record's troop would fill them, every skill ready.
-SkillBarModel Heroes() {
-  SkillBarModel heroes;
-  UserInfoManager* records = UserInfoManager::Instance();
-  if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
-  return heroes;
-}
+SkillBarModel Heroes() { return UI_SkillPanel::RecordPreview(); }
 
-LeaderSkillBarModel Leader() {
-  LeaderSkillBarModel leader;
-  UserInfoManager* records = UserInfoManager::Instance();
-  if (!records || !records->userInfo()) return leader;
-  LeaderInfo info(static_cast<E_Leader>(records->userInfo()->inventory.GetNowTroop().leader));
-  LimitationManager* limits = LimitationManager::Instance();
-  leader.SetSkillCards(info, limits && limits->leaderSkill);
-  return leader;
-}
+LeaderSkillBarModel Leader() { return UI_LeaderSkillPanel::RecordPreview(); }
 
 template <class T>
 void Add(const std::string& name, std::function<void(T&)> fill, float zoom = 1) {

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "battle/rules/modes/TierBattleManager.h"
+#include "battle/rules/shared/BattleCard.h"
 #include "battle/views/modes/Raid_TopCanvas.h"
 #include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleCardActor.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenBuilder.h"
@@ -61,10 +64,49 @@ TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
     if (actor->cardId == raid.leaderCard()->id)
       leaderNamed = actor->face && !actor->face->textName->text().empty();
   }
-  // The leader and its heroes; the raid's boss, whose HP has no end, wears none.
-  EXPECT_EQ(bars, 1 + static_cast<int>(raid.myFollowerCard().size()));
+  // The leader, its heroes and the raid's boss, whose endless HP keeps its bar full.
+  EXPECT_EQ(bars, 2 + static_cast<int>(raid.myFollowerCard().size()));
   EXPECT_TRUE(leaderNamed);
   engine::Clock::UseSystemClock();
+}
+
+// Actors drawn wholly inside a field's world, party and foes alike.
+int ShownActors(engine::GameObject* field) {
+  engine::GameObject* world = field->FindChild("World");
+  int shown = 0;
+  for (int i = 0; world && i < world->childCount(); ++i) {
+    engine::GameObject* child = world->GetChild(i);
+    if (!child->activeSelf() || !child->GetComponent<BattleCardActor>()) continue;
+    const engine::Rect area = world->transform().worldRect();
+    const engine::Rect card = child->transform().worldRect();
+    if (card.x >= area.x && card.x + card.width <= area.x + area.width) ++shown;
+  }
+  return shown;
+}
+
+TEST_F(BattleFieldLookTest, TheTierFieldShowsItsFirstWaveFromTheFirstFrame) {
+  battle.Uninstall();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattleManager& tier = hud->tier();
+  harness.Step(2);
+  ASSERT_EQ(tier.gameState, 0);
+  ASSERT_TRUE(tier.enemyCards().empty());  // the rules' wave is not out yet
+  ASSERT_TRUE(tier.leaderCard());
+  const int party = 1 + static_cast<int>(tier.myFollowerCard().size());
+  EXPECT_GT(ShownActors(hud->gameObject()), party + 3);
+  // The real wave comes out beyond the edge: the line stays drawn while it marches up.
+  ASSERT_TRUE(harness.StepUntil([&] { return !tier.enemyCards().empty(); }, 5 * 60));
+  EXPECT_GT(ShownActors(hud->gameObject()), party + 3);
+  // Once the real wave is in place its cards are drawn, not the stand-ins (ids below 0).
+  harness.Step(90);
+  engine::GameObject* world = hud->gameObject()->FindChild("World");
+  for (int i = 0; i < world->childCount(); ++i) {
+    auto* actor = world->GetChild(i)->GetComponent<BattleCardActor>();
+    if (actor && actor->gameObject()->activeSelf()) {
+      EXPECT_GE(actor->cardId, 0);
+    }
+  }
 }
 
 TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {

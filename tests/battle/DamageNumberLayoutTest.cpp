@@ -12,6 +12,7 @@
 #include "battle/views/shared/BattleFieldPainter.h"
 #include "battle/BattleFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "ui/Palette.h"
@@ -110,14 +111,16 @@ TEST_F(DamageNumberLayoutTest, ADestroyedTargetFadesOutInsteadOfDriftingThroughT
   EXPECT_TRUE(actor->imgTarget->gameObject()->activeSelf());
 }
 
-TEST_F(DamageNumberLayoutTest, TheRaidBossStandsLargeWithoutAnHpBar) {
+TEST_F(DamageNumberLayoutTest, TheRaidBossStandsLargeWithAFullHpBar) {
   auto* actor = ScreenBuilder::Make<BattleCardActor>(world, "Card");
   BattleCard boss;
   boss.id = 4;
   boss.cardType = E_Card::raidBoss;
   boss.maxHp = boss.nowHp = BigInteger(100);
   actor->Show(boss, 0, 0, 1.0f);
-  EXPECT_FALSE(actor->goHpBar->activeSelf());
+  // Its HP has no end: the bar shows and stays full.
+  EXPECT_TRUE(actor->goHpBar->activeSelf());
+  EXPECT_FLOAT_EQ(actor->imgHpFill->fillAmount(), 1.0f);
   EXPECT_GT(actor->gameObject()->transform().localScale().x, 1.0f);
 }
 

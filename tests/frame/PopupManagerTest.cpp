@@ -1,6 +1,8 @@
 // Toasts rotating through four slots, screens opened by value, and the
 // manager standing in for the record's and services' screen calls.
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -54,6 +56,32 @@ TEST_F(PopupManagerTest, AFifthToastReusesTheFirstSlotAndTheTopLineStays) {
   EXPECT_EQ(Slot(2)->textToast->text(), "m6");
   EXPECT_EQ(Slot(3)->num, 3);
   EXPECT_EQ(Slot(0)->num, 2);
+}
+
+TEST_F(PopupManagerTest, ARepeatedToastReplacesItsEarlierLineAndTheStackCloses) {
+  popups->ToastMessage("locked");
+  popups->ToastMessage("other");
+  popups->ToastMessage("locked");
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i)
+    if (Shown(i)) shown.push_back(Slot(i)->textToast->text());
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(Slot(popups->nowToastNum)->textToast->text(), "locked");
+  EXPECT_EQ(Slot(popups->nowToastNum)->num, 0);
+  EXPECT_EQ(Slot(2)->textToast->text(), "other");
+  EXPECT_EQ(Slot(2)->num, 1);
+}
+
+TEST_F(PopupManagerTest, VisibleToastLinesNeverOverlap) {
+  for (const char* msg : {"a", "b", "a", "c", "d", "b", "e", "e", "c", "a", "f", "d", "g"}) {
+    popups->ToastMessage(msg);
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j) {
+        if (!Shown(i) || !Shown(j)) continue;
+        float height = Slot(i)->transform().sizeDelta().y;
+        EXPECT_GE(std::abs(Y(i) - Y(j)), height) << msg << ": slots " << i << " and " << j;
+      }
+  }
 }
 
 TEST_F(PopupManagerTest, AToastHidesAfterOneAndAHalfSecondsOfGameTime) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InputManager.h"
+#include "battle/views/shared/BattleCardActor.h"
 #include "battle/views/shared/BattleFieldPainter.h"
 #include "battle/views/modes/UI_AttributeStoneBattleCanvas.h"
 #include "battle/views/modes/UI_AttributeStoneBox.h"
@@ -18,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -210,6 +212,25 @@ TEST_F(DungeonTabsTest, TheExitQuestionPausesAndGoesOnAtTheSpeedSetBefore) {
   EXPECT_TRUE(stones->goPopupFailed->activeSelf());
   EXPECT_EQ(stones->textFailed->text(), FrameText::Get(51012));
   EXPECT_EQ(user().scrollCount, BigInteger(1));
+}
+
+TEST_F(DungeonTabsTest, TheStoneFieldShowsItsFirstStonesFromTheFirstFrame) {
+  auto* stones =
+      ScreenBuilder::Make<UI_AttributeStoneBattleCanvas>(canvas, "UI_AttributeStoneBattleCanvas");
+  harness.Step();
+  user().scrollCount = 1;
+  stones->StartBattle(E_Attribute::red);
+  harness.Step();
+  ASSERT_TRUE(stones->manager().enemyCards().empty());  // the rules' batch is not out yet
+  engine::GameObject* world = stones->gameObject()->FindChild("World");
+  ASSERT_TRUE(world);
+  int targets = 0;
+  for (int i = 0; i < world->childCount(); ++i) {
+    auto* actor = world->GetChild(i)->GetComponent<BattleCardActor>();
+    if (actor && actor->gameObject()->activeSelf() && actor->imgTarget->gameObject()->activeSelf())
+      ++targets;
+  }
+  EXPECT_GE(targets, 2);
 }
 
 TEST_F(DungeonTabsTest, TheTopBarsAutomaticPlayReachesTheDestructionBattleWhileItRuns) {

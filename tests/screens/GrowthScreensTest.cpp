@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/InputManager.h"
 #include "app/SceneLoader.h"
@@ -15,7 +17,9 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Rect.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -139,6 +143,43 @@ TEST_F(GrowthScreensTest, ADrawIsGrantedAndSavedBeforeItsReveal) {
   for (UI_GachaRewardItem* tile : gacha->rewards)
     if (tile->gameObject()->activeSelf()) ++shown;
   EXPECT_EQ(shown, 11);
+}
+
+TEST_F(GrowthScreensTest, TheResultTilesShareOneSizeInAGridCentredInThePanel) {
+  PopupManager::Instance()->OpenPopup(E_Popup::gacha);
+  Popup_Gacha* gacha = Popup_Gacha::Instance();
+  for (int order : {1, 2}) {
+    SCOPED_TRACE(order);
+    gacha->OnClickGachaBtn(E_Gacha::weapon, order, false);
+    StepSeconds(order == 1 ? 8 : 30);
+    ASSERT_TRUE(gacha->isResultPanel);
+    std::vector<engine::Rect> tiles;
+    for (UI_GachaRewardItem* tile : gacha->rewards)
+      if (tile->gameObject()->activeSelf()) tiles.push_back(tile->transform().worldRect());
+    ASSERT_GT(tiles.size(), 1u);
+    float left = tiles[0].x, right = tiles[0].x + tiles[0].width;
+    float bottom = tiles[0].y, top = tiles[0].y + tiles[0].height;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_FLOAT_EQ(tiles[i].width, tiles[0].width);
+      EXPECT_FLOAT_EQ(tiles[i].height, tiles[0].height);
+      // No tile reaches into another.
+      for (size_t j = i + 1; j < tiles.size(); ++j)
+        EXPECT_FALSE(tiles[i].x < tiles[j].x + tiles[j].width &&
+                     tiles[j].x < tiles[i].x + tiles[i].width &&
+                     tiles[i].y < tiles[j].y + tiles[j].height &&
+                     tiles[j].y < tiles[i].y + tiles[i].height)
+            << i << " and " << j;
+      left = std::min(left, tiles[i].x);
+      right = std::max(right, tiles[i].x + tiles[i].width);
+      bottom = std::min(bottom, tiles[i].y);
+      top = std::max(top, tiles[i].y + tiles[i].height);
+    }
+    // The block of tiles stands in the middle of the grid's area, not along its top.
+    const engine::Rect area = gacha->tilesGrid->gameObject()->transform().worldRect();
+    EXPECT_NEAR((left + right) / 2, area.x + area.width / 2, 2.0f);
+    EXPECT_NEAR((bottom + top) / 2, area.y + area.height / 2, tiles[0].height / 2 + 8);
+    gacha->OnClickConfirmBtn();
+  }
 }
 
 TEST_F(GrowthScreensTest, TheDrawsFlashIsABurstOverTheCardsNotAWhiteScreen) {

@@ -187,6 +187,34 @@ TEST_F(SkillBarTest, TheBarShowsTheTroopsCardsInEveryBattleScene) {
   }
 }
 
+TEST_F(SkillBarTest, TheRaidsBarShowsTheTroopBeforeThePartyArrives) {
+  ScreenRegistry::Opened opened = ScreenRegistry::Open("Raid_v2");
+  ASSERT_TRUE(opened.ok) << opened.error;
+  ASSERT_TRUE(harness.StepUntil(
+      [] { return BattleManager::nowBattle() && UI_SkillPanel::Instance(); }, 60 * 5));
+  harness.Step(1);
+  BattleManager* battle = BattleManager::nowBattle();
+  ASSERT_EQ(battle->leaderCard(), nullptr);  // the party is still on its way in
+  UI_SkillPanel* bar = UI_SkillPanel::Instance();
+  int shown = 0;
+  for (int i = 0; i < static_cast<int>(bar->skillCards.size()); ++i) {
+    UI_SkillCard* card = bar->skillCards[static_cast<size_t>(i)];
+    CardInfo* owned =
+        i < record().user.openSlotCount ? record().inventory.GetCardInNowTroop(i) : nullptr;
+    EXPECT_EQ(card->smallCard->gameObject()->activeInHierarchy(), owned != nullptr) << i;
+    EXPECT_EQ(card->goLockBtn->activeSelf(), i >= record().user.openSlotCount) << i;
+    if (owned) ++shown;
+  }
+  EXPECT_GE(shown, 1);
+  // The leader's buttons show its skills, not three locks, once leader skills are open.
+  if (LimitationManager::Instance() && LimitationManager::Instance()->leaderSkill) {
+    int on = 0;
+    for (UI_LeaderSkillCard* card : UI_LeaderSkillPanel::Instance()->skillCards)
+      on += card->goOn->activeSelf() ? 1 : 0;
+    EXPECT_GE(on, 1);
+  }
+}
+
 TEST_F(SkillBarTest, TheTopBarsAutoButtonSwitchesTheBattleOfEveryScene) {
   // The switch lives where the game keeps it, which the top bar reads.
   if (!SystemManager::Exists()) ScreenHost::managers()->AddComponent<SystemManager>();

@@ -125,6 +125,7 @@ void RegisterGacha() {
                          gacha->gachaPanel->SetActive(false);
                          gacha->resultPanel->SetActive(true);
                          gacha->isResultPanel = true;
+                         gacha->LayTiles(11);
                          int i = 0;
                          for (int id : {1, 201, 305, 217, 402, 2, 3, 210, 504, 4, 320}) {
                            GachaReveal::Item item;

@@ -10,6 +10,7 @@
 #include "data/TableDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameText.h"
@@ -72,12 +73,14 @@ void Popup_Gacha::Build(ScreenBuilder& ui) {
       });
   ui.Panel("ResultPanel").At(UiAlign::Center, 0, -20).Size(1232, 640).Active(false)
       .Bind("resultPanel", resultPanel).Children([&] {
-        ui.Grid("Tiles", 96, 104).At(UiAlign::Top, 0, -14).Size(1200, 540).Spacing(8)
-            .ChildAlign(engine::TextAnchor::UpperCenter).Children([&] {
-              for (int i = 0; i < kTileCount; ++i)
-                rewards.push_back(ui.Widget<UI_GachaRewardItem>("Tile" + std::to_string(i))
-                                      .Active(false).object()->GetComponent<UI_GachaRewardItem>());
-            });
+        ScreenNode tiles = ui.Grid("Tiles", 96, 100).At(UiAlign::Top, 0, -14).Size(1200, 540)
+                               .Spacing(8).ChildAlign(engine::TextAnchor::MiddleCenter);
+        tilesGrid = tiles.object()->GetComponent<engine::GridLayoutGroup>();
+        tiles.Children([&] {
+          for (int i = 0; i < kTileCount; ++i)
+            rewards.push_back(ui.Widget<UI_GachaRewardItem>("Tile" + std::to_string(i))
+                                  .Active(false).object()->GetComponent<UI_GachaRewardItem>());
+        });
         ui.Row("Buttons").At(UiAlign::Bottom, 0, 12).Size(1200, 72).Spacing(16)
             .ChildAlign(engine::TextAnchor::MiddleCenter).Children([&] {
               for (int i = 0; i < 3; ++i) {
@@ -221,9 +224,21 @@ engine::Routine Popup_Gacha::IESpawnRoutine(bool isRe) {
     }
     shown.push_back(item);
   }
+  LayTiles(shown.size());
   std::function<void()> tapSound = [] { SoundManager::Sfx(E_Sound::Effect_Gacha); };
   co_await GachaReveal::IERevealItems(rewards, shown, speeds, tapSound, nullptr);
   SetAfterGacha();
+}
+
+void Popup_Gacha::LayTiles(size_t count) {
+  // A short batch gets big tiles in rows of six; the 55 batch fills five rows of eleven.
+  bool small = count > 12;
+  float width = small ? 96 : 150;
+  float gap = small ? 8 : 24;
+  tilesGrid->SetCellSize({width, small ? 100 : width * 1.25f});
+  tilesGrid->SetSpacing({gap, gap});
+  tilesGrid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  tilesGrid->SetConstraintCount(small ? 11 : 6);
 }
 
 void Popup_Gacha::OnClickReGachaBtn(int order) {

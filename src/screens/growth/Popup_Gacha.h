@@ -17,6 +17,7 @@ class UI_GachaItem;
 class UI_GachaRewardItem;
 namespace engine {
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -38,6 +39,7 @@ class Popup_Gacha : public ModalScreen {
   bool isResultPanel = false;
   std::array<UI_GachaItem*, 4> items{};
   std::vector<UI_GachaRewardItem*> rewards;
+  engine::GridLayoutGroup* tilesGrid = nullptr;
   std::array<engine::Text*, 3> textRegachaPrices{};
   std::array<engine::GameObject*, 3> btnRegachas{};
   engine::GameObject* btnConfirm = nullptr;
@@ -67,6 +69,9 @@ class Popup_Gacha : public ModalScreen {
   // The popup manager's opening.
   void OpenByValue() override { Show(false); }
   void RefreshGachaItem(E_Gacha type);
+  // Sizes the result grid for a batch of `count` tiles: one cell size for
+  // every tile, the rows centred in the panel.
+  void LayTiles(size_t count);
   // The world chat's line for a top-grade draw, its names as written (chat lines show as plain text).
   static std::string AnnouncementText(int textId, const std::string& playerName,
                                       const std::string& itemName);

@@ -14,7 +14,7 @@
 void UI_GachaRewardItem::Build(ScreenBuilder& ui) {
   ui.Root().At(UiAlign::Center).Size(120, 160);
   ui.Object("Square").Fill().Bind("rtItemSquare", rtItemSquare).Children([&] {
-    ui.Image("Flare", "glow").Fill(-10).Color(Palette::Gold()).Raycast(false).Active(false)
+    ui.Image("Flare", "glow").Fill(-4).Color(Palette::Gold()).Raycast(false).Active(false)
         .Bind("imgFlare", imgFlare);
     ui.Widget<UI_CardFace>("Card").Fill(2).Active(false).Bind("card", card);
     ui.Widget<UI_ItemCell>("Other").Fill(2, 2, 2, -28).Active(false).Bind("other", other)
@@ -37,7 +37,8 @@ void UI_GachaRewardItem::SetTrigger(const std::string& trigger, E_Grade grade) {
 
 engine::Routine UI_GachaRewardItem::IEFlare() {
   imgFlare->gameObject()->SetActive(true);
-  rtItemSquare->SetLocalScale({1.2f, 1.2f, 1});
+  // A small pop: the glow, not the size, tells the grade.
+  rtItemSquare->SetLocalScale({1.08f, 1.08f, 1});
   engine::Tweens::DOScale(*rtItemSquare, 1.0f, kFlareSeconds);
   co_await engine::WaitForSeconds{kFlareSeconds};
   SetDisplay();

@@ -106,6 +106,27 @@ void TierBattleManager::SpawnEnemyCards() {
   SpawnEnemyCard(bossData, count + 10);
 }
 
+float TierBattleManager::LineOffset(int order) const {
+  return order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
+}
+
+std::vector<BattleCard> TierBattleManager::FirstWaveAtContact() const {
+  std::vector<BattleCard> line;
+  if (!nowBattleData) return line;
+  auto normal = EnemyRow(nowBattleData->group_idx, false);
+  if (!normal) return line;
+  std::mt19937 pictures = cosmetic_;
+  for (int order = 0; order < nowBattleData->normal_enemy_count; ++order) {
+    BattleCard card;
+    card.Reset(E_Card::tierEnemy);
+    card.baseData = CardBaseData(*normal, static_cast<uint32_t>(pictures()));
+    card.x = settings.enemyContactXPos + settings.enemyToEnemyXInterval * static_cast<float>(order);
+    card.y = settings.firstEnemySpawnY + LineOffset(order);
+    line.push_back(card);
+  }
+  return line;
+}
+
 void TierBattleManager::SpawnEnemyCard(
     const std::shared_ptr<DatabaseStage::TierBattleEnemyData>& data, int order) {
   if (!data) return;
@@ -114,9 +135,8 @@ void TierBattleManager::SpawnEnemyCard(
   card->Reset(boss ? E_Card::tierBoss : E_Card::tierEnemy);
   // The picture is a cosmetic draw: the rules' random source does not move for it.
   card->baseData = CardBaseData(*data, static_cast<uint32_t>(cosmetic_()));
-  float offset = order % 5 == 1 ? settings.enemyYValue : order % 5 == 3 ? -settings.enemyYValue : 0;
   card->x = settings.firstEnemySpawnX + settings.enemyToEnemyXInterval * static_cast<float>(order);
-  card->y = settings.firstEnemySpawnY + offset;
+  card->y = settings.firstEnemySpawnY + LineOffset(order);
   card->defaultHealthPower = Amount(data->hp, "hp", data->idx);
   card->defaultAttackPower = Amount(data->atk, "atk", data->idx);
   card->maxHp = card->defaultHealthPower;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/rules/shared/BattleManager.h"
 #include "battle/rules/shared/E_FailReason.h"
@@ -57,6 +58,10 @@ class TierBattleManager : public BattleManager {
   void GameOver(E_FailReason type);
   void NormalEnemyDead();
   void SetGameClear();
+  // The line of the first wave where its march will halt it, front foe at the party: the
+  // view's stand-ins until the wave comes. Reads only: the pictures come from a copy of the
+  // cosmetic source, so the wave still draws the same ones.
+  std::vector<BattleCard> FirstWaveAtContact() const;
 
  protected:
   void StepMarch(float deltaTime) override;
@@ -74,6 +79,8 @@ class TierBattleManager : public BattleManager {
   void SpawnEnemyCard(const std::shared_ptr<DatabaseStage::TierBattleEnemyData>& data, int order);
   void StartBattle();
   void SetEnemyLabel();
+  // A foe's height on the field by its place in the line: every fifth pair steps aside.
+  float LineOffset(int order) const;
 
   Outcome outcome_ = Outcome::none;
 };

@@ -56,3 +56,16 @@ bool RaidRankingResult::Read(const nlohmann::json& reply, std::string* error) {
   for (const auto& [position, key] : order) nowInfos.push_back(entries[position]);
   return true;
 }
+
+nlohmann::json RaidRankingResult::SampleAnswer(const std::string& me) {
+  nlohmann::json top = nlohmann::json::array();
+  const char* names[] = {"Zhao Yun", "Lu Meng", "Xun Yu"};
+  for (int rank = 1; rank <= 4; ++rank)
+    top.push_back({{"userID", "sample-" + std::to_string(rank)},
+                   {"score", std::to_string(98765432 / rank)},
+                   {"displayName", rank <= 3 ? names[rank - 1] : me},
+                   {"profileImagePath", ""},
+                   {"rank", rank}});
+  return nlohmann::json::array(
+      {{{"myRanking", 4}, {"myScore", std::to_string(98765432 / 4)}, {"topRanklist", top}}});
+}

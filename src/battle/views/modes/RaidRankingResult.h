@@ -23,6 +23,9 @@ class RaidRankingResult {
   // False (with the reason in error) when the answer is not a list whose first element holds a
   // whole "myRanking" of 0 or more, a decimal or "-999" "myScore" and a "topRanklist" list.
   bool Read(const nlohmann::json& reply, std::string* error = nullptr);
+  // A world ranking answer for a screen opened without a back end: the player `me` fourth
+  // under three others.
+  static nlohmann::json SampleAnswer(const std::string& me);
   bool hasScore() const { return myRanking > 0 && myScore != kNoScore; }
 
   // Decimal digits only, with no sign (the scores of the list).

@@ -89,6 +89,8 @@ bool TierBattle_TopCanvas::BeginMode() {
     frame->SetNavigationMode(E_NavigationMode::tierBattle);
   Music("BGM_Tier_1");
   if (!tier_.Begin()) return false;
+  // The first wave stands in its line from the first frame, until the real one marches in.
+  painter_.SetStandIns({}, tier_.FirstWaveAtContact());
   // The tier being fought for, in its own colour.
   auto row = RecordTables::UserTier(tier_.oldTier + 1);
   if (row && textGoal) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/SceneLoader.h"
+#include "battle/rules/modes/AttributeStoneBattleManager.h"
+#include "battle/rules/shared/BattleCard.h"
 #include "battle/views/shared/BattleBackdrop.h"
 #include "data/TableDataManager.h"
 #include "engine/Time.h"
@@ -40,6 +44,21 @@ void UI_AttributeStoneBattleCanvas::StartBattle(E_Attribute type) {
   Show(type);
   battle_->SetClock(engine::Time::timeAsDouble());
   battle_->StartBattle(type);
+  // The first stones stand in their row at the party from the first frame, until the real
+  // batch marches in; only those wholly on the field are drawn.
+  std::vector<BattleCard> stones;
+  const E_Card kind = AttributeStoneBattleManager::StoneKind(type);
+  for (int order = 0; order < kStandInStones; ++order) {
+    BattleCard stone;
+    stone.Reset(kind);
+    stone.baseData.cardType = kind;
+    stone.baseData.attribute = type;
+    stone.x = battle_->settings.enemyContactXPos +
+              battle_->settings.enemySpawnInterval * static_cast<float>(order);
+    stone.y = 0;
+    stones.push_back(stone);
+  }
+  SetFoeStandIns(std::move(stones));
   MarkStarted();
 }
 

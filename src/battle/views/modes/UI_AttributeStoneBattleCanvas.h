@@ -33,5 +33,6 @@ class UI_AttributeStoneBattleCanvas : public UI_DungeonBattleCanvas {
   void OnDestroy() override;
 
  private:
+  static constexpr int kStandInStones = 4;
   std::unique_ptr<AttributeStoneBattleManager> battle_;
 };

@@ -169,9 +169,10 @@ void BattleCardActor::Show(const BattleCard& card, float px, float py, float now
       face->SetCard(card.baseData, CardName(card), card.level, 0);
   }
   if (textRole) textRole->SetText(Role(card.cardType));
-  // Every fighting card wears its bar, the party's in its own colour; a broken target has none,
-  // nor the raid's boss, whose HP has no end (the raid counts the damage instead).
-  const bool hasHp = card.cardType != E_Card::raidBoss && !(target && card.isDead);
+  // Every fighting card wears its bar, the party's in its own colour; a broken target has none.
+  // The raid's boss wears one too: its HP has no end, so its bar stays full (the raid counts
+  // the damage instead).
+  const bool hasHp = !(target && card.isDead);
   if (goHpBar) goHpBar->SetActive(hasHp);
   if (hasHp && imgHpFill) {
     imgHpFill->SetFillAmount(HpFill(card, now));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/SystemManager.h"
 #include "battle/rules/shared/BattleCard.h"
@@ -40,9 +41,13 @@ void BattleFieldPainter::Draw(BattleManager& b) {
   if (BattleCard* leader = b.leaderCard()) cards.push_back(leader);
   for (BattleCard* card : b.myFollowerCard()) cards.push_back(card);
   if (BattleCard* camp = b.campCard()) cards.push_back(camp);
-  for (BattleCard* card : b.enemyCards()) cards.push_back(card);
   partyCame_ = partyCame_ || b.leaderCard();
-  foesCame_ = foesCame_ || !b.enemyCards().empty();
+  if (!foesCame_ && !b.enemyCards().empty()) {
+    if (foesOutAt_ < 0) foesOutAt_ = now;
+    foesCame_ = WaveInPlace(b) || now - foesOutAt_ > kHoldLimit || now < foesOutAt_;
+  }
+  if (foesCame_ || foeStandIns_.empty())
+    for (BattleCard* card : b.enemyCards()) cards.push_back(card);
   if (!partyCame_)
     for (BattleCard& card : partyStandIns_)
       if (StandsWhole(card)) cards.push_back(&card);
@@ -75,6 +80,16 @@ void BattleFieldPainter::Draw(BattleManager& b) {
     auto& t = number.text->gameObject()->transform();
     t.SetAnchoredPosition({t.anchoredPosition().x, number.y + rise});
   }
+}
+
+bool BattleFieldPainter::WaveInPlace(const BattleManager& b) const {
+  // The wave has marched up to the line its stand-ins hold once its front stands there.
+  float standIn = std::numeric_limits<float>::max();
+  for (const BattleCard& card : foeStandIns_) standIn = std::min(standIn, card.x);
+  float front = std::numeric_limits<float>::max();
+  for (const BattleCard* card : b.enemyCards())
+    if (!card->isDead) front = std::min(front, card->x);
+  return front <= standIn + kInPlace;
 }
 
 bool BattleFieldPainter::StandsWhole(const BattleCard& card) const {

@@ -51,8 +51,10 @@ class BattleFieldPainter {
   void SetWorld(engine::GameObject* world) { world_ = world; }
   // Cards drawn where the battle will bring its own, until it first does for that side: a
   // scene shows its party and its foes from its first frame while the rules have yet to spawn
-  // them. Only those that stand whole on the field are drawn (foes marching in from beyond the
-  // edge are not). Their ids are below 0, clear of the battle's.
+  // them. Only those that stand whole on the field are drawn. A wave that marches in from
+  // beyond the edge stays drawn as its stand-ins until its front has reached their line (at
+  // most kHoldLimit seconds), so the line does not vanish and charge in again. Their ids are
+  // below 0, clear of the battle's.
   void SetStandIns(std::vector<BattleCard> party, std::vector<BattleCard> foes);
   // The party of the record's current troop where the battle will place it.
   static std::vector<BattleCard> PartyStandIns(const BattleManager& battle);
@@ -87,6 +89,11 @@ class BattleFieldPainter {
   std::vector<BattleCard> foeStandIns_;
   bool partyCame_ = false;
   bool foesCame_ = false;
+  // When the battle's foes first came out; below 0 before.
+  float foesOutAt_ = -1;
+  static constexpr float kHoldLimit = 2.0f;
+  static constexpr float kInPlace = 0.05f;
+  bool WaveInPlace(const BattleManager& battle) const;
   std::map<int, BattleCardActor*> actors_;
   std::vector<BattleCardActor*> actorPool_;
   std::vector<Floating> numbers_;

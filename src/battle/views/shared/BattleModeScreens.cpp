@@ -4,6 +4,7 @@
 #include "battle/views/modes/Popup_Raid.h"
 #include "battle/views/stage/Popup_StageSelect.h"
 #include "battle/views/stage/Popup_SweepBattle.h"
+#include "battle/views/modes/RaidRankingResult.h"
 #include "battle/views/modes/UI_RaidSLobby.h"
 #include "battle/views/shared/UI_LeaderSkillCard.h"
 #include "battle/views/shared/UI_LeaderSkillPanel.h"
@@ -17,6 +18,7 @@
 #include "player/StatusManager.h"
 #include "player/TierPromotion.h"
 #include "player/TutorialTargets.h"
+#include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 #include "frame/PopupManager.h"
 #include "ui/ScreenBuilder.h"
@@ -86,6 +88,15 @@ void BattleModeScreens::Register() {
                          auto* lobby = ScreenBuilder::Make<Popup_Raid>(canvas, "Popup_Raid");
                          lobby->gameObject()->SetActive(true);
                          lobby->OnClickTabBtn(Popup_Raid::kRaidTab);
+                         // Without a back end the ranking comes from the sample answer.
+                         UserInfo* record = UserInfoManager::Instance()
+                                                ? UserInfoManager::Instance()->userInfo()
+                                                : nullptr;
+                         const nlohmann::json answer = RaidRankingResult::SampleAnswer(
+                             record && record->user.displayName ? *record->user.displayName
+                                                                : "Player");
+                         lobby->raidSLobby->OnSuccess(answer);
+                         lobby->raidSLobby->OnGetWorldRanking(answer);
                          return lobby->gameObject();
                        },
                        {"bossCard", "textName", "textEnterBtn", "scroll", "imgFace", "textRank",

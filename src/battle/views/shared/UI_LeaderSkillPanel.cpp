@@ -4,9 +4,14 @@
 
 #include "battle/rules/shared/BattleManager.h"
 #include "battle/views/shared/UI_LeaderSkillCard.h"
+#include "core/E_Leader.h"
 #include "engine/GameObject.h"
 #include "frame/Navigation_BottomCanvas.h"
 #include "frame/Navigations.h"
+#include "player/LeaderInfo.h"
+#include "player/LimitationManager.h"
+#include "player/UserInfo.h"
+#include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
 
 void UI_LeaderSkillPanel::Build(ScreenBuilder& ui) {
@@ -37,6 +42,21 @@ void UI_LeaderSkillPanel::Draw(const LeaderSkillBarModel& model, float now) {
 
 void UI_LeaderSkillPanel::LateUpdate() {
   if (instance_ != this) return;
-  if (BattleManager* battle = BattleManager::nowBattle())
+  BattleManager* battle = BattleManager::nowBattle();
+  if (!battle) return;
+  // Until the leader is on the field its bar is still empty: show the leader's skills.
+  if (!battle->leaderCard())
+    Draw(RecordPreview(), static_cast<float>(battle->now()));
+  else
     Draw(battle->leaderSkillPanel, static_cast<float>(battle->now()));
+}
+
+LeaderSkillBarModel UI_LeaderSkillPanel::RecordPreview() {
+  LeaderSkillBarModel leader;
+  UserInfoManager* records = UserInfoManager::Instance();
+  if (!records || !records->userInfo()) return leader;
+  LeaderInfo info(static_cast<E_Leader>(records->userInfo()->inventory.GetNowTroop().leader));
+  LimitationManager* limits = LimitationManager::Instance();
+  leader.SetSkillCards(info, limits && limits->leaderSkill);
+  return leader;
 }

@@ -19,6 +19,9 @@ class UI_LeaderSkillPanel : public engine::Component {
 
   void Build(ScreenBuilder& ui);
   void Draw(const LeaderSkillBarModel& model, float now);
+  // The bar as a battle with the record's leader fills it: what a scene shows until its
+  // leader has arrived, and what a screen preview shows.
+  static LeaderSkillBarModel RecordPreview();
 
  protected:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "frame/PopupManager.h"
 #include "player/CardGrowth.h"
 #include "player/SceneCommands.h"
+#include "player/UserInfo.h"
 #include "player/UserInfoManager.h"
 #include "ui/ScreenBuilder.h"
 
@@ -57,6 +58,13 @@ void UI_SkillPanel::Draw(const SkillBarModel& model, float now) {
     if (skillCards[i]) skillCards[i]->Draw(model.slots[i], now);
 }
 
+SkillBarModel UI_SkillPanel::RecordPreview() {
+  SkillBarModel heroes;
+  UserInfoManager* records = UserInfoManager::Instance();
+  if (records && records->userInfo()) heroes.SetCards(*records->userInfo());
+  return heroes;
+}
+
 void UI_SkillPanel::Update() {
   if (refreshAt_ >= 0 && engine::Time::time() >= refreshAt_) {
     refreshAt_ = -1;
@@ -66,7 +74,12 @@ void UI_SkillPanel::Update() {
 
 void UI_SkillPanel::LateUpdate() {
   if (instance_ != this) return;
-  if (BattleManager* battle = BattleManager::nowBattle())
+  BattleManager* battle = BattleManager::nowBattle();
+  if (!battle) return;
+  // Until the party is on the field its bar is still empty: show the troop it will bring.
+  if (!battle->leaderCard())
+    Draw(RecordPreview(), static_cast<float>(battle->now()));
+  else
     Draw(battle->skillPanel, static_cast<float>(battle->now()));
 }
 

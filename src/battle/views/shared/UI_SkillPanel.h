@@ -31,6 +31,9 @@ class UI_SkillPanel : public engine::Component, public ISkillBars {
 
   void Build(ScreenBuilder& ui);
   void Draw(const SkillBarModel& model, float now);
+  // The bar as a battle over the record's troop fills it, every skill ready: what a scene
+  // shows until its party has arrived, and what a screen preview shows.
+  static SkillBarModel RecordPreview();
   // The slot just bought plays "open"; the locks are redrawn a moment later.
   void RefreshWithNew();
 

@@ -46,7 +46,7 @@ void Popup_StageClear::Build(ScreenBuilder& ui) {
                                         .Active(false).object()->GetComponent<UI_RewardItem>());
           });
         });
-        ui.Label("Description", "").At(UiAlign::Bottom, 0, 62).Size(700, 28)
+        ui.Label("Description", "").At(UiAlign::Bottom, 0, 74).Size(700, 28)
             .TextColor(Palette::Muted()).Bind("textDescription", textDescription);
         ui.Button("ConfirmBtn", FrameText::Get(kConfirmText), ButtonStyle::Gold)
             .At(UiAlign::Bottom, 0, 8).Size(240, 48).OnClick([this] { OnClickConfirmBtn(); })
