@@ -65,7 +65,8 @@ TEST_F(FrameClientTest, ASecondGuardedRequestInTheSameFrameIsDropped) {
 
 TEST_F(FrameClientTest, CopyExamplesInFlightNeitherWaitsForNorClearsTheBusyFlag) {
   // The table request is slow; the copy, sent while it is outstanding, is answered first.
-  service->SetFault({F::Delay, 0.8, 500, 1});
+  // Three seconds leave the copy room on a loaded machine (0.8 s was once overtaken).
+  service->SetFault({F::Delay, 3.0, 500, 1});
   bool table = false;
   web->ReadGoogleSpreadSheet(WorkbookId("Database"), [&](auto, auto) { table = true; });
   while (service->seen().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
