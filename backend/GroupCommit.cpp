@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <thread>
 
 namespace backend {
@@ -44,33 +43,24 @@ void GroupCommit::Run(const Change& change) {
   if (mine.error) std::rethrow_exception(mine.error);
 }
 
-void GroupCommit::Submit(Change change, Outcome outcome) {
-  auto pending = std::make_unique<Pending>();
-  pending->owned = std::move(change);
-  pending->change = &pending->owned;
-  pending->outcome = std::move(outcome);
-  std::unique_lock<std::mutex> queueLock(queueMutex_);
-  queue_.push_back(pending.release());
-  // A batch under way takes it. Else this thread leads, also when a waiter
-  // was called to lead but has not yet woken: it finds its change done.
-  if (!leading_) Lead(queueLock);
-}
-
 void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
   // First in line with no batch under way: this thread commits for all
   // queued, and goes on for those that queued meanwhile for a few rounds,
-  // rather than waking one of them to lead. A submitted change has nobody
-  // to hand the lead to, so it is always committed by the leader of its time.
+  // rather than waking one of them to lead.
   leading_ = true;
-  for (int round = 0;
-       !queue_.empty() && (round < kRounds || queue_.front()->outcome); ++round) {
+  for (int round = 0; round < kRounds && !queue_.empty(); ++round) {
     std::size_t taken = std::min(queue_.size(), maxBatch_);
     std::vector<Pending*> batch(queue_.begin(), queue_.begin() + static_cast<long>(taken));
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(taken));
     queueLock.unlock();
     Commit(batch);
     queueLock.lock();
-    Finish(batch, queueLock);
+    // Notified under the lock: a waiter cannot see done and leave (taking
+    // its condition variable with it) before the notification is made.
+    for (Pending* pending : batch) {
+      pending->done = true;
+      pending->wake.notify_one();
+    }
   }
   leading_ = false;
   if (!queue_.empty()) {
@@ -78,31 +68,6 @@ void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
     queue_.front()->called = true;
     queue_.front()->wake.notify_one();
   }
-}
-
-void GroupCommit::Finish(const std::vector<Pending*>& batch,
-                         std::unique_lock<std::mutex>& queueLock) {
-  std::vector<std::unique_ptr<Pending>> submitted;
-  for (Pending* pending : batch) {
-    if (pending->outcome) {
-      submitted.emplace_back(pending);
-      continue;
-    }
-    // Notified under the lock: a waiter cannot see done and leave (taking
-    // its condition variable with it) before the notification is made.
-    pending->done = true;
-    pending->wake.notify_one();
-  }
-  if (submitted.empty()) return;
-  queueLock.unlock();
-  for (const std::unique_ptr<Pending>& pending : submitted) {
-    try {
-      pending->outcome(pending->error);
-    } catch (...) {
-      // The outcome is its caller's to handle; the batches go on.
-    }
-  }
-  queueLock.lock();
 }
 
 void GroupCommit::Commit(const std::vector<Pending*>& batch) {

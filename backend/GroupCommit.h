@@ -24,10 +24,7 @@ namespace backend {
 // its batch. Changes commit in the order they were queued, and after the
 // commit each change's follow-up (what memory learns of it) runs in that
 // order before the next batch starts. One commit and one hand-over of the
-// write lock then serve many writers instead of one each. A change may also
-// be handed over without waiting (Submit): its caller goes on at once, and
-// whoever commits its batch reports the outcome through its callback, so
-// no thread sleeps or stays awake for it.
+// write lock then serve many writers instead of one each.
 class GroupCommit {
  public:
   struct Change {
@@ -40,19 +37,9 @@ class GroupCommit {
   GroupCommit(const GroupCommit&) = delete;
   GroupCommit& operator=(const GroupCommit&) = delete;
 
-  // Called once the change's batch committed and its follow-up ran (no
-  // error), or with what its work or follow-up threw or what failed the
-  // commit. Runs on the committing thread, outside every lock here: it
-  // should only hand the outcome on.
-  using Outcome = std::function<void(std::exception_ptr error)>;
-
   // Returns once the change and its follow-up ran; throws what its work or
   // follow-up threw, or what failed the commit.
   void Run(const Change& change);
-  // Queues the change and returns: at once when a batch is under way,
-  // which then takes it; else after leading the batches itself, so the
-  // outcome may already be reported when it returns.
-  void Submit(Change change, Outcome outcome);
   // The lock every batch holds from its first change to its last follow-up:
   // while it is held no batch runs, so the holder may change storage and
   // memory itself.
@@ -63,9 +50,6 @@ class GroupCommit {
  private:
   struct Pending {
     const Change* change = nullptr;
-    // A submitted change: owned here, and nobody waits for it.
-    Change owned;
-    Outcome outcome;
     std::exception_ptr error;
     // Set under the queue lock; read without it while waiting awake.
     std::atomic<bool> done{false};
@@ -79,9 +63,6 @@ class GroupCommit {
   static constexpr std::chrono::microseconds kAwake{300};
 
   void Lead(std::unique_lock<std::mutex>& queueLock);
-  // Marks the batch done: wakes its waiters, and reports (then frees) its
-  // submitted changes once the queue lock is let go.
-  void Finish(const std::vector<Pending*>& batch, std::unique_lock<std::mutex>& queueLock);
   void Commit(const std::vector<Pending*>& batch);
   static void RunAlone(Storage& storage, Pending& pending);
   static void RunInSavepoint(SqlTransaction& tx, Pending& pending);

@@ -155,24 +155,6 @@ HttpRouter::Answer HttpRouter::Route(const Request& request) {
   return answer;
 }
 
-bool HttpRouter::RouteLater(Request& request, Service::Answered& answered) {
-  if (request.method != "PUT") return false;
-  std::string_view target = request.target;
-  std::optional<DatabaseTarget> database = DatabaseOf(Decode(target.substr(0, target.find('?'))));
-  if (!database) return false;
-  Reply refusal;
-  int instance = InstanceOf(database->instance, refusal);
-  std::optional<nlohmann::json> json;
-  if (instance != 0) json = BodyOf(request.body, refusal);
-  if (!json) {
-    answered(std::move(refusal));
-    return true;
-  }
-  service_.WriteValueThen(TokenOf(request.authorization), instance, database->path,
-                          std::move(*json), std::move(answered));
-  return true;
-}
-
 HttpRouter::Answer HttpRouter::Streamed(Stream stream) {
   Answer answer;
   answer.reply = stream.reply;

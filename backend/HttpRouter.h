@@ -40,11 +40,6 @@ class HttpRouter {
   HttpRouter(Service& service, StreamRegistry& streams);
 
   Answer Route(const Request& request);
-  // A database write (PUT /v1/db/...) is taken without waiting for its
-  // commit: true when the request is one, and its reply then comes through
-  // `answered` (perhaps before this returns, perhaps on another thread);
-  // false for every other request, which Route answers.
-  bool RouteLater(Request& request, Service::Answered& answered);
 
   // The reply's body as text. A text that is not UTF-8 (an error message
   // repeating a path, say) is written with replacement characters rather

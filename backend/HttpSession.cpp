@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include <boost/asio/defer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 
@@ -113,15 +112,6 @@ void HttpSession::Answer() {
   routed.target = std::string(request.target());
   routed.authorization = std::string(request[http::field::authorization]);
   routed.body = std::move(request.body());
-  // A write is answered once committed, by whichever thread commits it:
-  // this one goes back to its connections meanwhile. The reply is posted to
-  // this connection's strand (deferring it instead, to run on the
-  // committing thread once that is done, measured slower still).
-  Service::Answered answered = [self = shared_from_this(), keepAlive](Reply reply) {
-    net::post(self->stream_.get_executor(),
-               [self, keepAlive, reply = std::move(reply)] { self->Send(reply, keepAlive, false); });
-  };
-  if (context_.router.RouteLater(routed, answered)) return;
   HttpRouter::Answer answer = context_.router.Route(routed);
   if (answer.events) {
     // The socket moves to the streams' own threads.

@@ -1,7 +1,5 @@
 #include "backend/Service.h"
 
-#include <exception>
-#include <memory>
 #include <utility>
 
 #include "backend/Analytics.h"
@@ -94,22 +92,16 @@ std::unique_lock<std::mutex> Service::WritingFor(const std::string& uid) {
 
 void Service::Change(const std::string& uid, const std::function<void(SqlTransaction&)>& work,
                      const std::function<void()>& committed) {
-  commits_.Run(ChangeFor(uid, work, committed));
-}
-
-GroupCommit::Change Service::ChangeFor(const std::string& uid,
-                                       std::function<void(SqlTransaction&)> work,
-                                       std::function<void()> committed) {
   GroupCommit::Change change;
-  change.work = [this, uid, work = std::move(work)](SqlTransaction& tx) {
+  change.work = [&](SqlTransaction& tx) {
     // Checked inside the group, which a deletion cannot run beside.
     if (!uid.empty() && erased_.count(uid)) {
       throw ServiceError::Unauthenticated("the token is not valid");
     }
     work(tx);
   };
-  change.committed = std::move(committed);
-  return change;
+  change.committed = committed;
+  commits_.Run(change);
 }
 
 std::string Service::UserOf(const std::string& token) {
@@ -210,66 +202,17 @@ Reply Service::ReadValue(const std::string& token, int instance, const std::stri
   });
 }
 
-struct Service::ValueWrite {
-  int instance = 0;
-  ValueStore::Path where;
-  nlohmann::json value;
-  nlohmann::json whole;
-};
-
-std::shared_ptr<Service::ValueWrite> Service::ValueWriteOf(const std::string& uid, int instance,
-                                                           const std::string& path,
-                                                           nlohmann::json value) {
-  ValueStore::CheckInstance(instance);
-  auto write = std::make_shared<ValueWrite>();
-  write->instance = instance;
-  write->where = ValueStore::Resolve(uid, path);
-  write->value = std::move(value);
-  return write;
-}
-
-GroupCommit::Change Service::StoreValue(const std::string& uid,
-                                        const std::shared_ptr<ValueWrite>& write) {
-  return ChangeFor(
-      uid,
-      [this, write](SqlTransaction& tx) {
-        write->whole = ValueStore::Put(tx, write->instance, write->where, write->value, Now());
-      },
-      [this, write] {
-        values_.Changed(write->instance, write->where.root, write->where.uid, write->whole);
-      });
-}
-
 Reply Service::WriteValue(const std::string& token, int instance, const std::string& path,
                           const nlohmann::json& value) {
   return Guard("write " + path, [&] {
     std::string uid = UserOf(token);
-    std::shared_ptr<ValueWrite> write = ValueWriteOf(uid, instance, path, value);
-    commits_.Run(StoreValue(uid, write));
-    return Reply::Body({{"value", ValueStore::Extract(write->whole, write->where)}});
-  });
-}
-
-void Service::WriteValueThen(const std::string& token, int instance, const std::string& path,
-                             nlohmann::json value, Answered answered) {
-  std::string what = "write " + path;
-  std::string uid;
-  std::shared_ptr<ValueWrite> write;
-  Reply refused = Guard(what, [&] {
-    uid = UserOf(token);
-    write = ValueWriteOf(uid, instance, path, std::move(value));
-    return Reply();
-  });
-  if (!write) {
-    answered(std::move(refused));
-    return;
-  }
-  commits_.Submit(StoreValue(uid, write), [this, what, write, answered = std::move(answered)](
-                                              std::exception_ptr error) {
-    answered(Guard(what, [&] {
-      if (error) std::rethrow_exception(error);
-      return Reply::Body({{"value", ValueStore::Extract(write->whole, write->where)}});
-    }));
+    ValueStore::CheckInstance(instance);
+    ValueStore::Path where = ValueStore::Resolve(uid, path);
+    nlohmann::json whole;
+    Change(
+        uid, [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); },
+        [&] { values_.Changed(instance, where.root, where.uid, whole); });
+    return Reply::Body({{"value", ValueStore::Extract(whole, where)}});
   });
 }
 

@@ -68,13 +68,6 @@ class Service {
   Reply ReadValue(const std::string& token, int instance, const std::string& path);
   Reply WriteValue(const std::string& token, int instance, const std::string& path,
                    const nlohmann::json& value);
-  // The reply of a request answered once its change committed.
-  using Answered = std::function<void(Reply)>;
-  // The same write, answered through `answered` instead of waiting: a
-  // refusal at once, else on the thread that commits it, once committed.
-  // The calling thread only waits when it commits the batch itself.
-  void WriteValueThen(const std::string& token, int instance, const std::string& path,
-                      nlohmann::json value, Answered answered);
   Reply RemoveValue(const std::string& token, int instance, const std::string& path);
   // Events "value" with the path's value as data: the current one first,
   // then each change ("null" once removed).
@@ -120,14 +113,6 @@ class Service {
   // the user was deleted.
   void Change(const std::string& uid, const std::function<void(SqlTransaction&)>& work,
               const std::function<void()>& committed = {});
-  // The change that Change commits.
-  GroupCommit::Change ChangeFor(const std::string& uid, std::function<void(SqlTransaction&)> work,
-                                std::function<void()> committed);
-  // A checked database write and, once stored, the whole value it left.
-  struct ValueWrite;
-  std::shared_ptr<ValueWrite> ValueWriteOf(const std::string& uid, int instance,
-                                           const std::string& path, nlohmann::json value);
-  GroupCommit::Change StoreValue(const std::string& uid, const std::shared_ptr<ValueWrite>& write);
   std::string UserOf(const std::string& token);
   // Signs in through the work and remembers the token it issued.
   nlohmann::json Issue(const std::function<nlohmann::json(SqlTransaction&)>& work);
