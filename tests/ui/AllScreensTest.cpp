@@ -4,7 +4,7 @@
 // screen, every control is big enough to press, a part shown alone has a size of its own and
 // something drawn on it, and no text is cut unmarked or drawn under the screen's least text size.
 // Opened in English none shows Korean but what players wrote; opened in Korean none shows the
-// English of a text the table has in Korean.
+// English of a text the table has in Korean; opened in Japanese or Chinese each reads as English.
 
 #include <gtest/gtest.h>
 
@@ -247,6 +247,22 @@ bool HasHangul(std::string_view text) {
   return false;
 }
 
+// Korean, Japanese or Chinese script: Hangul, kana or a Han character.
+bool HasEastAsianScript(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t cp = base::Utf8::Next(text, pos);
+    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x3040 && cp <= 0x30FF) ||
+        (cp >= 0x4E00 && cp <= 0x9FFF))
+      return true;
+  }
+  return false;
+}
+
+// The language picker names each language in its own script.
+bool IsLanguageName(const std::string& text) {
+  return text == "한국어" || text == "日本語" || text == "简体中文" || text == "繁體中文";
+}
+
 std::vector<engine::Text*> AllTexts() {
   std::vector<engine::Text*> texts;
   for (engine::Scene* scene : engine::SceneManager::loadedScenes())
@@ -286,7 +302,7 @@ TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
   ASSERT_TRUE(started) << startError;
   for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
     // The language picker names Korean in Korean.
-    if (HasHangul(text) && text != "한국어")
+    if (HasHangul(text) && !IsLanguageName(text))
       ADD_FAILURE() << where << " shows \"" << text << "\" in English";
 }
 
@@ -297,6 +313,17 @@ TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {
     if (row->ko != row->en) english.insert(row->en);
   for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko))
     if (english.count(text)) ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
+}
+
+// The demo data translates no text into Japanese or Chinese: those columns repeat the English,
+// so every screen reads as English throughout rather than mixing in the few texts translated.
+TEST_F(AllScreensTest, InJapaneseAndChineseEveryScreenReadsAsEnglish) {
+  ASSERT_TRUE(started) << startError;
+  for (E_Language language : {E_Language::ja, E_Language::zhcn, E_Language::zhtw})
+    for (const auto& [where, text] : ShownTexts(*harness, language))
+      if (HasEastAsianScript(text) && !IsLanguageName(text))
+        ADD_FAILURE() << where << " shows \"" << text << "\" in language "
+                      << static_cast<int>(language);
 }
 
 TEST_F(AllScreensTest, EveryScreenAtEveryAspectHasItsMembersAndPressableControlsOnScreen) {

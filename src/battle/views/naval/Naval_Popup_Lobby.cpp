@@ -72,9 +72,11 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
           .OnClick([this] { OnClickRetryBtn(); }).Children([&] {
             ui.Label("Text", FrameText::Get(125088)).At(UiAlign::Top, 0, -4).Size(190, 34)
                 .Bind("textAutoRetry", textAutoRetry);
-            ui.Label("On", "ON", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
+            ui.Label("On", FrameText::Get(125510), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+                .Size(190, 28)
                 .TextColor(Palette::Gold()).Bold().Bind("autoRetryOn", autoRetryOn);
-            ui.Label("Off", "OFF", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
+            ui.Label("Off", FrameText::Get(125511), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+                .Size(190, 28)
                 .TextColor(Palette::Muted()).Bind("autoRetryOff", autoRetryOff);
           });
       ui.Button("EnterBtn", FrameText::Get(125086), Style::Gold).At(UiAlign::BottomRight, -40, 40)
