@@ -19,6 +19,13 @@
 
 namespace {
 
+constexpr int kBattleTimeText = 30;  // "Battle time: {0}s"
+
+std::string BattleTimeLine() {
+  return FrameText::Get(kBattleTimeText,
+                        {std::to_string(static_cast<int>(NavalBattleManager::kStageSeconds))});
+}
+
 void SetLobbyNavigation(E_NavigationMode mode) {
   if (Navigations* frame = Navigations::Instance()) frame->SetNavigationMode(mode);
 }
@@ -61,8 +68,8 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
             .Size(260, 50).Bold();
         ui.Button("StageRight", ">", Style::Grey).At(UiAlign::Right, -16, 40).Size(56, 56)
             .OnClick([this] { OnClickStageChangeBtn(false); });
-        ui.Label("Info", "20s", Palette::kSmallSize).At(UiAlign::Center, 0, -10).Size(360, 30)
-            .TextColor(Palette::Muted());
+        ui.Label("Info", BattleTimeLine(), Palette::kSmallSize).At(UiAlign::Center, 0, -10)
+            .Size(360, 30).TextColor(Palette::Muted());
         ui.Button("TroopBtn", FrameText::Get(125004), Style::Blue).At(UiAlign::Bottom, -100, 20).Size(170, 60)
             .OnClick([this] { OnClickTroopBtn(); });
         ui.Button("ArrowBtn", FrameText::Get(125087), Style::Green).At(UiAlign::Bottom, 100, 20).Size(170, 60)
