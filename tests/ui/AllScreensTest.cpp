@@ -4,7 +4,8 @@
 // screen, every control is big enough to press, a part shown alone has a size of its own and
 // something drawn on it, and no text is cut unmarked or drawn under the screen's least text size.
 // Opened in English none shows Korean but what players wrote; opened in Korean none shows the
-// English of a text the table has in Korean; opened in Japanese or Chinese each reads as English.
+// English of a text the table has in Korean, nor such a text filled in; opened in Japanese or
+// Chinese each reads as English.
 
 #include <gtest/gtest.h>
 
@@ -306,13 +307,77 @@ TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
       ADD_FAILURE() << where << " shows \"" << text << "\" in English";
 }
 
+// The literal pieces of a table text between its "{0}", "{1}" ... places.
+std::vector<std::string> TemplatePieces(const std::string& text) {
+  std::vector<std::string> pieces(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t close = text.find('}', i);
+    if (text[i] == '{' && close != std::string::npos && close > i + 1 &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    text.begin() + static_cast<std::ptrdiff_t>(close),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      pieces.emplace_back();
+      i = close;
+    } else {
+      pieces.back() += text[i];
+    }
+  }
+  return pieces;
+}
+
+// Whether a drawn text is a table text's template filled in: its pieces in order, the first at
+// the start and the last at the end, with something in every place.
+bool FillsTemplate(const std::string& text, const std::vector<std::string>& pieces) {
+  const std::string& first = pieces.front();
+  const std::string& last = pieces.back();
+  if (text.size() < first.size() + last.size() + pieces.size() - 1) return false;
+  if (text.compare(0, first.size(), first) != 0 ||
+      text.compare(text.size() - last.size(), last.size(), last) != 0)
+    return false;
+  size_t pos = first.size() + 1;
+  const size_t end = text.size() - last.size();
+  for (size_t k = 1; k + 1 < pieces.size(); ++k) {
+    size_t found = text.find(pieces[k], pos);
+    if (found == std::string::npos || found + pieces[k].size() >= end + 1) return false;
+    pos = found + pieces[k].size() + 1;
+  }
+  return pos <= end + 1;
+}
+
+int LetterCount(const std::vector<std::string>& pieces) {
+  int letters = 0;
+  for (const std::string& piece : pieces)
+    for (char c : piece)
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++letters;
+  return letters;
+}
+
+// The system's own fixed texts, shown the same in every language.
+bool IsFixedText(const std::string& text) {
+  return text == "MAX" || text.rfind("Rank ", 0) == 0 || text.rfind("STAGE ", 0) == 0 ||
+         text.rfind("User ID :", 0) == 0;
+}
+
 TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {
   ASSERT_TRUE(started) << startError;
   std::set<std::string> english;
-  for (const auto& row : Database::StringData::StringDataList)
-    if (row->ko != row->en) english.insert(row->en);
-  for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko))
-    if (english.count(text)) ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
+  std::vector<std::vector<std::string>> templates;
+  for (const auto& row : Database::StringData::StringDataList) {
+    if (row->ko == row->en) continue;
+    std::vector<std::string> pieces = TemplatePieces(row->en);
+    if (pieces.size() == 1)
+      english.insert(row->en);
+    else if (LetterCount(pieces) >= 2)
+      templates.push_back(std::move(pieces));
+  }
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko)) {
+    if (IsFixedText(text)) continue;
+    bool filled = std::any_of(templates.begin(), templates.end(), [&](const auto& pieces) {
+      return FillsTemplate(text, pieces);
+    });
+    if (english.count(text) || filled)
+      ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
+  }
 }
 
 // The demo data translates no text into Japanese or Chinese: those columns repeat the English,
