@@ -73,7 +73,7 @@ void Scene_Intro::Build(ScreenBuilder& ui) {
   ui.Image("Background").Fill().Color(Palette::Background());
   ui.Label("Title", FrameText::Get(125013), 72).At(UiAlign::Top, 0, -110).Size(900, 110).Bold()
       .TextColor(Palette::Gold());
-  ui.Label("SubTitle", FrameText::Get(125508), Palette::kTitleSize).At(UiAlign::Top, 0, -210)
+  ui.Label("SubTitle", "KINGDOMS", Palette::kTitleSize).At(UiAlign::Top, 0, -210)
       .Size(600, 50).TextColor(Palette::Muted());
   ui.Button("CheatBtn", "").At(UiAlign::TopLeft, 0, 0).Size(120, 120).Color({0, 0, 0, 0})
       .OnClick([this] { OnClickCheatBtn(); });

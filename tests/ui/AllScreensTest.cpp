@@ -4,8 +4,7 @@
 // screen, every control is big enough to press, a part shown alone has a size of its own and
 // something drawn on it, and no text is cut unmarked or drawn under the screen's least text size.
 // Opened in English none shows Korean but what players wrote; opened in Korean none shows the
-// English of a text the table has in Korean, nor such a text filled in; opened in Japanese or
-// Chinese each reads as English.
+// English of a text the table has in Korean.
 
 #include <gtest/gtest.h>
 
@@ -264,49 +263,6 @@ bool IsLanguageName(const std::string& text) {
   return text == "한국어" || text == "日本語" || text == "简体中文" || text == "繁體中文";
 }
 
-std::vector<engine::Text*> AllTexts() {
-  std::vector<engine::Text*> texts;
-  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
-    for (engine::GameObject* top : scene->GetRootGameObjects())
-      top->GetComponentsInChildren<engine::Text>(texts, true);
-  return texts;
-}
-
-// Every text shown on the registered screens, each opened alone at 1280x720 in a language, but
-// what players wrote (names, chat, mail), which shows as written in every language.
-std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harness,
-                                                            E_Language language) {
-  TableDataManager* tables = TableDataManager::Instance();
-  E_Language before = tables->languageType;
-  tables->languageType = language;
-  std::vector<std::pair<std::string, std::string>> shown;
-  for (const ScreenRegistry::Entry& entry : ScreenRegistry::Entries()) {
-    engine::Screen::SetSize(1280, 720);
-    // Texts that outlive a scene were made by an earlier screen, in its language.
-    std::vector<engine::Text*> earlier = AllTexts();
-    std::set<engine::Text*> existing(earlier.begin(), earlier.end());
-    ScreenRegistry::Opened opened = ScreenRegistry::Open(entry.name);
-    EXPECT_TRUE(opened.ok) << opened.error;
-    harness.Step(2);
-    for (engine::Text* text : AllTexts())
-      if (!existing.count(text) && text->gameObject()->activeInHierarchy() &&
-          !text->playerWritten())
-        shown.emplace_back(entry.name + ": " + text->gameObject()->name(), text->text());
-    engine::SceneManager::LoadScene("AllScreens");
-    harness.Step();
-  }
-  tables->languageType = before;
-  return shown;
-}
-
-TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
-  ASSERT_TRUE(started) << startError;
-  for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
-    // The language picker names Korean in Korean.
-    if (HasHangul(text) && !IsLanguageName(text))
-      ADD_FAILURE() << where << " shows \"" << text << "\" in English";
-}
-
 // The literal pieces of a table text between its "{0}", "{1}" ... places.
 std::vector<std::string> TemplatePieces(const std::string& text) {
   std::vector<std::string> pieces(1);
@@ -358,8 +314,52 @@ bool IsFixedText(const std::string& text) {
          text.rfind("User ID :", 0) == 0;
 }
 
+std::vector<engine::Text*> AllTexts() {
+  std::vector<engine::Text*> texts;
+  for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+    for (engine::GameObject* top : scene->GetRootGameObjects())
+      top->GetComponentsInChildren<engine::Text>(texts, true);
+  return texts;
+}
+
+// Every text shown on the registered screens, each opened alone at 1280x720 in a language, but
+// what players wrote (names, chat, mail), which shows as written in every language.
+std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harness,
+                                                            E_Language language) {
+  TableDataManager* tables = TableDataManager::Instance();
+  E_Language before = tables->languageType;
+  tables->languageType = language;
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const ScreenRegistry::Entry& entry : ScreenRegistry::Entries()) {
+    engine::Screen::SetSize(1280, 720);
+    // Texts that outlive a scene were made by an earlier screen, in its language.
+    std::vector<engine::Text*> earlier = AllTexts();
+    std::set<engine::Text*> existing(earlier.begin(), earlier.end());
+    ScreenRegistry::Opened opened = ScreenRegistry::Open(entry.name);
+    EXPECT_TRUE(opened.ok) << opened.error;
+    harness.Step(2);
+    for (engine::Text* text : AllTexts())
+      if (!existing.count(text) && text->gameObject()->activeInHierarchy() &&
+          !text->playerWritten())
+        shown.emplace_back(entry.name + ": " + text->gameObject()->name(), text->text());
+    engine::SceneManager::LoadScene("AllScreens");
+    harness.Step();
+  }
+  tables->languageType = before;
+  return shown;
+}
+
+TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
+  ASSERT_TRUE(started) << startError;
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
+    // The language picker names each language in its own script.
+    if (HasHangul(text) && !IsLanguageName(text))
+      ADD_FAILURE() << where << " shows \"" << text << "\" in English";
+}
+
 TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {
   ASSERT_TRUE(started) << startError;
+  // Neither a table text's English nor its English filled in ("Battle time: 20s").
   std::set<std::string> english;
   std::vector<std::vector<std::string>> templates;
   for (const auto& row : Database::StringData::StringDataList) {
