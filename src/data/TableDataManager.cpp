@@ -130,13 +130,19 @@ void TableDataManager::AATemp::Add(int id) {
 
 void TableDataManager::Awake() {
   Singleton<TableDataManager>::Awake();
-  std::string firstError;
-  bool complete = LoadAllTables(false, &firstError);
-  languageType = ChooseLanguage();
-  if (complete)
+  if (!initialized) LoadTablesAndLanguage();  // a duplicate, which no look-up set up
+  if (tablesComplete_)
     DataSet::SetLoaded(DataSet::kTables);
   else
-    DataSet::SetTableLoadFailed(firstError);
+    DataSet::SetTableLoadFailed(tablesError_);
+}
+
+void TableDataManager::Initialize() { LoadTablesAndLanguage(); }
+
+void TableDataManager::LoadTablesAndLanguage() {
+  tablesError_.clear();
+  tablesComplete_ = LoadAllTables(false, &tablesError_);
+  languageType = ChooseLanguage();
 }
 
 bool TableDataManager::LoadAllTables(bool forceReload, std::string* firstError) {

@@ -191,8 +191,16 @@ class TableDataManager : public Singleton<TableDataManager> {
 
  protected:
   void Awake() override;
+  // Run at the first look-up, which may come before Awake: a scene's labels are read as it is
+  // built, while its managers wait to wake.
+  void Initialize() override;
 
  private:
+  // Loads the tables not yet loaded and chooses the language.
+  void LoadTablesAndLanguage();
+
+  bool tablesComplete_ = false;
+  std::string tablesError_;
   std::string PlaceholderValue(int number, const DatabaseSkill::SkillData& skill, int level,
                                bool& known);
   std::string PlaceholderValue(int number, const DatabaseSkill::LeaderSkillData& skill, int level,

@@ -274,7 +274,7 @@ void Navigation_TopCanvas::BuildButtons(ScreenBuilder& ui) {
   // Kept below the stage field's boss buttons, which end 322 units from the top.
   ui.Column("BattleButtons").At(UiAlign::BottomRight, -130, 140).Size(110, 256).Spacing(8)
       .ChildAlign(engine::TextAnchor::LowerCenter).Children([&] {
-        ui.Button("LevelUpBtn", "LEVEL UP", ButtonStyle::Gold).Size(110, 56)
+        ui.Button("LevelUpBtn", FrameText::Get(125509), ButtonStyle::Gold).Size(110, 56)
             .NoWrap().BestFit(12, Palette::kSmallSize + 2)
             .OnClick([this] { OnClickLevelUp(); }).Bind("goLevelUpBtn", goLevelUpBtn);
         ui.Button("SweepBtn", "", ButtonStyle::Blue).Size(90, 90).Icon("icon_burst", 50)

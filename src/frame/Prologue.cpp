@@ -95,7 +95,8 @@ void Prologue::Build(ScreenBuilder& ui) {
           .Raycast(false).Active(false).Bind("goHand", goHand);
     });
   });
-  ui.Button("SkipBtn", "SKIP", ButtonStyle::Grey).At(UiAlign::Right, -40, 0).Size(160, 70)
+  ui.Button("SkipBtn", FrameText::Get(125500), ButtonStyle::Grey).At(UiAlign::Right, -40, 0)
+      .Size(160, 70)
       .OnClick([this] { OnClickSkipBtn(); }).Bind("skipBtn", skipBtn);
 }
 

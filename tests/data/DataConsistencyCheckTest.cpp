@@ -133,6 +133,30 @@ TEST_F(DataConsistencyCheckTest, TextsMustCarryThePlaceholdersTheGameFills) {
   EXPECT_EQ(Find(problems, "Database/StringData", "96501", "en"), nullptr);
 }
 
+// A column that translates some phrases and repeats the English of others mixes two languages
+// on one screen; one that repeats the English everywhere reads as English throughout.
+TEST_F(DataConsistencyCheckTest, ALanguageIsTranslatedWholeOrNotAtAll) {
+  AddText(90020, "Notice");
+  AddText(90021, "Quit the game?");
+  AddText(90029, "Leave the battle?");
+  Database::StringData::StringDataMap[90021]->ja = "ゲームを終了しますか？";
+  Database::StringData::StringDataMap[90021]->zhcn = "要退出游戏吗？";
+  Database::StringData::StringDataMap[90029]->zhcn = "要结束战斗吗？";
+
+  Problems problems = DataConsistencyCheck().Run();
+
+  const auto* partly = Find(problems, "Database/StringData", "90029", "ja");
+  ASSERT_NE(partly, nullptr);
+  EXPECT_EQ(partly->message,
+            "still the English text while 1 other texts are translated; translate the language "
+            "whole or not at all");
+  // Simplified Chinese translates every phrase; traditional Chinese none; a word without a space
+  // is not counted either way.
+  for (const char* language : {"zhcn", "zhtw"})
+    for (const char* key : {"90020", "90021", "90029"})
+      EXPECT_EQ(Find(problems, "Database/StringData", key, language), nullptr) << language;
+}
+
 TEST_F(DataConsistencyCheckTest, EveryGapInStageIdsIsReported) {
   for (int id : {1, 2, 4, 5, 7}) AddStage(id);
 

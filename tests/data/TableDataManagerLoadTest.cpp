@@ -13,6 +13,7 @@
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/ManagerTest.h"
+#include "data/TextTable.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 
@@ -126,6 +127,25 @@ TEST_F(TableDataManagerLoadTest, LanguageFollowsThePreferenceElseTheDevice) {
     EXPECT_EQ(static_cast<int>(manager.languageType), expectedLanguage);
     EXPECT_EQ(manager.GetLocalString(100), c.expected);
   }
+}
+
+// A scene's labels are read as it is built, while its managers wait to wake: the first look-up
+// loads the tables and chooses the language, so the start-up screen's first labels are whole
+// and in the chosen language.
+TEST_F(TableDataManagerLoadTest, ALabelReadWhileItsSceneIsBuiltHasTheTextInTheChosenLanguage) {
+  engine::Preferences::DeleteKey("UserLanguage");
+  engine::Device::SetSystemLanguageOverride(engine::SystemLanguage::Korean);
+  engine::Files::SetResourcesPath(test::DataFixtures() / "allsets");
+  std::string label;
+  harness.BuildScene("BuiltWithLabels", [&label](engine::Scene&) {
+    engine::GameObject::Create("DataSet")->AddComponent<DataSet>();
+    engine::GameObject::Create("TableDataManager")->AddComponent<TableDataManager>();
+    label = TextTable::Get(80001);
+  });
+  EXPECT_EQ(label, "공격력");
+  DataSet* barrier = DataSet::Instance();
+  ASSERT_NE(barrier, nullptr);
+  EXPECT_TRUE(barrier->isInstanceLoaded[DataSet::kTables]);
 }
 
 // Managers reach the tables through the table manager's own accessor (the manager base in

@@ -259,6 +259,73 @@ bool HasHangul(std::string_view text) {
   return false;
 }
 
+// Korean, Japanese or Chinese script: Hangul, kana or a Han character.
+bool HasEastAsianScript(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t cp = base::Utf8::Next(text, pos);
+    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x3040 && cp <= 0x30FF) ||
+        (cp >= 0x4E00 && cp <= 0x9FFF))
+      return true;
+  }
+  return false;
+}
+
+// The language picker names each language in its own script.
+bool IsLanguageName(const std::string& text) {
+  return text == "한국어" || text == "日本語" || text == "简体中文" || text == "繁體中文";
+}
+
+// The literal pieces of a table text between its "{0}", "{1}" ... places.
+std::vector<std::string> TemplatePieces(const std::string& text) {
+  std::vector<std::string> pieces(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t close = text.find('}', i);
+    if (text[i] == '{' && close != std::string::npos && close > i + 1 &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    text.begin() + static_cast<std::ptrdiff_t>(close),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      pieces.emplace_back();
+      i = close;
+    } else {
+      pieces.back() += text[i];
+    }
+  }
+  return pieces;
+}
+
+// Whether a drawn text is a table text's template filled in: its pieces in order, the first at
+// the start and the last at the end, with something in every place.
+bool FillsTemplate(const std::string& text, const std::vector<std::string>& pieces) {
+  const std::string& first = pieces.front();
+  const std::string& last = pieces.back();
+  if (text.size() < first.size() + last.size() + pieces.size() - 1) return false;
+  if (text.compare(0, first.size(), first) != 0 ||
+      text.compare(text.size() - last.size(), last.size(), last) != 0)
+    return false;
+  size_t pos = first.size() + 1;
+  const size_t end = text.size() - last.size();
+  for (size_t k = 1; k + 1 < pieces.size(); ++k) {
+    size_t found = text.find(pieces[k], pos);
+    if (found == std::string::npos || found + pieces[k].size() >= end + 1) return false;
+    pos = found + pieces[k].size() + 1;
+  }
+  return pos <= end + 1;
+}
+
+int LetterCount(const std::vector<std::string>& pieces) {
+  int letters = 0;
+  for (const std::string& piece : pieces)
+    for (char c : piece)
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++letters;
+  return letters;
+}
+
+// The system's own fixed texts, shown the same in every language.
+bool IsFixedText(const std::string& text) {
+  return text == "MAX" || text.rfind("Rank ", 0) == 0 || text.rfind("STAGE ", 0) == 0 ||
+         text.rfind("User ID :", 0) == 0;
+}
+
 std::vector<engine::Text*> AllTexts() {
   std::vector<engine::Text*> texts;
   for (engine::Scene* scene : engine::SceneManager::loadedScenes())
@@ -297,8 +364,8 @@ std::vector<std::pair<std::string, std::string>> ShownTexts(test::Harness& harne
 TEST_F(AllScreensTest, InEnglishNoScreenShowsKoreanButWhatPlayersWrote) {
   ASSERT_TRUE(started) << startError;
   for (const auto& [where, text] : ShownTexts(*harness, E_Language::en))
-    // The language picker names Korean in Korean.
-    if (HasHangul(text) && text != "한국어")
+    // The language picker names each language in its own script.
+    if (HasHangul(text) && !IsLanguageName(text))
       ADD_FAILURE() << where << " shows \"" << text << "\" in English";
 }
 
@@ -323,11 +390,36 @@ TEST_F(AllScreensTest, NoScreenShowsAPlaceholderNorAPartAloneADashForAValue) {
 
 TEST_F(AllScreensTest, InKoreanNoLabelIsTheEnglishOfATableText) {
   ASSERT_TRUE(started) << startError;
+  // Neither a table text's English nor its English filled in ("Battle time: 20s").
   std::set<std::string> english;
-  for (const auto& row : Database::StringData::StringDataList)
-    if (row->ko != row->en) english.insert(row->en);
-  for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko))
-    if (english.count(text)) ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
+  std::vector<std::vector<std::string>> templates;
+  for (const auto& row : Database::StringData::StringDataList) {
+    if (row->ko == row->en) continue;
+    std::vector<std::string> pieces = TemplatePieces(row->en);
+    if (pieces.size() == 1)
+      english.insert(row->en);
+    else if (LetterCount(pieces) >= 2)
+      templates.push_back(std::move(pieces));
+  }
+  for (const auto& [where, text] : ShownTexts(*harness, E_Language::ko)) {
+    if (IsFixedText(text)) continue;
+    bool filled = std::any_of(templates.begin(), templates.end(), [&](const auto& pieces) {
+      return FillsTemplate(text, pieces);
+    });
+    if (english.count(text) || filled)
+      ADD_FAILURE() << where << " shows \"" << text << "\" in Korean";
+  }
+}
+
+// The demo data translates no text into Japanese or Chinese: those columns repeat the English,
+// so every screen reads as English throughout rather than mixing in the few texts translated.
+TEST_F(AllScreensTest, InJapaneseAndChineseEveryScreenReadsAsEnglish) {
+  ASSERT_TRUE(started) << startError;
+  for (E_Language language : {E_Language::ja, E_Language::zhcn, E_Language::zhtw})
+    for (const auto& [where, text] : ShownTexts(*harness, language))
+      if (HasEastAsianScript(text) && !IsLanguageName(text))
+        ADD_FAILURE() << where << " shows \"" << text << "\" in language "
+                      << static_cast<int>(language);
 }
 
 TEST_F(AllScreensTest, EveryScreenAtEveryAspectHasItsMembersAndPressableControlsOnScreen) {

@@ -227,11 +227,3 @@ const std::vector<CodeTexts::Text>& CodeTexts::List() {
   }();
   return list;
 }
-
-const std::set<int>& CodeTexts::Translated() {
-  static const std::set<int> ids = {2,     21,    87,    97,    9009,  20019, 90001, 90020, 90021,
-                                    90026, 90027, 90029, 90032, 90033, 90034, 90035, 90036, 90037,
-                                    90040, 90041, 96501, 99008, 99009, 99047, 98001, 98002, 98003,
-                                    98004, 98005, 98006, 98007, 98008, 98009, 98010};
-  return ids;
-}

@@ -14,7 +14,4 @@ class CodeTexts {
   };
 
   static const std::vector<Text>& List();
-  // Texts of the start-up scene, the navigation bars and the shared dialogs: translated in every
-  // language, while the others may repeat the English text.
-  static const std::set<int>& Translated();
 };

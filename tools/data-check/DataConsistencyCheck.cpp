@@ -283,6 +283,7 @@ std::vector<DataConsistencyCheck::Problem> DataConsistencyCheck::Run() {
   CheckStatusData();
   CheckStringData();
   CheckCodeTexts();
+  CheckWholeLanguages();
   CheckInventoryItems();
   CheckLeaders();
   CheckPlayerLevels();
@@ -524,16 +525,31 @@ void DataConsistencyCheck::CheckCodeTexts() {
               "lacks \"{" + Str(n) + "}\", which the game fills (" + code.use + ")");
     }
   }
-  for (int id : CodeTexts::Translated()) {
-    const StringData* text = Text(id);
-    if (!text || !IsEnglishPhrase(text->en)) continue;
-    for (const auto& [language, cell] : Languages(*text)) {
-      std::string name = language;
-      if (name == "ko" || name == "en" || cell->empty()) continue;
-      if (*cell == text->en)
-        Add(t, Str(id), name,
-            "still the English text; start-up, navigation and dialog texts are translated");
+}
+
+// A language is translated whole or not at all: a column that translates some English phrases
+// and repeats others would mix two languages on one screen.
+void DataConsistencyCheck::CheckWholeLanguages() {
+  const std::string t = Table<StringData>();
+  for (const char* language : {"zhcn", "zhtw", "ja"}) {
+    int translated = 0;
+    int repeated = 0;
+    int firstRepeated = 0;
+    for (const auto& row : StringData::StringDataList) {
+      if (!IsEnglishPhrase(row->en)) continue;
+      for (const auto& [name, cell] : Languages(*row)) {
+        if (std::string(name) != language || cell->empty()) continue;
+        if (*cell != row->en) {
+          ++translated;
+        } else if (repeated++ == 0) {
+          firstRepeated = row->idx;
+        }
+      }
     }
+    if (translated > 0 && repeated > 0)
+      Add(t, Str(firstRepeated), language,
+          "still the English text while " + Str(translated) +
+              " other texts are translated; translate the language whole or not at all");
   }
 }
 

@@ -48,6 +48,7 @@ class DataConsistencyCheck {
   void CheckStatusData();
   void CheckStringData();
   void CheckCodeTexts();
+  void CheckWholeLanguages();
   void CheckInventoryItems();
   void CheckLeaders();
   void CheckPlayerLevels();

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/SceneManager.h"
+#include "frame/FrameText.h"
 #include "frame/PopupManager.h"
 #include "player/UserInfoManager.h"
 #include "frame/Navigation_TopCanvas.h"
@@ -26,6 +27,8 @@ using Kind = ScreenRegistry::Kind;
 constexpr const char* kCanvasName = "GrowthCanvas";
 // Above the stage and the navigation frame, below the shared dialogs.
 constexpr int kGrowthScreensOrder = 400;
+// The level reward box shown alone offers a random Epic hero card, as the draw levels do.
+constexpr int kSampleCardRewardText = 99088;
 
 template <class T>
 T* MakeOn(engine::GameObject* canvas, const char* name) {
@@ -165,7 +168,8 @@ void RegisterGacha() {
   ScreenRegistry::Add({"UI_GachaLevelRewardBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
                          auto* box = MakeOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
-                         box->SetCard(3, false, true, E_Grade::specialRare, "Random hero", 2);
+                         box->SetCard(3, false, true, E_Grade::specialRare,
+                                     FrameText::Get(kSampleCardRewardText), 2);
                          return box->gameObject();
                        }});
 }

@@ -32,7 +32,8 @@ void Popup_ChangeProfileImage::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(760, 640).Title(FrameText::Get(GrowthText::kPortrait))
       .Children([&] {
-        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+        ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+            .Icon("icon_close", 30)
             .OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
         ui.ScrollView("List").Fill(24, 80, 24, 120).Children([&] {
           ui.Grid("Cells", 128, 128).Size(700, 128).Spacing(8).Bind("scroll", scroll);

@@ -45,7 +45,8 @@ void Popup_Training::Build(ScreenBuilder& ui) {
   // Clear of the top bar's currency strip, which stands over this popup.
   ui.Panel("Window").At(UiAlign::Center, 0, -42).Size(1200, 630).Title(FrameText::Get(40001))
       .Children([&] {
-        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+        ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+            .Icon("icon_close", 30)
             .OnClick([this] { Close(); }).Bind("closeBtn", closeBtn);
         ui.Button("QuestionBtn", "?", ButtonStyle::Grey).At(UiAlign::TopRight, -70, -8)
             .Size(52, 52).OnClick([this] { OnClickQuestionBtn(); });

@@ -93,7 +93,8 @@ void Popup_UserProfile::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center, 0, -12).Size(1200, 668).Title(FrameText::Get(GrowthText::kProfileTitle))
       .Children([&] {
-        ui.Button("CloseBtn", "X", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+        ui.Button("CloseBtn", "", ButtonStyle::Red).At(UiAlign::TopRight, -8, -8).Size(52, 52)
+            .Icon("icon_close", 30)
             .OnClick([this] { OnClickCloseBtn(); }).Bind("closeBtn", closeBtn);
         ui.Panel("Player").At(UiAlign::TopLeft, 20, -80).Size(320, 568).Children([&] {
           ui.Button("Portrait", "", ButtonStyle::Grey).At(UiAlign::Top, 0, -20).Size(200, 200)

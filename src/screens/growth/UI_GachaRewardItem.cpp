@@ -2,6 +2,7 @@
 
 #include "data/DatabaseCard/CardData.h"
 #include "data/TableDataManager.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,8 @@ void UI_GachaRewardItem::Build(ScreenBuilder& ui) {
     ui.Widget<UI_CardFace>("Card").Fill(2).Active(false).Bind("card", card);
     ui.Widget<UI_ItemCell>("Other").Fill(2, 2, 2, -28).Active(false).Bind("other", other)
         .Bind("otherCell", otherCell);
-    ui.Label("New", "NEW", Palette::kSmallSize).At(UiAlign::TopRight, -2, -2).Size(56, 26)
+    ui.Label("New", TextTable::Get(125505), Palette::kSmallSize).At(UiAlign::TopRight, -2, -2)
+        .Size(56, 26)
         .Bold().TextColor(Palette::Bad()).Active(false).Bind("goAlarm", goAlarm);
   });
 }

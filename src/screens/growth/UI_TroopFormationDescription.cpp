@@ -125,7 +125,7 @@ void UI_TroopFormationDescription::Build(ScreenBuilder& ui) {
   holdLevelUp = levelUp.object()->AddComponent<HoldToRepeat>();
   holdLevelUp->onRepeat = [this] { return OnClickLevelUp(); };
   levelUp.Children([&] {
-        ui.Label("Title", "Lv UP", 18).Span(0, 0.5f, 1, 1).Bold().Plain();
+        ui.Label("Title", CardScreenText::Get(125514), 18).Span(0, 0.5f, 1, 1).Bold().Plain();
         ui.Image("Currency", "icon_stone_red").At(UiAlign::BottomLeft, 14, 8).Size(30, 30)
             .Raycast(false).Bind("imgLevelUpCurrency", imgLevelUpCurrency);
         ui.Label("Price", "", 18).Span(0.22f, 0, 1, 0.5f).Bold().BestFit(10, 18)

@@ -92,10 +92,11 @@ void Popup_Setting::Build(ScreenBuilder& ui) {
         ui.Button(sfx ? "SfxBtn" : "BgmBtn", "", ButtonStyle::Blue).At(UiAlign::TopLeft, 196, y)
             .Size(96, 64).OnClick([this, sfx] { sfx ? OnClickSfx() : OnClickBgm(); })
             .Children([&] {
-              ui.Label("Muted", "OFF", Palette::kBodySize).Fill().Bold()
+              ui.Label("Muted", FrameText::Get(125511), Palette::kBodySize).Fill().Bold()
                   .TextColor(Palette::Bad()).Raycast(false).Bind(sfx ? "goSfxBtns" : "goBgmBtns",
                                                                  faces[0]);
-              ui.Label("On", "ON", Palette::kBodySize).Fill().Bold().Raycast(false)
+              ui.Label("On", FrameText::Get(125510), Palette::kBodySize).Fill().Bold()
+                  .Raycast(false)
                   .Bind(sfx ? "goSfxBtns1" : "goBgmBtns1", faces[1]);
             });
         ui.Slider(sfx ? "SliderSfx" : "SliderBgm").At(UiAlign::TopLeft, 312, y - 12).Size(220, 40)

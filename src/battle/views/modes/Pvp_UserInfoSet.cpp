@@ -41,6 +41,7 @@ void Pvp_UserInfoSet::SetUser(const Pvp_UserInfo& userInfo) {
   textLv->SetText("Lv." + std::to_string(userInfo.level));
   textUserName->SetText(userInfo.name);
   textUserName->SetPlayerWritten(true);
+  textSpeech->SetPlayerWritten(true);  // the phrase the player chose
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(userInfo.readyString);

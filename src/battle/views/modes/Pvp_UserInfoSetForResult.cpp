@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DatabaseCard/CardData.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,13 +21,15 @@ void Pvp_UserInfoSetForResult::Build(ScreenBuilder& ui) {
           .TextColor(Palette::Gold()).Align(engine::TextAnchor::MiddleLeft).Bind("textLv", textLv);
       ui.Label("Name", "", Palette::kSmallSize + 4).At(UiAlign::TopLeft, 262, -14).Size(340, 30)
           .Bold().Align(engine::TextAnchor::MiddleLeft).Bind("textUserName", textUserName);
-      ui.Label("RankCaption", "RANK", Palette::kSmallSize).At(UiAlign::TopLeft, 172, -52)
+      ui.Label("RankCaption", TextTable::Get(125512), Palette::kSmallSize)
+          .At(UiAlign::TopLeft, 172, -52)
           .Size(80, 28).TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft);
       ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 256, -52).Size(120, 28)
           .Align(engine::TextAnchor::MiddleLeft).Bind("textRank", textRank);
       ui.Label("PlusRank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 380, -52).Size(220, 28)
           .TextColor(Palette::Good()).Bind("textPlusRank", textPlusRank);
-      ui.Label("ScoreCaption", "SCORE", Palette::kSmallSize).At(UiAlign::TopLeft, 172, -86)
+      ui.Label("ScoreCaption", TextTable::Get(125513), Palette::kSmallSize)
+          .At(UiAlign::TopLeft, 172, -86)
           .Size(80, 28).TextColor(Palette::Muted()).Align(engine::TextAnchor::MiddleLeft);
       ui.Label("Score", "", Palette::kSmallSize).At(UiAlign::TopLeft, 256, -86).Size(120, 28)
           .Align(engine::TextAnchor::MiddleLeft).Bind("textScore", textScore);
@@ -50,6 +53,7 @@ void Pvp_UserInfoSetForResult::SetUser(const Pvp_UserInfo& userInfo, bool isWin)
   textLv->SetText("Lv." + std::to_string(userInfo.level));
   textUserName->SetText(userInfo.name);
   textUserName->SetPlayerWritten(true);
+  textSpeech->SetPlayerWritten(true);  // the phrase the player chose
   textRank->SetText(std::to_string(userInfo.rank));
   textScore->SetText(std::to_string(userInfo.score));
   textSpeech->SetText(isWin ? userInfo.winString : userInfo.loseString);

@@ -19,6 +19,13 @@
 
 namespace {
 
+constexpr int kBattleTimeText = 30;  // "Battle time: {0}s"
+
+std::string BattleTimeLine() {
+  return FrameText::Get(kBattleTimeText,
+                        {std::to_string(static_cast<int>(NavalBattleManager::kStageSeconds))});
+}
+
 void SetLobbyNavigation(E_NavigationMode mode) {
   if (Navigations* frame = Navigations::Instance()) frame->SetNavigationMode(mode);
 }
@@ -61,8 +68,8 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
             .Size(260, 50).Bold();
         ui.Button("StageRight", ">", Style::Grey).At(UiAlign::Right, -16, 40).Size(56, 56)
             .OnClick([this] { OnClickStageChangeBtn(false); });
-        ui.Label("Info", "20s", Palette::kSmallSize).At(UiAlign::Center, 0, -10).Size(360, 30)
-            .TextColor(Palette::Muted());
+        ui.Label("Info", BattleTimeLine(), Palette::kSmallSize).At(UiAlign::Center, 0, -10)
+            .Size(360, 30).TextColor(Palette::Muted());
         ui.Button("TroopBtn", FrameText::Get(125004), Style::Blue).At(UiAlign::Bottom, -100, 20).Size(170, 60)
             .OnClick([this] { OnClickTroopBtn(); });
         ui.Button("ArrowBtn", FrameText::Get(125087), Style::Green).At(UiAlign::Bottom, 100, 20).Size(170, 60)
@@ -72,9 +79,11 @@ void Naval_Popup_Lobby::Build(ScreenBuilder& ui) {
           .OnClick([this] { OnClickRetryBtn(); }).Children([&] {
             ui.Label("Text", FrameText::Get(125088)).At(UiAlign::Top, 0, -4).Size(190, 34)
                 .Bind("textAutoRetry", textAutoRetry);
-            ui.Label("On", "ON", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
+            ui.Label("On", FrameText::Get(125510), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+                .Size(190, 28)
                 .TextColor(Palette::Gold()).Bold().Bind("autoRetryOn", autoRetryOn);
-            ui.Label("Off", "OFF", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(190, 28)
+            ui.Label("Off", FrameText::Get(125511), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+                .Size(190, 28)
                 .TextColor(Palette::Muted()).Bind("autoRetryOff", autoRetryOff);
           });
       ui.Button("EnterBtn", FrameText::Get(125086), Style::Gold).At(UiAlign::BottomRight, -40, 40)

@@ -24,9 +24,11 @@ void ResultSwitch(ScreenBuilder& ui, const char* name, const std::string& label,
   ui.Button(name, "", ScreenBuilder::ButtonStyle::Grey).At(UiAlign::Bottom, x, 120)
       .Size(190, 64).OnClick(std::move(click)).Children([&] {
         ui.Label("Label", label, Palette::kSmallSize).At(UiAlign::Top, 0, -4).Size(180, 28);
-        ui.Label("On", "ON", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(180, 28)
+        ui.Label("On", FrameText::Get(125510), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+            .Size(180, 28)
             .TextColor(Palette::Gold()).Bold().Bind(onName, on);
-        ui.Label("Off", "OFF", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(180, 28)
+        ui.Label("Off", FrameText::Get(125511), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+            .Size(180, 28)
             .TextColor(Palette::Muted()).Bind(offName, off);
       });
 }
@@ -87,7 +89,7 @@ void Naval_Popup_Result::ShowLose() {
   NavalSettings::Set(NavalSettings::kAutoRetry, false);
   aniTrigger = "Lose";
   goSunkShip->SetActive(true);
-  textTitle->SetText("LOSE");
+  textTitle->SetText(FrameText::Get(125506));
   textTitle->SetColor(Palette::Bad());
   for (UI_RewardItem* cell : rewardItems) cell->gameObject()->SetActive(false);
   SetNextStage(false);
@@ -99,7 +101,7 @@ void Naval_Popup_Result::ShowWin(const std::vector<InventoryItemInfo>& rewards) 
   isWin = true;
   aniTrigger = "Win";
   goSunkShip->SetActive(false);
-  textTitle->SetText("WIN");
+  textTitle->SetText(FrameText::Get(125507));
   textTitle->SetColor(Palette::Gold());
   SetNextStage(true);
   RefreshAutoRetry();

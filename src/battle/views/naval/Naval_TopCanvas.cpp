@@ -35,9 +35,11 @@ void TopSwitch(ScreenBuilder& ui, const char* name, const std::string& label, fl
   ui.Button(name, "", ScreenBuilder::ButtonStyle::Grey).At(UiAlign::TopRight, x, -20).Size(150, 64)
       .OnClick(std::move(click)).Children([&] {
         ui.Label("Label", label, Palette::kSmallSize).At(UiAlign::Top, 0, -4).Size(140, 28);
-        ui.Label("On", "ON", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(140, 28)
+        ui.Label("On", FrameText::Get(125510), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+            .Size(140, 28)
             .TextColor(Palette::Gold()).Bold().Bind(onName, on);
-        ui.Label("Off", "OFF", Palette::kSmallSize).At(UiAlign::Bottom, 0, 4).Size(140, 28)
+        ui.Label("Off", FrameText::Get(125511), Palette::kSmallSize).At(UiAlign::Bottom, 0, 4)
+            .Size(140, 28)
             .TextColor(Palette::Muted()).Bind(offName, off);
       });
 }

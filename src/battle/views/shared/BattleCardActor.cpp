@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/views/shared/BattleArt.h"
 #include "battle/rules/shared/BattleCard.h"
@@ -12,6 +13,7 @@
 #include "data/DatabaseStage/RaidData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/TableDataManager.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -24,13 +26,13 @@
 
 namespace {
 
-const char* Role(E_Card type) {
+std::string Role(E_Card type) {
   switch (type) {
     case E_Card::myLeader:
-      return "LEADER";
+      return TextTable::Get(125503);
     case E_Card::bossEnemy:
     case E_Card::tierBoss:
-      return "BOSS";
+      return TextTable::Get(125504);
     default:
       return "";
   }

@@ -4,6 +4,7 @@
 #include "app/SoundManager.h"
 #include "data/DatabaseStage/ChapterData.h"
 #include "data/TableDataManager.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/sprites/SpriteAtlas.h"
@@ -44,7 +45,7 @@ void Popup_Webtoon::Build(ScreenBuilder& ui) {
         .Size(200, 28)
         .TextColor(Palette::Muted())
         .Bind("textPage", textPage);
-    ui.Button("SkipBtn", "SKIP", ButtonStyle::Grey)
+    ui.Button("SkipBtn", TextTable::Get(125500), ButtonStyle::Grey)
         .At(UiAlign::TopRight, -40, -40)
         .Size(150, 56)
         .OnClick([this] { OnClickSkip(); })

@@ -118,9 +118,11 @@ void StageBattleField::Build(ScreenBuilder& ui) {
     ui.Button("AutoBossBtn", FrameText::Get(125092), ButtonStyle::Grey).At(UiAlign::Top, 370, -216)
         .Size(190, 46).OnClick([this] { OnClickAutoBossBtn(); }).Bind("btnAutoBoss", btnAutoBoss)
         .Bind("textAutoBoss", textAutoBoss);
-    ui.Button("BossBtn", "BOSS", ButtonStyle::Red).At(UiAlign::Top, 370, -268).Size(190, 56)
+    ui.Button("BossBtn", FrameText::Get(125504), ButtonStyle::Red).At(UiAlign::Top, 370, -268)
+        .Size(190, 56)
         .OnClick([this] { OnClickBossBtn(); }).Bind("btnBoss", btnBoss);
-    ui.Button("LockedBossIcon", "BOSS", ButtonStyle::Grey).At(UiAlign::Top, 370, -268)
+    ui.Button("LockedBossIcon", FrameText::Get(125504), ButtonStyle::Grey)
+        .At(UiAlign::Top, 370, -268)
         .Size(190, 56).Grey().OnClick([this] { OnClickBossBtn(); })
         .Bind("goLockedBossIcon", goLockedBossIcon)
         .Children([&] {

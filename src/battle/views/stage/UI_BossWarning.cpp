@@ -1,5 +1,6 @@
 #include "battle/views/stage/UI_BossWarning.h"
 
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/Palette.h"
@@ -15,8 +16,9 @@ void UI_BossWarning::Build(ScreenBuilder& ui) {
     ui.Image("EdgeTop").At(UiAlign::Top).Size(1600, 6).Color(Palette::Gold()).Raycast(false);
     ui.Image("EdgeBottom").At(UiAlign::Bottom).Size(1600, 6).Color(Palette::Gold())
         .Raycast(false);
-    // Banner art, like the new-stage banner's "STAGE" line: no text of the tables.
-    ui.Label("Warning", "WARNING", kWarningSize).Fill().Bold().TextColor(Palette::Text())
+    // The banner's word is a table text, so it reads in the chosen language.
+    ui.Label("Warning", TextTable::Get(125501), kWarningSize).Fill().Bold()
+        .TextColor(Palette::Text())
         .Bind("textWarning", textWarning);
   });
 }

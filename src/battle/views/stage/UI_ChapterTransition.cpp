@@ -1,5 +1,6 @@
 #include "battle/views/stage/UI_ChapterTransition.h"
 
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -16,8 +17,7 @@ void UI_ChapterTransition::Build(ScreenBuilder& ui) {
           ui.Label("Chapter", "", Palette::kTitleSize).At(UiAlign::Center, 0, 14).Size(900, 60)
               .Bold().BestFit(18, Palette::kTitleSize).TextColor(Palette::Gold())
               .Bind("textChapter", textChapter);
-          // Banner art, as the stage banners' literal lines.
-          ui.Label("Clear", "CLEAR", Palette::kBodySize).At(UiAlign::Center, 0, -28)
+          ui.Label("Clear", TextTable::Get(125502), Palette::kBodySize).At(UiAlign::Center, 0, -28)
               .Size(400, 34).TextColor(Palette::Text());
         });
   });
