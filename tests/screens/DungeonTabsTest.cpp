@@ -60,6 +60,16 @@ class DungeonTabsTest : public ::testing::Test {
     Tabrel::QX::TableSetCache::Clear();
   }
   UserInfo::User& user() { return records->_userInfo->user; }
+  // A red stone battle on its own canvas, one frame after it started.
+  UI_AttributeStoneBattleCanvas* StartRedStones() {
+    auto* stones =
+        ScreenBuilder::Make<UI_AttributeStoneBattleCanvas>(canvas, "UI_AttributeStoneBattleCanvas");
+    harness.Step();
+    user().scrollCount = 1;
+    stones->StartBattle(E_Attribute::red);
+    harness.Step();
+    return stones;
+  }
   DestructionUserInfo& gold() { return user().destructionUserInfo[E_Destruction::gold]; }
   bool Toasted(int textIdx) {
     const std::string text = FrameText::Get(textIdx);
@@ -215,12 +225,7 @@ TEST_F(DungeonTabsTest, TheExitQuestionPausesAndGoesOnAtTheSpeedSetBefore) {
 }
 
 TEST_F(DungeonTabsTest, TheStoneFieldShowsItsFirstStonesFromTheFirstFrame) {
-  auto* stones =
-      ScreenBuilder::Make<UI_AttributeStoneBattleCanvas>(canvas, "UI_AttributeStoneBattleCanvas");
-  harness.Step();
-  user().scrollCount = 1;
-  stones->StartBattle(E_Attribute::red);
-  harness.Step();
+  UI_AttributeStoneBattleCanvas* stones = StartRedStones();
   ASSERT_TRUE(stones->manager().enemyCards().empty());  // the rules' batch is not out yet
   engine::GameObject* world = stones->gameObject()->FindChild("World");
   ASSERT_TRUE(world);
@@ -249,12 +254,7 @@ TEST_F(DungeonTabsTest, TheTopBarsAutomaticPlayReachesTheDestructionBattleWhileI
 }
 
 TEST_F(DungeonTabsTest, TheStonesDropsLieOnTheGroundAndScrollWithIt) {
-  auto* stones =
-      ScreenBuilder::Make<UI_AttributeStoneBattleCanvas>(canvas, "UI_AttributeStoneBattleCanvas");
-  harness.Step();
-  user().scrollCount = 1;
-  stones->StartBattle(E_Attribute::red);
-  harness.Step();
+  UI_AttributeStoneBattleCanvas* stones = StartRedStones();
   // A stone's drop where the battle puts it: at the stone's x, low on the field.
   stones->Drop(static_cast<int>(E_Currency::RedEnchantStone), BigInteger(5), 6.0f, -2.0f);
   harness.Step();
