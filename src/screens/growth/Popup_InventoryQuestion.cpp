@@ -38,9 +38,9 @@ void Popup_InventoryQuestion::Build(ScreenBuilder& ui) {
   ui.Shade("Shade");
   ui.Panel("Window").At(UiAlign::Center).Size(640, 420).Title(FrameText::Get(90040)).Children([&] {
     ui.Widget<UI_RewardItem>("Reward").At(UiAlign::Top, 0, -80).Size(120, 140).Bind("reward", reward);
-    ui.Label("Description", "", Palette::kBodySize).At(UiAlign::Top, 0, -226).Size(580, 40)
+    ui.Label("Description", "", Palette::kBodySize).At(UiAlign::Top, 0, -226).Size(580, 56)
         .BestFit(14, Palette::kBodySize).Bind("textDescription", textDescription);
-    ui.Label("DescriptionSub", "", Palette::kSmallSize).At(UiAlign::Top, 0, -266).Size(580, 30)
+    ui.Label("DescriptionSub", "", Palette::kSmallSize).At(UiAlign::Top, 0, -284).Size(580, 30)
         .TextColor(Palette::Muted()).Bind("textDescriptionSub", textDescriptionSub);
     ui.Button("OkBtn", FrameText::Get(90040), ButtonStyle::Gold).At(UiAlign::Bottom, -140, 22)
         .Size(240, 72).OnClick([this] { OnClickOkBtn(); });
