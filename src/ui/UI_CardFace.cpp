@@ -295,11 +295,17 @@ void UI_CardFace::SetCard(const CardBaseData& data, const std::string& name, int
   imgIllust->SetSprite(face);
 
   textName->SetText(name);
+  // A face given no name shows no plate rather than a blank bar.
+  namePlate_->gameObject()->SetActive(!name.empty());
   textLevel->SetText(level > 0 ? "Lv." + std::to_string(level) : "");
   for (int i = 0; i < static_cast<int>(starImages_.size()); ++i)
     starImages_[i]->SetSprite(UiSprites::Get(i < stars_ ? "icon_star" : "icon_star_empty"));
   SetGrey(false);
   FitToShownSize();
+}
+
+bool UI_CardFace::namePlateShown() const {
+  return namePlate_ && namePlate_->gameObject()->activeSelf();
 }
 
 void UI_CardFace::SetCardInfo(const CardInfo& info) {

@@ -58,6 +58,8 @@ class UI_CardFace : public engine::Component {
   const CardBaseData& shown() const { return shown_; }
   int starsShown() const { return stars_; }
   bool compact() const { return compact_; }
+  // Whether the name plate is drawn: a face given no name has none.
+  bool namePlateShown() const;
 
   // The nation's short mark in the current language (Wei, Shu, Wu, or others).
   static std::string NationMark(E_Nationality nation);

@@ -1,9 +1,11 @@
 // The battle field's look: a backdrop per map painted once, a bar on every fighting card, the
-// leader named on its plate and a mode's clock shown whole before its fight starts.
+// leader named on its plate, no blank name plate on any card and a mode's clock shown whole
+// before its fight starts.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/BattleFixture.h"
 #include "battle/rules/modes/TierBattleManager.h"
@@ -12,11 +14,14 @@
 #include "battle/views/modes/TierBattle_TopCanvas.h"
 #include "battle/views/shared/BattleBackdrop.h"
 #include "battle/views/shared/BattleCardActor.h"
+#include "battle/views/stage/Popup_Webtoon.h"
+#include "battle/views/stage/StageBattleField.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Rect.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
+#include "frame/Navigations.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/UI_CardFace.h"
 
@@ -107,6 +112,72 @@ TEST_F(BattleFieldLookTest, TheTierFieldShowsItsFirstWaveFromTheFirstFrame) {
       EXPECT_GE(actor->cardId, 0);
     }
   }
+}
+
+// The card actors a field's world draws now whose face wears a name plate with nothing on it;
+// `named` gains the foes (ids of the rules' own, not stand-ins) whose plate carries a name.
+std::vector<int> BlankPlates(engine::GameObject* world, int& named) {
+  std::vector<int> blank;
+  for (int i = 0; world && i < world->childCount(); ++i) {
+    engine::GameObject* child = world->GetChild(i);
+    auto* actor = child->activeSelf() ? child->GetComponent<BattleCardActor>() : nullptr;
+    if (!actor || !actor->face || !actor->face->gameObject()->activeSelf()) continue;
+    if (!actor->face->namePlateShown()) continue;
+    if (actor->face->textName->text().empty())
+      blank.push_back(actor->cardId);
+    else if (!actor->face->shown().isBoss() && actor->face->shown().cardType != E_Card::myFollower)
+      ++named;
+  }
+  return blank;
+}
+
+TEST_F(BattleFieldLookTest, NoFightingCardWearsABlankNamePlateAndTierFoesAreNamed) {
+  battle.Uninstall();
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattleManager& tier = hud->tier();
+  engine::GameObject* world = hud->gameObject()->FindChild("World");
+  int named = 0;
+  bool sawBoss = false;
+  // From the stand-ins of the first frame to the boss's fall, a look every few frames.
+  for (int frame = 0; frame < 60 * 60 && !tier.isResultShown; frame += 5) {
+    harness.Step(5);
+    EXPECT_EQ(BlankPlates(world, named), std::vector<int>{}) << "frame " << frame;
+    sawBoss = sawBoss || tier.isBoss;
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_TRUE(sawBoss);
+}
+
+TEST_F(BattleFieldLookTest, NoRaidCardWearsABlankNamePlate) {
+  battle.Uninstall();
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  Raid_TopCanvas* raidField = ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
+  int named = 0;
+  for (int frame = 0; frame < 8 * 60; frame += 10) {
+    harness.Step(10);
+    EXPECT_EQ(BlankPlates(raidField->gameObject()->FindChild("World"), named),
+              std::vector<int>{})
+        << "raid, frame " << frame;
+  }
+  engine::Clock::UseSystemClock();
+}
+
+TEST_F(BattleFieldLookTest, NoStageCardWearsABlankNamePlateAndStageFoesAreNamed) {
+  battle.Uninstall();
+  if (!Navigations::Instance()) Navigations::Create();
+  engine::GameObject* stageCanvas = ScreenBuilder::CreateCanvas("StageCanvas", 0);
+  auto* field = ScreenBuilder::Make<StageBattleField>(stageCanvas, "StageBattleField");
+  ASSERT_TRUE(harness.StepUntil([&] { return field->webtoon->isShowing(); }, 5 * 60));
+  field->webtoon->OnClickSkip();
+  int named = 0;
+  for (int frame = 0; frame < 40 * 60 && field->battle().report.kills < 3; frame += 10) {
+    harness.Step(10);
+    EXPECT_EQ(BlankPlates(field->goWorld, named), std::vector<int>{}) << "stage, frame " << frame;
+  }
+  // The stage's foes carry their enemy rows' names.
+  EXPECT_GT(named, 0);
 }
 
 TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {

@@ -90,6 +90,15 @@ TEST_F(WidgetsTest, CardFacesTakeTheirLookFromTheCard) {
   EXPECT_FALSE(face->goLock->activeSelf());
 }
 
+TEST_F(WidgetsTest, AFaceGivenNoNameShowsNoBlankPlate) {
+  UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
+  face->SetCard(CardBaseData(), "", 0, 0);
+  EXPECT_FALSE(face->namePlateShown());
+  // Named again (a pooled face shows another card), its plate comes back.
+  face->SetCard(CardBaseData(), "Guan Yu", 1, 0);
+  EXPECT_TRUE(face->namePlateShown());
+}
+
 TEST_F(WidgetsTest, ACardNotYetOwnedIsGreyedWithALock) {
   UI_CardFace* face = ScreenBuilder::Make<UI_CardFace>(canvas, "Card");
   CardInfo info(3, 0, 0);

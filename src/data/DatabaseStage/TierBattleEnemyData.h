@@ -23,7 +23,7 @@ class TierBattleEnemyData {
   int idx = 0;                      // enemy id, also the id of its battle card
   int group_idx = 0;                // enemy group, matched against TierBattleData.group_idx
   int rank = 0;                     // E_EnemyRank: 1 normal, else boss
-  int name_string_idx = 0;          // not read by the game
+  int name_string_idx = 0;          // its name in the text table
   int attribute = 0;                // E_Attribute
   int grade = 0;                    // not read: the card's grade follows rank
   int nationality = 0;              // E_Nationality

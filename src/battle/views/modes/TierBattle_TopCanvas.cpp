@@ -41,16 +41,21 @@ void TierBattle_TopCanvas::Build(ScreenBuilder& ui) {
         ui.Label("Time", "", Palette::kTitleSize).At(UiAlign::Bottom).Size(140, 40).Bold()
             .Bind("textTime", textTime);
       });
-      ui.Label("Info", "").At(UiAlign::Right, -16, 4).Size(360, 30).Bind("textInfo", textInfo);
-      ui.Image("Bar").At(UiAlign::BottomRight, -16, 18).Size(360, 16).Color(Palette::Shade())
-          .Children([&] {
-            ui.Image("Enemy").Fill(1).Color(Palette::Good())
-                .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
-                .Bind("imgEnemyFilled", imgEnemyFilled);
-            ui.Image("Boss").Fill(1).Color(Palette::Bad()).Active(false)
-                .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
-                .Bind("imgBossFilled", imgBossFilled);
-          });
+      // The count stands above its bar, the two one block level with the clock and clear of
+      // the frame's corners.
+      ui.Object("Progress").At(UiAlign::Right, -40, -4).Size(340, 64).Children([&] {
+        ui.Label("Info", "").At(UiAlign::Top).Size(340, 34).NoWrap()
+            .BestFit(Palette::kSmallSize, Palette::kBodySize).Bind("textInfo", textInfo);
+        ui.Image("Bar").At(UiAlign::Bottom, 0, 6).Size(340, 16).Color(Palette::Shade())
+            .Children([&] {
+              ui.Image("Enemy").Fill(1).Color(Palette::Good())
+                  .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 0)
+                  .Bind("imgEnemyFilled", imgEnemyFilled);
+              ui.Image("Boss").Fill(1).Color(Palette::Bad()).Active(false)
+                  .Filled(engine::Image::FillMethod::Horizontal, engine::Image::kOriginLeft, 1)
+                  .Bind("imgBossFilled", imgBossFilled);
+            });
+      });
     });
     // The same retreat button as the dungeons'.
     ui.Button("ExitBtn", FrameText::Get(kExitText), ButtonStyle::Red)

@@ -11,6 +11,7 @@
 #include "data/GameConfig.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/DatabaseStage/RaidData.h"
+#include "data/DatabaseStage/TierBattleEnemyData.h"
 #include "data/DatabaseUser/LeaderData.h"
 #include "data/TableDataManager.h"
 #include "data/TextTable.h"
@@ -70,6 +71,13 @@ std::string CardName(const BattleCard& card) {
     // The raid boss stands for its raid row, which names it as the lobby does.
     auto row = DatabaseStage::RaidData::RaidDataMap.find(card.baseData.idx);
     if (row == DatabaseStage::RaidData::RaidDataMap.end() || !row->second) return "";
+    return TableDataManager::Instance()->GetLocalString(row->second->name_string_idx);
+  }
+  if (card.cardType == E_Card::tierEnemy || card.cardType == E_Card::tierBoss) {
+    // A tier foe stands for its tier enemy row, which carries its name.
+    auto row = DatabaseStage::TierBattleEnemyData::TierBattleEnemyDataMap.find(card.baseData.idx);
+    if (row == DatabaseStage::TierBattleEnemyData::TierBattleEnemyDataMap.end() || !row->second)
+      return "";
     return TableDataManager::Instance()->GetLocalString(row->second->name_string_idx);
   }
   if (!card.enemyData) return "";
