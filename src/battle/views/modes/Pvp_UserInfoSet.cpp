@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/views/modes/Pvp_UserInfoSetForResult.h"
+#include "data/TextTable.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -20,10 +21,17 @@ void Pvp_UserInfoSet::Build(ScreenBuilder& ui) {
           .TextColor(Palette::Gold()).Bind("textLv", textLv);
       ui.Label("Name", "", Palette::kSmallSize + 4).At(UiAlign::TopLeft, 250, -14).Size(250, 30)
           .Bold().Bind("textUserName", textUserName);
-      ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 160, -50).Size(160, 28)
-          .TextColor(Palette::Muted()).Bind("textRank", textRank);
-      ui.Label("Score", "", Palette::kSmallSize).At(UiAlign::TopLeft, 330, -50).Size(170, 28)
-          .TextColor(Palette::Muted()).Bind("textScore", textScore);
+      // The numbers carry the result panel's captions, so they never stand unlabelled.
+      ui.Label("RankCaption", TextTable::Get(125512), Palette::kSmallSize)
+          .At(UiAlign::TopLeft, 160, -50).Size(70, 28).TextColor(Palette::Muted())
+          .Align(engine::TextAnchor::MiddleLeft);
+      ui.Label("Rank", "", Palette::kSmallSize).At(UiAlign::TopLeft, 232, -50).Size(90, 28)
+          .Align(engine::TextAnchor::MiddleLeft).Bind("textRank", textRank);
+      ui.Label("ScoreCaption", TextTable::Get(125513), Palette::kSmallSize)
+          .At(UiAlign::TopLeft, 330, -50).Size(80, 28).TextColor(Palette::Muted())
+          .Align(engine::TextAnchor::MiddleLeft);
+      ui.Label("Score", "", Palette::kSmallSize).At(UiAlign::TopLeft, 412, -50).Size(90, 28)
+          .Align(engine::TextAnchor::MiddleLeft).Bind("textScore", textScore);
       ui.Label("Speech", "", Palette::kSmallSize).At(UiAlign::TopLeft, 160, -84).Size(340, 28)
           .Bind("textSpeech", textSpeech);
       ui.Image("HpFrame").At(UiAlign::BottomLeft, 160, 16).Size(340, 22).Color(Palette::Ink())
