@@ -69,4 +69,9 @@ function(kingdoms_header_check)
   add_library(header_check OBJECT ${sources})
   target_link_libraries(header_check PRIVATE test_support demo_data_check demo_data layering_check
     benchmark::benchmark)
+  # What the test programs' own headers are given by their targets.
+  target_include_directories(header_check PRIVATE ${CMAKE_SOURCE_DIR}/tests/services)
+  target_compile_definitions(header_check PRIVATE
+    KINGDOMS_FRAME_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}"
+    KINGDOMS_SCREENS_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}")
 endfunction()

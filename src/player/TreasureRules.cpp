@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DatabaseTreasure/TreasureData.h"
 #include "engine/Random.h"
 #include "player/E_Currency.h"

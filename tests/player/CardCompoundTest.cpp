@@ -42,8 +42,11 @@ class CardCompoundTest : public RecordTest {
     RecordTest::TearDown();
   }
   static void AddCard(int idx, int grade) {
+    DatabaseCard::CardData card;
+    card.idx = idx;
+    card.grade = grade;
     playertest::Put(DatabaseCard::CardData::CardDataMap, DatabaseCard::CardData::CardDataList,
-                    DatabaseCard::CardData{.idx = idx, .grade = grade}, idx);
+                    card, idx);
   }
   static void AddMerge(int idx, int base, int result, int rate) {
     playertest::Put(CardMergeData::CardMergeDataMap, CardMergeData::CardMergeDataList,

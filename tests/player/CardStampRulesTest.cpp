@@ -13,6 +13,15 @@
 
 namespace {
 
+// A card of that grade (and id) in stamp group 2; set by assignment, the rest left default.
+DatabaseCard::CardData StampedCard(int grade) {
+  DatabaseCard::CardData card;
+  card.idx = grade;
+  card.grade = grade;
+  card.stamp_group_idx = 2;
+  return card;
+}
+
 using playertest::RecordTest;
 using Result = CardStampRules::ChangeResult;
 
@@ -29,7 +38,7 @@ class CardStampRulesTest : public RecordTest {
     for (int n = 1; n <= 5; ++n) playertest::AddCommon(127 + n, "cardStampPrice" + std::to_string(n), 5 << n);
     for (int grade = 1; grade <= 5; ++grade)
       playertest::Put(DatabaseCard::CardData::CardDataMap, DatabaseCard::CardData::CardDataList,
-                      DatabaseCard::CardData{.idx = grade, .grade = grade, .stamp_group_idx = 2}, grade);
+                      StampedCard(grade), grade);
     playertest::Put(DatabaseGacha::StampProbabilityData::StampProbabilityDataMap,
                     DatabaseGacha::StampProbabilityData::StampProbabilityDataList,
                     DatabaseGacha::StampProbabilityData{.idx = 1, .group_idx = 2, .grade_idx = 1,

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "RecordTestSupport.h"
 #include "player/RecordChanges.h"
 #include "player/UserInfoManager.h"
@@ -13,27 +16,36 @@ namespace {
 using Kind = RecordChangeKind;
 using When = RecordSave;
 
+// Built by assignment: the change's other fields keep their defaults.
+RecordChange PolicyChange(Kind kind, When save, std::vector<E_Currency> currencies) {
+  RecordChange change;
+  change.kind = kind;
+  change.save = save;
+  change.currencies = std::move(currencies);
+  return change;
+}
+
 struct PolicyCase {
   RecordChange change;
   bool atOnce;
 };
 
 const PolicyCase kPolicy[] = {
-    {{Kind::currency, When::byKind, {E_Currency::Dia}}, true},
-    {{Kind::currency, When::byKind, {E_Currency::Pearl}}, true},
-    {{Kind::currency, When::byKind, {E_Currency::Gold, E_Currency::Pearl}}, true},
-    {{Kind::currency, When::byKind, {E_Currency::Gold}}, false},
-    {{Kind::currency, When::byKind, {E_Currency::Exp}}, false},
-    {{Kind::currency, When::byKind, {}}, false},
-    {{Kind::progress, When::byKind, {}}, true},
-    {{Kind::progress, When::later, {}}, false},
-    {{Kind::inventory, When::byKind, {}}, false},
-    {{Kind::troop, When::byKind, {}}, false},
-    {{Kind::profile, When::byKind, {}}, false},
-    {{Kind::quests, When::byKind, {}}, false},
-    {{Kind::mail, When::byKind, {}}, false},
-    {{Kind::quests, When::atOnce, {}}, true},
-    {{Kind::currency, When::later, {E_Currency::Dia}}, false},
+    {PolicyChange(Kind::currency, When::byKind, {E_Currency::Dia}), true},
+    {PolicyChange(Kind::currency, When::byKind, {E_Currency::Pearl}), true},
+    {PolicyChange(Kind::currency, When::byKind, {E_Currency::Gold, E_Currency::Pearl}), true},
+    {PolicyChange(Kind::currency, When::byKind, {E_Currency::Gold}), false},
+    {PolicyChange(Kind::currency, When::byKind, {E_Currency::Exp}), false},
+    {PolicyChange(Kind::currency, When::byKind, {}), false},
+    {PolicyChange(Kind::progress, When::byKind, {}), true},
+    {PolicyChange(Kind::progress, When::later, {}), false},
+    {PolicyChange(Kind::inventory, When::byKind, {}), false},
+    {PolicyChange(Kind::troop, When::byKind, {}), false},
+    {PolicyChange(Kind::profile, When::byKind, {}), false},
+    {PolicyChange(Kind::quests, When::byKind, {}), false},
+    {PolicyChange(Kind::mail, When::byKind, {}), false},
+    {PolicyChange(Kind::quests, When::atOnce, {}), true},
+    {PolicyChange(Kind::currency, When::later, {E_Currency::Dia}), false},
 };
 
 TEST(SavePolicyRuleTest, DiamondsPearlsAndProgressAtOnceTheRestLater) {
