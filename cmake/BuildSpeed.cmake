@@ -73,5 +73,6 @@ function(kingdoms_header_check)
   target_include_directories(header_check PRIVATE ${CMAKE_SOURCE_DIR}/tests/services)
   target_compile_definitions(header_check PRIVATE
     KINGDOMS_FRAME_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}"
-    KINGDOMS_SCREENS_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}")
+    KINGDOMS_SCREENS_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}"
+    KINGDOMS_TEST_ASSETS="${KINGDOMS_SOURCE_ASSETS}")
 endfunction()
