@@ -16,7 +16,7 @@ struct Neighbours {
   std::function<void()> listener;
 };
 
-Neighbours& State() {
+Neighbours& InputState() {
   static Neighbours state;
   static const bool hooked = (engine::Loop::AddResetHook([] { state = Neighbours(); }), true);
   (void)hooked;
@@ -26,7 +26,7 @@ Neighbours& State() {
 }  // namespace
 
 void InputManager::SetEscapeScreens(IEscapeScreens* screens) {
-  State().screens = screens;
+  InputState().screens = screens;
 }
 
 void InputManager::SetStageBattleGate(IStageBattleGate* gate) {
@@ -38,7 +38,7 @@ IStageBattleGate* InputManager::StageBattleGate() {
 }
 
 void InputManager::SetStackListener(std::function<void()> listener) {
-  State().listener = std::move(listener);
+  InputState().listener = std::move(listener);
 }
 
 void InputManager::Awake() {
@@ -58,7 +58,7 @@ void InputManager::OnDestroy() {
 void InputManager::Update() {
   if (notifyNextFrame_) {
     notifyNextFrame_ = false;
-    if (State().listener) State().listener();
+    if (InputState().listener) InputState().listener();
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) UpdateEscapeKey(false);
 }
@@ -79,7 +79,7 @@ void InputManager::RemoveStackEsc(const EscAction& action) {
 }
 
 void InputManager::StackChanged() {
-  if (State().listener) State().listener();
+  if (InputState().listener) InputState().listener();
   notifyNextFrame_ = true;
 }
 
@@ -104,8 +104,8 @@ void InputManager::UpdateEscapeKey(bool isForce) {
     return;
   }
   if (!SceneLoader::InStageScene()) return;
-  if (State().screens)
-    State().screens->ShowExitQuestion();
+  if (InputState().screens)
+    InputState().screens->ShowExitQuestion();
   else
     engine::Log::Error("InputManager: no popup manager for the quit question");
 }

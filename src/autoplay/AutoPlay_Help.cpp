@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Page {
+struct HelpPage {
   const char* screen;
   const char* quickIcon;  // the quick menu's copy, or null
   const char* menuIcon;
@@ -23,7 +23,7 @@ struct Page {
   const char* questionButton;
 };
 
-const Page kPages[AutoPlay_Help::kPageCount] = {
+const HelpPage kHelpPages[AutoPlay_Help::kPageCount] = {
     {"Popup_Training", "trainingIcon2", "trainingIcon", &LimitationManager::training, "QuestionBtn"},
     {"Popup_TroopFormationNew", "troopIcon2", "troopIcon", &LimitationManager::troopFormation,
      "InfoBtn"},
@@ -58,7 +58,7 @@ engine::GameObject* AutoPlay_Help::ShownScreen(int page) {
 int AutoPlay_Help::NextPage() const {
   LimitationManager* limits = LimitationManager::Instance();
   for (int page = 0; limits && page < kPageCount; ++page)
-    if (!read_[page] && limits->*kPages[page].flag) return page;
+    if (!read_[page] && limits->*kHelpPages[page].flag) return page;
   return -1;
 }
 
@@ -78,7 +78,7 @@ bool AutoPlay_Help::Act(AutoPlayer& player) {
     step_ = Step::open;
     waits_ = 0;
   }
-  const Page& page = kPages[page_];
+  const HelpPage& page = kHelpPages[page_];
   engine::GameObject* screen = ShownScreen(page_);
   switch (step_) {
     case Step::open:

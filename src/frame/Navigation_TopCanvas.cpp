@@ -74,7 +74,7 @@ PopupManager* Popups() {
   return PopupManager::Instance();
 }
 
-void Toast(int textIdx) {
+void TopBarToast(int textIdx) {
   if (PopupManager* popups = Popups())
     popups->ToastMessage(textIdx);
   else
@@ -86,7 +86,7 @@ LimitationManager* Limits() {
 }
 
 // A feature without its rules loaded counts as locked.
-bool Unlocked(bool LimitationManager::*flag) {
+bool TopBarUnlocked(bool LimitationManager::*flag) {
   LimitationManager* limits = Limits();
   return limits && limits->*flag;
 }
@@ -462,7 +462,7 @@ void Navigation_TopCanvas::RefreshExp(float rate) {
   if (user) textLevel->SetText(std::to_string(user->nowLevel));
   bool wasFull = imgExpFilled->fillAmount() >= 1;
   auto announce = [&](float r) {
-    if (!wasFull && r >= 1 && Unlocked(&LimitationManager::levelUp)) {
+    if (!wasFull && r >= 1 && TopBarUnlocked(&LimitationManager::levelUp)) {
       LevelUpAni();
       aniLevelUpBtn->SetTrigger("LevelUp");
       Pulse(aniLevelUpBtn);
@@ -480,7 +480,7 @@ void Navigation_TopCanvas::RefreshExp(float rate) {
     imgExpFilled->SetFillAmount(r);
     goLevelUpBtn->SetActive(need <= user->nowExp);
   }
-  if (!Unlocked(&LimitationManager::levelUp) || !InStage()) goLevelUpBtn->SetActive(false);
+  if (!TopBarUnlocked(&LimitationManager::levelUp) || !InStage()) goLevelUpBtn->SetActive(false);
 }
 
 void Navigation_TopCanvas::RefreshAdBuff() {
@@ -609,7 +609,7 @@ UI_NaviIcon* Navigation_TopCanvas::IconByName(const std::string& name) const {
 
 bool Navigation_TopCanvas::PassPopupGate(const char* menuName) {
   if (!InputManager::CanOpenPopup()) {
-    Toast(kNotYet);
+    TopBarToast(kNotYet);
     return false;
   }
   if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogMenuEvent(menuName);
@@ -622,7 +622,7 @@ bool Navigation_TopCanvas::PassMenuGate(Flag flag, int gateNumber, const char* m
 
 bool Navigation_TopCanvas::PassMenuGate(const std::vector<Flag>& flags, int gateNumber,
                                         const char* menuName) {
-  bool open = std::any_of(flags.begin(), flags.end(), [](Flag f) { return Unlocked(f); });
+  bool open = std::any_of(flags.begin(), flags.end(), [](Flag f) { return TopBarUnlocked(f); });
   if (!open) {
     if (PopupManager* popups = Popups()) popups->ToastForLimit(gateNumber);
     return false;
@@ -713,13 +713,13 @@ void Navigation_TopCanvas::OnClickSettingBtn() {
 }
 
 void Navigation_TopCanvas::OnClickEquipBtn(int num) {
-  if (!Unlocked(&LimitationManager::equipWeapon)) {
+  if (!TopBarUnlocked(&LimitationManager::equipWeapon)) {
     if (PopupManager* popups = Popups()) popups->ToastForLimit(9);
     return;
   }
   PopupManager::CloseIfShown(E_Popup::profile);
   if (!InStage() || !InputManager::CanOpenPopup()) {
-    Toast(kNotYet);
+    TopBarToast(kNotYet);
     return;
   }
   if (FirebaseManager::Exists()) FirebaseManager::Instance()->LogMenuEvent("장비");
@@ -746,7 +746,7 @@ void Navigation_TopCanvas::SetAfterTierBattle(bool) {
 
 void Navigation_TopCanvas::SetMenu(bool isOpen) {
   if (!InputManager::CanOpenPopup()) {
-    Toast(kNotYet);
+    TopBarToast(kNotYet);
     return;
   }
   SoundManager::Sfx(E_Sound::Effect_Tap);
@@ -755,9 +755,9 @@ void Navigation_TopCanvas::SetMenu(bool isOpen) {
 }
 
 void Navigation_TopCanvas::OnClickLevelUp() {
-  if (!Unlocked(&LimitationManager::levelUp)) return;
+  if (!TopBarUnlocked(&LimitationManager::levelUp)) return;
   if (!InputManager::CanOpenPopup()) {
-    Toast(kNotYet);
+    TopBarToast(kNotYet);
     return;
   }
   UserInfo::User* user = UserInfoManager::user();
@@ -765,11 +765,11 @@ void Navigation_TopCanvas::OnClickLevelUp() {
   if (!user || !tables) return;
   if (user->nowLevel >= tables->GetUserMaxLevel()) {
     goLevelUpBtn->SetActive(false);
-    Toast(kTopLevelReached);
+    TopBarToast(kTopLevelReached);
     return;
   }
   if (!PlayerLevelUp::Apply(*UserInfoManager::Instance()->userInfo())) {
-    Toast(kNotEnoughExp);
+    TopBarToast(kNotEnoughExp);
     return;
   }
   NeighbourServices::quests().SetQuestData(E_Quest::userLevel, user->nowLevel);
@@ -780,7 +780,7 @@ void Navigation_TopCanvas::OnClickLevelUp() {
 
 void Navigation_TopCanvas::OnClickAutoBtn() {
   if (!UserInfoManager::user() || !UserInfoManager::store().GetBuff(E_StoreBuff::buffAuto)) {
-    Toast(kNoAutoBuff);
+    TopBarToast(kNoAutoBuff);
     return;
   }
   SoundManager::Sfx(E_Sound::Effect_Tap);
@@ -820,7 +820,7 @@ void Navigation_TopCanvas::RefreshAlarm(E_Alarm alram) {
       break;
     case E_Alarm::training: {
       bool on = UserInfoManager::user()->statPointCount > 0 ||
-                (Unlocked(&LimitationManager::stamp) &&
+                (TopBarUnlocked(&LimitationManager::stamp) &&
                  UserInfoManager::training().IsExistEmptyStampSpace());
       trainingIcon->SetAlarm(on);
       trainingIcon2->SetAlarm(on);
@@ -847,7 +847,7 @@ void Navigation_TopCanvas::RefreshAlarm(E_Alarm alram) {
       break;
     case E_Alarm::profile: {
       const UserInfo::User& user = *UserInfoManager::user();
-      bool on = Unlocked(&LimitationManager::tierRewardOrBattle) &&
+      bool on = TopBarUnlocked(&LimitationManager::tierRewardOrBattle) &&
                 (user.lastRewardedTierLevel < user.userTier ||
                  !SystemManager::IsSameDayInKorea(user.lastRewardedTierDate, DateTime::UtcNow()));
       goProfileAlarm->SetActive(on);

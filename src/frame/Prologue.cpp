@@ -20,18 +20,18 @@
 namespace {
 
 // The first phase of each group of panels and the page the group is drawn on.
-struct Group {
+struct PrologueGroup {
   int first;
   int last;
   int page;
 };
-constexpr Group kGroups[] = {{0, 2, 0},   {3, 5, 0},   {6, 8, 0},   {9, 11, 0},
+constexpr PrologueGroup kPrologueGroups[] = {{0, 2, 0},   {3, 5, 0},   {6, 8, 0},   {9, 11, 0},
                              {12, 17, 0}, {18, 21, 1}, {22, 23, 2}, {24, 26, 3}};
 
-const Group& GroupOf(int phase) {
-  for (const Group& group : kGroups)
+const PrologueGroup& GroupOf(int phase) {
+  for (const PrologueGroup& group : kPrologueGroups)
     if (phase <= group.last) return group;
-  return kGroups[std::size(kGroups) - 1];
+  return kPrologueGroups[std::size(kPrologueGroups) - 1];
 }
 
 // Comic inks by page, so the pages read apart.
@@ -64,7 +64,7 @@ void Prologue::Build(ScreenBuilder& ui) {
         });
       goBig[page] = node.object();
     }
-    for (const Group& group : kGroups) {
+    for (const PrologueGroup& group : kPrologueGroups) {
       int count = group.last - group.first + 1;
       float width = (1140.0f - 16 * (count - 1)) / count;
       for (int phase = group.first; phase <= group.last; ++phase) {
@@ -123,7 +123,7 @@ void Prologue::SetPhase(int num, bool /*isSkipped*/) {
   nowNum = std::clamp(num, 0, kLastPhase);
   if (nowNum >= 24 && imgBackground) imgBackground->SetColor(engine::Color{0, 0, 0, 1});
   if (skipBtn) skipBtn->SetActive(nowNum >= 3 && nowNum <= 23);
-  const Group& group = GroupOf(nowNum);
+  const PrologueGroup& group = GroupOf(nowNum);
   for (int page = 0; page < 4; ++page)
     if (goBig[page]) goBig[page]->SetActive(page == group.page);
   if (nowNum == kLastPhase && goBig[4]) goBig[4]->SetActive(true);

@@ -23,7 +23,7 @@ int PlayerLevel() {
   return user ? user->nowLevel : 1;
 }
 
-std::string LocalText(int idx) {
+std::string BigCardText(int idx) {
   return TableDataManager::Exists() ? TableDataManager::Instance()->GetLocalString(idx) : "";
 }
 
@@ -54,7 +54,7 @@ void UI_BigCard::SetCardByLeaderIdx(int idx, int starCount) {
   goCardInner->SetActive(true);
   auto row = Tabrel::QX::RowLookup::Find(DatabaseUser::LeaderData::LeaderDataMap, idx);
   if (row)
-    face->SetCard(CardBaseData(*row), LocalText(row->name), PlayerLevel(), starCount);
+    face->SetCard(CardBaseData(*row), BigCardText(row->name), PlayerLevel(), starCount);
   face->imgNationality->gameObject()->SetActive(true);
   goShadow->SetActive(false);
   SetCheck(false);
@@ -63,7 +63,7 @@ void UI_BigCard::SetCardByLeaderIdx(int idx, int starCount) {
 void UI_BigCard::SetCardByInventoryItem(const CardInfo& item, bool) {
   goCardInner->SetActive(true);
   auto row = item.data();
-  face->SetCard(CardBaseData(item), row ? LocalText(row->name_string_idx) : "", item.level,
+  face->SetCard(CardBaseData(item), row ? BigCardText(row->name_string_idx) : "", item.level,
                 item.enforcement);
   face->imgNationality->gameObject()->SetActive(false);
   goShadow->SetActive(false);
@@ -72,7 +72,7 @@ void UI_BigCard::SetCardByInventoryItem(const CardInfo& item, bool) {
 
 void UI_BigCard::SetCardNo(const DatabaseCard::CardData& cardData) {
   goCardInner->SetActive(true);
-  face->SetCard(CardBaseData(cardData), LocalText(cardData.name_string_idx), 0, 0);
+  face->SetCard(CardBaseData(cardData), BigCardText(cardData.name_string_idx), 0, 0);
   face->textLevel->SetText("0");
   face->imgNationality->gameObject()->SetActive(true);
   goShadow->SetActive(true);

@@ -26,12 +26,12 @@ namespace {
 
 constexpr int kRewardTitleText = 70010;
 
-UserInfo* Record() {
+UserInfo* QuestRecord() {
   UserInfoManager* manager = UserInfoManager::Instance();
   return manager ? manager->userInfo() : nullptr;
 }
 
-int Kind(E_Quest quest) {
+int QuestKind(E_Quest quest) {
   return static_cast<int>(quest);
 }
 
@@ -62,7 +62,7 @@ void QuestManager::Update() {
 
 void QuestManager::SetQuestData(E_Quest quest, int value) {
   NeighbourServices::ruleScreens().SetTutorial();
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) {
     engine::Log::Warning("SetQuestData: no player record is loaded");
     return;
@@ -71,9 +71,9 @@ void QuestManager::SetQuestData(E_Quest quest, int value) {
   if (main) {
     if (main->stateNum == 2) SetNextMainQuest();
     auto step = RecordTables::MainQuest(main->idx);
-    if (step && step->quest_idx == Kind(quest)) SetMainQuest(quest, value);
+    if (step && step->quest_idx == QuestKind(quest)) SetMainQuest(quest, value);
   }
-  if (auto row = RecordTables::Quest(Kind(quest))) {
+  if (auto row = RecordTables::Quest(QuestKind(quest))) {
     SetNormalQuest(*row, value);
     SetDailyQuest(*row, value);
   }
@@ -86,7 +86,7 @@ void QuestManager::CountsChanged() {
 }
 
 void QuestManager::SetMainQuest(E_Quest quest, int value) {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record || !record->quest.mainQuest) return;
   if (IsExtra(quest)) {
     DoExtraMainQuest(quest);
@@ -106,11 +106,11 @@ void QuestManager::SetMainQuest(E_Quest quest, int value) {
 }
 
 void QuestManager::DoExtraMainQuest(E_Quest quest) {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record || !record->quest.mainQuest) return;
   QuestInfo& main = *record->quest.mainQuest;
   auto step = RecordTables::MainQuest(main.idx);
-  if (main.stateNum != 0 || !IsExtra(quest) || !step || step->quest_idx != Kind(quest)) return;
+  if (main.stateNum != 0 || !IsExtra(quest) || !step || step->quest_idx != QuestKind(quest)) return;
   int goal = step->quest_count;
   const UserInfo::User& user = record->user;
   bool met = false;
@@ -152,13 +152,13 @@ void QuestManager::DoExtraMainQuest(E_Quest quest) {
 }
 
 void QuestManager::DoComplicatedQuest(E_Quest quest) {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record || !record->quest.mainQuest) return;
   QuestInfo& main = *record->quest.mainQuest;
   auto step = RecordTables::MainQuest(main.idx);
-  if (main.stateNum != 0 || !IsComplicated(quest) || !step || step->quest_idx != Kind(quest))
+  if (main.stateNum != 0 || !IsComplicated(quest) || !step || step->quest_idx != QuestKind(quest))
     return;
-  int buff = Kind(quest) - Kind(E_Quest::adBuff1);
+  int buff = QuestKind(quest) - QuestKind(E_Quest::adBuff1);
   if (record->store.GetBuff(static_cast<E_StoreBuff>(buff)) ||
       record->advertisement.IsActive(static_cast<E_Ad>(buff))) {
     main.value = 1;
@@ -167,7 +167,7 @@ void QuestManager::DoComplicatedQuest(E_Quest quest) {
 }
 
 void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value) {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return;
   QuestInfo* quest = record->quest.GetNormalQuest(row.idx);
   if (quest && quest->idx != 0) {
@@ -179,7 +179,7 @@ void QuestManager::SetNormalQuest(const DatabaseQuest::QuestData& row, int value
 }
 
 void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value) {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return;
   QuestInfo* quest = record->quest.GetDailyQuest(row.idx);
   if (quest && quest->idx != 0 && quest->stateNum == 0) {
@@ -193,7 +193,7 @@ void QuestManager::SetDailyQuest(const DatabaseQuest::QuestData& row, int value)
 // ---- The main-quest chain ------------------------------------------------------------------
 
 void QuestManager::SetNextMainQuest() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return;
   std::optional<QuestInfo>& main = record->quest.mainQuest;
   if (!main) main = GetMainQuestInfo(0);
@@ -217,7 +217,7 @@ void QuestManager::SetNextMainQuest() {
 }
 
 void QuestManager::InitQuestData() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) {
     engine::Log::Warning("InitQuestData: no player record is loaded");
     return;
@@ -229,12 +229,12 @@ void QuestManager::InitQuestData() {
       quests.normalList.push_back(GetNormalQuestInfo(row->quest_idx));
   if (quests.mainQuest->stateNum == 2) SetNextMainQuest();
   auto step = RecordTables::MainQuest(quests.mainQuest->idx);
-  if (step && step->quest_idx == Kind(E_Quest::tierLevelUpByIdx))
+  if (step && step->quest_idx == QuestKind(E_Quest::tierLevelUpByIdx))
     SetQuestData(E_Quest::tierLevelUpByIdx, record->user.userTier);
 }
 
 void QuestManager::InitDailyQuest() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return;
   std::vector<QuestInfo> list;
   for (const auto& row : DatabaseQuest::DailyQuest::DailyQuestList)
@@ -244,7 +244,7 @@ void QuestManager::InitDailyQuest() {
 }
 
 bool QuestManager::InitDailyQuestIfNewDay() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return false;
   if (!record->quest.dailyList.empty() &&
       KoreanCalendar::IsSameDayInKorea(record->user.lastDailyQuestInitDate, DateTime::UtcNow()))
@@ -255,7 +255,7 @@ bool QuestManager::InitDailyQuestIfNewDay() {
 }
 
 void QuestManager::OnClickRewardMain() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   if (!record) return;
   std::optional<QuestInfo>& main = record->quest.mainQuest;
   if (!main || main->stateNum != 1) {
@@ -284,7 +284,7 @@ engine::Transform* QuestManager::rtTutorial() {
 }
 
 bool QuestManager::IsTutorialRunning() const {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   return record && !record->quest.isTutorialDone && record->quest.mainQuest &&
          record->quest.mainQuest->stateNum == 0 &&
          record->quest.mainQuest->idx <= TutorialStep::kLastStep;
@@ -296,7 +296,7 @@ bool QuestManager::MomentStands() const {
 
 void QuestManager::SetTutorial() {
   if (MomentStands()) return;
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   const std::optional<QuestInfo>* main = record ? &record->quest.mainQuest : nullptr;
   if (!canTutorial || !record || record->quest.isTutorialDone || !*main ||
       (*main)->stateNum != 0) {
@@ -347,7 +347,7 @@ void QuestManager::SetTutorialOff() {
 }
 
 void QuestManager::SetTutorialArrowForMoment() {
-  UserInfo* record = Record();
+  UserInfo* record = QuestRecord();
   const std::optional<QuestInfo>* main = record ? &record->quest.mainQuest : nullptr;
   if (main && *main && (*main)->stateNum == 0) {
     auto row = RecordTables::MainQuest((*main)->idx);

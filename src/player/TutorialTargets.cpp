@@ -15,7 +15,7 @@ struct Registry {
   std::function<bool()> screenOpen;
 };
 
-Registry& State() {
+Registry& TargetsState() {
   static Registry state;
   static const bool hooked = (engine::Loop::AddResetHook([] { state = Registry(); }), true);
   (void)hooked;
@@ -26,14 +26,14 @@ Registry& State() {
 
 void TutorialTargets::Install(const std::string& name, Finder finder) {
   if (finder)
-    State().finders[name] = std::move(finder);
+    TargetsState().finders[name] = std::move(finder);
   else
-    State().finders.erase(name);
+    TargetsState().finders.erase(name);
 }
 
 std::optional<TutorialTarget> TutorialTargets::Find(const std::string& name) {
-  auto it = State().finders.find(name);
-  if (it == State().finders.end()) return std::nullopt;
+  auto it = TargetsState().finders.find(name);
+  if (it == TargetsState().finders.end()) return std::nullopt;
   // A copy: a finder may install others while it runs.
   Finder finder = it->second;
   return finder();
@@ -52,33 +52,33 @@ bool TutorialTargets::IsShowing(const std::string& name) {
 
 void TutorialTargets::InstallStep(const std::string& screen, std::function<void()> step) {
   if (step)
-    State().steps[screen] = std::move(step);
+    TargetsState().steps[screen] = std::move(step);
   else
-    State().steps.erase(screen);
+    TargetsState().steps.erase(screen);
 }
 
 bool TutorialTargets::RunStep(const std::string& screen) {
-  auto it = State().steps.find(screen);
-  if (it == State().steps.end()) return false;
+  auto it = TargetsState().steps.find(screen);
+  if (it == TargetsState().steps.end()) return false;
   auto step = it->second;
   step();
   return true;
 }
 
 void TutorialTargets::SetArrow(std::function<engine::Transform*()> arrow) {
-  State().arrow = std::move(arrow);
+  TargetsState().arrow = std::move(arrow);
 }
 
 engine::Transform* TutorialTargets::Arrow() {
-  return State().arrow ? State().arrow() : nullptr;
+  return TargetsState().arrow ? TargetsState().arrow() : nullptr;
 }
 
 void TutorialTargets::SetScreenOpenTest(std::function<bool()> test) {
-  State().screenOpen = std::move(test);
+  TargetsState().screenOpen = std::move(test);
 }
 
 bool TutorialTargets::IsScreenOpen() {
-  return State().screenOpen && State().screenOpen();
+  return TargetsState().screenOpen && TargetsState().screenOpen();
 }
 
 std::optional<TutorialTarget> TutorialTargets::Of(const engine::GameObject* object) {

@@ -41,7 +41,7 @@ void InstallScreen(const std::string& name) {
   });
 }
 
-std::string Indexed(const std::string& name, int index) {
+std::string IndexedName(const std::string& name, int index) {
   return name + "[" + std::to_string(index) + "]";
 }
 
@@ -52,7 +52,7 @@ void InstallTraining() {
     return screen ? TutorialTargets::Of(screen->attackBtn()) : std::nullopt;
   });
   for (int i = 0; i < 3; ++i)
-    TutorialTargets::Install(Indexed("Popup_Training.tabs", i), [i]() -> Target {
+    TutorialTargets::Install(IndexedName("Popup_Training.tabs", i), [i]() -> Target {
       Popup_Training* screen = Shown<Popup_Training>();
       return screen ? TutorialTargets::Of(screen->tabs[i]) : std::nullopt;
     });
@@ -70,7 +70,7 @@ void InstallGacha() {
     return screen ? TutorialTargets::Of(screen->resultPanel) : std::nullopt;
   });
   for (int i = 0; i < 4; ++i)
-    TutorialTargets::Install(Indexed("Popup_Gacha.gachaBtns", i), [i]() -> Target {
+    TutorialTargets::Install(IndexedName("Popup_Gacha.gachaBtns", i), [i]() -> Target {
       Popup_Gacha* screen = Shown<Popup_Gacha>();
       return screen ? TutorialTargets::Of(screen->gachaBtns[i]) : std::nullopt;
     });
@@ -134,7 +134,7 @@ void InstallProfile() {
 void InstallAdvertisement() {
   InstallScreen<Popup_Advertisement>("Popup_Advertisement");
   for (int i = 0; i < 4; ++i)
-    TutorialTargets::Install(Indexed("Popup_Advertisement.boxes", i) + ".goBtns[1]",
+    TutorialTargets::Install(IndexedName("Popup_Advertisement.boxes", i) + ".goBtns[1]",
                              [i]() -> Target {
                                Popup_Advertisement* screen = Shown<Popup_Advertisement>();
                                if (!screen || i >= static_cast<int>(screen->boxes.size()) ||
@@ -147,7 +147,7 @@ void InstallAdvertisement() {
 void InstallRaid() {
   InstallScreen<Popup_Raid>("Popup_Raid");
   for (int i = 0; i < 3; ++i)
-    TutorialTargets::Install(Indexed("Popup_Raid.destructionPanel.boxes", i) + ".goEnterBtn",
+    TutorialTargets::Install(IndexedName("Popup_Raid.destructionPanel.boxes", i) + ".goEnterBtn",
                              [i]() -> Target {
                                auto* panel = engine::FindObjectOfType<UI_DestructionPanel>();
                                if (!Shown<Popup_Raid>() || !panel ||

@@ -33,22 +33,22 @@ class NoScreens : public IServiceScreens {
 };
 
 NoScreens noScreens;
-IServiceScreens* installed = nullptr;
+IServiceScreens* installedServiceScreens = nullptr;
 
 void ClearAtReset() {
   static bool hooked = false;
   if (hooked) return;
   hooked = true;
-  engine::Loop::AddResetHook([] { installed = nullptr; });
+  engine::Loop::AddResetHook([] { installedServiceScreens = nullptr; });
 }
 
 }  // namespace
 
 IServiceScreens& ServiceScreens::Get() {
-  return installed ? *installed : noScreens;
+  return installedServiceScreens ? *installedServiceScreens : noScreens;
 }
 
 void ServiceScreens::Set(IServiceScreens* screens) {
   ClearAtReset();
-  installed = screens;
+  installedServiceScreens = screens;
 }

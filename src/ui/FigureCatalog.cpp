@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kind = FigureLook::Kind;
+using FigureKind = FigureLook::Kind;
 
 // The large picture's name of a small picture's ("char_3_1_s" -> "char_3_1").
 std::string LargeName(const std::string& name) {
@@ -24,8 +24,8 @@ bool Names(const std::string& column, const std::string& name) {
   return !column.empty() && (column == name || LargeName(column) == name);
 }
 
-Kind EnemyKind(const std::string& name) {
-  return name.find("boss") != std::string::npos ? Kind::boss : Kind::trooper;
+FigureKind EnemyKind(const std::string& name) {
+  return name.find("boss") != std::string::npos ? FigureKind::boss : FigureKind::trooper;
 }
 
 // Leaders of the first, second and third hundred lead these nations.
@@ -53,18 +53,18 @@ FigureLook FigureCatalog::ForFace(const std::string& face) {
   if (name == LargeName(kCommanderFace)) return FigureLook::Commander();
   for (const auto& row : DatabaseCard::CardData::CardDataList)
     if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name))
-      return FigureLook::FromRow(Kind::hero, row->idx, row->nationality, row->attribute, row->grade);
+      return FigureLook::FromRow(FigureKind::hero, row->idx, row->nationality, row->attribute, row->grade);
   // A leader keeps one face through its grades; each grade wears finer headgear.
   for (const auto& row : DatabaseUser::LeaderData::LeaderDataList)
     if (Names(row->character_img_name, name) || Names(row->character_small_img_name, name)) {
-      FigureLook look = FigureLook::FromRow(Kind::leader, 60 + row->idx / 100, LeaderNation(row->idx),
+      FigureLook look = FigureLook::FromRow(FigureKind::leader, 60 + row->idx / 100, LeaderNation(row->idx),
                                             row->attribute, row->grade);
       look.headgear = LeaderHeadgear(row->grade);
       return look;
     }
   for (const auto& row : DatabaseStage::RaidData::RaidDataList)
     if (Names(row->character_img_name, name))
-      return FigureLook::FromRow(Kind::boss, row->idx, 4, row->attribute, 6);
+      return FigureLook::FromRow(FigureKind::boss, row->idx, 4, row->attribute, 6);
   for (const auto& row : DatabaseStage::EnemyData::EnemyDataList)
     for (const std::string* column :
          {&row->character_img1_name, &row->character_img2_name, &row->character_img3_name})
@@ -78,6 +78,6 @@ FigureLook FigureCatalog::ForFace(const std::string& face) {
         return FigureLook::FromRow(EnemyKind(name), row->idx, row->nationality, row->attribute,
                                    row->grade);
   FigureLook look = FigureLook::FromName(name);
-  if (name.find("boss") != std::string::npos) look.kind = Kind::boss;
+  if (name.find("boss") != std::string::npos) look.kind = FigureKind::boss;
   return look;
 }

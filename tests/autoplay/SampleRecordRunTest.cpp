@@ -15,7 +15,7 @@
 namespace test {
 namespace {
 
-int RunGame(const std::filesystem::path& dir, const std::string& arguments) {
+int RunSampleGame(const std::filesystem::path& dir, const std::string& arguments) {
   std::filesystem::create_directories(dir);
   std::string command = std::string(KINGDOMS_GAME_BINARY) + " --headless " + arguments +
                         " > " + (dir / "out.txt").string() + " 2>&1";
@@ -33,7 +33,7 @@ TEST(SampleRecordRunTest, TheHeadlessPlayerGetsPastTheLoadersToTheStage) {
   Harness harness;
   std::filesystem::path dir = harness.dataDir() / "run";
   std::filesystem::path report = dir / "report.json";
-  ASSERT_EQ(RunGame(dir, "--autoplay --sample-record --minutes 1 --seed 5"
+  ASSERT_EQ(RunSampleGame(dir, "--autoplay --sample-record --minutes 1 --seed 5"
                      " --clock 2026-03-01T06:00:00Z --data-dir " +
                          (dir / "data").string() + " --report " + report.string()),
             0)
@@ -58,7 +58,7 @@ TEST(SampleRecordRunTest, OtherSampleRecordLaunchesStillEnd) {
   };
   for (const Case& c : cases) {
     std::filesystem::path dir = harness.dataDir() / c.name;
-    EXPECT_EQ(RunGame(dir, c.arguments), 0) << c.name << "\n" << Output(dir);
+    EXPECT_EQ(RunSampleGame(dir, c.arguments), 0) << c.name << "\n" << Output(dir);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(SampleRecordRunTest, AnHourFromTheSampleRecordEntersEveryMode) {
   std::filesystem::path report = dir / "report.json";
   // The card errand waits for a while without a boss fight, which automatic play on this
   // record leaves rare: the seed is one whose hour has such whiles.
-  ASSERT_EQ(RunGame(dir, "--autoplay --sample-record --minutes 60 --seed 2"
+  ASSERT_EQ(RunSampleGame(dir, "--autoplay --sample-record --minutes 60 --seed 2"
                      " --clock 2026-03-02T06:00:00Z --data-dir " +
                          (dir / "data").string() + " --report " + report.string()),
             0)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kNavalStep = 1.0f / 60.0f;
 
 // Counts the impacts the rules ask the field to show.
 struct Impacts : IBattleView {
@@ -27,12 +27,12 @@ class NavalBattleTest : public ::testing::Test {
  protected:
   void SetUp() override { battle.SetView(&impacts); }
   void Run(float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds / kStep + 0.5f); ++k) battle.Step(kStep);
+    for (int k = 0; k < static_cast<int>(seconds / kNavalStep + 0.5f); ++k) battle.Step(kNavalStep);
   }
   bool RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds / kStep); ++k) {
+    for (int k = 0; k < static_cast<int>(seconds / kNavalStep); ++k) {
       if (condition()) return true;
-      battle.Step(kStep);
+      battle.Step(kNavalStep);
     }
     return condition();
   }
@@ -90,10 +90,10 @@ TEST_F(NavalBattleTest, TenVolleysSinkAnEnemyWithPlainOrFireArrows) {
     naval.SetFireArrow(c.fire);
     ShipObject& enemy = naval.enemyShips[1];  // the first to come
     ShipObject& mine = naval.myShip;
-    while (mine.volleys < 9) naval.Step(kStep);
+    while (mine.volleys < 9) naval.Step(kNavalStep);
     EXPECT_FLOAT_EQ(enemy.hpBar.nowHp, c.hpAfterNine);
     EXPECT_TRUE(enemy.CanDamage());
-    while (mine.volleys < 10) naval.Step(kStep);
+    while (mine.volleys < 10) naval.Step(kNavalStep);
     EXPECT_TRUE(enemy.willDead);
     EXPECT_FLOAT_EQ(enemy.hpBar.nowHp, 0);
     // A ship about to sink takes no further hits.

@@ -12,7 +12,7 @@ using engine::Color;
 using engine::RichText;
 using Span = RichText::Span;
 
-constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kRichRed{1, 0, 0, 1};
 constexpr Color kYellow = Color::FromBytes(0xFF, 0xF9, 0x00);
 
 Span Plain(std::string text) {
@@ -45,20 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
              "<color=#FFF900>Lv.3</color> 관우",
              {Colored("Lv.3", kYellow), Plain(" 관우")}},
         Case{"rgbaHex", "<color=#FF000080>x</color>", {Colored("x", Color{1, 0, 0, 128 / 255.f})}},
-        Case{"lowerCaseHex", "<color=#ff0000>x</color>", {Colored("x", kRed)}},
+        Case{"lowerCaseHex", "<color=#ff0000>x</color>", {Colored("x", kRichRed)}},
         Case{"named",
              " <color=red>계정 레벨30에 자동 잠금해제</color>",
-             {Plain(" "), Colored("계정 레벨30에 자동 잠금해제", kRed)}},
-        Case{"quotedValue", "<color=\"red\">x</color>", {Colored("x", kRed)}},
+             {Plain(" "), Colored("계정 레벨30에 자동 잠금해제", kRichRed)}},
+        Case{"quotedValue", "<color=\"red\">x</color>", {Colored("x", kRichRed)}},
         Case{"bold", "a<b>b</b>c", {Plain("a"), Bold("b"), Plain("c")}},
         Case{"size", "<size=40>big</size>", {{"big", std::nullopt, false, 40.f}}},
         Case{"nested",
              "<b>x<color=red>y<size=20>z</size></color></b>",
-             {Bold("x"), {"y", kRed, true, std::nullopt}, {"z", kRed, true, 20.f}}},
+             {Bold("x"), {"y", kRichRed, true, std::nullopt}, {"z", kRichRed, true, 20.f}}},
         Case{"nestedColoursRestoreOuter",
              "<color=red>a<color=#FFF900>b</color>c</color>",
-             {Colored("a", kRed), Colored("b", kYellow), Colored("c", kRed)}},
-        Case{"unclosedAppliesToEnd", "a<color=red>bc", {Plain("a"), Colored("bc", kRed)}},
+             {Colored("a", kRichRed), Colored("b", kYellow), Colored("c", kRichRed)}},
+        Case{"unclosedAppliesToEnd", "a<color=red>bc", {Plain("a"), Colored("bc", kRichRed)}},
         Case{"unknownTagShown", "<i>x</i>", {Plain("<i>x</i>")}},
         Case{"badColourShown", "<color=#12345>x</color>", {Plain("<color=#12345>x</color>")}},
         Case{"unknownNameShown", "<color=banana>x", {Plain("<color=banana>x")}},

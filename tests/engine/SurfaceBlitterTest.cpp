@@ -26,18 +26,18 @@ uint32_t Expected(uint32_t s, uint32_t d, const uint32_t t[4]) {
   return 0xFF000000u | (channel(16, t[0]) << 16) | (channel(8, t[1]) << 8) | channel(0, t[2]);
 }
 
-struct Case {
+struct BlitCase {
   int width;
   int tint[4];  // r, g, b, a as bytes
 };
 
 TEST(SurfaceBlitterTest, BlitMatchesThePerPixelBlendForEveryWidthAndTint) {
-  const Case cases[] = {{1, {255, 255, 255, 255}},  {7, {255, 255, 255, 255}},
+  const BlitCase cases[] = {{1, {255, 255, 255, 255}},  {7, {255, 255, 255, 255}},
                         {8, {255, 255, 255, 255}},  {37, {255, 255, 255, 255}},
                         {64, {128, 200, 10, 255}},  {45, {255, 255, 255, 90}},
                         {17, {0, 0, 0, 0}},         {33, {255, 0, 255, 200}}};
   std::mt19937 random(7);
-  for (const Case& c : cases) {
+  for (const BlitCase& c : cases) {
     SCOPED_TRACE(c.width);
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, c.width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -70,20 +70,20 @@ int NearestByCentre(int along, int fromSize, int boxSize) {
   return std::min(fromSize - 1, static_cast<int>((along + 0.5f) * fromSize / boxSize));
 }
 
-struct ScaleCase {
+struct BlitScaleCase {
   int fromWidth, fromHeight, boxWidth, boxHeight;
   int clipX0, clipX1;  // the clip's columns inside the box
   bool flipX, flipY;
 };
 
 TEST(SurfaceBlitterTest, StretchedBlitPicksTheNearestSourcePixelWhenScaledFlippedOrClipped) {
-  const ScaleCase cases[] = {
+  const BlitScaleCase cases[] = {
       {22, 22, 22, 22, 0, 22, true, false},   {100, 100, 22, 22, 0, 22, false, false},
       {7, 5, 50, 33, 0, 50, false, true},     {128, 64, 37, 91, 5, 30, true, true},
       {3, 3, 1000, 4, 333, 999, true, false}, {1000, 2, 9, 2, 2, 7, false, false},
       {64, 1, 63, 1, 0, 63, true, false},     {13, 17, 29, 41, 3, 26, false, true},
       {16, 9, 16, 9, 3, 11, true, true},      {40, 6, 40, 6, 0, 37, false, true}};
-  for (const ScaleCase& c : cases) {
+  for (const BlitScaleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fromWidth << "x" << c.fromHeight << " to "
                                       << c.boxWidth << "x" << c.boxHeight);
     SDL_Surface* source =

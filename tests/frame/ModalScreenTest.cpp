@@ -160,7 +160,7 @@ class GatedPopup : public ModalScreen {
   void Show() { OpenModal({.gate = true, .tap = true}); }
 };
 
-class Gate : public IStageBattleGate {
+class ModalGate : public IStageBattleGate {
  public:
   bool boss = false;
   float bannedUntil = 0;
@@ -180,7 +180,7 @@ TEST_F(ModalScreenTest, TheGateKeepsPopupsShutDuringABossFightAndJustAfterIt) {
       {"boss fight", true, -1, false},
       {"just after the boss", false, 1.5f, false},
   };
-  Gate gate;
+  ModalGate gate;
   InputManager::SetStageBattleGate(&gate);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,7 +19,7 @@ namespace {
 
 using playertest::RecordTest;
 using playertest::SetNow;
-using Result = StorePurchase::Result;
+using BuyResult = StorePurchase::Result;
 
 constexpr int kDay = static_cast<int>(E_LimitType::countForDay);
 constexpr int kWeek = static_cast<int>(E_LimitType::countForWeek);
@@ -80,7 +80,7 @@ class ShopRulesTest : public RecordTest {
 // ---- Store -------------------------------------------------------------------------------
 
 TEST_F(ShopRulesTest, ADiamondPurchaseSavesPriceContentsAndCountTogether) {
-  EXPECT_EQ(StorePurchase::Buy(201), Result::Bought);
+  EXPECT_EQ(StorePurchase::Buy(201), BuyResult::Bought);
   EXPECT_EQ(user().diaCount, BigInteger(900));
   EXPECT_EQ(user().scrollCount, BigInteger(10));
   EXPECT_EQ(user().greenEnchantStoneCount, BigInteger(5));
@@ -98,7 +98,7 @@ TEST_F(ShopRulesTest, ADiamondPurchaseSavesPriceContentsAndCountTogether) {
 TEST_F(ShopRulesTest, RowsTheStoreDoesNotSellAreRefusedWithNothingCounted) {
   for (int idx : {301, 302, 401, 999}) {
     SCOPED_TRACE(idx);
-    EXPECT_NE(StorePurchase::Buy(idx), Result::Bought);
+    EXPECT_NE(StorePurchase::Buy(idx), BuyResult::Bought);
   }
   EXPECT_EQ(user().diaCount, BigInteger(1000));
   EXPECT_TRUE(store().dicPurchaseInfo.empty());
@@ -108,12 +108,12 @@ TEST_F(ShopRulesTest, RowsTheStoreDoesNotSellAreRefusedWithNothingCounted) {
 
 TEST_F(ShopRulesTest, NotEnoughCurrencyAndTheLimitRefuse) {
   user().diaCount = BigInteger(99);
-  EXPECT_EQ(StorePurchase::Buy(201), Result::NotEnough);
-  EXPECT_EQ(StorePurchase::TextOf(Result::NotEnough), 210007);
+  EXPECT_EQ(StorePurchase::Buy(201), BuyResult::NotEnough);
+  EXPECT_EQ(StorePurchase::TextOf(BuyResult::NotEnough), 210007);
   user().diaCount = BigInteger(1000);
-  EXPECT_EQ(StorePurchase::Buy(202), Result::Bought);
-  EXPECT_EQ(StorePurchase::Buy(202), Result::LimitReached);
-  EXPECT_EQ(StorePurchase::TextOf(Result::LimitReached), 210008);
+  EXPECT_EQ(StorePurchase::Buy(202), BuyResult::Bought);
+  EXPECT_EQ(StorePurchase::Buy(202), BuyResult::LimitReached);
+  EXPECT_EQ(StorePurchase::TextOf(BuyResult::LimitReached), 210008);
   EXPECT_EQ(user().diaCount, BigInteger(900));
 }
 
@@ -131,23 +131,23 @@ TEST_F(ShopRulesTest, LimitsPerKoreanDayWeekAndMonth) {
     SCOPED_TRACE(c.idx);
     SetNow(c.first);
     int limit = DatabaseStore::StoreData::StoreDataMap[c.idx]->sell_count;
-    for (int i = 0; i < limit; ++i) EXPECT_EQ(StorePurchase::Buy(c.idx), Result::Bought);
+    for (int i = 0; i < limit; ++i) EXPECT_EQ(StorePurchase::Buy(c.idx), BuyResult::Bought);
     SetNow(c.stillSame);
-    EXPECT_EQ(StorePurchase::Buy(c.idx), Result::LimitReached);
+    EXPECT_EQ(StorePurchase::Buy(c.idx), BuyResult::LimitReached);
     EXPECT_EQ(StorePurchase::Remaining(c.idx), 0);
     SetNow(c.next);
     EXPECT_EQ(StorePurchase::Remaining(c.idx), limit);  // the stored count reads 0
-    EXPECT_EQ(StorePurchase::Buy(c.idx), Result::Bought);
+    EXPECT_EQ(StorePurchase::Buy(c.idx), BuyResult::Bought);
     EXPECT_EQ(store().dicPurchaseInfo.Find(c.idx)->totalPurchaseCount, 1);
   }
 }
 
 TEST_F(ShopRulesTest, MileageRowsSpendMileageAndBuffRowsGiveTheirBuff) {
-  EXPECT_EQ(StorePurchase::Buy(101), Result::Bought);
+  EXPECT_EQ(StorePurchase::Buy(101), BuyResult::Bought);
   EXPECT_EQ(user().mileageCount, 50);
   EXPECT_EQ(user().pearlCount, BigInteger(30));
   EXPECT_EQ(calls().Count("LogDiaData"), 0);
-  EXPECT_EQ(StorePurchase::Buy(2), Result::Bought);
+  EXPECT_EQ(StorePurchase::Buy(2), BuyResult::Bought);
   EXPECT_TRUE(store().GetBuff(E_StoreBuff::buff2));
   EXPECT_FALSE(store().CanPurchase(2));
   EXPECT_FALSE(store().CanPurchase(5));  // all four together is off once one is owned

@@ -9,9 +9,9 @@ namespace {
 using playertest::RecordTest;
 using playertest::SetNow;
 
-constexpr int kDay = static_cast<int>(E_LimitType::countForDay);
-constexpr int kWeek = static_cast<int>(E_LimitType::countForWeek);
-constexpr int kMonth = static_cast<int>(E_LimitType::countForMonth);
+constexpr int kStoreDay = static_cast<int>(E_LimitType::countForDay);
+constexpr int kStoreWeek = static_cast<int>(E_LimitType::countForWeek);
+constexpr int kStoreMonth = static_cast<int>(E_LimitType::countForMonth);
 constexpr int kAllTime = static_cast<int>(E_LimitType::countForAllTime);
 constexpr int kSubscription = static_cast<int>(E_LimitType::subscription);
 
@@ -20,11 +20,11 @@ class StoreTest : public RecordTest {
   void SetUp() override {
     RecordTest::SetUp();
     for (int id = 1; id <= 6; ++id) playertest::AddStore(id, 1, "buff" + std::to_string(id), 0, 0);
-    playertest::AddStore(7, 2, "gem_daily", kDay, 2, {{101, 100}, {117, 5}, {121, 2}});
+    playertest::AddStore(7, 2, "gem_daily", kStoreDay, 2, {{101, 100}, {117, 5}, {121, 2}});
     playertest::AddStore(8, 2, "sub", kSubscription, 1, {{102, 1000}});
     playertest::AddStore(9, 9, "pass_level", 0, 0);
-    playertest::AddStore(10, 2, "weekly", kWeek, 1);
-    playertest::AddStore(11, 2, "monthly", kMonth, 1);
+    playertest::AddStore(10, 2, "weekly", kStoreWeek, 1);
+    playertest::AddStore(11, 2, "monthly", kStoreMonth, 1);
     playertest::AddStore(12, 2, "twice", kAllTime, 2);
     playertest::AddBattlePass(101, 1, 9);
     playertest::AddBattlePass(201, 2, 99);
@@ -48,7 +48,7 @@ TEST_F(StoreTest, DailyLimitResetsOnTheNextKoreanDay) {
   EXPECT_FALSE(store().CanPurchase(7));
   EXPECT_EQ(store().dicPurchaseInfo.Find(7)->totalPurchaseCount, 2);
   EXPECT_EQ(store().dicPurchaseInfo.Find(7)->maxLimit, 2);
-  EXPECT_EQ(store().dicPurchaseInfo.Find(7)->limitType, kDay);
+  EXPECT_EQ(store().dicPurchaseInfo.Find(7)->limitType, kStoreDay);
   SetNow(DateTime::Utc(2024, 6, 2, 15, 0));  // midnight in Korea
   EXPECT_TRUE(store().CanPurchase(7));
   store().SetPurchase(7);

@@ -17,7 +17,7 @@ namespace {
 using playertest::RecordTest;
 using DatabaseTraining::GrowthData;
 using DatabaseTraining::TrainingData;
-using Result = TrainingRules::LevelUpResult;
+using LevelUpResult = TrainingRules::LevelUpResult;
 
 TEST(TrainingPriceTest, HandWorkedCurve) {
   struct Case {
@@ -83,10 +83,10 @@ class TrainingRulesTest : public RecordTest {
 TEST_F(TrainingRulesTest, GoldLevelUpSpendsThePriceOfTheNextLevel) {
   user().goldCount = BigInteger(875);  // levels 1 to 3: 100 + 250 + 525
   for (int level = 1; level <= 3; ++level)
-    EXPECT_EQ(TrainingRules::LevelUp(E_Status::attackDamageIncrease, true, false), Result::Done);
+    EXPECT_EQ(TrainingRules::LevelUp(E_Status::attackDamageIncrease, true, false), LevelUpResult::Done);
   EXPECT_EQ(user().goldCount, BigInteger(0));
   EXPECT_EQ(TrainingRules::LevelUp(E_Status::attackDamageIncrease, true, false),
-            Result::CannotPay);
+            LevelUpResult::CannotPay);
   EXPECT_EQ(Level(E_Status::attackDamageIncrease), 3);
   TrainingRules::Row row = TrainingRules::GetRow(E_Status::attackDamageIncrease, true, false);
   EXPECT_EQ(row.price, TrainingPrice::GetLevelupPrice(100, 1.5f, 10, 4));
@@ -100,9 +100,9 @@ TEST_F(TrainingRulesTest, MaxLevelLockedAndMissingRows) {
   TrainingRules::Row top = TrainingRules::GetRow(E_Status::attackDamageIncrease, true, false);
   EXPECT_TRUE(top.isMaxLevel);
   EXPECT_EQ(TrainingRules::LevelUp(E_Status::attackDamageIncrease, true, false),
-            Result::MaxLevel);
-  EXPECT_EQ(TrainingRules::LevelUp(E_Status::fatalRateIncrease, true, true), Result::Locked);
-  EXPECT_EQ(TrainingRules::LevelUp(E_Status::moveSpeedIncrease, true, false), Result::NoRow);
+            LevelUpResult::MaxLevel);
+  EXPECT_EQ(TrainingRules::LevelUp(E_Status::fatalRateIncrease, true, true), LevelUpResult::Locked);
+  EXPECT_EQ(TrainingRules::LevelUp(E_Status::moveSpeedIncrease, true, false), LevelUpResult::NoRow);
   EXPECT_EQ(user().goldCount, BigInteger(1000000));
   // A stat-point row at the top shows the largest int as its price.
   training().SetTrainingLevel(E_Status::muIncrease, 5);
@@ -123,9 +123,9 @@ TEST_F(TrainingRulesTest, CriticalRateAtItsTopUnlocksTheFatalRows) {
 TEST_F(TrainingRulesTest, StatPointRowsSpendPoints) {
   user().statPointCount = 3;
   // muIncrease costs 1 a level, goldGainIncrease 2.
-  EXPECT_EQ(TrainingRules::LevelUp(E_Status::muIncrease, false, false), Result::Done);
-  EXPECT_EQ(TrainingRules::LevelUp(E_Status::goldGainIncrease, false, false), Result::Done);
-  EXPECT_EQ(TrainingRules::LevelUp(E_Status::goldGainIncrease, false, false), Result::CannotPay);
+  EXPECT_EQ(TrainingRules::LevelUp(E_Status::muIncrease, false, false), LevelUpResult::Done);
+  EXPECT_EQ(TrainingRules::LevelUp(E_Status::goldGainIncrease, false, false), LevelUpResult::Done);
+  EXPECT_EQ(TrainingRules::LevelUp(E_Status::goldGainIncrease, false, false), LevelUpResult::CannotPay);
   EXPECT_EQ(user().statPointCount, 0);
   EXPECT_EQ(Level(E_Status::goldGainIncrease), 1);
 }

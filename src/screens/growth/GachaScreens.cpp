@@ -31,31 +31,31 @@ constexpr int kGrowthScreensOrder = 400;
 constexpr int kSampleCardRewardText = 99088;
 
 template <class T>
-T* MakeOn(engine::GameObject* canvas, const char* name) {
+T* MakeGachaOn(engine::GameObject* canvas, const char* name) {
   return ScreenBuilder::Make<T>(canvas, name);
 }
 
 Popup_Gacha* GachaScreen() {
   if (Popup_Gacha* gacha = Popup_Gacha::Instance()) return gacha;
-  return MakeOn<Popup_Gacha>(GachaScreens::Canvas(), "Popup_Gacha");
+  return MakeGachaOn<Popup_Gacha>(GachaScreens::Canvas(), "Popup_Gacha");
 }
 
 Popup_EquipmentNew* EquipmentScreen() {
   if (Popup_EquipmentNew* equipment = Popup_EquipmentNew::Instance()) return equipment;
-  return MakeOn<Popup_EquipmentNew>(GachaScreens::Canvas(), "Popup_EquipmentNew");
+  return MakeGachaOn<Popup_EquipmentNew>(GachaScreens::Canvas(), "Popup_EquipmentNew");
 }
 
 void RegisterEquipment() {
   ScreenRegistry::Add({"Popup_EquipmentNew", Kind::Popup,
                        [](engine::GameObject* canvas) {
-                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         auto* equipment = MakeGachaOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
                          equipment->gameObject()->SetActive(true);
                          equipment->Show(E_InventoryItemType::weapon);
                          return equipment->gameObject();
                        }});
   ScreenRegistry::Add({"Popup_EquipmentNew (horses)", Kind::Popup,
                        [](engine::GameObject* canvas) {
-                         auto* equipment = MakeOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
+                         auto* equipment = MakeGachaOn<Popup_EquipmentNew>(canvas, "Popup_EquipmentNew");
                          equipment->gameObject()->SetActive(true);
                          equipment->Show(E_InventoryItemType::horse);
                          equipment->SetDescription(7);
@@ -63,7 +63,7 @@ void RegisterEquipment() {
                        }});
   ScreenRegistry::Add({"UI_ItemBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         auto* cell = MakeOn<UI_ItemBox>(canvas, "UI_ItemBox");
+                         auto* cell = MakeGachaOn<UI_ItemBox>(canvas, "UI_ItemBox");
                          cell->SetWeapon(210);
                          cell->SetHighLight(true);
                          return cell->gameObject();
@@ -72,14 +72,14 @@ void RegisterEquipment() {
 
 Popup_TreasureNew* TreasureScreen() {
   if (Popup_TreasureNew* treasure = Popup_TreasureNew::Instance()) return treasure;
-  return MakeOn<Popup_TreasureNew>(GachaScreens::Canvas(), "Popup_TreasureNew");
+  return MakeGachaOn<Popup_TreasureNew>(GachaScreens::Canvas(), "Popup_TreasureNew");
 }
 
 void RegisterTreasure() {
   for (int tab = 0; tab < 2; ++tab) {
     ScreenRegistry::Add({tab == 0 ? "Popup_TreasureNew" : "Popup_TreasureNew (books)", Kind::Popup,
                          [tab](engine::GameObject* canvas) {
-                           auto* treasure = MakeOn<Popup_TreasureNew>(canvas, "Popup_TreasureNew");
+                           auto* treasure = MakeGachaOn<Popup_TreasureNew>(canvas, "Popup_TreasureNew");
                            treasure->Show(tab == 0 ? E_InventoryItemType::treasure
                                                    : E_InventoryItemType::book);
                            return treasure->gameObject();
@@ -87,7 +87,7 @@ void RegisterTreasure() {
   }
   ScreenRegistry::Add({"UI_TreasureBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         auto* row = MakeOn<UI_TreasureBox>(canvas, "UI_TreasureBox");
+                         auto* row = MakeGachaOn<UI_TreasureBox>(canvas, "UI_TreasureBox");
                          row->SetTreasure(403, false, E_InventoryItemType::treasure);
                          return row->gameObject();
                        }});
@@ -99,7 +99,7 @@ void RegisterQuestion() {
                          Kind::Popup,
                          [use](engine::GameObject* canvas) {
                            auto* question =
-                               MakeOn<Popup_InventoryQuestion>(canvas, "Popup_InventoryQuestion");
+                               MakeGachaOn<Popup_InventoryQuestion>(canvas, "Popup_InventoryQuestion");
                            if (use == 0) {
                              // The sample player has every slot open: ask about slot 4.
                              UserInfo::User* user = UserInfoManager::user();
@@ -117,13 +117,13 @@ void RegisterQuestion() {
 void RegisterGacha() {
   ScreenRegistry::Add({"Popup_Gacha", Kind::Popup,
                        [](engine::GameObject* canvas) {
-                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         auto* gacha = MakeGachaOn<Popup_Gacha>(canvas, "Popup_Gacha");
                          gacha->Show(false);
                          return gacha->gameObject();
                        }});
   ScreenRegistry::Add({"Popup_Gacha (result)", Kind::Popup,
                        [](engine::GameObject* canvas) {
-                         auto* gacha = MakeOn<Popup_Gacha>(canvas, "Popup_Gacha");
+                         auto* gacha = MakeGachaOn<Popup_Gacha>(canvas, "Popup_Gacha");
                          gacha->Show(false);
                          gacha->gachaPanel->SetActive(false);
                          gacha->resultPanel->SetActive(true);
@@ -147,27 +147,27 @@ void RegisterGacha() {
                        }});
   ScreenRegistry::Add({"Popup_GachaInfomation", Kind::Popup,
                        [](engine::GameObject* canvas) {
-                         auto* info = MakeOn<Popup_GachaInfomation>(canvas, "Popup_GachaInfomation");
+                         auto* info = MakeGachaOn<Popup_GachaInfomation>(canvas, "Popup_GachaInfomation");
                          info->Show(E_Gacha::card);
                          return info->gameObject();
                        }});
   ScreenRegistry::Add({"UI_GachaItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         auto* item = MakeOn<UI_GachaItem>(canvas, "UI_GachaItem");
+                         auto* item = MakeGachaOn<UI_GachaItem>(canvas, "UI_GachaItem");
                          item->transform().SetSizeDelta({288, 500});
                          item->Set(E_Gacha::weapon);
                          return item->gameObject();
                        }});
   ScreenRegistry::Add({"UI_GachaRewardItem", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         auto* tile = MakeOn<UI_GachaRewardItem>(canvas, "UI_GachaRewardItem");
+                         auto* tile = MakeGachaOn<UI_GachaRewardItem>(canvas, "UI_GachaRewardItem");
                          tile->SetItem(E_InventoryItem::W18, true);
                          tile->SetDisplay();
                          return tile->gameObject();
                        }});
   ScreenRegistry::Add({"UI_GachaLevelRewardBox", Kind::Widget,
                        [](engine::GameObject* canvas) {
-                         auto* box = MakeOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
+                         auto* box = MakeGachaOn<UI_GachaLevelRewardBox>(canvas, "UI_GachaLevelRewardBox");
                          box->SetCard(3, false, true, E_Grade::specialRare,
                                      FrameText::Get(kSampleCardRewardText), 2);
                          return box->gameObject();
@@ -178,7 +178,7 @@ void RegisterGacha() {
 
 Popup_InventoryQuestion* GachaScreens::InventoryQuestion() {
   if (Popup_InventoryQuestion* question = Popup_InventoryQuestion::Instance()) return question;
-  return MakeOn<Popup_InventoryQuestion>(Canvas(), "Popup_InventoryQuestion");
+  return MakeGachaOn<Popup_InventoryQuestion>(Canvas(), "Popup_InventoryQuestion");
 }
 
 engine::GameObject* GachaScreens::Canvas() {

@@ -34,7 +34,7 @@ constexpr int kCardAnnouncement = 90042;
 constexpr int kWeaponAnnouncement = 90066;
 constexpr int kHorseAnnouncement = 90067;
 
-void Toast(int textId) {
+void GachaToast(int textId) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textId);
 }
 
@@ -139,7 +139,7 @@ void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
   UserInfo* record = Record();
   if (!record) return;
   if (GachaRules::CheckDraw(*record, type, order) == GachaRules::kAllMax) {
-    Toast(GachaRules::kAllMax);
+    GachaToast(GachaRules::kAllMax);
     return;
   }
   SoundManager::Sfx(E_Sound::Effect_Tap);
@@ -147,7 +147,7 @@ void Popup_Gacha::OnClickGachaBtn(E_Gacha type, int order, bool isRe) {
   nowGachaType = type;
   GachaRules::Draw draw = GachaRules::Buy(*record, type, order);
   if (!draw.accepted()) {
-    Toast(draw.refusal);
+    GachaToast(draw.refusal);
     return;
   }
   lastDraw = draw;

@@ -28,7 +28,7 @@ void ToastText(int textIdx) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textIdx);
 }
 
-bool Unlocked(bool LimitationManager::*flag) {
+bool TrainingUnlocked(bool LimitationManager::*flag) {
   LimitationManager* limits = LimitationManager::Instance();
   return limits && limits->*flag;
 }
@@ -95,14 +95,14 @@ void Popup_Training::Show() {
 void Popup_Training::OnClickTabBtn(int num) {
   SoundManager::Sfx(E_Sound::Effect_Tap);
   if (num == 2) {
-    if (!Unlocked(&LimitationManager::stamp)) {
+    if (!TrainingUnlocked(&LimitationManager::stamp)) {
       if (PopupManager* popups = PopupManager::Instance()) popups->ToastForLimit(kStampLockedGate);
       return;
     }
     isTraining = false;
     ShowStamp();
   } else if (num == 1) {
-    if (!Unlocked(&LimitationManager::growth)) {
+    if (!TrainingUnlocked(&LimitationManager::growth)) {
       if (PopupManager* popups = PopupManager::Instance()) popups->ToastForLimit(kGrowthLockedGate);
       return;
     }
@@ -170,7 +170,7 @@ void Popup_Training::RefreshStatPoint() {
 void Popup_Training::RefreshAlarm() {
   const UserInfo::User* user = UserInfoManager::user();
   goAlarms[0]->SetActive(user && user->statPointCount > 0);
-  goAlarms[1]->SetActive(Unlocked(&LimitationManager::stamp) && UserInfoManager::Instance() &&
+  goAlarms[1]->SetActive(TrainingUnlocked(&LimitationManager::stamp) && UserInfoManager::Instance() &&
                          UserInfoManager::training().IsExistEmptyStampSpace());
   if (goInitBtn && goInitBtn->activeSelf()) RefreshStatPoint();
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Toast(int textIdx) {
+void TrainingToast(int textIdx) {
   if (PopupManager* popups = PopupManager::Instance()) popups->ToastMessage(textIdx);
 }
 
@@ -111,14 +111,14 @@ bool UI_TrainingItem::LevelUp(int count) {
   switch (result) {
     case Result::MaxLevel:
       SoundManager::Sfx(E_Sound::Effect_Tap);
-      Toast(kMaxLevelText);
+      TrainingToast(kMaxLevelText);
       return false;
     case Result::Locked:
     case Result::NoRow:
       return false;
     case Result::CannotPay:
       SoundManager::Sfx(E_Sound::Effect_Tap);
-      Toast(isTraining ? kNoGoldText : kNoStatPointText);
+      TrainingToast(isTraining ? kNoGoldText : kNoStatPointText);
       return false;
     case Result::Done:
       break;

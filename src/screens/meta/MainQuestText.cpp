@@ -17,7 +17,7 @@ std::string Left(int left) {
   return FrameText::Get(kLeftText, {std::to_string(left)});
 }
 
-void Report(E_Quest kind, int value) {
+void ReportQuestText(E_Quest kind, int value) {
   NeighbourServices::quests().SetQuestData(kind, value);
 }
 
@@ -45,11 +45,11 @@ std::string MainQuestText::MiniGauge(const QuestInfo& main) {
   const UserInfo::User& user = *UserInfoManager::user();
   switch (kind) {
     case E_Quest::stageClearByIdx:
-      if (user.highestStage > goal) Report(kind, user.highestStage - 1);
+      if (user.highestStage > goal) ReportQuestText(kind, user.highestStage - 1);
       return "";
     case E_Quest::tierLevelUpByIdx:
       if (user.userTier >= goal) {
-        Report(kind, user.userTier);
+        ReportQuestText(kind, user.userTier);
         return "";
       }
       return Left(goal - user.userTier);
@@ -61,7 +61,7 @@ std::string MainQuestText::MiniGauge(const QuestInfo& main) {
                                                                 : E_Status::attackDamageIncrease;
       int level = UserInfoManager::training().GetTrainingLevel(stat);
       if (level >= goal) {
-        Report(kind, level);
+        ReportQuestText(kind, level);
         return "";
       }
       return Left(goal - level);
