@@ -27,7 +27,15 @@
 
 namespace {
 
-class BattleFieldLookTest : public test::BattleFixture {};
+class BattleFieldLookTest : public test::BattleFixture {
+ protected:
+  // The tier battle on a canvas of its own, in place of the fixture's stage battle.
+  TierBattle_TopCanvas* OpenTierBattle() {
+    battle.Uninstall();
+    engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+    return ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  }
+};
 
 TEST(BattleBackdropTest, EveryLookPaintsItsOwnPictureOnceAndMapsWrapOntoThem) {
   const int looks = BattleBackdrop::LookCount();
@@ -90,9 +98,7 @@ int ShownActors(engine::GameObject* field) {
 }
 
 TEST_F(BattleFieldLookTest, TheTierFieldShowsItsFirstWaveFromTheFirstFrame) {
-  battle.Uninstall();
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattle_TopCanvas* hud = OpenTierBattle();
   TierBattleManager& tier = hud->tier();
   harness.Step(2);
   ASSERT_EQ(tier.gameState, 0);
@@ -132,9 +138,7 @@ std::vector<int> BlankPlates(engine::GameObject* world, int& named) {
 }
 
 TEST_F(BattleFieldLookTest, NoFightingCardWearsABlankNamePlateAndTierFoesAreNamed) {
-  battle.Uninstall();
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattle_TopCanvas* hud = OpenTierBattle();
   TierBattleManager& tier = hud->tier();
   engine::GameObject* world = hud->gameObject()->FindChild("World");
   int named = 0;
@@ -181,9 +185,7 @@ TEST_F(BattleFieldLookTest, NoStageCardWearsABlankNamePlateAndStageFoesAreNamed)
 }
 
 TEST_F(BattleFieldLookTest, TheTierClockShowsItsWholeTimeBeforeTheFight) {
-  battle.Uninstall();
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  auto* hud = ScreenBuilder::Make<TierBattle_TopCanvas>(canvas, "TierBattle_TopCanvas");
+  TierBattle_TopCanvas* hud = OpenTierBattle();
   harness.Step(2);
   ASSERT_EQ(hud->tier().gameState, 0);
   ASSERT_TRUE(hud->textTime);
