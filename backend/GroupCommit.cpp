@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <openssl/crypto.h>
+
 namespace backend {
 
 GroupCommit::GroupCommit(Storage& storage, std::size_t maxBatch)
@@ -55,7 +57,13 @@ void GroupCommit::Loop() {
   std::unique_lock<std::mutex> queueLock(queueMutex_);
   for (;;) {
     if (queue_.empty()) {
-      if (stopping_) return;
+      if (stopping_) {
+        // Changes that sign players in draw random numbers here: the thread's
+        // own random state goes with it now, not whenever the library's
+        // thread-exit hook gets to it (too late when the process is ending).
+        OPENSSL_thread_stop();
+        return;
+      }
       // Under load the next change mostly comes within moments.
       queueLock.unlock();
       auto until = std::chrono::steady_clock::now() + kAwake;
