@@ -55,10 +55,7 @@ TEST(BattleBackdropTest, EveryLookPaintsItsOwnPictureOnceAndMapsWrapOntoThem) {
 }
 
 TEST_F(BattleFieldLookTest, EveryFightingCardWearsABarAndTheLeaderItsName) {
-  battle.Uninstall();
-  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  Raid_TopCanvas* field = ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
+  Raid_TopCanvas* field = OpenRaidField();
   RaidManager& raid = field->raid();
   harness.Step(8 * 60);
   ASSERT_TRUE(raid.leaderCard());
@@ -154,10 +151,7 @@ TEST_F(BattleFieldLookTest, NoFightingCardWearsABlankNamePlateAndTierFoesAreName
 }
 
 TEST_F(BattleFieldLookTest, NoRaidCardWearsABlankNamePlate) {
-  battle.Uninstall();
-  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  Raid_TopCanvas* raidField = ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
+  Raid_TopCanvas* raidField = OpenRaidField();
   int named = 0;
   for (int frame = 0; frame < 8 * 60; frame += 10) {
     harness.Step(10);

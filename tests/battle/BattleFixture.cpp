@@ -1,15 +1,18 @@
 #include "battle/BattleFixture.h"
 
+#include "battle/views/modes/Raid_TopCanvas.h"
 #include "data/AllTables.h"
 #include "data/DatabaseStage/EnemyData.h"
 #include "data/TableDataManager.h"
 #include "data/TableSetCache.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "player/CardInfo.h"
 #include "player/E_Currency.h"
 #include "player/UserInfoManager.h"
+#include "ui/ScreenBuilder.h"
 
 namespace test {
 
@@ -64,6 +67,13 @@ BigInteger BattleFixture::Currency(int itemIdx) {
 void BattleFixture::MakeBossHarmless() {
   for (auto& row : DatabaseStage::EnemyData::EnemyDataList)
     if (row->rank == 2) row->atk = "0";
+}
+
+Raid_TopCanvas* BattleFixture::OpenRaidField() {
+  battle.Uninstall();
+  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
+  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
+  return ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
 }
 
 void BattleFixture::MakeBossDeadly() {

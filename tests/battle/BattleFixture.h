@@ -6,6 +6,8 @@
 #include "player/RulesFixture.h"
 #include "support/RecordedSceneCommands.h"
 
+class Raid_TopCanvas;
+
 namespace test {
 
 // The stage battle over the shipped demo data: every table loaded, the record, stat, quest and
@@ -25,6 +27,8 @@ class BattleFixture : public RulesFixture {
   BigInteger Currency(int itemIdx);
   void MakeBossHarmless();
   void MakeBossDeadly();
+  // The raid's field on a canvas of its own in place of the stage battle, on a fixed day.
+  Raid_TopCanvas* OpenRaidField();
   void MakeBossEndless();
 
   StageBattle battle;

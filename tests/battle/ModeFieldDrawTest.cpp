@@ -24,10 +24,7 @@ namespace {
 class ModeFieldDrawTest : public test::BattleFixture {};
 
 TEST_F(ModeFieldDrawTest, TheRaidsCardsStandOnTheStageFieldsLayout) {
-  battle.Uninstall();
-  engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 27});
-  engine::GameObject* canvas = ScreenBuilder::CreateCanvas("ModeCanvas", 0);
-  Raid_TopCanvas* field = ScreenBuilder::Make<Raid_TopCanvas>(canvas, "Raid_TopCanvas");
+  Raid_TopCanvas* field = OpenRaidField();
   RaidManager& raid = field->raid();
   harness.Step(8 * 60);
   ASSERT_TRUE(raid.leaderCard());
