@@ -7,7 +7,18 @@
 namespace backend {
 
 GroupCommit::GroupCommit(Storage& storage, std::size_t maxBatch)
-    : storage_(storage), maxBatch_(std::max<std::size_t>(maxBatch, 1)) {}
+    : storage_(storage),
+      maxBatch_(std::max<std::size_t>(maxBatch, 1)),
+      committer_([this] { Loop(); }) {}
+
+GroupCommit::~GroupCommit() {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    stopping_ = true;
+  }
+  changeQueued_.notify_one();
+  committer_.join();
+}
 
 std::unique_lock<std::mutex> GroupCommit::Exclusive() {
   return std::unique_lock<std::mutex>(batchMutex_);
@@ -23,35 +34,46 @@ void GroupCommit::Run(const Change& change) {
   mine.change = &change;
   std::unique_lock<std::mutex> queueLock(queueMutex_);
   queue_.push_back(&mine);
-  auto mayGo = [&] { return mine.done.load() || (!leading_ && queue_.front() == &mine); };
-  if (!mayGo()) {
-    // The batch under way and the next one, which takes this change, mostly
-    // commit within a few hundred microseconds under load: waiting awake
-    // that long saves the wake-up that sleeping would cost.
-    queueLock.unlock();
-    auto until = std::chrono::steady_clock::now() + kAwake;
-    while (!mine.done.load() && !mine.called.load() &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::yield();
-    }
-    // Also when done: the leader still holds the lock while it notifies.
-    queueLock.lock();
-    mine.wake.wait(queueLock, mayGo);
+  queued_ = queue_.size();
+  if (committerAsleep_) changeQueued_.notify_one();
+  queueLock.unlock();
+  // The batch under way and the next one, which takes this change, mostly
+  // commit within a few hundred microseconds under load: waiting awake
+  // that long saves the wake-up that sleeping would cost.
+  auto until = std::chrono::steady_clock::now() + kAwake;
+  while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::yield();
   }
-  if (!mine.done) Lead(queueLock);
+  // Also when done: the committer still holds the lock while it notifies.
+  queueLock.lock();
+  mine.wake.wait(queueLock, [&] { return mine.done.load(); });
   queueLock.unlock();
   if (mine.error) std::rethrow_exception(mine.error);
 }
 
-void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
-  // First in line with no batch under way: this thread commits for all
-  // queued, and goes on for those that queued meanwhile for a few rounds,
-  // rather than waking one of them to lead.
-  leading_ = true;
-  for (int round = 0; round < kRounds && !queue_.empty(); ++round) {
+void GroupCommit::Loop() {
+  std::unique_lock<std::mutex> queueLock(queueMutex_);
+  for (;;) {
+    if (queue_.empty()) {
+      if (stopping_) return;
+      // Under load the next change mostly comes within moments.
+      queueLock.unlock();
+      auto until = std::chrono::steady_clock::now() + kAwake;
+      while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+      }
+      queueLock.lock();
+      if (queue_.empty() && !stopping_) {
+        committerAsleep_ = true;
+        changeQueued_.wait(queueLock, [this] { return !queue_.empty() || stopping_; });
+        committerAsleep_ = false;
+      }
+      continue;
+    }
     std::size_t taken = std::min(queue_.size(), maxBatch_);
     std::vector<Pending*> batch(queue_.begin(), queue_.begin() + static_cast<long>(taken));
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(taken));
+    queued_ = queue_.size();
     queueLock.unlock();
     Commit(batch);
     queueLock.lock();
@@ -61,12 +83,6 @@ void GroupCommit::Lead(std::unique_lock<std::mutex>& queueLock) {
       pending->done = true;
       pending->wake.notify_one();
     }
-  }
-  leading_ = false;
-  if (!queue_.empty()) {
-    // Also seen by a waiter still awake, which then leads at once.
-    queue_.front()->called = true;
-    queue_.front()->wake.notify_one();
   }
 }
 

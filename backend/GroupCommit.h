@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "backend/Storage.h"
@@ -15,16 +16,18 @@
 namespace backend {
 
 // The changes of many threads committed together (group commit). A writer
-// queues its change and waits; the first one in the queue while no batch is
-// under way takes every change queued by then and commits them in one
-// storage transaction, each inside a savepoint of its own, so a change that
-// fails is undone alone and fails only its own request. Nobody returns
-// before the transaction holding their change committed, so every
-// acknowledged change is durable; a commit that fails fails every change of
-// its batch. Changes commit in the order they were queued, and after the
-// commit each change's follow-up (what memory learns of it) runs in that
-// order before the next batch starts. One commit and one hand-over of the
-// write lock then serve many writers instead of one each.
+// queues its change and waits; a thread of its own takes every change
+// queued by then and commits them in one storage transaction, each inside a
+// savepoint of its own, so a change that fails is undone alone and fails
+// only its own request. Nobody returns before the transaction holding their
+// change committed, so every acknowledged change is durable; a commit that
+// fails fails every change of its batch. Changes commit in the order they
+// were queued, and after the commit each change's follow-up (what memory
+// learns of it) runs in that order before the next batch starts. One commit
+// and one hand-over of the write lock then serve many writers instead of
+// one each. Every commit runs on the one thread, whose storage connection
+// then stays in its caches; under load neither it nor the writers sleep
+// between batches, so no batch costs a wake-up.
 class GroupCommit {
  public:
   struct Change {
@@ -34,6 +37,8 @@ class GroupCommit {
   };
 
   explicit GroupCommit(Storage& storage, std::size_t maxBatch = 64);
+  // Every Run must have returned.
+  ~GroupCommit();
   GroupCommit(const GroupCommit&) = delete;
   GroupCommit& operator=(const GroupCommit&) = delete;
 
@@ -53,16 +58,14 @@ class GroupCommit {
     std::exception_ptr error;
     // Set under the queue lock; read without it while waiting awake.
     std::atomic<bool> done{false};
-    // Set under the queue lock when a leader hands the lead to this change.
-    std::atomic<bool> called{false};
     std::condition_variable wake;
   };
-  // Batches one leader commits before it hands the lead on, and how long a
-  // waiter stays awake before it sleeps.
-  static constexpr int kRounds = 8;
+  // How long a writer waits awake for its batch, and the committing thread
+  // for the next change, before sleeping.
   static constexpr std::chrono::microseconds kAwake{300};
 
-  void Lead(std::unique_lock<std::mutex>& queueLock);
+  // The committing thread.
+  void Loop();
   void Commit(const std::vector<Pending*>& batch);
   static void RunAlone(Storage& storage, Pending& pending);
   static void RunInSavepoint(SqlTransaction& tx, Pending& pending);
@@ -72,7 +75,13 @@ class GroupCommit {
   std::mutex batchMutex_;
   mutable std::mutex queueMutex_;
   std::deque<Pending*> queue_;
-  bool leading_ = false;
+  // The queue's length, read without the lock while waiting awake.
+  std::atomic<std::size_t> queued_{0};
+  std::condition_variable changeQueued_;
+  bool committerAsleep_ = false;
+  bool stopping_ = false;
+  // Last: it starts once everything else is set.
+  std::thread committer_;
 };
 
 }  // namespace backend
