@@ -212,5 +212,49 @@ TEST_F(GroupCommitTest, NoGroupCommitsWhileTheExclusiveLockIsHeld) {
   EXPECT_EQ(StoredMarks(), (std::vector<std::string>{"waits"}));
 }
 
+TEST_F(GroupCommitTest, AChangeQueuedAfterTheCommitterFellAsleepIsCommitted) {
+  commits_->Run(Marking("before"));
+  // Long past the moment the committing thread waits awake for more.
+  std::this_thread::sleep_for(50ms);
+  auto done = std::async(std::launch::async, [this] { commits_->Run(Marking("after")); });
+  ASSERT_EQ(done.wait_for(10s), std::future_status::ready);
+  done.get();
+  EXPECT_EQ(StoredMarks(), (std::vector<std::string>{"before", "after"}));
+  EXPECT_EQ(followed_, (std::vector<std::string>{"before", "after"}));
+}
+
+TEST_F(GroupCommitTest, ManyWritersAreAllCommittedAndAnsweredOnce) {
+  constexpr int kWriters = 8;
+  constexpr int kEach = 50;
+  std::atomic<int> answered{0};
+  for (int w = 0; w < kWriters; ++w) {
+    writers_.emplace_back([this, w, &answered] {
+      for (int i = 0; i < kEach; ++i) {
+        commits_->Run(Marking(std::to_string(w) + "/" + std::to_string(i)));
+        ++answered;
+        // Some writers pause, so the committer also sleeps and wakes meanwhile.
+        if (w % 2 == 0 && i % 10 == 0) std::this_thread::sleep_for(2ms);
+      }
+    });
+  }
+  for (std::thread& writer : writers_) writer.join();
+  writers_.clear();
+  EXPECT_EQ(answered, kWriters * kEach);
+  std::vector<std::string> marks = StoredMarks();
+  EXPECT_EQ(marks.size(), static_cast<std::size_t>(kWriters * kEach));
+  EXPECT_EQ(followed_, marks);
+  // Each writer's changes keep their order.
+  for (int w = 0; w < kWriters; ++w) {
+    int last = -1;
+    for (const std::string& mark : marks) {
+      std::size_t slash = mark.find('/');
+      if (mark.substr(0, slash) != std::to_string(w)) continue;
+      int index = std::stoi(mark.substr(slash + 1));
+      EXPECT_EQ(index, last + 1);
+      last = index;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test
