@@ -31,53 +31,64 @@ bool IsHex(const std::string& text, std::size_t digits) {
 
 }  // namespace
 
+Accounts::Draw Accounts::Fresh() {
+  Draw draw;
+  draw.uid = Crypto::RandomHex(kUidBytes);
+  draw.token = Crypto::RandomHex(kTokenBytes);
+  draw.tokenHash = Crypto::Sha256Hex(draw.token);
+  draw.playerId = "g" + Crypto::RandomHex(10);
+  draw.credential = Crypto::RandomHex(kCredentialBytes);
+  draw.credentialHash = Crypto::Sha256Hex(draw.credential);
+  return draw;
+}
+
+std::string Accounts::HashOf(const std::string& secret) {
+  return Crypto::Sha256Hex(secret);
+}
+
 Accounts::Accounts(std::function<std::int64_t()> now) : now_(std::move(now)) {}
 
-nlohmann::json Accounts::CreateProviderAccount(SqlTransaction& tx) {
-  std::string playerId = "g" + Crypto::RandomHex(10);
-  std::string credential = Crypto::RandomHex(kCredentialBytes);
+nlohmann::json Accounts::CreateProviderAccount(SqlTransaction& tx, const Draw& draw) {
   tx.Execute("INSERT INTO provider_accounts(player_id, secret_hash, created) VALUES(?, ?, ?)",
-             {playerId, Crypto::Sha256Hex(credential), now_()});
-  return {{"playerId", playerId}, {"credential", credential}};
+             {draw.playerId, draw.credentialHash, now_()});
+  return {{"playerId", draw.playerId}, {"credential", draw.credential}};
 }
 
-nlohmann::json Accounts::IssueToken(SqlTransaction& tx, const std::string& uid, bool anonymous) {
-  std::string token = Crypto::RandomHex(kTokenBytes);
+nlohmann::json Accounts::IssueToken(SqlTransaction& tx, const std::string& uid, bool anonymous,
+                                    const Draw& draw) {
   tx.Execute("INSERT INTO sessions(token_hash, uid, created) VALUES(?, ?, ?)",
-             {Crypto::Sha256Hex(token), uid, now_()});
-  return {{"uid", uid}, {"token", token}, {"isAnonymous", anonymous}};
+             {draw.tokenHash, uid, now_()});
+  return {{"uid", uid}, {"token", draw.token}, {"isAnonymous", anonymous}};
 }
 
-nlohmann::json Accounts::SignInAnonymously(SqlTransaction& tx) {
-  std::string uid = Crypto::RandomHex(kUidBytes);
+nlohmann::json Accounts::SignInAnonymously(SqlTransaction& tx, const Draw& draw) {
   tx.Execute("INSERT INTO users(uid, anonymous, player_id, created) VALUES(?, 1, NULL, ?)",
-             {uid, now_()});
-  return IssueToken(tx, uid, true);
+             {draw.uid, now_()});
+  return IssueToken(tx, draw.uid, true, draw);
 }
 
 void Accounts::CheckCredential(SqlTransaction& tx, const std::string& playerId,
-                               const std::string& credential) {
+                               const std::string& credentialHash) {
   std::vector<SqlRow> rows =
       tx.Query("SELECT secret_hash FROM provider_accounts WHERE player_id = ?", {playerId});
-  if (rows.empty() || !Crypto::SameText(rows[0][0].text(), Crypto::Sha256Hex(credential))) {
+  if (rows.empty() || !Crypto::SameText(rows[0][0].text(), credentialHash)) {
     throw ServiceError::Unauthenticated("the games-service credential is not valid");
   }
 }
 
 nlohmann::json Accounts::SignInWithProvider(SqlTransaction& tx, const std::string& playerId,
-                                            const std::string& credential) {
-  CheckCredential(tx, playerId, credential);
+                                            const std::string& credentialHash, const Draw& draw) {
+  CheckCredential(tx, playerId, credentialHash);
   std::vector<SqlRow> rows = tx.Query("SELECT uid FROM users WHERE player_id = ?", {playerId});
-  if (!rows.empty()) return IssueToken(tx, rows[0][0].text(), false);
-  std::string uid = Crypto::RandomHex(kUidBytes);
+  if (!rows.empty()) return IssueToken(tx, rows[0][0].text(), false, draw);
   tx.Execute("INSERT INTO users(uid, anonymous, player_id, created) VALUES(?, 0, ?, ?)",
-             {uid, playerId, now_()});
-  return IssueToken(tx, uid, false);
+             {draw.uid, playerId, now_()});
+  return IssueToken(tx, draw.uid, false, draw);
 }
 
 nlohmann::json Accounts::Link(SqlTransaction& tx, const std::string& uid,
-                              const std::string& playerId, const std::string& credential) {
-  CheckCredential(tx, playerId, credential);
+                              const std::string& playerId, const std::string& credentialHash) {
+  CheckCredential(tx, playerId, credentialHash);
   std::vector<SqlRow> user = tx.Query("SELECT anonymous FROM users WHERE uid = ?", {uid});
   if (user.empty()) throw ServiceError::NotFound("the user no longer exists");
   if (user[0][0].integer() == 0) {
@@ -146,8 +157,8 @@ nlohmann::json Accounts::UpdateProfile(SqlTransaction& tx, const std::string& ui
   return {{"uid", uid}, {"displayName", displayName}};
 }
 
-void Accounts::SignOut(SqlTransaction& tx, const std::string& token) {
-  tx.Execute("DELETE FROM sessions WHERE token_hash = ?", {Crypto::Sha256Hex(token)});
+void Accounts::SignOut(SqlTransaction& tx, const std::string& tokenHash) {
+  tx.Execute("DELETE FROM sessions WHERE token_hash = ?", {tokenHash});
 }
 
 bool Accounts::Exists(SqlTransaction& tx, const std::string& uid) {

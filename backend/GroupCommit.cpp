@@ -41,13 +41,16 @@ void GroupCommit::Run(const Change& change) {
   // commit within a few hundred microseconds under load: waiting awake
   // that long saves the wake-up that sleeping would cost.
   auto until = std::chrono::steady_clock::now() + kAwake;
-  while (!mine.done.load() && std::chrono::steady_clock::now() < until) {
+  while (!mine.released.load() && std::chrono::steady_clock::now() < until) {
     std::this_thread::yield();
   }
-  // Also when done: the committer still holds the lock while it notifies.
-  queueLock.lock();
-  mine.wake.wait(queueLock, [&] { return mine.done.load(); });
-  queueLock.unlock();
+  if (!mine.released.load()) {
+    // Asleep: the committer notifies under the lock, so it is done with
+    // this change once the wait has the lock back.
+    queueLock.lock();
+    mine.wake.wait(queueLock, [&] { return mine.done; });
+    queueLock.unlock();
+  }
   if (mine.error) std::rethrow_exception(mine.error);
 }
 
@@ -55,13 +58,26 @@ void GroupCommit::Loop() {
   std::unique_lock<std::mutex> queueLock(queueMutex_);
   for (;;) {
     if (queue_.empty()) {
-      if (stopping_) return;
-      // Under load the next change mostly comes within moments.
+      if (stopping_) {
+        Settle();
+        return;
+      }
+      // Under load the next change mostly comes within moments, and joins
+      // the transaction still open; once none has come for a moment, what
+      // was staged is committed, and always before the thread sleeps.
       queueLock.unlock();
-      auto until = std::chrono::steady_clock::now() + kAwake;
-      while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) {
+      auto start = std::chrono::steady_clock::now();
+      bool settled = false;
+      while (queued_.load() == 0) {
+        auto now = std::chrono::steady_clock::now();
+        if (!settled && now - start >= kSettleAfter) {
+          Settle();
+          settled = true;
+        }
+        if (now - start >= kAwake) break;
         std::this_thread::yield();
       }
+      if (!settled && queued_.load() == 0) Settle();
       queueLock.lock();
       if (queue_.empty() && !stopping_) {
         committerAsleep_ = true;
@@ -77,11 +93,13 @@ void GroupCommit::Loop() {
     queueLock.unlock();
     Commit(batch);
     queueLock.lock();
-    // Notified under the lock: a waiter cannot see done and leave (taking
-    // its condition variable with it) before the notification is made.
+    // Notified under the lock, and released last: a waiter cannot leave
+    // (taking its condition variable with it) before the committer is done
+    // with its change.
     for (Pending* pending : batch) {
       pending->done = true;
       pending->wake.notify_one();
+      pending->released = true;
     }
   }
 }
@@ -93,7 +111,7 @@ void GroupCommit::Commit(const std::vector<Pending*>& batch) {
     RunAlone(storage_, *batch.front());
   } else {
     try {
-      storage_.Transact([&](SqlTransaction& tx) {
+      storage_.Stage([&](SqlTransaction& tx) {
         for (Pending* pending : batch) RunInSavepoint(tx, *pending);
       });
     } catch (...) {
@@ -113,9 +131,18 @@ void GroupCommit::Commit(const std::vector<Pending*>& batch) {
   }
 }
 
+void GroupCommit::Settle() {
+  // The changes are durable already: a commit that fails is tried again at
+  // the next pause, and a read that needs them reports it.
+  try {
+    storage_.Settle();
+  } catch (...) {
+  }
+}
+
 void GroupCommit::RunAlone(Storage& storage, Pending& pending) {
   try {
-    storage.Transact(pending.change->work);
+    storage.Stage(pending.change->work);
   } catch (...) {
     pending.error = std::current_exception();
   }

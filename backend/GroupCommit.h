@@ -17,22 +17,25 @@ namespace backend {
 
 // The changes of many threads committed together (group commit). A writer
 // queues its change and waits; a thread of its own takes every change
-// queued by then and commits them in one storage transaction, each inside a
+// queued by then and stages them in one storage transaction, each inside a
 // savepoint of its own, so a change that fails is undone alone and fails
-// only its own request. Nobody returns before the transaction holding their
-// change committed, so every acknowledged change is durable; a commit that
-// fails fails every change of its batch. Changes commit in the order they
-// were queued, and after the commit each change's follow-up (what memory
-// learns of it) runs in that order before the next batch starts. One commit
-// and one hand-over of the write lock then serve many writers instead of
-// one each. Every commit runs on the one thread, whose storage connection
-// then stays in its caches; under load neither it nor the writers sleep
-// between batches, so no batch costs a wake-up.
+// only its own request. Nobody returns before the storage made their change
+// durable (SqliteStorage: its change log), so every acknowledged change
+// survives a crash; a batch the storage refuses fails every change in it.
+// Changes run in the order they were queued, and after the batch each
+// change's follow-up (what memory learns of it) runs in that order before
+// the next batch starts. The storage commits staged batches together; the
+// thread settles them as soon as no change has come for a moment, and
+// before it sleeps. Every batch runs on the one thread, whose storage
+// connection then stays in its caches; the thread and the crypto library
+// never meet (what a change draws is drawn before it is queued). Under load
+// neither it nor the writers sleep between batches, so no batch costs a
+// wake-up.
 class GroupCommit {
  public:
   struct Change {
     std::function<void(SqlTransaction&)> work;
-    // After the commit, under the batch lock; may be empty.
+    // After the batch is durable, under the batch lock; may be empty.
     std::function<void()> committed;
   };
 
@@ -56,17 +59,23 @@ class GroupCommit {
   struct Pending {
     const Change* change = nullptr;
     std::exception_ptr error;
-    // Set under the queue lock; read without it while waiting awake.
-    std::atomic<bool> done{false};
+    // Set under the queue lock, for a writer asleep on `wake`.
+    bool done = false;
     std::condition_variable wake;
+    // Set last, once the committer no longer touches the change: a writer
+    // waiting awake may return as soon as it sees it.
+    std::atomic<bool> released{false};
   };
   // How long a writer waits awake for its batch, and the committing thread
-  // for the next change, before sleeping.
-  static constexpr std::chrono::microseconds kAwake{300};
+  // for the next change, before sleeping; and how long the thread waits for
+  // one before it commits what the storage staged.
+  static constexpr std::chrono::microseconds kAwake{1000};
+  static constexpr std::chrono::microseconds kSettleAfter{300};
 
   // The committing thread.
   void Loop();
   void Commit(const std::vector<Pending*>& batch);
+  void Settle();
   static void RunAlone(Storage& storage, Pending& pending);
   static void RunInSavepoint(SqlTransaction& tx, Pending& pending);
 

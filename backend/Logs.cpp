@@ -48,8 +48,13 @@ void Logs::Check(const std::string& uid, const std::string& kind, const nlohmann
   }
 }
 
+std::string Logs::NewId() {
+  return Crypto::RandomHex(10);
+}
+
 nlohmann::json Logs::Append(SqlTransaction& tx, const std::string& uid, const std::string& kind,
-                            const nlohmann::json& record, std::int64_t now) {
+                            const nlohmann::json& record, std::int64_t now,
+                            const std::string& id) {
   if (!IsKind(kind)) throw ServiceError::NotFound("no log kind \"" + kind + "\"");
   Check(uid, kind, record);
   std::string collection = "log_" + kind;
@@ -60,7 +65,6 @@ nlohmann::json Logs::Append(SqlTransaction& tx, const std::string& uid, const st
   std::string day = kind + "_" + UtcDayStamp(now);
   nlohmann::json stored = record;
   if (stored.contains("create_date")) stored["create_date"] = UtcIsoTime(now);
-  std::string id = Crypto::RandomHex(10);
   tx.Execute(
       "INSERT INTO log_records(collection, document, day_collection, doc_id, uid, data, created)"
       " VALUES(?, ?, ?, ?, ?, ?, ?)",

@@ -18,9 +18,13 @@ namespace backend {
 class Logs {
  public:
   static bool IsKind(const std::string& kind);
-  // Appends the record; returns {"path": collection/document/day/id, "id"}.
+  // A new record's id, drawn before its change is queued (no change touches
+  // the crypto library on the committing thread).
+  static std::string NewId();
+  // Appends the record under the id; returns {"path": collection/document/day/id, "id"}.
   static nlohmann::json Append(SqlTransaction& tx, const std::string& uid, const std::string& kind,
-                               const nlohmann::json& record, std::int64_t now);
+                               const nlohmann::json& record, std::int64_t now,
+                               const std::string& id);
   // The records of a kind, oldest first, optionally of one day (yyyyMMdd)
   // and one user: [{"path", "user_id", "created", "data"}].
   static nlohmann::json List(SqlTransaction& tx, const std::string& kind, const std::string& day,

@@ -126,14 +126,17 @@ nlohmann::json Service::Issue(const std::function<nlohmann::json(SqlTransaction&
 Reply Service::CreateProviderAccount() {
   return Guard("provider account", [&] {
     nlohmann::json account;
-    Change("", [&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx); });
+    Accounts::Draw draw = Accounts::Fresh();
+    Change("", [&](SqlTransaction& tx) { account = accounts_.CreateProviderAccount(tx, draw); });
     return Reply::Body(account);
   });
 }
 
 Reply Service::SignInAnonymously() {
   return Guard("anonymous sign-in", [&] {
-    return Reply::Body(Issue([&](SqlTransaction& tx) { return accounts_.SignInAnonymously(tx); }));
+    Accounts::Draw draw = Accounts::Fresh();
+    return Reply::Body(
+        Issue([&](SqlTransaction& tx) { return accounts_.SignInAnonymously(tx, draw); }));
   });
 }
 
@@ -142,8 +145,10 @@ Reply Service::SignInWithProvider(const nlohmann::json& request) {
     Arguments args(request, "provider sign-in");
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
+    std::string credentialHash = Accounts::HashOf(credential);
+    Accounts::Draw draw = Accounts::Fresh();
     return Reply::Body(Issue([&](SqlTransaction& tx) {
-      return accounts_.SignInWithProvider(tx, playerId, credential);
+      return accounts_.SignInWithProvider(tx, playerId, credentialHash, draw);
     }));
   });
 }
@@ -155,7 +160,9 @@ Reply Service::LinkProvider(const std::string& token, const nlohmann::json& requ
     std::string playerId = args.Text("playerId", kMaxIdBytes);
     std::string credential = args.Text("credential", kMaxIdBytes);
     nlohmann::json user;
-    Change(uid, [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credential); });
+    std::string credentialHash = Accounts::HashOf(credential);
+    Change(uid,
+           [&](SqlTransaction& tx) { user = accounts_.Link(tx, uid, playerId, credentialHash); });
     return Reply::Body(user);
   });
 }
@@ -184,8 +191,9 @@ Reply Service::UpdateProfile(const std::string& token, const nlohmann::json& req
 Reply Service::SignOut(const std::string& token) {
   return Guard("sign-out", [&] {
     UserOf(token);
+    std::string tokenHash = Accounts::HashOf(token);
     Change(
-        "", [&](SqlTransaction& tx) { accounts_.SignOut(tx, token); },
+        "", [&](SqlTransaction& tx) { accounts_.SignOut(tx, tokenHash); },
         [&] { sessions_.Forget(token); });
     return Reply::Result("OK");
   });
@@ -208,11 +216,11 @@ Reply Service::WriteValue(const std::string& token, int instance, const std::str
     std::string uid = UserOf(token);
     ValueStore::CheckInstance(instance);
     ValueStore::Path where = ValueStore::Resolve(uid, path);
-    nlohmann::json whole;
+    ValueStore::Ready ready = ValueStore::Check(where, value);
     Change(
-        uid, [&](SqlTransaction& tx) { whole = ValueStore::Put(tx, instance, where, value, Now()); },
-        [&] { values_.Changed(instance, where.root, where.uid, whole); });
-    return Reply::Body({{"value", ValueStore::Extract(whole, where)}});
+        uid, [&](SqlTransaction& tx) { ValueStore::Put(tx, instance, where, ready, Now()); },
+        [&] { values_.Changed(instance, where.root, where.uid, ready.whole); });
+    return Reply::Body({{"value", ValueStore::Extract(ready.whole, where)}});
   });
 }
 
@@ -385,12 +393,13 @@ nlohmann::json Service::CheckNickname(const std::string& uid, const Arguments& a
   int instance = InstanceOf(args);
   int result = Nicknames::kNotAllowed;
   nlohmann::json whole = {{"displayName", name}};
+  std::string text = whole.dump();
   Change(
       uid,
       [&](SqlTransaction& tx) {
         result = Nicknames::Reserve(tx, instance, uid, name);
         if (result == Nicknames::kFree) {
-          ValueStore::Store(tx, instance, "nickname", uid, whole, Now());
+          ValueStore::Store(tx, instance, "nickname", uid, text, Now());
         }
       },
       [&] {
@@ -445,7 +454,9 @@ Reply Service::AppendLog(const std::string& token, const std::string& kind,
   return Guard(kind + " log", [&] {
     std::string uid = UserOf(token);
     nlohmann::json written;
-    Change(uid, [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now()); });
+    std::string id = Logs::NewId();
+    Change(uid,
+           [&](SqlTransaction& tx) { written = Logs::Append(tx, uid, kind, record, Now(), id); });
     return Reply::Result(written);
   });
 }

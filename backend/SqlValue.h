@@ -32,6 +32,8 @@ class SqlValue {
   double real() const;
   // The text (null reads as the empty text; numbers as their digits).
   std::string text() const;
+  // The text held, without a copy: empty unless the value is a text.
+  const std::string& heldText() const { return text_; }
 
  private:
   Type type_ = Type::kNull;

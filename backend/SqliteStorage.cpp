@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "backend/SqliteTransaction.h"
+
 namespace backend {
 
 namespace {
@@ -65,130 +67,73 @@ const char* const kSchema[] = {
     " uid TEXT NOT NULL, message TEXT NOT NULL, created INTEGER NOT NULL,"
     " PRIMARY KEY(channel, seq))",
     "CREATE INDEX IF NOT EXISTS chat_messages_by_uid ON chat_messages(uid)",
+    // The change log's mark: its token and the last record committed.
+    "CREATE TABLE IF NOT EXISTS change_log(id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " token INTEGER NOT NULL, applied INTEGER NOT NULL)",
 };
-
-std::runtime_error Failure(sqlite3* db, const std::string& what) {
-  return std::runtime_error("storage: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
-}
 
 }  // namespace
-
-// One transaction's statements on one connection.
-class SqliteTransaction : public SqlTransaction {
- public:
-  explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
-
-  std::int64_t Execute(const std::string& sql, const std::vector<SqlValue>& params) override {
-    sqlite3_stmt* statement = Start(sql, params);
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    Finish(statement, code, sql);
-    return sqlite3_changes(connection_.handle());
-  }
-
-  std::vector<SqlRow> Query(const std::string& sql, const std::vector<SqlValue>& params) override {
-    sqlite3_stmt* statement = Start(sql, params);
-    std::vector<SqlRow> rows;
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-      int columns = sqlite3_column_count(statement);
-      SqlRow row;
-      row.reserve(columns);
-      for (int i = 0; i < columns; ++i) row.push_back(Column(statement, i));
-      rows.push_back(std::move(row));
-    }
-    Finish(statement, code, sql);
-    return rows;
-  }
-
- private:
-  sqlite3_stmt* Start(const std::string& sql, const std::vector<SqlValue>& params) {
-    sqlite3_stmt* statement = connection_.Prepare(sql);
-    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) {
-      throw std::runtime_error("storage: wrong number of parameters for: " + sql);
-    }
-    for (std::size_t i = 0; i < params.size(); ++i) {
-      int index = static_cast<int>(i + 1);
-      const SqlValue& value = params[i];
-      int code = SQLITE_OK;
-      switch (value.type()) {
-        case SqlValue::Type::kNull:
-          code = sqlite3_bind_null(statement, index);
-          break;
-        case SqlValue::Type::kInteger:
-          code = sqlite3_bind_int64(statement, index, value.integer());
-          break;
-        case SqlValue::Type::kReal:
-          code = sqlite3_bind_double(statement, index, value.real());
-          break;
-        case SqlValue::Type::kText: {
-          std::string text = value.text();
-          code = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                                   SQLITE_TRANSIENT);
-          break;
-        }
-      }
-      if (code != SQLITE_OK) throw Failure(connection_.handle(), "binding a parameter");
-    }
-    return statement;
-  }
-
-  void Finish(sqlite3_stmt* statement, int code, const std::string& sql) {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) throw Failure(connection_.handle(), "running " + sql);
-  }
-
-  static SqlValue Column(sqlite3_stmt* statement, int i) {
-    switch (sqlite3_column_type(statement, i)) {
-      case SQLITE_INTEGER:
-        return SqlValue(static_cast<long long>(sqlite3_column_int64(statement, i)));
-      case SQLITE_FLOAT:
-        return SqlValue(sqlite3_column_double(statement, i));
-      case SQLITE_NULL:
-        return SqlValue();
-      default: {
-        const unsigned char* text = sqlite3_column_text(statement, i);
-        int size = sqlite3_column_bytes(statement, i);
-        return SqlValue(std::string(reinterpret_cast<const char*>(text), size));
-      }
-    }
-  }
-
-  SqliteConnection& connection_;
-};
 
 SqliteStorage::SqliteStorage(const std::string& path)
     : path_(path), writer_(path, SqliteConnection::Mode::kWriter) {
   CreateTables();
+  // Held by another process (the server, beside an admin command) or
+  // another storage on the file: this one commits each change itself.
+  if (std::unique_ptr<ChangeLog> log = ChangeLog::Open(path)) {
+    staged_ = std::make_unique<StagedCommits>(writer_, writerMutex_, std::move(log));
+  }
   checkpointer_ = std::make_unique<SqliteCheckpointer>(path, writer_);
 }
 
 SqliteStorage::~SqliteStorage() {
-  // The writer closes last, so it copies what is left of the log back
-  // into the file and removes the log.
+  // The staged changes commit first; the writer closes last, so it copies
+  // what is left of the write-ahead log back into the file and removes it.
+  staged_.reset();
   checkpointer_.reset();
   idleReaders_.clear();
 }
 
+std::size_t SqliteStorage::recovered() const {
+  return staged_ ? staged_->recovered() : 0;
+}
+
 void SqliteStorage::CreateTables() {
-  Transact([](SqlTransaction& tx) {
+  std::lock_guard<std::mutex> lock(writerMutex_);
+  SqliteTransaction::Run(writer_, "BEGIN IMMEDIATE", [](SqlTransaction& tx) {
     for (const char* statement : kSchema) tx.Execute(statement);
   });
 }
 
 void SqliteStorage::Transact(const std::function<void(SqlTransaction&)>& work) {
+  if (staged_) {
+    staged_->RunAlone(work);
+    return;
+  }
   std::lock_guard<std::mutex> lock(writerMutex_);
   // IMMEDIATE takes the write lock at the start, so two processes never
   // deadlock upgrading their read locks.
-  Run(writer_, "BEGIN IMMEDIATE", work);
+  SqliteTransaction::Run(writer_, "BEGIN IMMEDIATE", work);
+}
+
+void SqliteStorage::Stage(const std::function<void(SqlTransaction&)>& work) {
+  if (staged_) {
+    staged_->Stage(work);
+  } else {
+    Transact(work);
+  }
+}
+
+void SqliteStorage::Settle() {
+  if (staged_) staged_->Settle();
 }
 
 void SqliteStorage::Read(const std::function<void(SqlTransaction&)>& work) {
+  // A reader sees only what is committed: what was staged before the read
+  // began must be there.
+  if (staged_ && staged_->waiting()) staged_->CommitNow();
   std::unique_ptr<SqliteConnection> reader = TakeReader();
   try {
-    Run(*reader, "BEGIN DEFERRED", work);
+    SqliteTransaction::Run(*reader, "BEGIN DEFERRED", work);
   } catch (...) {
     GiveBack(std::move(reader));
     throw;
@@ -215,23 +160,6 @@ void SqliteStorage::GiveBack(std::unique_ptr<SqliteConnection> reader) {
   if (!sqlite3_get_autocommit(reader->handle())) return;
   std::lock_guard<std::mutex> lock(readersMutex_);
   idleReaders_.push_back(std::move(reader));
-}
-
-void SqliteStorage::Run(SqliteConnection& connection, const char* begin,
-                        const std::function<void(SqlTransaction&)>& work) {
-  if (!connection.Step(begin)) throw Failure(connection.handle(), begin);
-  SqliteTransaction transaction(connection);
-  try {
-    work(transaction);
-  } catch (...) {
-    connection.Step("ROLLBACK");
-    throw;
-  }
-  if (!connection.Step("COMMIT")) {
-    std::runtime_error error = Failure(connection.handle(), "commit");
-    connection.Step("ROLLBACK");
-    throw error;
-  }
 }
 
 }  // namespace backend

@@ -17,8 +17,14 @@ class Storage {
 
   // A transaction that may write.
   virtual void Transact(const std::function<void(SqlTransaction&)>& work) = 0;
-  // A transaction that only reads.
+  // A transaction that only reads; it sees every change that returned
+  // before it began.
   virtual void Read(const std::function<void(SqlTransaction&)>& work) = 0;
+  // A transaction that may be committed later together with others (the
+  // group commit's): it returns once the change is durable all the same.
+  // Settle commits what is staged. Here each change commits alone.
+  virtual void Stage(const std::function<void(SqlTransaction&)>& work) { Transact(work); }
+  virtual void Settle() {}
 };
 
 }  // namespace backend

@@ -109,58 +109,67 @@ nlohmann::json ValueStore::Read(Storage& storage, int instance, const Path& path
 }
 
 void ValueStore::Store(SqlTransaction& tx, int instance, const std::string& root,
-                       const std::string& uid, const nlohmann::json& whole, std::int64_t now) {
+                       const std::string& uid, const std::string& text, std::int64_t now) {
   tx.Execute(
       "INSERT INTO db_values(instance, root, uid, value, updated) VALUES(?, ?, ?, ?, ?)"
       " ON CONFLICT(instance, root, uid) DO UPDATE SET value = excluded.value,"
       " updated = excluded.updated",
-      {instance, root, uid, whole.dump(), now});
+      {instance, root, uid, text, now});
 }
 
-nlohmann::json ValueStore::Put(SqlTransaction& tx, int instance, const Path& path,
-                               const nlohmann::json& value, std::int64_t now) {
+ValueStore::Ready ValueStore::Check(const Path& path, const nlohmann::json& value) {
   if (value.is_null()) {
     throw ServiceError::InvalidArgument(Describe(path) +
                                         ": null cannot be stored; remove the value instead");
   }
-  nlohmann::json whole;
+  Ready ready;
   if (path.root == "user_data") {
     if (!value.is_object()) {
       throw ServiceError::InvalidArgument(Describe(path) + ": the record must be a JSON object");
     }
-    if (value.dump().size() > kMaxRecordBytes) {
+    ready.text = value.dump();
+    if (ready.text.size() > kMaxRecordBytes) {
       throw ServiceError::InvalidArgument(Describe(path) + ": the record is larger than 1 MiB");
     }
-    whole = value;
-  } else if (path.root == "device_id") {
+    ready.whole = value;
+    return ready;
+  }
+  if (path.root == "device_id") {
     if (!value.is_string() || value.get_ref<const std::string&>().empty() ||
         value.get_ref<const std::string&>().size() > kMaxDeviceIdBytes) {
       throw ServiceError::InvalidArgument(Describe(path) +
                                           ": the device id must be a text of 1 to 256 bytes");
     }
-    whole = value;
-  } else {
-    std::string name;
-    if (path.field.empty()) {
-      if (!value.is_object() || value.size() != 1 || !value.contains("displayName")) {
-        throw ServiceError::InvalidArgument(Describe(path) +
-                                            ": the value must be {\"displayName\": name}");
-      }
-      name = NicknameOf(value["displayName"], path);
-    } else {
-      name = NicknameOf(value, path);
+    ready.whole = value;
+    ready.text = value.dump();
+    return ready;
+  }
+  if (path.field.empty()) {
+    if (!value.is_object() || value.size() != 1 || !value.contains("displayName")) {
+      throw ServiceError::InvalidArgument(Describe(path) +
+                                          ": the value must be {\"displayName\": name}");
     }
-    int result = Nicknames::Reserve(tx, instance, path.uid, name);
+    ready.name = NicknameOf(value["displayName"], path);
+  } else {
+    ready.name = NicknameOf(value, path);
+  }
+  ready.whole = {{"displayName", ready.name}};
+  ready.text = ready.whole.dump();
+  return ready;
+}
+
+void ValueStore::Put(SqlTransaction& tx, int instance, const Path& path, const Ready& ready,
+                     std::int64_t now) {
+  if (path.root == "nickname") {
+    int result = Nicknames::Reserve(tx, instance, path.uid, ready.name);
     if (result == Nicknames::kTaken) {
       throw ServiceError::AlreadyExists("the nickname is taken in this database");
     }
     if (result == Nicknames::kNotAllowed) {
       throw ServiceError::InvalidArgument("the nickname breaks the length or character rules");
     }
-    whole = {{"displayName", name}};
   }
-  Store(tx, instance, path.root, path.uid, whole, now);
-  return whole;
+  Store(tx, instance, path.root, path.uid, ready.text, now);
 }
 
 void ValueStore::Delete(SqlTransaction& tx, int instance, const Path& path) {

@@ -44,15 +44,25 @@ class ValueStore {
   static nlohmann::json Get(SqlTransaction& tx, int instance, const Path& path);
   // The same from memory when known, else read from the storage and kept.
   nlohmann::json Read(Storage& storage, int instance, const Path& path);
-  // Checks and stores the value; returns the whole stored value of the
-  // path's root and user (what the watchers are told).
-  static nlohmann::json Put(SqlTransaction& tx, int instance, const Path& path,
-                            const nlohmann::json& value, std::int64_t now);
+  // A value checked and made ready to store: the whole stored value of the
+  // path's root and user (what the watchers are told) and its text. Made
+  // before the change is queued, so the change itself only stores it.
+  struct Ready {
+    nlohmann::json whole;
+    std::string text;
+    // For a nickname: the name to reserve.
+    std::string name;
+  };
+  // Checks the value for the path; throws INVALID_ARGUMENT when it is refused.
+  static Ready Check(const Path& path, const nlohmann::json& value);
+  // Stores the checked value (a nickname after reserving it).
+  static void Put(SqlTransaction& tx, int instance, const Path& path, const Ready& ready,
+                  std::int64_t now);
   static void Delete(SqlTransaction& tx, int instance, const Path& path);
   // Stores a whole value without the checks (the nickname check uses it
   // after reserving the name).
   static void Store(SqlTransaction& tx, int instance, const std::string& root,
-                    const std::string& uid, const nlohmann::json& whole, std::int64_t now);
+                    const std::string& uid, const std::string& text, std::int64_t now);
   static void Erase(SqlTransaction& tx, const std::string& uid);
   // The part of a whole stored value that a path shows.
   static nlohmann::json Extract(const nlohmann::json& whole, const Path& path);

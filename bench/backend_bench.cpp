@@ -56,7 +56,7 @@ std::filesystem::path FreshFile(const std::string& name) {
   const std::filesystem::path& dir = folder.dir;
   std::filesystem::create_directories(dir);
   std::filesystem::path file = dir / name;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  for (const char* suffix : {"", "-wal", "-shm", "-changes"}) {
     std::filesystem::remove(file.string() + suffix);
   }
   return file;

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     b.router.reset();
     b.streams.reset();
     b.service.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm", "-changes"}) {
       std::error_code ignored;
       std::filesystem::remove(b.file.string() + suffix, ignored);
     }
