@@ -17,15 +17,15 @@ namespace {
 // A record: "KCL1", then the body's length, the token, the sequence number
 // and the statement count, a checksum of those and the body, then the body.
 constexpr char kMagic[4] = {'K', 'C', 'L', '1'};
-constexpr std::size_t kHeader = 4 + 4 + 8 + 8 + 4 + 8;
+constexpr std::size_t kRecordHeader = 4 + 4 + 8 + 8 + 4 + 8;
 // Bodies past this are refused as damage rather than read.
 constexpr std::uint64_t kMaxBody = 256u << 20;
 
-void Put(std::string& out, std::uint64_t value, int bytes) {
+void PutField(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-std::uint64_t Get(const std::string& in, std::size_t at, int bytes) {
+std::uint64_t GetField(const std::string& in, std::size_t at, int bytes) {
   std::uint64_t value = 0;
   for (int i = 0; i < bytes; ++i) {
     value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
@@ -45,15 +45,15 @@ std::uint64_t Checksum(const std::string& data, std::size_t at, std::size_t body
     }
   };
   add(at + 4, at + 28);
-  add(at + kHeader, at + kHeader + bodySize);
+  add(at + kRecordHeader, at + kRecordHeader + bodySize);
   return hash;
 }
 
-std::runtime_error Failure(const std::string& path, const std::string& what) {
+std::runtime_error LogFailure(const std::string& path, const std::string& what) {
   return std::runtime_error("storage: the change log " + path + ": " + what);
 }
 
-std::string Errno() {
+std::string ErrnoText() {
   return std::strerror(errno);
 }
 
@@ -69,18 +69,18 @@ bool OnlyZeros(const std::string& data, std::size_t at) {
 std::unique_ptr<ChangeLog> ChangeLog::Open(const std::string& databasePath) {
   std::string path = databasePath + "-changes";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) throw Failure(path, "cannot be opened: " + Errno());
+  if (fd < 0) throw LogFailure(path, "cannot be opened: " + ErrnoText());
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return nullptr;
     errno = error;
-    throw Failure(path, "cannot be locked: " + Errno());
+    throw LogFailure(path, "cannot be locked: " + ErrnoText());
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     ::close(fd);
-    throw Failure(path, "cannot be read: " + Errno());
+    throw LogFailure(path, "cannot be read: " + ErrnoText());
   }
   return std::unique_ptr<ChangeLog>(
       new ChangeLog(path, fd, static_cast<std::uint64_t>(info.st_size)));
@@ -99,7 +99,7 @@ std::vector<ChangeLog::Record> ChangeLog::ReadAll(std::uint64_t token) const {
   while (got < data.size()) {
     ssize_t n = ::pread(fd_, data.data() + got, data.size() - got, static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Failure(path_, "cannot be read: " + Errno());
+    if (n < 0) throw LogFailure(path_, "cannot be read: " + ErrnoText());
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -109,35 +109,35 @@ std::vector<ChangeLog::Record> ChangeLog::ReadAll(std::uint64_t token) const {
   std::size_t at = 0;
   while (at < data.size()) {
     std::string where = "the record at byte " + std::to_string(at);
-    bool headerWhole = data.size() - at >= kHeader;
+    bool headerWhole = data.size() - at >= kRecordHeader;
     bool magic = std::memcmp(data.data() + at, kMagic, std::min<std::size_t>(4, data.size() - at)) == 0;
     if (!magic) {
       if (OnlyZeros(data, at)) break;
-      throw Failure(path_, where + " is damaged (no record starts there)");
+      throw LogFailure(path_, where + " is damaged (no record starts there)");
     }
     if (!headerWhole) break;  // a write cut short
-    std::uint64_t bodySize = Get(data, at + 4, 4);
-    if (bodySize > kMaxBody) throw Failure(path_, where + " is damaged (its length)");
-    if (data.size() - at - kHeader < bodySize) break;  // a write cut short
-    std::size_t end = at + kHeader + static_cast<std::size_t>(bodySize);
-    if (Checksum(data, at, bodySize) != Get(data, at + 28, 8)) {
+    std::uint64_t bodySize = GetField(data, at + 4, 4);
+    if (bodySize > kMaxBody) throw LogFailure(path_, where + " is damaged (its length)");
+    if (data.size() - at - kRecordHeader < bodySize) break;  // a write cut short
+    std::size_t end = at + kRecordHeader + static_cast<std::size_t>(bodySize);
+    if (Checksum(data, at, bodySize) != GetField(data, at + 28, 8)) {
       if (OnlyZeros(data, end)) break;  // the last write, never finished
-      throw Failure(path_, where + " is damaged (its checksum)");
+      throw LogFailure(path_, where + " is damaged (its checksum)");
     }
-    if (Get(data, at + 8, 8) != token) {
-      throw Failure(path_, where + " belongs to another database; move the file away to start");
+    if (GetField(data, at + 8, 8) != token) {
+      throw LogFailure(path_, where + " belongs to another database; move the file away to start");
     }
     Record record;
-    record.sequence = Get(data, at + 16, 8);
+    record.sequence = GetField(data, at + 16, 8);
     if (!records.empty() && record.sequence != records.back().sequence + 1) {
-      throw Failure(path_, where + " breaks the sequence (" + std::to_string(record.sequence) +
+      throw LogFailure(path_, where + " breaks the sequence (" + std::to_string(record.sequence) +
                                " after " + std::to_string(records.back().sequence) + ")");
     }
     try {
-      record.statements = ChangeRecord::Decode(data.substr(at + kHeader, bodySize),
-                                               static_cast<std::uint32_t>(Get(data, at + 24, 4)));
+      record.statements = ChangeRecord::Decode(data.substr(at + kRecordHeader, bodySize),
+                                               static_cast<std::uint32_t>(GetField(data, at + 24, 4)));
     } catch (const std::exception& error) {
-      throw Failure(path_, where + " is damaged (" + error.what() + ")");
+      throw LogFailure(path_, where + " is damaged (" + error.what() + ")");
     }
     records.push_back(std::move(record));
     at = end;
@@ -147,12 +147,12 @@ std::vector<ChangeLog::Record> ChangeLog::ReadAll(std::uint64_t token) const {
 
 void ChangeLog::Append(std::uint64_t token, std::uint64_t sequence, const ChangeRecord& record) {
   std::string out;
-  out.reserve(kHeader + record.bytes().size());
+  out.reserve(kRecordHeader + record.bytes().size());
   out.append(kMagic, 4);
-  Put(out, record.bytes().size(), 4);
-  Put(out, token, 8);
-  Put(out, sequence, 8);
-  Put(out, record.count(), 4);
+  PutField(out, record.bytes().size(), 4);
+  PutField(out, token, 8);
+  PutField(out, sequence, 8);
+  PutField(out, record.count(), 4);
   out.append(8, '\0');
   out += record.bytes();
   std::uint64_t sum = Checksum(out, 0, record.bytes().size());
@@ -163,12 +163,12 @@ void ChangeLog::Append(std::uint64_t token, std::uint64_t sequence, const Change
     ssize_t n = ::write(fd_, out.data() + written, out.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      std::string why = n < 0 ? Errno() : "nothing written";
+      std::string why = n < 0 ? ErrnoText() : "nothing written";
       // A part left behind would end the file for the records after it.
       if (written > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
         why += "; the part written could not be taken back";
       }
-      throw Failure(path_, "a change could not be written: " + why);
+      throw LogFailure(path_, "a change could not be written: " + why);
     }
     written += static_cast<std::size_t>(n);
   }

@@ -19,7 +19,7 @@ void PutText(std::string& out, const std::string& text) {
   out += text;
 }
 
-std::string Lower(const std::string& text) {
+std::string LowerName(const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -27,9 +27,9 @@ std::string Lower(const std::string& text) {
 }
 
 // Reads what PutNumber and PutText wrote, throwing at the first byte short.
-class Reader {
+class RecordReader {
  public:
-  explicit Reader(const std::string& bytes) : bytes_(bytes) {}
+  explicit RecordReader(const std::string& bytes) : bytes_(bytes) {}
 
   std::uint64_t Number(int bytes) {
     Need(static_cast<std::size_t>(bytes));
@@ -58,7 +58,7 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-enum Kind : std::uint8_t { kNull = 0, kInteger = 1, kReal = 2, kText = 3 };
+enum ValueKind : std::uint8_t { kNullValue = 0, kIntegerValue = 1, kRealValue = 2, kTextValue = 3 };
 
 }  // namespace
 
@@ -68,14 +68,14 @@ void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& para
   for (const SqlValue& value : params) {
     switch (value.type()) {
       case SqlValue::Type::kNull:
-        bytes_.push_back(static_cast<char>(kNull));
+        bytes_.push_back(static_cast<char>(kNullValue));
         break;
       case SqlValue::Type::kInteger:
-        bytes_.push_back(static_cast<char>(kInteger));
+        bytes_.push_back(static_cast<char>(kIntegerValue));
         PutNumber(bytes_, static_cast<std::uint64_t>(value.integer()), 8);
         break;
       case SqlValue::Type::kReal: {
-        bytes_.push_back(static_cast<char>(kReal));
+        bytes_.push_back(static_cast<char>(kRealValue));
         double real = value.real();
         std::uint64_t bits = 0;
         std::memcpy(&bits, &real, sizeof bits);
@@ -83,7 +83,7 @@ void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& para
         break;
       }
       case SqlValue::Type::kText:
-        bytes_.push_back(static_cast<char>(kText));
+        bytes_.push_back(static_cast<char>(kTextValue));
         PutText(bytes_, value.heldText());
         break;
     }
@@ -92,7 +92,7 @@ void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& para
 }
 
 std::size_t ChangeRecord::Find(const std::string& name) const {
-  std::string wanted = Lower(name);
+  std::string wanted = LowerName(name);
   for (std::size_t i = marks_.size(); i-- > 0;) {
     if (marks_[i].name == wanted) return i;
   }
@@ -100,7 +100,7 @@ std::size_t ChangeRecord::Find(const std::string& name) const {
 }
 
 void ChangeRecord::Mark(const std::string& name) {
-  marks_.push_back({Lower(name), bytes_.size(), count_});
+  marks_.push_back({LowerName(name), bytes_.size(), count_});
 }
 
 void ChangeRecord::RollBackTo(const std::string& name) {
@@ -119,7 +119,7 @@ void ChangeRecord::Release(const std::string& name) {
 
 std::vector<ChangeRecord::Statement> ChangeRecord::Decode(const std::string& bytes,
                                                           std::uint32_t count) {
-  Reader reader(bytes);
+  RecordReader reader(bytes);
   std::vector<Statement> statements;
   for (std::uint32_t i = 0; i < count; ++i) {
     Statement statement;
@@ -127,20 +127,20 @@ std::vector<ChangeRecord::Statement> ChangeRecord::Decode(const std::string& byt
     std::uint64_t params = reader.Number(4);
     for (std::uint64_t p = 0; p < params; ++p) {
       switch (reader.Number(1)) {
-        case kNull:
+        case kNullValue:
           statement.params.emplace_back();
           break;
-        case kInteger:
+        case kIntegerValue:
           statement.params.emplace_back(static_cast<long long>(reader.Number(8)));
           break;
-        case kReal: {
+        case kRealValue: {
           std::uint64_t bits = reader.Number(8);
           double real = 0;
           std::memcpy(&real, &bits, sizeof real);
           statement.params.emplace_back(real);
           break;
         }
-        case kText:
+        case kTextValue:
           statement.params.emplace_back(reader.Text());
           break;
         default:

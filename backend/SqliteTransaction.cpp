@@ -12,7 +12,7 @@ namespace backend {
 
 namespace {
 
-std::runtime_error Failure(sqlite3* db, const std::string& what) {
+std::runtime_error StatementFailure(sqlite3* db, const std::string& what) {
   return std::runtime_error("storage: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
@@ -30,14 +30,14 @@ std::string FirstWord(const std::string& sql) {
   return word;
 }
 
-bool IsControl(const std::string& first) {
+bool IsTransactionControl(const std::string& first) {
   return first == "begin" || first == "commit" || first == "end" || first == "rollback" ||
          first == "savepoint" || first == "release";
 }
 
 // The statement's first words in lower case, enough to tell transaction
 // control apart: "ROLLBACK TO SAVEPOINT x" -> {"rollback", "to", "savepoint", "x"}.
-std::vector<std::string> Words(const std::string& sql) {
+std::vector<std::string> LeadingWords(const std::string& sql) {
   std::vector<std::string> words;
   std::string word;
   for (std::size_t i = 0; i <= sql.size() && words.size() < 5; ++i) {
@@ -109,7 +109,7 @@ std::vector<SqlRow> SqliteTransaction::Query(const std::string& sql,
 
 void SqliteTransaction::Run(SqliteConnection& connection, const char* begin,
                             const std::function<void(SqlTransaction&)>& work) {
-  if (!connection.Step(begin)) throw Failure(connection.handle(), begin);
+  if (!connection.Step(begin)) throw StatementFailure(connection.handle(), begin);
   SqliteTransaction transaction(connection);
   try {
     work(transaction);
@@ -118,7 +118,7 @@ void SqliteTransaction::Run(SqliteConnection& connection, const char* begin,
     throw;
   }
   if (!connection.Step("COMMIT")) {
-    std::runtime_error error = Failure(connection.handle(), "commit");
+    std::runtime_error error = StatementFailure(connection.handle(), "commit");
     connection.Step("ROLLBACK");
     throw error;
   }
@@ -129,8 +129,8 @@ sqlite3_stmt* SqliteTransaction::Start(const std::string& sql,
   sqlite3_stmt* statement = connection_.Prepare(sql);
   // Staged changes share one open transaction: one that ended it would
   // commit or drop the others' with it.
-  if (record_ && sqlite3_stmt_readonly(statement) && IsControl(FirstWord(sql)) &&
-      EndsTransaction(Words(sql))) {
+  if (record_ && sqlite3_stmt_readonly(statement) && IsTransactionControl(FirstWord(sql)) &&
+      EndsTransaction(LeadingWords(sql))) {
     throw std::runtime_error("storage: a change may not begin or end a transaction: " + sql);
   }
   if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) {
@@ -160,7 +160,7 @@ sqlite3_stmt* SqliteTransaction::Start(const std::string& sql,
       }
     }
     if (code != SQLITE_OK) {
-      std::runtime_error error = Failure(connection_.handle(), "binding a parameter");
+      std::runtime_error error = StatementFailure(connection_.handle(), "binding a parameter");
       Unbind(statement);
       throw error;
     }
@@ -178,15 +178,15 @@ void SqliteTransaction::Finish(sqlite3_stmt* statement, int code, const std::str
                                const std::vector<SqlValue>& params) {
   bool readOnly = sqlite3_stmt_readonly(statement);
   Unbind(statement);
-  if (code != SQLITE_DONE) throw Failure(connection_.handle(), "running " + sql);
+  if (code != SQLITE_DONE) throw StatementFailure(connection_.handle(), "running " + sql);
   if (!record_) return;
   if (!readOnly) {
     record_->Add(sql, params);
     return;
   }
   // Transaction control counts as read-only; savepoints shape the record.
-  if (!IsControl(FirstWord(sql))) return;
-  std::vector<std::string> words = Words(sql);
+  if (!IsTransactionControl(FirstWord(sql))) return;
+  std::vector<std::string> words = LeadingWords(sql);
   if (words[0] == "savepoint") {
     record_->Mark(NameAfter(words, 1));
   } else if (words[0] == "release") {

@@ -19,7 +19,7 @@ std::uint64_t NewToken() {
   return token == 0 ? 1 : token;
 }
 
-long long Signed(std::uint64_t value) {
+long long AsStored(std::uint64_t value) {
   return static_cast<long long>(value);
 }
 
@@ -53,7 +53,7 @@ void StagedCommits::Recover() {
     std::vector<SqlRow> rows = tx.Query("SELECT token, applied FROM change_log WHERE id = 1");
     if (rows.empty()) {
       token_ = NewToken();
-      tx.Execute("INSERT INTO change_log(id, token, applied) VALUES(1, ?, 0)", {Signed(token_)});
+      tx.Execute("INSERT INTO change_log(id, token, applied) VALUES(1, ?, 0)", {AsStored(token_)});
     } else {
       token_ = static_cast<std::uint64_t>(rows[0][0].integer());
       applied = static_cast<std::uint64_t>(rows[0][1].integer());
@@ -84,7 +84,7 @@ void StagedCommits::Recover() {
             tx.Execute(statement.sql, statement.params);
           }
         }
-        tx.Execute("UPDATE change_log SET applied = ? WHERE id = 1", {Signed(last)});
+        tx.Execute("UPDATE change_log SET applied = ? WHERE id = 1", {AsStored(last)});
       });
     } catch (const std::exception& error) {
       throw std::runtime_error("storage: the change log " + log_->path() + ": record " +
@@ -165,7 +165,7 @@ bool StagedCommits::Commit() {
   try {
     SqliteTransaction transaction(writer_);
     transaction.Execute("UPDATE change_log SET applied = ? WHERE id = 1",
-                        {Signed(nextSequence_ - 1)});
+                        {AsStored(nextSequence_ - 1)});
   } catch (const std::exception&) {
     marked = false;
   }
