@@ -1,5 +1,6 @@
 #include "backend/ValueCache.h"
 
+#include <mutex>
 #include <utility>
 
 namespace backend {
@@ -7,20 +8,20 @@ namespace backend {
 ValueCache::ValueCache(std::size_t capacityBytes) : capacityBytes_(capacityBytes) {}
 
 ValueCache::Value ValueCache::Find(const std::string& key) const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::shared_lock<std::shared_mutex> lock(mutex_);
   auto found = values_.find(key);
   return found == values_.end() ? nullptr : found->second.value;
 }
 
 std::uint64_t ValueCache::generation() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::shared_lock<std::shared_mutex> lock(mutex_);
   return generation_;
 }
 
 void ValueCache::Remember(const std::string& key, nlohmann::json whole, std::size_t bytes,
                           std::uint64_t seen) {
   auto value = std::make_shared<const nlohmann::json>(std::move(whole));
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::shared_mutex> lock(mutex_);
   if (seen != generation_ || bytes > capacityBytes_) return;
   // Full: start over; the paths still read come back on their next read.
   if (bytes_ + bytes > capacityBytes_) {
@@ -31,7 +32,7 @@ void ValueCache::Remember(const std::string& key, nlohmann::json whole, std::siz
 }
 
 void ValueCache::Changed(const std::string& key) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::shared_mutex> lock(mutex_);
   ++generation_;
   auto found = values_.find(key);
   if (found == values_.end()) return;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -38,7 +38,8 @@ class ValueCache {
 
  private:
   std::size_t capacityBytes_;
-  mutable std::mutex mutex_;
+  // Reads share it: every plain read of a record passes here.
+  mutable std::shared_mutex mutex_;
   std::uint64_t generation_ = 0;
   std::size_t bytes_ = 0;
   struct Entry {
