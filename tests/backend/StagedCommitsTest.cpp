@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -217,13 +219,22 @@ TEST_F(StagedCommitsTest, AStagedChangeMayNotBeginOrEndTheSharedTransaction) {
 TEST_F(StagedCommitsTest, ASecondStorageOnTheFileCommitsItsOwnChangeAlone) {
   SqliteStorage first(Database());
   first.Stage([](SqlTransaction& tx) { Insert(tx, 1); });
-  {
+  // The first holds the file's write lock until its stager settles (the
+  // group commit's thread does when no change comes): the second waits.
+  std::set<long long> seenBySecond;
+  std::thread beside([&] {
     SqliteStorage second(Database());
     second.Stage([](SqlTransaction& tx) { Insert(tx, 2); });
-    EXPECT_EQ(Marks(second), (std::set<long long>{1, 2}));
-  }
+    seenBySecond = Marks(second);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  first.Settle();
+  beside.join();
+  EXPECT_EQ(seenBySecond, (std::set<long long>{1, 2}));
+  // The second kept no log of its own: its change was committed, not staged.
   first.Stage([](SqlTransaction& tx) { Insert(tx, 3); });
   EXPECT_EQ(Marks(first), (std::set<long long>{1, 2, 3}));
+  EXPECT_EQ(std::filesystem::file_size(LogFile()) > 0, true);
 }
 
 TEST_F(StagedCommitsTest, EveryAcknowledgedChangeIsThereAfterTheProcessEnds) {
@@ -295,6 +306,10 @@ TEST_F(StagedCommitsTest, WhatAChangeTookBackIsNotRunAgain) {
       tx.Execute("SAVEPOINT change");
       Insert(tx, 5);
       tx.Execute("RELEASE change");
+      tx.Execute("/* a note */ SAVEPOINT later");
+      Insert(tx, 6);
+      tx.Execute("-- a note\nROLLBACK TO later");
+      tx.Execute("RELEASE later");
     });
     Acknowledge(fd, 3);
   });
