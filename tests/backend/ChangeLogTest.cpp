@@ -2,6 +2,11 @@
 // savepoints taking statements back out, and the file beside the database
 // read back whole, its cut-short end dropped and any other damage refused.
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -324,6 +329,41 @@ TEST_F(ChangeLogTest, ABrokenSequenceIsRefused) {
   std::string failure = ReadFailure();
   EXPECT_NE(failure.find(LogFile()), std::string::npos) << failure;
   EXPECT_NE(failure.find("sequence"), std::string::npos) << failure;
+}
+
+TEST_F(ChangeLogTest, AWriteThatFailsPartWayIsTakenBack) {
+  WriteRecords(1);
+  const std::uint64_t before = std::filesystem::file_size(LogFile());
+  // In a child whose files may grow only a little: the long record is
+  // written in part, then refused.
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 0;
+    try {
+      std::unique_ptr<ChangeLog> log = ChangeLog::Open(Database());
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      limit.rlim_cur = limit.rlim_max = before + 120;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        log->Append(kToken, 2, RecordOf(std::string(1000, 'x'), 2));
+        code = 1;
+      } catch (const std::runtime_error&) {
+      }
+      if (code == 0 && log->size() != before) code = 2;
+      log->Append(kToken, 2, RecordOf("short", 2));
+    } catch (...) {
+      code = 3;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  std::vector<ChangeLog::Record> records = ReadBack();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].statements[0].sql, "short");
 }
 
 TEST_F(ChangeLogTest, ClearEmptiesTheFileAndAppendingGoesOn) {

@@ -311,7 +311,13 @@ TEST_F(StagedCommitsTest, WhatAChangeTookBackIsNotRunAgain) {
       tx.Execute("-- a note\nROLLBACK TO later");
       tx.Execute("RELEASE later");
     });
-    Acknowledge(fd, 3);
+    // A change that goes back to the start of its own staging.
+    storage.Stage([](SqlTransaction& tx) {
+      Insert(tx, 7);
+      tx.Execute("ROLLBACK TO staged");
+      Insert(tx, 8);
+    });
+    Acknowledge(fd, 4);
   });
   {
     // The log holds the kept statements only.
@@ -323,9 +329,9 @@ TEST_F(StagedCommitsTest, WhatAChangeTookBackIsNotRunAgain) {
         if (statement.sql.rfind("INSERT INTO marks", 0) == 0) logged.insert(statement.params[0].integer());
       }
     }
-    EXPECT_EQ(logged, (std::set<long long>{1, 3, 5}));
+    EXPECT_EQ(logged, (std::set<long long>{1, 3, 5, 8}));
   }
-  EXPECT_EQ(MarksAfterReopening(), (std::set<long long>{1, 3, 5}));
+  EXPECT_EQ(MarksAfterReopening(), (std::set<long long>{1, 3, 5, 8}));
 }
 
 TEST_F(StagedCommitsTest, ALogThatCannotBeRunAgainIsRefusedAndKept) {
