@@ -64,6 +64,20 @@ bool OnlyZeros(const std::string& data, std::size_t at) {
                      [](char c) { return c == 0; });
 }
 
+// True when a whole record, its checksum right, starts anywhere past `from`:
+// a record whose length runs past the file's end is then damaged, not the
+// last write cut short, and the records after it must not be dropped.
+bool WholeRecordAfter(const std::string& data, std::size_t from) {
+  for (std::size_t at = data.find(kMagic, from, 4); at != std::string::npos;
+       at = data.find(kMagic, at + 1, 4)) {
+    if (data.size() - at < kRecordHeader) return false;
+    std::uint64_t bodySize = GetField(data, at + 4, 4);
+    if (bodySize > data.size() - at - kRecordHeader) continue;
+    if (Checksum(data, at, bodySize) == GetField(data, at + 28, 8)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<ChangeLog> ChangeLog::Open(const std::string& databasePath) {
@@ -118,7 +132,10 @@ std::vector<ChangeLog::Record> ChangeLog::ReadAll(std::uint64_t token) const {
     if (!headerWhole) break;  // a write cut short
     std::uint64_t bodySize = GetField(data, at + 4, 4);
     if (bodySize > kMaxBody) throw LogFailure(path_, where + " is damaged (its length)");
-    if (data.size() - at - kRecordHeader < bodySize) break;  // a write cut short
+    if (data.size() - at - kRecordHeader < bodySize) {
+      if (WholeRecordAfter(data, at + 4)) throw LogFailure(path_, where + " is damaged (its length)");
+      break;  // a write cut short
+    }
     std::size_t end = at + kRecordHeader + static_cast<std::size_t>(bodySize);
     if (Checksum(data, at, bodySize) != GetField(data, at + 28, 8)) {
       if (OnlyZeros(data, end)) break;  // the last write, never finished

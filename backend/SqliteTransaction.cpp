@@ -16,10 +16,30 @@ std::runtime_error StatementFailure(sqlite3* db, const std::string& what) {
   return std::runtime_error("storage: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+// Where the statement's first word starts, past white space and comments:
+// a comment before COMMIT must not hide it.
+std::size_t StartOfWords(const std::string& sql) {
+  std::size_t at = 0;
+  while (at < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[at]))) {
+      ++at;
+    } else if (sql.compare(at, 2, "--") == 0) {
+      std::size_t end = sql.find('\n', at);
+      at = end == std::string::npos ? sql.size() : end + 1;
+    } else if (sql.compare(at, 2, "/*") == 0) {
+      std::size_t end = sql.find("*/", at + 2);
+      at = end == std::string::npos ? sql.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
 // The statement's first word in lower case ("select", "savepoint", ...).
 std::string FirstWord(const std::string& sql) {
   std::string word;
-  for (char c : sql) {
+  for (char c : sql.substr(StartOfWords(sql))) {
     if (std::isspace(static_cast<unsigned char>(c))) {
       if (word.empty()) continue;
       break;
@@ -40,7 +60,7 @@ bool IsTransactionControl(const std::string& first) {
 std::vector<std::string> LeadingWords(const std::string& sql) {
   std::vector<std::string> words;
   std::string word;
-  for (std::size_t i = 0; i <= sql.size() && words.size() < 5; ++i) {
+  for (std::size_t i = StartOfWords(sql); i <= sql.size() && words.size() < 5; ++i) {
     char c = i < sql.size() ? sql[i] : ' ';
     if (std::isspace(static_cast<unsigned char>(c)) || c == ';') {
       if (!word.empty()) words.push_back(std::move(word));

@@ -105,6 +105,8 @@ void StagedCommits::Stage(const std::function<void(SqlTransaction&)>& work) {
     throw std::runtime_error(std::string("storage: SAVEPOINT: ") + sqlite3_errmsg(writer_.handle()));
   }
   ChangeRecord record;
+  // A work that goes back to this savepoint takes its statements back out.
+  record.Mark("staged");
   SqliteTransaction transaction(writer_, &record);
   try {
     work(transaction);
