@@ -22,7 +22,9 @@ class Storage {
   virtual void Read(const std::function<void(SqlTransaction&)>& work) = 0;
   // A transaction that may be committed later together with others (the
   // group commit's): it returns once the change is durable all the same.
-  // Settle commits what is staged. Here each change commits alone.
+  // Settle commits what is staged; a stager settles whenever it pauses, as
+  // what is staged holds the file's write lock meanwhile. Here each change
+  // commits alone.
   virtual void Stage(const std::function<void(SqlTransaction&)>& work) { Transact(work); }
   virtual void Settle() {}
 };
