@@ -6,6 +6,23 @@
 
 namespace backend {
 
+namespace {
+
+// The queue lock is only ever held for moments: a thread that finds it
+// taken tries again for a little while rather than sleep at once, as
+// waking up again costs tens of microseconds.
+void LockBriefly(std::unique_lock<std::mutex>& lock) {
+  for (int i = 0; i < 2000; ++i) {
+    if (lock.try_lock()) return;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  lock.lock();
+}
+
+}  // namespace
+
 GroupCommit::GroupCommit(Storage& storage, std::size_t maxBatch)
     : storage_(storage),
       maxBatch_(std::max<std::size_t>(maxBatch, 1)),
@@ -32,7 +49,8 @@ std::size_t GroupCommit::waiting() const {
 void GroupCommit::Run(const Change& change) {
   Pending mine;
   mine.change = &change;
-  std::unique_lock<std::mutex> queueLock(queueMutex_);
+  std::unique_lock<std::mutex> queueLock(queueMutex_, std::defer_lock);
+  LockBriefly(queueLock);
   queue_.push_back(&mine);
   queued_ = queue_.size();
   if (committerAsleep_) changeQueued_.notify_one();
@@ -55,7 +73,8 @@ void GroupCommit::Run(const Change& change) {
 }
 
 void GroupCommit::Loop() {
-  std::unique_lock<std::mutex> queueLock(queueMutex_);
+  std::unique_lock<std::mutex> queueLock(queueMutex_, std::defer_lock);
+  LockBriefly(queueLock);
   for (;;) {
     if (queue_.empty()) {
       if (stopping_) {
@@ -78,7 +97,7 @@ void GroupCommit::Loop() {
         std::this_thread::yield();
       }
       if (!settled && queued_.load() == 0) Settle();
-      queueLock.lock();
+      LockBriefly(queueLock);
       if (queue_.empty() && !stopping_) {
         committerAsleep_ = true;
         changeQueued_.wait(queueLock, [this] { return !queue_.empty() || stopping_; });
@@ -92,7 +111,7 @@ void GroupCommit::Loop() {
     queued_ = queue_.size();
     queueLock.unlock();
     Commit(batch);
-    queueLock.lock();
+    LockBriefly(queueLock);
     // Notified under the lock, and released last: a waiter cannot leave
     // (taking its condition variable with it) before the committer is done
     // with its change.
