@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "backend/FixedWidth.h"
+
 namespace backend {
 
 namespace {
@@ -20,18 +22,6 @@ constexpr char kMagic[4] = {'K', 'C', 'L', '1'};
 constexpr std::size_t kRecordHeader = 4 + 4 + 8 + 8 + 4 + 8;
 // Bodies past this are refused as damage rather than read.
 constexpr std::uint64_t kMaxBody = 256u << 20;
-
-void PutField(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetField(const std::string& in, std::size_t at, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) {
-    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  }
-  return value;
-}
 
 // FNV-1a over the header's fields and the body of the record at `at`: it
 // tells a record cut short or scribbled over from a whole one, which is all
@@ -71,9 +61,9 @@ bool WholeRecordAfter(const std::string& data, std::size_t from) {
   for (std::size_t at = data.find(kMagic, from, 4); at != std::string::npos;
        at = data.find(kMagic, at + 1, 4)) {
     if (data.size() - at < kRecordHeader) return false;
-    std::uint64_t bodySize = GetField(data, at + 4, 4);
+    std::uint64_t bodySize = FixedWidth::Get(data, at + 4, 4);
     if (bodySize > data.size() - at - kRecordHeader) continue;
-    if (Checksum(data, at, bodySize) == GetField(data, at + 28, 8)) return true;
+    if (Checksum(data, at, bodySize) == FixedWidth::Get(data, at + 28, 8)) return true;
   }
   return false;
 }
@@ -130,29 +120,29 @@ std::vector<ChangeLog::Record> ChangeLog::ReadAll(std::uint64_t token) const {
       throw LogFailure(path_, where + " is damaged (no record starts there)");
     }
     if (!headerWhole) break;  // a write cut short
-    std::uint64_t bodySize = GetField(data, at + 4, 4);
+    std::uint64_t bodySize = FixedWidth::Get(data, at + 4, 4);
     if (bodySize > kMaxBody) throw LogFailure(path_, where + " is damaged (its length)");
     if (data.size() - at - kRecordHeader < bodySize) {
       if (WholeRecordAfter(data, at + 4)) throw LogFailure(path_, where + " is damaged (its length)");
       break;  // a write cut short
     }
     std::size_t end = at + kRecordHeader + static_cast<std::size_t>(bodySize);
-    if (Checksum(data, at, bodySize) != GetField(data, at + 28, 8)) {
+    if (Checksum(data, at, bodySize) != FixedWidth::Get(data, at + 28, 8)) {
       if (OnlyZeros(data, end)) break;  // the last write, never finished
       throw LogFailure(path_, where + " is damaged (its checksum)");
     }
-    if (GetField(data, at + 8, 8) != token) {
+    if (FixedWidth::Get(data, at + 8, 8) != token) {
       throw LogFailure(path_, where + " belongs to another database; move the file away to start");
     }
     Record record;
-    record.sequence = GetField(data, at + 16, 8);
+    record.sequence = FixedWidth::Get(data, at + 16, 8);
     if (!records.empty() && record.sequence != records.back().sequence + 1) {
       throw LogFailure(path_, where + " breaks the sequence (" + std::to_string(record.sequence) +
                                " after " + std::to_string(records.back().sequence) + ")");
     }
     try {
       record.statements = ChangeRecord::Decode(data.substr(at + kRecordHeader, bodySize),
-                                               static_cast<std::uint32_t>(GetField(data, at + 24, 4)));
+                                               static_cast<std::uint32_t>(FixedWidth::Get(data, at + 24, 4)));
     } catch (const std::exception& error) {
       throw LogFailure(path_, where + " is damaged (" + error.what() + ")");
     }
@@ -166,10 +156,10 @@ void ChangeLog::Append(std::uint64_t token, std::uint64_t sequence, const Change
   std::string out;
   out.reserve(kRecordHeader + record.bytes().size());
   out.append(kMagic, 4);
-  PutField(out, record.bytes().size(), 4);
-  PutField(out, token, 8);
-  PutField(out, sequence, 8);
-  PutField(out, record.count(), 4);
+  FixedWidth::Put(out, record.bytes().size(), 4);
+  FixedWidth::Put(out, token, 8);
+  FixedWidth::Put(out, sequence, 8);
+  FixedWidth::Put(out, record.count(), 4);
   out.append(8, '\0');
   out += record.bytes();
   std::uint64_t sum = Checksum(out, 0, record.bytes().size());

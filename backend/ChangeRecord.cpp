@@ -1,42 +1,28 @@
 #include "backend/ChangeRecord.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <stdexcept>
+
+#include "backend/FixedWidth.h"
+#include "base/Ascii.h"
 
 namespace backend {
 
 namespace {
 
-// Little-endian whole numbers of a fixed width.
-void PutNumber(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 void PutText(std::string& out, const std::string& text) {
-  PutNumber(out, text.size(), 4);
+  FixedWidth::Put(out, text.size(), 4);
   out += text;
 }
 
-std::string LowerName(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-// Reads what PutNumber and PutText wrote, throwing at the first byte short.
+// Reads what FixedWidth::Put and PutText wrote, throwing at the first byte short.
 class RecordReader {
  public:
   explicit RecordReader(const std::string& bytes) : bytes_(bytes) {}
 
   std::uint64_t Number(int bytes) {
     Need(static_cast<std::size_t>(bytes));
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) {
-      value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
-    }
+    std::uint64_t value = FixedWidth::Get(bytes_, at_, bytes);
     at_ += static_cast<std::size_t>(bytes);
     return value;
   }
@@ -64,7 +50,7 @@ enum ValueKind : std::uint8_t { kNullValue = 0, kIntegerValue = 1, kRealValue = 
 
 void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& params) {
   PutText(bytes_, sql);
-  PutNumber(bytes_, params.size(), 4);
+  FixedWidth::Put(bytes_, params.size(), 4);
   for (const SqlValue& value : params) {
     switch (value.type()) {
       case SqlValue::Type::kNull:
@@ -72,14 +58,14 @@ void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& para
         break;
       case SqlValue::Type::kInteger:
         bytes_.push_back(static_cast<char>(kIntegerValue));
-        PutNumber(bytes_, static_cast<std::uint64_t>(value.integer()), 8);
+        FixedWidth::Put(bytes_, static_cast<std::uint64_t>(value.integer()), 8);
         break;
       case SqlValue::Type::kReal: {
         bytes_.push_back(static_cast<char>(kRealValue));
         double real = value.real();
         std::uint64_t bits = 0;
         std::memcpy(&bits, &real, sizeof bits);
-        PutNumber(bytes_, bits, 8);
+        FixedWidth::Put(bytes_, bits, 8);
         break;
       }
       case SqlValue::Type::kText:
@@ -92,7 +78,7 @@ void ChangeRecord::Add(const std::string& sql, const std::vector<SqlValue>& para
 }
 
 std::size_t ChangeRecord::Find(const std::string& name) const {
-  std::string wanted = LowerName(name);
+  std::string wanted = base::Ascii::Lower(name);
   for (std::size_t i = marks_.size(); i-- > 0;) {
     if (marks_[i].name == wanted) return i;
   }
@@ -100,7 +86,7 @@ std::size_t ChangeRecord::Find(const std::string& name) const {
 }
 
 void ChangeRecord::Mark(const std::string& name) {
-  marks_.push_back({LowerName(name), bytes_.size(), count_});
+  marks_.push_back({base::Ascii::Lower(name), bytes_.size(), count_});
 }
 
 void ChangeRecord::RollBackTo(const std::string& name) {

@@ -39,11 +39,8 @@ std::size_t StartOfWords(const std::string& sql) {
 // The statement's first word in lower case ("select", "savepoint", ...).
 std::string FirstWord(const std::string& sql) {
   std::string word;
-  for (char c : sql.substr(StartOfWords(sql))) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (word.empty()) continue;
-      break;
-    }
+  for (std::size_t i = StartOfWords(sql); i < sql.size(); ++i) {
+    char c = sql[i];
     if (!std::isalpha(static_cast<unsigned char>(c)) || word.size() == 10) break;
     word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   }
