@@ -4,8 +4,6 @@
 #include <chrono>
 #include <utility>
 
-#include <boost/asio/strand.hpp>
-
 #include "backend/HttpContext.h"
 #include "backend/HttpSession.h"
 
@@ -25,8 +23,12 @@ bool IsShortage(const boost::system::error_code& error) {
 
 }  // namespace
 
-HttpListener::HttpListener(net::io_context& io, HttpContext& context)
-    : io_(io), context_(context), acceptor_(io), retry_(io) {}
+HttpListener::HttpListener(std::vector<net::io_context*> threads, HttpContext& context)
+    : threads_(std::move(threads)),
+      io_(*threads_.front()),
+      context_(context),
+      acceptor_(io_),
+      retry_(io_) {}
 
 int HttpListener::Bind(const std::string& host, int port, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -67,7 +69,8 @@ void HttpListener::Close() {
 }
 
 void HttpListener::Accept() {
-  acceptor_.async_accept(net::make_strand(io_),
+  net::io_context& next = *threads_[next_++ % threads_.size()];
+  acceptor_.async_accept(next.get_executor(),
                          [self = shared_from_this()](boost::system::error_code error,
                                                      tcp::socket socket) {
                            self->OnAccept(error, std::move(socket));

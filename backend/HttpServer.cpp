@@ -34,15 +34,31 @@ HttpOptions WithinFileLimit(HttpOptions options) {
   return options;
 }
 
+// A connection stays on the thread it was given, which alone runs its
+// io_context: a request then costs no hand-over between threads, as it
+// does when every thread takes turns at one io_context.
+std::vector<std::unique_ptr<boost::asio::io_context>> PlainIos(std::size_t threads) {
+  std::vector<std::unique_ptr<boost::asio::io_context>> ios;
+  for (std::size_t i = 0; i < threads; ++i) ios.push_back(std::make_unique<boost::asio::io_context>(1));
+  return ios;
+}
+
+std::vector<boost::asio::io_context*> Pointers(
+    const std::vector<std::unique_ptr<boost::asio::io_context>>& ios) {
+  std::vector<boost::asio::io_context*> pointers;
+  for (const auto& io : ios) pointers.push_back(io.get());
+  return pointers;
+}
+
 }  // namespace
 
 HttpServer::HttpServer(Service& service, Options options)
     : context_(std::make_unique<HttpContext>(service, WithinFileLimit(options))),
-      io_(std::make_unique<boost::asio::io_context>(static_cast<int>(context_->options.threads))),
+      plainIos_(PlainIos(context_->options.threads)),
       streamIo_(std::make_unique<boost::asio::io_context>(
           static_cast<int>(context_->options.streamThreads))),
       wakeups_(std::make_unique<StreamWakeups>(*streamIo_)),
-      listener_(std::make_shared<HttpListener>(*io_, *context_)) {
+      listener_(std::make_shared<HttpListener>(Pointers(plainIos_), *context_)) {
   context_->streamIo = streamIo_.get();
   context_->wakeups = wakeups_.get();
 }
@@ -65,8 +81,9 @@ void HttpServer::Start() {
     auto work = boost::asio::make_work_guard(io);
     io.run();
   };
-  for (std::size_t i = 0; i < context_->options.threads; ++i) {
-    threads_.emplace_back([this, serve] { serve(*io_); });
+  for (const auto& io : plainIos_) {
+    boost::asio::io_context* one = io.get();
+    threads_.emplace_back([one, serve] { serve(*one); });
   }
   for (std::size_t i = 0; i < context_->options.streamThreads; ++i) {
     threads_.emplace_back([this, serve] { serve(*streamIo_); });
@@ -84,13 +101,13 @@ void HttpServer::Stop() {
   // First no subscription may wake a stream any more, then the threads end,
   // then the connections go with the io_context (the registry outlives them).
   context_->streams.CloseAll();
-  io_->stop();
+  for (const auto& io : plainIos_) io->stop();
   streamIo_->stop();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
   listener_->Close();
   listener_.reset();
-  io_.reset();
+  plainIos_.clear();
   streamIo_.reset();
   context_->streamIo = nullptr;
   context_->wakeups = nullptr;

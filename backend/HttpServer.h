@@ -26,7 +26,7 @@ struct HttpContext;
 // Boost.Asio and Beast: event-driven, so an open watch or chat stream costs
 // a socket and a little memory, never a thread, and plain requests stay
 // quick however many streams are open. A few threads answer the requests,
-// a few others write the streams' events;
+// each the connections it was given, a few others write the streams' events;
 // the operator's limits (HttpOptions) refuse what would cost others their
 // service. Meant for loopback: there is no TLS.
 class HttpServer {
@@ -54,8 +54,9 @@ class HttpServer {
 
  private:
   std::unique_ptr<HttpContext> context_;
-  // Plain connections, and the event streams they turn into.
-  std::unique_ptr<boost::asio::io_context> io_;
+  // Plain connections, one io_context for each thread that answers them
+  // (the first also listens), and the event streams they turn into.
+  std::vector<std::unique_ptr<boost::asio::io_context>> plainIos_;
   std::unique_ptr<boost::asio::io_context> streamIo_;
   std::unique_ptr<StreamWakeups> wakeups_;
   std::shared_ptr<HttpListener> listener_;

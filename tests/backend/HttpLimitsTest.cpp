@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "EventStream.h"
@@ -308,6 +309,40 @@ TEST_F(HttpLimitsTest, IdleAndSlowConnectionsAreLetGoAndTheClientComesBack) {
   EXPECT_EQ(StatusOf(got), 200);
   EXPECT_NE(got.find(": keep-alive\n\n"), std::string::npos);
   EXPECT_FALSE(stream.ClosedWithin(300ms));
+}
+
+TEST_F(HttpLimitsTest, AFewThreadsAnswerManyConnectionsWhileOneHangsHalfWay) {
+  for (std::size_t threads : {1u, 3u}) {
+    SCOPED_TRACE(threads);
+    backend::HttpServer::Options options;
+    options.threads = threads;
+    StartServer(options);
+    // Half a request: the thread it was given must go on answering others.
+    RawSocket hanging(port_);
+    ASSERT_TRUE(hanging.Send("GET /v1/config HTTP/1.1\r\nHost: x\r\n"));
+    std::vector<Player> players;
+    std::vector<std::unique_ptr<HttpClient>> clients;
+    for (int i = 0; i < 7; ++i) {
+      players.push_back(SignIn());
+      clients.push_back(std::make_unique<HttpClient>(port_));
+      clients.back()->SetToken(players.back().token);
+    }
+    for (int round = 0; round < 3; ++round) {
+      for (std::size_t i = 0; i < clients.size(); ++i) {
+        nlohmann::json record = {{"round", round}, {"player", i}};
+        ASSERT_EQ(clients[i]->Put("/v1/db/1/user_data/" + players[i].uid, record).status, 200);
+      }
+      for (std::size_t i = 0; i < clients.size(); ++i) {
+        backend::Reply reply = clients[i]->Get("/v1/db/1/user_data/" + players[i].uid);
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body["value"], (nlohmann::json{{"round", round}, {"player", i}}));
+      }
+    }
+    ASSERT_TRUE(hanging.Send("Connection: close\r\n\r\n"));
+    EXPECT_EQ(StatusOf(hanging.ReadAll(3s)), 200);
+    clients.clear();
+    server_.reset();
+  }
 }
 
 }  // namespace
