@@ -14,9 +14,10 @@ struct HttpContext;
 
 // The listening socket of an HttpServer: accepts connections and starts an
 // HttpSession for each, handing them to the server's threads in turn. Each
-// thread alone runs its io_context, so a session needs no strand. When the process runs out of
-// file descriptors it waits a moment and tries again instead of spinning
-// or giving up. Binding refuses a port that another server holds.
+// thread alone runs its io_context, so a session needs no strand. When the
+// process runs out of file descriptors it waits a moment and tries again
+// instead of spinning or giving up. Binding refuses a port that another
+// server holds.
 class HttpListener : public std::enable_shared_from_this<HttpListener> {
  public:
   // Listens on the first of the io_contexts; none may be run by more than one thread.

@@ -39,7 +39,9 @@ HttpOptions WithinFileLimit(HttpOptions options) {
 // does when every thread takes turns at one io_context.
 std::vector<std::unique_ptr<boost::asio::io_context>> PlainIos(std::size_t threads) {
   std::vector<std::unique_ptr<boost::asio::io_context>> ios;
-  for (std::size_t i = 0; i < threads; ++i) ios.push_back(std::make_unique<boost::asio::io_context>(1));
+  for (std::size_t i = 0; i < threads; ++i) {
+    ios.push_back(std::make_unique<boost::asio::io_context>(1));
+  }
   return ios;
 }
 
@@ -99,7 +101,7 @@ void HttpServer::Run() {
 void HttpServer::Stop() {
   if (stopping_.exchange(true)) return;
   // First no subscription may wake a stream any more, then the threads end,
-  // then the connections go with the io_context (the registry outlives them).
+  // then the connections go with their io_contexts (the registry outlives them).
   context_->streams.CloseAll();
   for (const auto& io : plainIos_) io->stop();
   streamIo_->stop();
