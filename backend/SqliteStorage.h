@@ -20,9 +20,8 @@ namespace backend {
 // copied back into the file beside the writes, not inside them. Staged
 // changes are made durable by the change log beside the file and committed
 // together a moment later (StagedCommits); a read first commits what was
-// staged before it. Opening
-// creates the tables when they are missing, so a fresh file and a file from
-// an earlier run open the same way. Safe to use from any number of threads
+// staged before it. Opening creates the tables when they are missing, so a
+// fresh file and a file from an earlier run open the same way. Safe to use from any number of threads
 // and beside another process on the same file (the admin commands).
 class SqliteStorage : public Storage {
  public:
